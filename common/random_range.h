@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <random>
+
+namespace quilmar {
+
+// A source of numbers uniform in [0, 1). The programs use a clock-seeded one;
+// tests script the numbers they need.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual float next() = 0;
+    // Seeds again from the clock where the source has a clock; scripted sources ignore it.
+    virtual void reseed() {}
+};
+
+class ClockRandom final : public RandomSource {
+public:
+    ClockRandom();
+    explicit ClockRandom(std::uint32_t seed) : engine_(seed) {}
+    float next() override;
+    void reseed() override;
+
+private:
+    std::mt19937 engine_;
+};
+
+// Hands out the scripted numbers in order, then repeats the last one (0 when
+// none was given), so a test never runs off the end of its script.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<float> values) : values_(values) {}
+    void push(float value) { values_.push_back(value); }
+    float next() override;
+    int drawn() const { return drawn_; }
+
+private:
+    std::deque<float> values_;
+    float last_ = 0.0f;
+    int drawn_ = 0;
+};
+
+// Low + floor(r * (High - Low + 1)), both bounds included. RandomRange(0, -1) is 0.
+int RandomRange(RandomSource& random, int low, int high);
+
+} // namespace quilmar

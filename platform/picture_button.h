@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace quilmar {
+
+// The one pressed flag that all picture buttons of a program share.
+struct ButtonState {
+    bool IsButtonDown = false;
+};
+
+// An image that works as a button. A left press moves it one pixel right and
+// down and sets IsButtonDown; the release moves it back and acts only when
+// IsButtonDown is set and the left button comes up, wherever the pointer then
+// is. `pressed` fires on every left press for buttons that act on the press.
+class PictureButton : public QLabel {
+    Q_OBJECT
+public:
+    PictureButton(ButtonState& state, QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    void place(int x, int y, int width, int height);
+
+    // Drives a whole click as the mouse would (used by tests and keys).
+    void click();
+
+signals:
+    void pressed();
+    void released(); // the action of most buttons
+    void rightPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ButtonState& state_;
+    QPoint home_;
+    bool down_ = false;
+};
+
+// The disabled twin of a button: a picture at the button's place and size.
+// Showing it in front disables the button; hiding it enables the button.
+class DisabledTwin : public QLabel {
+    Q_OBJECT
+public:
+    DisabledTwin(QWidget* parent = nullptr);
+    void setPicture(const QPixmap& picture);
+    void setDisabledLook(bool disabled); // true: shown and raised
+    bool disablesButton() const { return isVisibleTo(parentWidget()); }
+};
+
+// A label that shows plain text only, whatever the text holds.
+class PlainLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit PlainLabel(QWidget* parent = nullptr);
+};
+
+// A caption drawn twice: a black copy one pixel right and down behind the
+// coloured front label. Code sets the front; the back follows.
+class ShadowLabel : public QObject {
+    Q_OBJECT
+public:
+    ShadowLabel(QWidget* parent, const QColor& front, const QFont& font, Qt::Alignment alignment = Qt::AlignCenter);
+
+    void setText(const QString& text);
+    QString text() const { return front_->text(); }
+    void place(int x, int y, int width, int height);
+    void setVisible(bool visible);
+    bool isVisible() const { return front_->isVisibleTo(front_->parentWidget()); }
+    void setFrontColor(const QColor& color);
+    void raise();
+
+    PlainLabel* front() const { return front_; }
+    PlainLabel* back() const { return back_; }
+
+private:
+    PlainLabel* back_;
+    PlainLabel* front_;
+};
+
+} // namespace quilmar

@@ -1,0 +1,71 @@
+#include "platform/picture_sheet.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quilmar;
+
+namespace {
+QImage numberedSheet(int rows, int columns, int cell)
+{
+    QImage image(columns * cell, rows * cell, QImage::Format_RGB32);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            for (int y = 0; y < cell; ++y)
+                for (int x = 0; x < cell; ++x)
+                    image.setPixel(c * cell + x, r * cell + y, qRgb(r * 20, c * 20, 7));
+    return image;
+}
+int argc = 1;
+char name[] = "test";
+char* argv[] = {name, nullptr};
+} // namespace
+
+class PictureSheetTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!qApp)
+            new QApplication(argc, argv);
+    }
+};
+
+TEST_F(PictureSheetTest, CellsCountRowByRowFromZero)
+{
+    PictureSheet sheet(9, 12);
+    sheet.setPicture(numberedSheet(9, 12, 10));
+    EXPECT_EQ(sheet.cellCount(), 108);
+    EXPECT_EQ(sheet.cell(0).toImage().pixel(0, 0), qRgb(0, 0, 7));
+    EXPECT_EQ(sheet.cell(13).toImage().pixel(5, 5), qRgb(20, 20, 7));
+    EXPECT_EQ(sheet.cell(107).toImage().pixel(9, 9), qRgb(160, 220, 7));
+    EXPECT_EQ(sheet.cell(13).size(), QSize(10, 10));
+    EXPECT_TRUE(sheet.cell(108).isNull());
+    EXPECT_TRUE(sheet.cell(-1).isNull());
+}
+
+TEST_F(PictureSheetTest, GridChangesAtRunTime)
+{
+    PictureSheet sheet(9, 12);
+    sheet.setPicture(numberedSheet(9, 12, 10));
+    sheet.setRows(3);
+    sheet.setColumns(1);
+    EXPECT_EQ(sheet.cell(0).size(), QSize(120, 30));
+    EXPECT_TRUE(sheet.cell(3).isNull());
+    sheet.setRows(9);
+    sheet.setColumns(12);
+    EXPECT_EQ(sheet.cell(107).size(), QSize(10, 10));
+}
+
+TEST_F(PictureSheetTest, FormatComesFromTheContentNotTheName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TS0001"));
+    ASSERT_TRUE(numberedSheet(2, 2, 4).save(path, "PNG"));
+    PictureSheet sheet(2, 2);
+    EXPECT_TRUE(sheet.load(path));
+    EXPECT_EQ(sheet.cell(3).toImage().pixel(0, 0), qRgb(20, 20, 7));
+    EXPECT_FALSE(sheet.load(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_TRUE(sheet.cell(0).isNull());
+}
