@@ -1,24 +1,44 @@
-#include "sounds.h"
-#include "tiles.h"
+#include "step.h"
 
-#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
 
-// Writes the game's and the client's data folders. Usage: quilmar-datagen GAME_DIR CLIENT_DIR
+namespace datagen {
+std::map<std::string, Step>& steps()
+{
+    static std::map<std::string, Step> all;
+    return all;
+}
+QString dataPath(const QDir& dir, const QString& prefix, int number, int digits)
+{
+    return dir.filePath(QStringLiteral("DATA/%1%2").arg(prefix).arg(number, digits, 10, QLatin1Char('0')));
+}
+} // namespace datagen
+
+// Writes the game's and the client's data folders, the same bytes at every run.
+// Usage: quilmar-datagen GAME_DIR CLIENT_DIR [STEP...]
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: quilmar-datagen GAME_DIR CLIENT_DIR\n");
+        std::fprintf(stderr, "usage: quilmar-datagen GAME_DIR CLIENT_DIR [STEP...]\n");
         return 2;
     }
-    const QDir game(QString::fromLocal8Bit(argv[1]));
-    const QDir client(QString::fromLocal8Bit(argv[2]));
-    QDir().mkpath(game.filePath(QStringLiteral("DATA")));
-    QDir().mkpath(client.filePath(QStringLiteral("DATA")));
+    const datagen::Target target{QDir(QString::fromLocal8Bit(argv[1])), QDir(QString::fromLocal8Bit(argv[2]))};
+    QDir().mkpath(target.game.filePath(QStringLiteral("DATA")));
+    QDir().mkpath(target.client.filePath(QStringLiteral("DATA")));
 
-    bool ok = datagen::writeTileSheets(game) && datagen::writeBackgrounds(game) && datagen::writeSoundEffects(game);
-    return ok ? 0 : 1;
+    for (const auto& [name, step] : datagen::steps()) {
+        bool wanted = argc == 3;
+        for (int i = 3; i < argc; ++i)
+            wanted = wanted || name == argv[i];
+        if (!wanted)
+            continue;
+        if (!step(target)) {
+            std::fprintf(stderr, "quilmar-datagen: step %s failed\n", name.c_str());
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -1,4 +1,4 @@
-#include "sounds.h"
+#include "step.h"
 
 #include <QFile>
 
@@ -69,8 +69,9 @@ QByteArray renderWav(const std::vector<Note>& notes, double brightness)
 
 } // namespace
 
-bool writeSoundEffects(const QDir& gameDir)
+bool writeSoundEffects(const Target& target)
 {
+    const QDir& gameDir = target.game;
     // Ten short effects: clicks, a pair chime, fanfares and a low "no" tone.
     const std::array<std::vector<Note>, 10> effects = {{
         {{880, 0.06}},                                     // 1
@@ -92,5 +93,7 @@ bool writeSoundEffects(const QDir& gameDir)
     }
     return true;
 }
+
+DATAGEN_STEP("sounds", writeSoundEffects);
 
 } // namespace datagen

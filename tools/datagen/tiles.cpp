@@ -1,4 +1,4 @@
-#include "tiles.h"
+#include "step.h"
 
 #include <QColor>
 #include <QImage>
@@ -6,15 +6,10 @@
 
 namespace datagen {
 
-namespace {
-QString dataPath(const QDir& dir, const QString& prefix, int number)
-{
-    return dir.filePath(QStringLiteral("DATA/%1%2").arg(prefix).arg(number, 4, 10, QLatin1Char('0')));
-}
-} // namespace
 
-bool writeTileSheets(const QDir& gameDir)
+bool writeTileSheets(const Target& target)
 {
+    const QDir& gameDir = target.game;
     for (int set = 0; set <= 72; ++set) {
         QImage sheet(720, 540, QImage::Format_RGB32);
         sheet.fill(Qt::black);
@@ -34,8 +29,9 @@ bool writeTileSheets(const QDir& gameDir)
     return true;
 }
 
-bool writeBackgrounds(const QDir& gameDir)
+bool writeBackgrounds(const Target& target)
 {
+    const QDir& gameDir = target.game;
     for (int b = 1; b <= 72; ++b) {
         QImage image(976, 650, QImage::Format_RGB32);
         image.fill(QColor::fromHsv((b * 37) % 360, 120, 70));
@@ -44,5 +40,8 @@ bool writeBackgrounds(const QDir& gameDir)
     }
     return true;
 }
+
+DATAGEN_STEP("tiles", writeTileSheets);
+DATAGEN_STEP("backgrounds", writeBackgrounds);
 
 } // namespace datagen

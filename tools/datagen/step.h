@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDir>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace datagen {
+
+// Where the generator writes: the game's and the client's program folders.
+struct Target {
+    QDir game;
+    QDir client;
+};
+
+// Each source file of the generator registers its steps with DATAGEN_STEP;
+// main runs them all in name order, so adding a kind of data file touches no
+// other file.
+using Step = std::function<bool(const Target&)>;
+std::map<std::string, Step>& steps();
+
+struct StepRegistration {
+    StepRegistration(const char* name, Step step) { steps().emplace(name, std::move(step)); }
+};
+
+#define DATAGEN_STEP(name, function) static ::datagen::StepRegistration datagen_step_##function(name, function)
+
+// "<dir>/DATA/<prefix><number in `digits` digits>".
+QString dataPath(const QDir& dir, const QString& prefix, int number, int digits = 4);
+
+} // namespace datagen
