@@ -56,6 +56,11 @@ void RecordWriter::text(const QByteArray& value, int width)
     data_.append(cut);
 }
 
+void RecordWriter::textKeepingEnd(const QByteArray& value, int width)
+{
+    text(value.right(width), width);
+}
+
 QByteArray readRecordFile(const QString& path)
 {
     QFile file(path);

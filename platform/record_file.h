@@ -43,6 +43,9 @@ public:
     // Fixed-width text, right-aligned with spaces on the left; a longer text
     // keeps its first `width` characters.
     void text(const QByteArray& value, int width);
+    // The same right-aligned field, but a longer text keeps its last `width`
+    // characters (the tail of twelve spaces followed by the value).
+    void textKeepingEnd(const QByteArray& value, int width);
     void zeros(int count) { data_.append(QByteArray(count, '\0')); }
 
     const QByteArray& data() const { return data_; }
