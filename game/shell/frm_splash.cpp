@@ -1,0 +1,73 @@
+#include "frm_splash.h"
+
+#include "platform/display_switch.h"
+#include "platform/picture_sheet.h"
+
+#include <QPalette>
+
+namespace quilmar {
+
+FrmSplash::FrmSplash(const ProgramFolder& folder, Timer::Mode timerMode, QWidget* parent)
+    : QWidget(parent), imgLogo_(new QLabel(this)), imgTitle_(new QLabel(this)), tmrLogo_(1000, timerMode, this),
+      tmrTitle_(4000, timerMode, this)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Quilmar 8.0"));
+    setFixedSize(SplashWidth, SplashHeight);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    imgLogo_->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo_->setPixmap(QPixmap::fromImage(loadPicture(folder.path(dataFileName(QStringLiteral("SL"), 1)))));
+    imgLogo_->setGeometry(80, 133, 640, 270);
+
+    imgTitle_->setObjectName(QStringLiteral("imgTitle"));
+    const QImage title = loadPicture(folder.path(dataFileName(QStringLiteral("SL"), 2)));
+    imgTitle_->setPixmap(QPixmap::fromImage(title));
+    imgTitle_->resize(title.isNull() ? QSize(760, 500) : title.size());
+    imgTitle_->hide();
+
+    tmrLogo_.setEnabled(true);
+}
+
+void FrmSplash::placeLogo(int x, int y) { imgLogo_->move(x, y); }
+
+void FrmSplash::centreTitle()
+{
+    imgTitle_->move((width() - imgTitle_->width()) / 2 - 2, (height() - imgTitle_->height()) / 2 - 3);
+}
+
+void FrmSplash::place(int leftTwips, int topTwips)
+{
+    QWidget* top = topWindow();
+    const auto* host = qobject_cast<StageHost*>(top);
+    if (!host || !host->fullScreenMode())
+        top->move(leftTwips / 15, topTwips / 15);
+}
+
+void FrmSplash::showSplash()
+{
+    if (auto* host = qobject_cast<StageHost*>(topWindow()))
+        host->present();
+    else
+        show();
+}
+
+void FrmSplash::hideSplash() { topWindow()->hide(); }
+
+void FrmSplash::showTitle()
+{
+    imgLogo_->hide();
+    imgTitle_->show();
+}
+
+void FrmSplash::dispose()
+{
+    tmrLogo_.setEnabled(false);
+    tmrTitle_.setEnabled(false);
+    topWindow()->deleteLater();
+}
+
+} // namespace quilmar

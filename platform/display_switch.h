@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+namespace quilmar {
+
+// The graphics kit's display calls as the game program makes them. Our
+// stand-in never changes the real display mode: "switching to 1024 x 768"
+// turns the attached stage windows into borderless full-screen windows that
+// show their fixed-size stage centred on black, and "putting the desktop's
+// mode back" turns them into borderless windows of the stage's own size. The
+// virtual-buffer calls open and close nothing and accept any order.
+class DisplaySwitch {
+public:
+    virtual ~DisplaySwitch() = default;
+
+    // The display's colour depth in bits per pixel (15 is reported as 16).
+    virtual int FGcolors() = 0;
+    // (1024, 768, bits, 0) switches to full screen for this run only;
+    // (0, 0, 0, 0) puts the desktop's mode back (harmless when it is back).
+    virtual int FGmodeset(int width, int height, int bits, int flags) = 0;
+    virtual int FGvbinit() = 0;
+    virtual int FGvbclose() = 0;
+    virtual int FGvbfree(int handle) = 0;
+    virtual int FGvbfin() = 0;
+    // The splash's default palette: FGsetdc with its drawing context, then
+    // FGrealize with FGdefpal's palette. Nothing to do on a true-colour screen.
+    virtual void FGsetdc(QWidget* window) = 0;
+    virtual int FGdefpal() = 0;
+    virtual void FGrealize(int palette) = 0;
+
+    // Whether the display stands "switched" to 1024 x 768.
+    virtual bool isSwitched() const = 0;
+};
+
+// A borderless top-level window that carries one fixed-size stage widget
+// (the splash or the 1024 x 768 main window). In full-screen mode it covers
+// the screen in black with the stage centred; in window mode it is exactly
+// the stage's size. A change of window state (minimise, restore) is
+// announced by stateChanged, the window's resize event; a close from the
+// system by closeRequested, which the owner answers (the close is refused
+// here, the owner ends the program).
+class StageHost : public QWidget {
+    Q_OBJECT
+public:
+    explicit StageHost(QWidget* stage, QWidget* parent = nullptr);
+
+    QWidget* stage() const { return stage_; }
+    void setFullScreenMode(bool on);
+    bool fullScreenMode() const { return fullScreen_; }
+    // Shows the host in the state of its mode.
+    void present();
+
+signals:
+    void stateChanged();
+    void closeRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void centreStage();
+
+    QPointer<QWidget> stage_;
+    bool fullScreen_ = false;
+};
+
+// The display switch over StageHosts: the switch applies to every attached host.
+class QtDisplaySwitch final : public DisplaySwitch {
+public:
+    int FGcolors() override;
+    int FGmodeset(int width, int height, int bits, int flags) override;
+    int FGvbinit() override { return 0; }
+    int FGvbclose() override { return 0; }
+    int FGvbfree(int) override { return 0; }
+    int FGvbfin() override { return 0; }
+    void FGsetdc(QWidget*) override {}
+    int FGdefpal() override { return 0; }
+    void FGrealize(int) override {}
+    bool isSwitched() const override { return switched_; }
+
+    // A host follows the switch from now on (and takes the current mode).
+    void attach(StageHost* host);
+
+private:
+    bool switched_ = false;
+    std::vector<QPointer<StageHost>> hosts_;
+};
+
+// Records every call as text ("FGmodeset(1024,768,24,0)"), for tests.
+class RecordingDisplaySwitch final : public DisplaySwitch {
+public:
+    int FGcolors() override { return record(QStringLiteral("FGcolors()"), colourDepth); }
+    int FGmodeset(int width, int height, int bits, int flags) override;
+    int FGvbinit() override { return record(QStringLiteral("FGvbinit()"), 0); }
+    int FGvbclose() override { return record(QStringLiteral("FGvbclose()"), 0); }
+    int FGvbfree(int handle) override { return record(QStringLiteral("FGvbfree(%1)").arg(handle), 0); }
+    int FGvbfin() override { return record(QStringLiteral("FGvbfin()"), 0); }
+    void FGsetdc(QWidget*) override { record(QStringLiteral("FGsetdc()"), 0); }
+    int FGdefpal() override { return record(QStringLiteral("FGdefpal()"), 7); }
+    void FGrealize(int palette) override { record(QStringLiteral("FGrealize(%1)").arg(palette), 0); }
+    bool isSwitched() const override { return switched; }
+
+    QStringList calls;
+    int colourDepth = 24;
+    bool switched = false;
+
+private:
+    int record(const QString& call, int result)
+    {
+        calls << call;
+        return result;
+    }
+};
+
+// The desktop as the start-up measures it: its size in pixels and its
+// horizontal logical dots per inch.
+class DesktopScreen {
+public:
+    virtual ~DesktopScreen() = default;
+    virtual QSize size() const = 0;
+    virtual int logicalDotsPerInch() const = 0;
+};
+
+class QtDesktopScreen final : public DesktopScreen {
+public:
+    QSize size() const override;
+    int logicalDotsPerInch() const override;
+};
+
+class FixedDesktopScreen final : public DesktopScreen {
+public:
+    FixedDesktopScreen(QSize size = QSize(1920, 1080), int dpi = 96) : size_(size), dpi_(dpi) {}
+    QSize size() const override { return size_; }
+    int logicalDotsPerInch() const override { return dpi_; }
+
+private:
+    QSize size_;
+    int dpi_;
+};
+
+// Opens a web page or a mail address ("mailto:...") with the desktop's
+// default handler; every error is ignored.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual void open(const QString& target) = 0;
+};
+
+class QtLinkOpener final : public LinkOpener {
+public:
+    void open(const QString& target) override;
+};
+
+class RecordingLinkOpener final : public LinkOpener {
+public:
+    void open(const QString& target) override { opened << target; }
+    QStringList opened;
+};
+
+} // namespace quilmar

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/program_folder.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quilmar::test {
+
+// A throw-away program folder with a DATA subfolder.
+class TempProgramFolder {
+public:
+    TempProgramFolder() { QDir(dir_.path()).mkpath(QStringLiteral("DATA")); }
+    ProgramFolder folder() const { return ProgramFolder(dir_.path()); }
+    QString path(const QString& relative) const { return folder().path(relative); }
+
+    void write(const QString& relative, const QByteArray& bytes) const
+    {
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray read(const QString& relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A pack list file: 24 tile-set names then 120 layout names, CR LF ended.
+inline QByteArray packListFile(int pack, int lines = 144)
+{
+    QByteArray text;
+    for (int i = 1; i <= lines; ++i) {
+        if (i <= 24)
+            text += "Pack" + QByteArray::number(pack) + " Tiles " + QByteArray::number(i);
+        else
+            text += "Pack" + QByteArray::number(pack) + " Layout " + QByteArray::number(i - 24);
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace quilmar::test
