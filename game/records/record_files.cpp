@@ -40,10 +40,7 @@ bool writeWhole(const QString& path, QByteArray data, int fixedSize)
 
 // A fixed-width text field: the value's last `width` characters, right-aligned
 // with spaces on the left.
-void writeText(RecordWriter& out, const QString& value, int width)
-{
-    out.text(value.toLatin1().right(width), width);
-}
+void writeText(RecordWriter& out, const QString& value, int width) { out.textKeepingEnd(value.toLatin1(), width); }
 
 QString readText(RecordReader& in, int width) { return QString::fromLatin1(in.text(width)); }
 

@@ -1,0 +1,117 @@
+#include "records_art.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace quilmar {
+
+namespace {
+
+QFont captionFont(int pixelSize, bool bold = true)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// A rounded plate with a top-lit gradient and a dark rim.
+void drawPlate(QPainter& p, const QRectF& box, const QColor& base, qreal radius)
+{
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setColorAt(0.0, base.lighter(150));
+    fill.setColorAt(0.45, base);
+    fill.setColorAt(1.0, base.darker(170));
+    p.setPen(QPen(base.darker(260), 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    p.setPen(QPen(QColor(255, 255, 255, 90), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1, radius - 1);
+}
+
+void drawCaption(QPainter& p, const QRectF& box, const QString& caption, const QColor& colour, int pixelSize,
+                 bool shadow = true)
+{
+    p.setFont(captionFont(pixelSize));
+    if (shadow) {
+        p.setPen(QColor(0, 0, 0, 170));
+        p.drawText(box.translated(1, 1), Qt::AlignCenter, caption);
+    }
+    p.setPen(colour);
+    p.drawText(box, Qt::AlignCenter, caption);
+}
+
+QPixmap blank(QSize size)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+} // namespace
+
+QPixmap drawButtonFace(QSize size, const QString& caption, bool disabled)
+{
+    QPixmap picture = blank(size);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(QPointF(0, 0), QSizeF(size));
+    drawPlate(p, box, disabled ? QColor(110, 110, 110) : QColor(150, 100, 40), 5);
+    drawCaption(p, box, caption, disabled ? QColor(170, 170, 170) : QColor(255, 236, 170),
+                qMax(9, qMin(14, size.height() / 2)));
+    return picture;
+}
+
+QPixmap drawOptionPicture(bool on)
+{
+    QPixmap picture = blank(QSize(14, 13));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring(1, 0.5, 12, 12);
+    QRadialGradient well(ring.center(), 6);
+    well.setColorAt(0, QColor(70, 60, 40));
+    well.setColorAt(1, QColor(25, 20, 12));
+    p.setPen(QPen(QColor(200, 170, 90), 1.2));
+    p.setBrush(well);
+    p.drawEllipse(ring);
+    if (on) {
+        QRadialGradient dot(ring.center() - QPointF(1, 1), 4.5);
+        dot.setColorAt(0, QColor(255, 255, 200));
+        dot.setColorAt(1, QColor(230, 170, 20));
+        p.setPen(Qt::NoPen);
+        p.setBrush(dot);
+        p.drawEllipse(ring.center(), 3.6, 3.6);
+    }
+    return picture;
+}
+
+QPixmap drawLayoutButtonPicture(int index)
+{
+    static const std::array<QColor, 4> tints = {QColor(60, 120, 70), QColor(50, 90, 140), QColor(110, 70, 130),
+                                                QColor(140, 60, 50)};
+    QPixmap picture = blank(QSize(115, 29));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawPlate(p, QRectF(0, 0, 115, 29), tints[static_cast<std::size_t>(qBound(0, index, 3))], 6);
+    return picture;
+}
+
+QPixmap drawGroupButton(int group, bool lit, bool expansion)
+{
+    QPixmap picture = blank(QSize(30, 62));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor base = expansion ? QColor(60, 100, 130) : QColor(120, 90, 45);
+    drawPlate(p, QRectF(0, 0, 30, 62), lit ? QColor(230, 190, 40) : base, 5);
+    drawCaption(p, QRectF(0, 0, 30, 62), QString::number(group + 1), lit ? QColor(60, 30, 0) : QColor(235, 225, 200),
+                13, !lit);
+    return picture;
+}
+
+} // namespace quilmar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace quilmar {
+
+// The small design pictures of the record panels, drawn in code the same way
+// at every run: button faces with their captions, the option marks, the four
+// layout-button pictures and the group buttons.
+
+// A picture button's face: a raised bronze plate with a centred caption; the
+// disabled look is grey with a dimmed caption.
+QPixmap drawButtonFace(QSize size, const QString& caption, bool disabled);
+
+// imgOption(0) and imgOption(1): an option mark off and on, 14 x 13.
+QPixmap drawOptionPicture(bool on);
+
+// imgButScores(0 to 3): the layout-button pictures, 115 x 29, one tint per
+// kind of group (small, medium, large, largest layouts).
+QPixmap drawLayoutButtonPicture(int index);
+
+// Cell `group` (0 to 9) of clpButGroupOn (lit) or clpButGroupOff: a 30 x 62
+// group button with the group's number; `expansion` picks the sheet of the
+// expansion-pack sets.
+QPixmap drawGroupButton(int group, bool lit, bool expansion);
+
+} // namespace quilmar
