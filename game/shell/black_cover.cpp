@@ -1,0 +1,74 @@
+#include "black_cover.h"
+
+#include "game/shell/window_art.h"
+#include "platform/button_art.h"
+
+namespace quilmar {
+
+namespace {
+PictureButton* makeButton(ButtonState& state, QWidget* parent, const QString& caption, int x, int y)
+{
+    auto* button = new PictureButton(state, parent);
+    button->place(x, y, 64, 29);
+    button->setPicture(drawButtonFace(QSize(64, 29), caption, false));
+    return button;
+}
+} // namespace
+
+BlackCover::BlackCover(ButtonState& buttonState, QWidget* parent) : QLabel(parent)
+{
+    setGeometry(24, 24, 976, 650);
+    setPixmap(window_art::coverTexture(size()));
+    hide();
+
+    picEnd = addQuestion({QStringLiteral("END THIS GAME?")});
+    imgEndYES = makeButton(buttonState, picEnd, QStringLiteral("Yes"), 36, 63);
+    imgEndNO = makeButton(buttonState, picEnd, QStringLiteral("No"), 116, 63);
+
+    picNoMovesMix = addQuestion({QStringLiteral("NO MOVES LEFT"), QStringLiteral("USE 'MIX' BUTTON")});
+    imgNoMovesMixOK = makeButton(buttonState, picNoMovesMix, QStringLiteral("OK"), 76, 63);
+
+    picNoMoves = addQuestion({QStringLiteral("NO MOVES LEFT")});
+    imgNoMovesOK = makeButton(buttonState, picNoMoves, QStringLiteral("OK"), 76, 63);
+
+    picGameWon = new QLabel(this);
+    picGameWon->setGeometry(253, 90, 472, 429);
+    picGameWon->setPixmap(window_art::wonFrame(picGameWon->size()));
+    picGameWon->hide();
+    imgGameWon = new QLabel(picGameWon);
+    imgGameWon->setGeometry(44, 44, 384, 256);
+    imgGameWon->setScaledContents(true);
+
+    picCongrats = new QLabel(picGameWon);
+    picCongrats->setGeometry(48, 350, 377, 62);
+    picCongrats->setPixmap(window_art::stripFace(picCongrats->size(), QStringLiteral("CONGRATULATIONS! LAYOUT WON!!"), false));
+    imgCongratsOK = makeButton(buttonState, picCongrats, QStringLiteral("OK"), 311, 2);
+    picCongrats->hide();
+
+    picNewHigh = new QLabel(picGameWon);
+    picNewHigh->setGeometry(48, 350, 377, 62);
+    picNewHigh->setPixmap(window_art::stripFace(picNewHigh->size(), QStringLiteral("NEW HIGH SCORE!! ENTER A NAME"), true));
+    txtName = new QLineEdit(picNewHigh);
+    txtName->setGeometry(5, 2, 296, 28);
+    txtName->setMaxLength(12);
+    txtName->setFrame(false);
+    txtName->setFont(QFont(QStringLiteral("Cartoon"), 15));
+    txtName->setStyleSheet(QStringLiteral("color: yellow; background: black;"));
+    imgNewHighOK = makeButton(buttonState, picNewHigh, QStringLiteral("OK"), 311, 2);
+    imgNewHighOKDIS = new DisabledTwin(picNewHigh);
+    imgNewHighOKDIS->setGeometry(311, 2, 64, 29);
+    imgNewHighOKDIS->setPicture(drawButtonFace(QSize(64, 29), QStringLiteral("OK"), true));
+    imgNewHighOKDIS->setDisabledLook(true);
+    picNewHigh->hide();
+}
+
+QLabel* BlackCover::addQuestion(const QStringList& lines)
+{
+    auto* panel = new QLabel(this);
+    panel->setGeometry(381, 230, 216, 108);
+    panel->setPixmap(window_art::questionFace(panel->size(), lines));
+    panel->hide();
+    return panel;
+}
+
+} // namespace quilmar

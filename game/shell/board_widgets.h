@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QLabel>
+
+namespace quilmar {
+
+// picBoard: the board picture box behind the tiles. Its picture is the
+// background; a press or a mouse move on the background (not on a tile)
+// reaches its handlers.
+class BoardPicture : public QLabel {
+    Q_OBJECT
+public:
+    explicit BoardPicture(QWidget* parent = nullptr);
+
+signals:
+    void mouseDown();
+    void mouseMove();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// One element of imgTile(0..288): an image that stretches its picture to
+// 50 x 54 and reports presses and mouse moves with its index. A hidden image
+// gets no mouse events.
+class TileImage : public QLabel {
+    Q_OBJECT
+public:
+    static constexpr int Width = 50, Height = 54;
+
+    TileImage(int index, QWidget* parent);
+    int index() const { return index_; }
+
+signals:
+    void mouseDown(int index);
+    void mouseMove(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+};
+
+} // namespace quilmar
+
+namespace quilmar {
+
+// A picture that reports a press (the text-note strip, the peek window).
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace quilmar

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/board/screen_state.h"
+#include "platform/picture_button.h"
+
+#include <QLabel>
+
+#include <array>
+#include <vector>
+
+namespace quilmar {
+
+class FrmClips;
+
+// A button of the window with its disabled twin at the same place and size.
+struct TwinButton {
+    GameButton id;
+    PictureButton* button = nullptr;
+    DisabledTwin* twin = nullptr;
+};
+
+// picGamePanel(i): the tool panel of game type i (1 Finesse, 2 Agility,
+// 3 Wisdom) with its tool buttons, their twins and the two lights under each
+// tool. Finesse carries the peek window, Agility the LED countdown and the
+// pause gauge, Wisdom the word label and its two word buttons.
+class GamePanel : public QLabel {
+    Q_OBJECT
+public:
+    GamePanel(int gameType, ButtonState& buttonState, const FrmClips& clips, QWidget* parent);
+
+    int gameType() const { return gameType_; }
+    const std::vector<TwinButton>& buttons() const { return buttons_; }
+    const TwinButton* find(GameButton id) const;
+    const std::vector<QLabel*>& lights() const { return lights_; } // imgFinesseGreen / imgAgilityGreen / imgWisdomGreen
+
+    // Finesse: picPeek with imgPeekTile.
+    QLabel* picPeek = nullptr;
+    QLabel* imgPeekTile = nullptr;
+    // Agility: imgLED(0..3), picPause with imgPauseBar.
+    std::array<QLabel*, 4> imgLED{};
+    QLabel* picPause = nullptr;
+    QLabel* imgPauseBar = nullptr;
+    // Wisdom: lblWord.
+    QLabel* lblWord = nullptr;
+
+private:
+    void addButton(GameButton id, const QString& caption, int x, int y, int width, int height,
+                   ButtonState& buttonState, bool twinInFront);
+    void addLights(int count);
+
+    int gameType_;
+    std::vector<TwinButton> buttons_;
+    std::vector<QLabel*> lights_;
+};
+
+} // namespace quilmar

@@ -1,0 +1,28 @@
+#include "note_picture.h"
+
+#include <QMouseEvent>
+
+namespace quilmar {
+
+NotePicture::NotePicture(QWidget* parent) : QLabel(parent)
+{
+    setGeometry(455, 686, 115, 48);
+    setStyleSheet(QStringLiteral("background: black;"));
+    imgBlueDigitA = new QLabel(this);
+    imgBlueDigitA->setGeometry(72, 11, 17, 24);
+    imgBlueDigitA->hide();
+    imgBlueDigitB = new QLabel(this);
+    imgBlueDigitB->setGeometry(88, 11, 15, 24);
+    imgBlueDigitB->hide();
+    lblBonus = new ShadowLabel(this, QColor(192, 192, 192), QFont(QStringLiteral("Cartoon"), 12));
+    lblBonus->place(73, 20, 28, 22);
+    lblBonus->setVisible(false);
+}
+
+void NotePicture::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit clicked();
+}
+
+} // namespace quilmar

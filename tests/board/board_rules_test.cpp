@@ -1,0 +1,2 @@
+#include "game/board/board_rules.h"
+#include <gtest/gtest.h>
