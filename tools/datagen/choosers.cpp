@@ -1,0 +1,63 @@
+#include "choosers.h"
+
+#include "art.h"
+#include "step.h"
+
+#include <QPainter>
+
+namespace datagen::art {
+
+QImage chooserSheet(const std::vector<QImage>& samples, int rows)
+{
+    QImage sheet(ChooserColumns * ChooserCell, rows * ChooserCell, QImage::Format_ARGB32);
+    sheet.fill(Qt::black);
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int cells = std::min(int(samples.size()), rows * ChooserColumns);
+    for (int k = 0; k < cells; ++k)
+        if (!samples[k].isNull())
+            p.drawImage(QPoint((k % ChooserColumns) * ChooserCell, (k / ChooserColumns) * ChooserCell), samples[k]);
+    p.end();
+    return sheet;
+}
+
+bool writeChooserPages(const QDir& game, const QString& prefix, const std::vector<QImage>& samples, int perPage, int rows)
+{
+    for (int page = 0; page * perPage < int(samples.size()); ++page) {
+        const auto first = samples.begin() + page * perPage;
+        const std::vector<QImage> pageSamples(first, first + std::min(perPage, int(samples.end() - first)));
+        if (!savePicture(chooserSheet(pageSamples, rows), dataPath(game, prefix, page, 3), "PNG"))
+            return false;
+    }
+    return true;
+}
+
+QImage tileSetSample(const QImage& tileSheet, int face)
+{
+    constexpr int inset = 3;
+    const QImage cell = tileSheet.copy(((face - 1) % 12) * ChooserCell, ((face - 1) / 12) * ChooserCell, ChooserCell, ChooserCell);
+    QImage sample(ChooserCell, ChooserCell, QImage::Format_ARGB32);
+    sample.fill(Qt::transparent);
+    QPainter p(&sample);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(inset, inset, ChooserCell - 2 * inset, ChooserCell - 2 * inset), cell);
+    p.end();
+    return sample;
+}
+
+QImage backgroundSample(const QImage& background)
+{
+    constexpr int gap = 2, side = ChooserCell - 2 * gap;
+    const int h = background.height(), w = background.width();
+    const int crop = std::min(w, h);
+    const QImage square = background.copy((w - crop) / 2, (h - crop) / 2, crop, crop)
+                              .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage sample(ChooserCell, ChooserCell, QImage::Format_ARGB32);
+    sample.fill(Qt::black);
+    QPainter p(&sample);
+    p.drawImage(QPoint(gap, gap), square);
+    p.end();
+    return sample;
+}
+
+} // namespace datagen::art

@@ -1,0 +1,33 @@
+#pragma once
+
+// The chooser sheets of the options panel: samples in 60 x 60 cells, twelve to
+// a row, on black.
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace datagen::art {
+
+constexpr int ChooserCell = 60;
+constexpr int ChooserColumns = 12;
+
+// A sheet of `rows` x 12 cells; samples beyond the grid are ignored and
+// missing ones leave their cells black.
+QImage chooserSheet(const std::vector<QImage>& samples, int rows);
+
+// Writes the samples as chooser pages of `perPage` samples, `rows` rows each:
+// "<game>/DATA/<prefix>" + the page number from 0 in three digits.
+bool writeChooserPages(const QDir& game, const QString& prefix, const std::vector<QImage>& samples, int perPage, int rows);
+
+// The sample of a tile set: one face of its sheet in the normal look, a little
+// smaller than the cell so the chooser's frame does not hide its edge.
+QImage tileSetSample(const QImage& tileSheet, int face);
+
+// The sample of a background: the picture scaled down to fill the cell,
+// keeping its proportions, with a thin black gap around it.
+QImage backgroundSample(const QImage& background);
+
+} // namespace datagen::art
