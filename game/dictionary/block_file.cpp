@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <unistd.h>
+
 namespace quilmar::dictionary {
 
 namespace {
@@ -48,9 +50,14 @@ void BlockFile::close()
 Block BlockFile::read(std::int32_t block)
 {
     Block data{};
-    if (block < 1 || block > blocks_ || !file_.seek(offsetOf(block)))
+    if (block < 1 || block > blocks_)
         return data;
-    if (file_.read(data.data(), BlockSize) != BlockSize)
+    // One positioned read: a check reads a dozen blocks, and going through
+    // seek and read costs several times as much.
+    const int handle = file_.handle();
+    const qint64 got = handle >= 0 ? ::pread(handle, data.data(), BlockSize, offsetOf(block))
+                                   : (file_.seek(offsetOf(block)) ? file_.read(data.data(), BlockSize) : -1);
+    if (got != BlockSize)
         data.fill(0);
     return data;
 }

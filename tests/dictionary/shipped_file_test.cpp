@@ -15,7 +15,11 @@ using namespace quilmar::dictionary;
 namespace {
 
 // The build's game folder, which holds the shipped "DATA/AS0001".
-ProgramFolder gameFolder() { return ProgramFolder(qEnvironmentVariable("QUILMAR_TEST_DATA")); }
+ProgramFolder gameFolder()
+{
+    const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA");
+    return ProgramFolder(data.isEmpty() ? QStringLiteral(QUILMAR_GAME_DIR) : data);
+}
 
 } // namespace
 
