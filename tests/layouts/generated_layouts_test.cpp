@@ -1,0 +1,114 @@
+#include "game/layouts/chooser_rules.h"
+#include "game/layouts/layout_builder.h"
+#include "game/layouts/layout_check.h"
+#include "game/layouts/layout_group.h"
+#include "game/layouts/layout_tables.h"
+#include "platform/picture_sheet.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using namespace quilmar;
+
+// The shipped layouts, read back the way the game reads them.
+class GeneratedLayouts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = std::make_unique<ProgramFolder>(qEnvironmentVariable("QUILMAR_TEST_DATA"));
+        state = std::make_unique<LayoutState>();
+    }
+    static void TearDownTestSuite()
+    {
+        state.reset();
+        folder.reset();
+    }
+    void SetUp() override
+    {
+        if (!QFile::exists(folder->path(LayoutListFileName())))
+            GTEST_SKIP() << "the data generator has not run";
+    }
+    static std::unique_ptr<ProgramFolder> folder;
+    static std::unique_ptr<LayoutState> state;
+};
+std::unique_ptr<ProgramFolder> GeneratedLayouts::folder;
+std::unique_ptr<LayoutState> GeneratedLayouts::state;
+
+TEST_F(GeneratedLayouts, ListHasAnOriginAndADistinctNameForEveryLayout)
+{
+    ASSERT_EQ(ReadLayoutList(*state, *folder), 360);
+    std::set<std::string> names;
+    for (int n = 1; n <= 360; ++n) {
+        const std::string& origin = state->LayoutOrigin[n];
+        ASSERT_EQ(origin.size(), 4u) << n;
+        EXPECT_TRUE(std::all_of(origin.begin(), origin.end(), [](char c) { return c >= '0' && c <= '9'; })) << n;
+        EXPECT_FALSE(state->LayoutName[n].empty()) << n;
+        EXPECT_LE(state->LayoutName[n].size(), 14u) << state->LayoutName[n];
+        EXPECT_TRUE(names.insert(state->LayoutName[n]).second) << "repeated name " << state->LayoutName[n];
+    }
+}
+
+TEST_F(GeneratedLayouts, EveryLayoutIsDealtWholeOnTheBoard)
+{
+    ASSERT_EQ(ReadLayoutList(*state, *folder), 360);
+    for (int set = 0; set < 3; ++set) {
+        state->LayoutSet = static_cast<std::int16_t>(set);
+        const TableLoadResult result = LoadLayoutSetData(*state, *folder);
+        ASSERT_TRUE(result.loaded()) << set;
+        EXPECT_EQ(result.refusedLayouts, 0) << set;
+        for (int layout = 1; layout <= 120; ++layout) {
+            state->LayoutNumber = layout;
+            ASSERT_TRUE(IsLayoutPlayable(*state)) << set << "/" << layout;
+            const std::vector<LayoutRun> runs = CurrentLayoutRuns(*state);
+            const LayoutPlaces places = ExpandRuns(runs);
+            const LayoutFaults faults = CheckLayout(places, LayoutBoardOrigin(*state), LayoutTileCount(*state));
+            EXPECT_TRUE(faults.clean()) << "set " << set << " layout " << layout << ": " << faults.describe();
+
+            // Built onto a board, it fills exactly its tile count of grid cells.
+            auto board = std::make_unique<BoardModel>();
+            ResetTileFaces(*board);
+            ASSERT_TRUE(BuildLayout(*board, *state));
+            EXPECT_EQ(board->TilesLeft, LayoutTileCount(*state));
+            EXPECT_EQ(board->NextSlot, LayoutTileCount(*state) + 1);
+        }
+    }
+}
+
+TEST_F(GeneratedLayouts, ThumbnailSheetsHaveTheSheetSize)
+{
+    for (int set = 0; set < 3; ++set)
+        for (int group : {0, 9}) {
+            const QImage sheet = loadPicture(folder->path(ThumbnailSheetFileName(set, group)));
+            EXPECT_EQ(sheet.size(), QSize(752, 448)) << set << "/" << group;
+        }
+}
+
+TEST_F(GeneratedLayouts, TestPackInstallsAsSetThree)
+{
+    const ProgramFolder pack(QDir(folder->root()).absoluteFilePath(QStringLiteral("../fixtures/layout-pack")));
+    ASSERT_TRUE(QFile::exists(pack.path(QStringLiteral("\\DATA\\XP0001"))));
+    LayoutState packState;
+    EXPECT_EQ(FindLayoutPacks(packState, pack), 1);
+    EXPECT_EQ(packState.InstalledSetCount, 4);
+    EXPECT_EQ(packState.InstalledSet[4], 3);
+    EXPECT_EQ(packState.InstalledSet[5], 0);
+    EXPECT_FALSE(packState.LayoutName[361].empty());
+    EXPECT_FALSE(packState.LayoutName[480].empty());
+
+    packState.LayoutSet = 3;
+    const TableLoadResult result = LoadLayoutSetData(packState, pack);
+    ASSERT_TRUE(result.loaded());
+    EXPECT_EQ(result.refusedLayouts, 0);
+    for (int layout = 1; layout <= 120; ++layout) {
+        packState.LayoutNumber = layout;
+        const LayoutPlaces places = ExpandRuns(CurrentLayoutRuns(packState));
+        const LayoutFaults faults = CheckLayout(places, LayoutBoardOrigin(packState), 216);
+        EXPECT_TRUE(faults.clean()) << "pack layout " << layout << ": " << faults.describe();
+    }
+}
