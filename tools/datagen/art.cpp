@@ -92,9 +92,24 @@ QPainterPath textPath(const QString& text, const QRectF& box, bool serif)
     font.setPixelSize(100);
     font.setBold(true);
     font.setHintingPreference(QFont::PreferNoHinting);
-    QPainterPath path;
+    QPainterPath path, capital;
     path.addText(0, 0, font, text);
-    return fitPath(path, box);
+    capital.addText(0, 0, font, QStringLiteral("H"));
+    // Every text of a sheet gets the same letter height, so that "I" and "W"
+    // look alike in size; only a text too wide for the box is made smaller.
+    const QRectF r = path.boundingRect();
+    if (r.isEmpty())
+        return path;
+    double s = box.height() / capital.boundingRect().height();
+    if (r.width() * s > box.width())
+        s = box.width() / r.width();
+    if (r.height() * s > box.height() * 1.25)
+        s = box.height() * 1.25 / r.height();
+    QTransform t;
+    t.translate(box.center().x(), box.center().y());
+    t.scale(s, s);
+    t.translate(-r.center().x(), -r.center().y());
+    return t.map(path);
 }
 
 bool savePicture(const QImage& image, const QString& path, const char* format)

@@ -50,7 +50,8 @@ inline int clamp255(double v) { return v < 0 ? 0 : v > 255 ? 255 : int(v + 0.5);
 
 // A path fitted into `box`, keeping its proportions, centred.
 QPainterPath fitPath(const QPainterPath& path, const QRectF& box);
-// The outline of a text in a bold face of the generator's font, fitted into box.
+// The outline of a text in a bold face of the generator's font, centred in box:
+// a capital letter fills the box's height, a wider text is shrunk to its width.
 QPainterPath textPath(const QString& text, const QRectF& box, bool serif = false);
 
 // Saves a picture; format "PNG" or "JPEG" (a JPEG writer that is missing falls

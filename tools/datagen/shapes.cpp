@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace datagen::art {
 
@@ -518,6 +519,17 @@ QPainterPath buildShape(Shape shape)
 
 } // namespace
 
-QPainterPath shapePath(Shape shape) { return small(buildShape(shape)); }
+QPainterPath shapePath(Shape shape)
+{
+    // Built once: the boolean operations behind some outlines are slow, and
+    // every sheet asks for the same few dozen shapes hundreds of times.
+    static const std::vector<QPainterPath> built = [] {
+        std::vector<QPainterPath> all;
+        for (int s = 0; s <= int(Shape::Tulip); ++s)
+            all.push_back(small(buildShape(Shape(s))));
+        return all;
+    }();
+    return built[std::size_t(shape)];
+}
 
 } // namespace datagen::art

@@ -13,7 +13,7 @@ enum class Shape {
     Heart, Spade, Club, Cross, Saltire, Crescent, Ring, Drop, Leaf, Flower, Clover,
     Sun, Cloud, Lightning, Snowflake, Arrow, Crown, Bell, House, Tree, Fish, Butterfly,
     Egg, Shield, Note, Eye, Spiral, Hourglass, Chevron, Planet, Mushroom, Key, Anchor,
-    Wave, Cup, Shell, Dome, Tulip,
+    Wave, Cup, Shell, Dome, Tulip, // Tulip stays last: the shapes are counted up to it
 };
 
 QPainterPath shapePath(Shape shape);

@@ -98,7 +98,7 @@ void drawBody(QPainter& p, const TileBody& body, Look look)
     QColor faceTop = body.face, faceLow = body.faceLow, side = body.side;
     if (look == Look::Hover) {
         const QColor warm(255, 250, 214);
-        const double t = body.dark ? 0.28 : 0.55;
+        const double t = body.dark ? 0.2 : 0.55;
         faceTop = mix(faceTop, warm, t);
         faceLow = mix(faceLow, warm, t);
         side = shade(side, 1.2);
@@ -137,7 +137,8 @@ void drawBody(QPainter& p, const TileBody& body, Look look)
     p.drawPath(face);
 
     if (look == Look::Hover) {
-        p.setPen(QPen(QColor(255, 196, 40, 230), 2.2));
+        // A light rim: white on dark blocks, where the selection is golden.
+        p.setPen(QPen(body.dark ? QColor(255, 255, 255, 220) : QColor(255, 196, 40, 230), 2.2));
         p.drawRoundedRect(FaceRect.adjusted(1.6, 1.6, -1.6, -1.6), Corner - 1.6, Corner - 1.6);
     }
 }
@@ -147,7 +148,7 @@ void drawSelection(QPainter& p, const TileBody& body)
 {
     const QColor tint = selectionTint(body);
     QColor wash = tint;
-    wash.setAlpha(78);
+    wash.setAlpha(body.dark ? 120 : 78);
     p.setPen(Qt::NoPen);
     p.setBrush(wash);
     p.drawRoundedRect(FaceRect, Corner, Corner);
@@ -355,7 +356,7 @@ const std::array<SetArt, BuiltInTileSets> SetArts{{
     {Family::Runes, 7, 10, 2, 3},       // African Art
     {Family::Shapes, 3, 12, 1, 1},      // Science
     {Family::Shapes, 2, 4, 3, 0},       // Flowers
-    {Family::Mahjong, 2, 8, 9, 0},      // China
+    {Family::Mahjong, 2, 13, 4, 0},     // China
     {Family::Shapes, 11, 3, 4, 4},      // Aircraft
     {Family::Shields, 1, 6, 0, 0},      // Shields
     {Family::Shapes, 12, 13, 7, 2},     // Portraits
@@ -652,34 +653,58 @@ FaceArt shieldsArt(const SetArt& art, const TileBody& body)
     };
 }
 
-// Rank badges: zero to three chevrons under one to three stars, in three
-// ground colours; the outline differs from set to set.
+// Rank badges: one to three stars over one of four emblems (chevrons, crossed
+// bars, two bars, a diamond), in three ground colours; the outline differs
+// from set to set.
 FaceArt badgesArt(const SetArt& art, const TileBody& body)
 {
     const Palette& palette = Palettes[art.palette];
     return [=](QPainter& p, int face) {
-        const int i = face - 1, group = i / 12, chevrons = i % 4, stars = i % 12 / 4 + 1;
-        const QPainterPath outline = shieldOutline(art.variant, SymbolBox.adjusted(1, 1, -1, -1));
+        const int i = face - 1, group = i / 12, emblem = i % 4, stars = i % 12 / 4 + 1;
+        const QPainterPath outline = shieldOutline(art.variant, SymbolBox.adjusted(0, 0, 0, 0));
         paintPath(p, outline, palette.group[group], Fill::Gradient, body);
         const QRectF r = outline.boundingRect();
-        const QColor gold(250, 210, 60);
-        p.setPen(QPen(QColor(70, 50, 0), 0.7));
+        const QColor gold(252, 214, 64), rim(70, 50, 0);
+        p.setPen(QPen(rim, 0.7));
         p.setBrush(gold);
-        const double starSize = 9;
+        const double starSize = stars == 3 ? 9.5 : 11;
         for (int s = 0; s < stars; ++s) {
-            const double cx = r.center().x() + (s - (stars - 1) / 2.0) * (starSize + 1);
-            p.drawPath(fitPath(shapePath(Shape::Star5), QRectF(cx - starSize / 2, r.top() + r.height() * 0.2, starSize, starSize)));
+            const double cx = r.center().x() + (s - (stars - 1) / 2.0) * (starSize + 0.5);
+            p.drawPath(fitPath(shapePath(Shape::Star5), QRectF(cx - starSize / 2, r.top() + r.height() * 0.12, starSize, starSize)));
         }
-        for (int c = 0; c < chevrons; ++c) {
-            const double y = r.top() + r.height() * 0.52 + c * 5.5;
-            QPainterPath v;
-            v.moveTo(r.center().x() - 10, y + 5);
-            v.lineTo(r.center().x(), y);
-            v.lineTo(r.center().x() + 10, y + 5);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(gold, 3.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-            p.drawPath(v);
+        const QRectF low(r.center().x() - 11, r.top() + r.height() * 0.46, 22, r.height() * 0.34);
+        QPainterPath mark;
+        switch (emblem) {
+        case 0:
+            for (int c = 0; c < 2; ++c) {
+                mark.moveTo(low.left(), low.top() + 7 + c * 6.5);
+                mark.lineTo(low.center().x(), low.top() + c * 6.5);
+                mark.lineTo(low.right(), low.top() + 7 + c * 6.5);
+            }
+            break;
+        case 1:
+            mark.moveTo(low.topLeft());
+            mark.lineTo(low.bottomRight());
+            mark.moveTo(low.topRight());
+            mark.lineTo(low.bottomLeft());
+            break;
+        case 2:
+            for (int c = 0; c < 2; ++c) {
+                mark.moveTo(low.left(), low.top() + 3 + c * 7);
+                mark.lineTo(low.right(), low.top() + 3 + c * 7);
+            }
+            break;
+        default: {
+            const QPainterPath diamond = fitPath(shapePath(Shape::Diamond), low);
+            p.drawPath(diamond);
+            break;
         }
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(rim, 5.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(mark);
+        p.setPen(QPen(gold, 3.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(mark);
         drawPips(p, group + 1, palette.group[group]);
     };
 }
@@ -721,10 +746,10 @@ FaceArt runesArt(const SetArt& art, const TileBody& body)
     }
     const Palette& palette = Palettes[art.palette];
     const bool square = art.variant % 3 == 2 || art.variant == 6;
-    const double width = 3.2 + (art.variant % 4) * 0.5;
+    const double width = 5.0 + (art.variant % 4) * 0.4;
     return [=](QPainter& p, int face) {
         const int i = face - 1, group = i / 12;
-        const QRectF box = SymbolBox.adjusted(8, 7, -8, -7);
+        const QRectF box = SymbolBox.adjusted(6, 5, -6, -5);
         auto point = [&](int k) { return QPointF(box.left() + box.width() * (k % 3) / 2, box.top() + box.height() * (k / 3) / 2); };
         QPainterPath glyph;
         for (std::size_t e = 0; e < edges.size(); ++e)
@@ -921,6 +946,22 @@ FaceArt wisdomArt(const TileBody& body)
 }
 
 } // namespace
+
+int sampleFace(int tileSet)
+{
+    if (tileSet < 1 || tileSet > BuiltInTileSets)
+        return 1;
+    switch (SetArts[tileSet - 1].family) {
+    case Family::Mahjong: return 5;
+    case Family::Flags: return 1 + SetArts[tileSet - 1].variant * 5 % 12;
+    case Family::Shields: return 5;
+    case Family::Badges: return 9;
+    case Family::Runes: return 13;
+    case Family::ColourChart: return 25;
+    case Family::Pips: return 5;
+    default: return 1;
+    }
+}
 
 QImage renderTileSheet(int tileSet)
 {

@@ -19,4 +19,7 @@ constexpr int BuiltInTileSets = 72;
 // word game (faces 1-26 "A"-"Z", 27-31 "A E I O U", 32-36 "A E I S T").
 QImage renderTileSheet(int tileSet);
 
+// The face that stands for a tile set in the options panel's chooser.
+int sampleFace(int tileSet);
+
 } // namespace datagen::art

@@ -9,8 +9,6 @@ namespace datagen {
 
 namespace {
 
-// The face each chooser sample shows: one that tells its set at a glance.
-constexpr int SampleFace = 7;
 constexpr int TileSetsPerPage = 24;
 
 // "\DATA\TS0000" (the letter sheet) to "\DATA\TS0072", then the three chooser
@@ -22,7 +20,7 @@ bool writeTileSheets(const Target& target)
     const bool sheetsOk = art::parallelFor(sheets, [&](int set) {
         const QImage sheet = art::renderTileSheet(set);
         if (set > 0)
-            samples[set - 1] = art::tileSetSample(sheet, SampleFace);
+            samples[set - 1] = art::tileSetSample(sheet, art::sampleFace(set));
         return art::savePicture(sheet, dataPath(target.game, QStringLiteral("TS"), set), "PNG");
     });
     return sheetsOk && art::writeChooserPages(target.game, QStringLiteral("TS9"), samples, TileSetsPerPage, 2);
