@@ -40,9 +40,15 @@ std::vector<std::string> mixedWords(DictionaryState& state)
         const std::string& word = all[i % all.size()];
         words.push_back(word);
         switch (i % 3) {
-        case 0: words.push_back(word + "Q"); break;
-        case 1: words.push_back(word.substr(0, word.size() - 1) + "J"); break;
-        default: words.push_back("X" + word); break;
+        case 0:
+            words.push_back(word + "Q");
+            break;
+        case 1:
+            words.push_back(word.substr(0, word.size() - 1) + "J");
+            break;
+        default:
+            words.push_back("X" + word);
+            break;
         }
     }
     return words;
@@ -75,9 +81,8 @@ void BM_Check10000Words(benchmark::State& bench)
         benchmark::DoNotOptimize(found);
     }
     bench.counters["found"] = found;
-    bench.counters["per_check"] =
-        benchmark::Counter(double(words.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+    bench.counters["per_check"] = benchmark::Counter(
+        double(words.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     bench.SetItemsProcessed(std::int64_t(bench.iterations()) * std::int64_t(words.size()));
 }
 BENCHMARK(BM_Check10000Words)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,10 @@ namespace {
 // Blocks moved in one step when the tail of the file makes room for a split.
 constexpr std::int32_t MoveStep = 32;
 
-qint64 offsetOf(std::int32_t block) { return qint64(block - 1) * BlockSize; }
+qint64 offsetOf(std::int32_t block)
+{
+    return qint64(block - 1) * BlockSize;
+}
 } // namespace
 
 bool BlockFile::open(const QString& path)

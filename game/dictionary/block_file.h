@@ -13,8 +13,9 @@ namespace quilmar::dictionary {
 // 1. It is opened read-only and becomes writable only when a command writes.
 // Only whole blocks count: a tail shorter than a block is never read, and a
 // block outside the file reads as 128 zero bytes.
-class BlockFile {
-public:
+class BlockFile
+{
+  public:
     BlockFile() = default;
     BlockFile(const BlockFile&) = delete;
     BlockFile& operator=(const BlockFile&) = delete;
@@ -39,7 +40,7 @@ public:
     // `first` to `first + shift - 1` keep their old contents until rewritten.
     bool moveTail(std::int32_t first, std::int32_t shift);
 
-private:
+  private:
     QFile file_;
     std::int32_t blocks_ = 0;
 };

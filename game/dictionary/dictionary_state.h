@@ -24,18 +24,18 @@ struct DictionaryState {
     explicit DictionaryState(const ProgramFolder& folder);
 
     // What carries from one call to the next.
-    BlockFile DictionaryFile;  // the open word file
-    std::int16_t IsOpen = 0;   // -1 while a word file is open
-    QString FilePath;          // path of the open (or last tried) file
+    BlockFile DictionaryFile;      // the open word file
+    std::int16_t IsOpen = 0;       // -1 while a word file is open
+    QString FilePath;              // path of the open (or last tried) file
     std::int32_t BlockCount = 0;   // whole 128-byte blocks of the open file
     std::int32_t CurrentBlock = 0; // the word block the last search scanned
     std::string Word;              // the upper-cased word of the current command
     QString DefaultFilePath;
 
     // Working values of one call.
-    DictionaryHeaderRecord DictionaryHeader;           // block 1, read at every search
+    DictionaryHeaderRecord DictionaryHeader;                 // block 1, read at every search
     std::array<std::int32_t, LetterCount + 1> LetterTable{}; // copy of LetterBlock, 1 to 26
-    std::int16_t Options = 0;                           // nonzero: a word with a digit counts as found
+    std::int16_t Options = 0;                                // nonzero: a word with a digit counts as found
     // Element 0 of both lists is an unused empty slot; the entries start at 1.
     std::vector<std::string> IgnoreList{std::string()};
     std::vector<std::string> Suggestions{std::string()};
@@ -43,9 +43,9 @@ struct DictionaryState {
     std::vector<std::string> WordList; // decoded words of the block being added to
     std::string Current;
     std::string Previous;
-    std::string NewText;               // text of a block being rebuilt
-    std::int16_t SuggestMode = 0;      // -1 for the suggestion commands
-    std::int16_t AllSoundAlikes = 0;   // -1 for command 5
+    std::string NewText;             // text of a block being rebuilt
+    std::int16_t SuggestMode = 0;    // -1 for the suggestion commands
+    std::int16_t AllSoundAlikes = 0; // -1 for command 5
 };
 
 } // namespace quilmar::dictionary

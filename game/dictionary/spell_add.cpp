@@ -59,7 +59,8 @@ bool storable(const std::string& word, bool indexed)
     if (word.empty() || word.size() > std::size_t(MaxWordLength))
         return false;
     const auto first = static_cast<unsigned char>(word[0]);
-    if (indexed ? (first < 'A' || first > 'Z') : (first <= static_cast<unsigned char>(EntryEnd) || first >= FrontCodeBase))
+    if (indexed ? (first < 'A' || first > 'Z')
+                : (first <= static_cast<unsigned char>(EntryEnd) || first >= FrontCodeBase))
         return false;
     return std::none_of(word.begin(), word.end(),
                         [](char c) { return c == EntryEnd || static_cast<unsigned char>(c) < 32; });
@@ -80,10 +81,9 @@ void shiftHeader(DictionaryHeaderRecord& header, std::int32_t current, const std
         } else if (block == current) {
             std::size_t q = parts.size() - 1;
             for (std::size_t p = 0; p < parts.size(); ++p) {
-                const bool reaches = std::any_of(words.begin() + parts[p].first, words.begin() + parts[p].second,
-                                                 [k](const std::string& w) {
-                                                     return static_cast<unsigned char>(w[0]) >= 64 + k;
-                                                 });
+                const bool reaches =
+                    std::any_of(words.begin() + parts[p].first, words.begin() + parts[p].second,
+                                [k](const std::string& w) { return static_cast<unsigned char>(w[0]) >= 64 + k; });
                 if (reaches) {
                     q = p;
                     break;
@@ -100,8 +100,7 @@ void shiftHeader(DictionaryHeaderRecord& header, std::int32_t current, const std
 // 0-based position `inserted` and was split into `parts`: references into the
 // block follow their word to its new block and position, and references to
 // later blocks move with them. The new word itself is not entered.
-bool remapSoundIndex(DictionaryState& state, std::int32_t current, std::size_t inserted,
-                     const std::vector<Part>& parts)
+bool remapSoundIndex(DictionaryState& state, std::int32_t current, std::size_t inserted, const std::vector<Part>& parts)
 {
     const auto shift = static_cast<std::int32_t>(parts.size() - 1);
     const std::int32_t first = state.DictionaryHeader.EndBlock; // already shifted
@@ -164,7 +163,8 @@ std::int16_t addWord(DictionaryState& state, std::int16_t Command)
     if (j < words.size() && words[j] == state.Word)
         return ResultYes; // already there: the file stays as it is
     // A block holding a word too long to be written again is left alone.
-    if (std::any_of(words.begin(), words.end(), [](const std::string& w) { return w.size() > std::size_t(MaxWordLength); }))
+    if (std::any_of(words.begin(), words.end(),
+                    [](const std::string& w) { return w.size() > std::size_t(MaxWordLength); }))
         return ResultNo;
     words.insert(words.begin() + static_cast<std::ptrdiff_t>(j), state.Word);
     // Block 1 of a plain file must not start to read as an indexed header.

@@ -10,8 +10,7 @@
 
 namespace quilmar::dictionary {
 
-DictionaryState::DictionaryState(const ProgramFolder& folder)
-    : DefaultFilePath(folder.path(QStringLiteral("KTRW.NDX")))
+DictionaryState::DictionaryState(const ProgramFolder& folder) : DefaultFilePath(folder.path(QStringLiteral("KTRW.NDX")))
 {
 }
 

@@ -61,7 +61,6 @@ std::string ReadWordBlock(DictionaryState& state, std::int32_t block, std::int16
 // of `word`, in file order; `all` = -1 takes every one of them, else only
 // those of about the same length that share most of their letters with
 // `word`. A plain file, or one without a sound index, gives none.
-void SuggestWords(DictionaryState& state, const std::string& word, std::vector<std::string>& list,
-                  std::int16_t all);
+void SuggestWords(DictionaryState& state, const std::string& word, std::vector<std::string>& list, std::int16_t all);
 
 } // namespace quilmar::dictionary

@@ -18,7 +18,10 @@ constexpr std::string_view Vowels = "AEIOU";
 constexpr float ConsonantRatioMin = 0.66f;
 constexpr float VowelRatioMin = 0.5f;
 
-bool isVowel(char c) { return Vowels.find(c) != std::string_view::npos; }
+bool isVowel(char c)
+{
+    return Vowels.find(c) != std::string_view::npos;
+}
 
 // Whether a word listed under the same sound code is close enough to suggest:
 // its length differs by at most 1, and enough of its consonants and vowels

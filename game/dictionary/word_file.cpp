@@ -21,8 +21,8 @@ std::string_view trimmedTail(const char* begin, const char* end)
 std::int32_t readInt32(const char* at)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(at);
-    const std::uint32_t v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-                            std::uint32_t(b[3]) << 24;
+    const std::uint32_t v =
+        std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
     return static_cast<std::int32_t>(v);
 }
 
@@ -90,7 +90,10 @@ std::vector<SoundEntry> soundEntries(const Block& block)
     return entries;
 }
 
-std::int16_t firstSoundCode(const Block& block) { return readInt16(block.data()); }
+std::int16_t firstSoundCode(const Block& block)
+{
+    return readInt16(block.data());
+}
 
 WordRef readWordRef(const Block& block, int offset)
 {

@@ -82,8 +82,9 @@ void writeInt16(char* at, std::int16_t value);
 // below "," ends the block (the zero fill after the last comma). An entry
 // without a comma runs to the end of the block, without the trailing spaces
 // and zero bytes. Nothing outside the block's 128 bytes is read.
-class EntryCursor {
-public:
+class EntryCursor
+{
+  public:
     explicit EntryCursor(const Block& block) : block_(block) {}
 
     // Decodes the next word into `word`, which holds the word of the previous
@@ -92,7 +93,7 @@ public:
     // The length of the last entry as stored (before decoding), without its comma.
     int storedLength() const { return stored_; }
 
-private:
+  private:
     const Block& block_;
     int pos_ = 0;
     bool first_ = true;

@@ -27,7 +27,10 @@ void requireSorted(const std::vector<std::string>& words)
             throw std::invalid_argument("word list is not sorted without repeats at " + words[i]);
 }
 
-void append(QByteArray& file, const Block& block) { file.append(block.data(), BlockSize); }
+void append(QByteArray& file, const Block& block)
+{
+    file.append(block.data(), BlockSize);
+}
 
 // Packs the words into blocks starting at block number `firstBlock`.
 std::vector<Block> packWordBlocks(const std::vector<std::string>& words, std::int32_t firstBlock,
@@ -60,8 +63,7 @@ std::vector<Block> buildSoundIndex(const std::vector<std::string>& words, const 
 {
     std::map<std::int16_t, std::vector<WordRef>> byCode;
     for (std::size_t i = 0; i < words.size(); ++i)
-        byCode[SoundexCode(words[i])].push_back(
-            {placed[i].block - 1, static_cast<std::uint8_t>(placed[i].index)});
+        byCode[SoundexCode(words[i])].push_back({placed[i].block - 1, static_cast<std::uint8_t>(placed[i].index)});
 
     std::vector<Block> blocks;
     Block block{};

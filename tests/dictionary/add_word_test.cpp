@@ -12,10 +12,14 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-std::string repeat(char c, int n) { return std::string(std::size_t(n), c); }
+std::string repeat(char c, int n)
+{
+    return std::string(std::size_t(n), c);
+}
 
-class AddWordTest : public DictionaryFixture {
-protected:
+class AddWordTest : public DictionaryFixture
+{
+  protected:
     int add(const std::string& word, std::int16_t command = CommandAddHalves) { return run(word, command); }
 
     // The words of every block of a plain file, block by block.
@@ -73,7 +77,7 @@ TEST_F(AddWordTest, AddsIntoItsBlockWithoutSplitAndFindsItAgain)
     openBuilt(buildPlainWordFile(words));
     EXPECT_EQ(check("CARD"), ResultNo);
     EXPECT_FALSE(state.DictionaryFile.isWritable()); // opened for reading only
-    EXPECT_EQ(add(""), ResultYes); // the word of the last check
+    EXPECT_EQ(add(""), ResultYes);                   // the word of the last check
     EXPECT_TRUE(state.DictionaryFile.isWritable());
     EXPECT_EQ(add("eel"), ResultYes); // after every word of the block
     EXPECT_EQ(add("ANT"), ResultYes); // before every word: stored whole
@@ -103,8 +107,8 @@ TEST_F(AddWordTest, RefusesWordsTheFileCannotHold)
 {
     const QByteArray plain = buildPlainWordFile({"CAR", "DOG"});
     openBuilt(plain);
-    for (const std::string& word : {std::string("A,B"), repeat('X', 127), std::string("[AB"), std::string("'TIS"),
-                                    std::string("TAB\x01")})
+    for (const std::string& word :
+         {std::string("A,B"), repeat('X', 127), std::string("[AB"), std::string("'TIS"), std::string("TAB\x01")})
         EXPECT_EQ(add(word), ResultNo) << word;
     EXPECT_EQ(readFile(QStringLiteral("words.dat")), plain);
     // Block 1 of a plain file must not begin to read as an indexed header.
@@ -122,7 +126,7 @@ TEST_F(AddWordTest, RefusesWordsTheFileCannotHold)
 TEST_F(AddWordTest, TextOfExactly127CharactersStaysInItsBlock)
 {
     openBuilt(buildPlainWordFile({"B" + repeat('X', 60), "C" + repeat('Y', 59)})); // 62 + 61 bytes
-    EXPECT_EQ(add("DZZ"), ResultYes);                                             // + 4 = 127
+    EXPECT_EQ(add("DZZ"), ResultYes);                                              // + 4 = 127
     EXPECT_EQ(state.BlockCount, 1);
     EXPECT_EQ(std::string(state.DictionaryFile.read(1).data()).size(), 127u);
     EXPECT_EQ(add("E"), ResultYes); // 129: the last block splits, the file grows

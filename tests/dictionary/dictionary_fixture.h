@@ -17,8 +17,9 @@
 namespace quilmar::dictionary::testing {
 
 // A program folder of its own and an engine whose default file lives there.
-class DictionaryFixture : public ::testing::Test {
-protected:
+class DictionaryFixture : public ::testing::Test
+{
+  protected:
     DictionaryFixture() : folder(dir.path()), state(folder) {}
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -54,10 +55,7 @@ protected:
     }
 
     // The suggestions of the last command, without the unused element 0.
-    std::vector<std::string> suggestions() const
-    {
-        return {state.Suggestions.begin() + 1, state.Suggestions.end()};
-    }
+    std::vector<std::string> suggestions() const { return {state.Suggestions.begin() + 1, state.Suggestions.end()}; }
 
     QTemporaryDir dir;
     ProgramFolder folder;

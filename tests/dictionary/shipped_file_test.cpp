@@ -1,3 +1,4 @@
+#include "game/dictionary/dictionary_port_adapter.h"
 #include "game/dictionary/word_checker.h"
 
 #include "game/dictionary/spell_engine.h"
@@ -59,4 +60,14 @@ TEST(WordChecker, WithoutTheWordFileEveryCheckAnswers53)
     EXPECT_EQ(checker.check("CAT"), ResultNoFile);
     EXPECT_EQ(checker.check("A"), ResultNoFile);
     EXPECT_TRUE(QDir(home.path()).isEmpty());
+}
+
+TEST(WordChecker, ServesTheBoardThroughItsPort)
+{
+    WordChecker checker(gameFolder());
+    DictionaryPortAdapter port(checker);
+    EXPECT_EQ(port.SpellCheck(gameFolder().path(QStringLiteral("\\DATA\\AS0001")), CommandOpen), ResultYes);
+    EXPECT_EQ(port.SpellCheck(QStringLiteral("Table"), CommandCheck), -1);
+    EXPECT_EQ(port.SpellCheck(QStringLiteral("TABLX"), CommandCheck), 0);
+    EXPECT_EQ(port.SpellCheck(QStringLiteral("caf\u00e9"), CommandCheck), 0);
 }

@@ -26,7 +26,9 @@ Words sampleWords()
     return words;
 }
 
-class SpellCheckTest : public DictionaryFixture {};
+class SpellCheckTest : public DictionaryFixture
+{
+};
 
 } // namespace
 
@@ -46,22 +48,15 @@ TEST_F(SpellCheckTest, AnswersEachKindOfWord)
     const Words words = sampleWords();
     openBuilt(buildIndexedWordFile(words));
     const std::vector<std::pair<std::string, int>> cases = {
-        {"", ResultYes},           // shorter than 2 characters
-        {"Q", ResultYes},
-        {"THE", ResultYes},        // common words, without a search
-        {"i'm", ResultYes},
-        {"L A", ResultYes},
-        {"CARDS", ResultNo},       // between two words of a block
-        {"ABLE", ResultNo},        // before the first word of its letter's range
-        {"AAAA", ResultNo},
-        {"ZZZZ", ResultNo},        // after the last word of the last block
-        {"YARNZZ", ResultNo},
-        {"BOOK", ResultNo},        // a letter without a word
-        {"'TWAS", ResultNo},       // below A
-        {"1ABC", ResultNo},
-        {"[ABC", ResultNo},        // after Z: no letter range, simply not found
-        {"\xE9T\xC9", ResultNo},
-        {"\xFF\xFF", ResultNo},
+        {"", ResultYes},                                                      // shorter than 2 characters
+        {"Q", ResultYes},        {"THE", ResultYes},                          // common words, without a search
+        {"i'm", ResultYes},      {"L A", ResultYes},     {"CARDS", ResultNo}, // between two words of a block
+        {"ABLE", ResultNo},                          // before the first word of its letter's range
+        {"AAAA", ResultNo},      {"ZZZZ", ResultNo}, // after the last word of the last block
+        {"YARNZZ", ResultNo},    {"BOOK", ResultNo}, // a letter without a word
+        {"'TWAS", ResultNo},                         // below A
+        {"1ABC", ResultNo},      {"[ABC", ResultNo}, // after Z: no letter range, simply not found
+        {"\xE9T\xC9", ResultNo}, {"\xFF\xFF", ResultNo},
     };
     for (const auto& [word, result] : cases)
         EXPECT_EQ(check(word), result) << word;
@@ -106,10 +101,10 @@ TEST_F(SpellCheckTest, DigitRuleAndIgnoreListApplyOnlyThroughTheEngine)
     };
     EXPECT_EQ(engine("B2B", 1), ResultYes);
     EXPECT_EQ(engine("B2B", 0), ResultNo);
-    EXPECT_EQ(engine("blog", 0), ResultYes);  // element 1 of the list
-    EXPECT_EQ(engine("cards", 0), ResultNo);  // element 0 is not consulted
-    EXPECT_EQ(check("B2B"), ResultNo);        // SpellCheck: digit rule off
-    EXPECT_EQ(check("BLOG"), ResultNo);       // SpellCheck: list empty
+    EXPECT_EQ(engine("blog", 0), ResultYes); // element 1 of the list
+    EXPECT_EQ(engine("cards", 0), ResultNo); // element 0 is not consulted
+    EXPECT_EQ(check("B2B"), ResultNo);       // SpellCheck: digit rule off
+    EXPECT_EQ(check("BLOG"), ResultNo);      // SpellCheck: list empty
 }
 
 TEST_F(SpellCheckTest, MissingFileAnswers53AndCreatesNothing)

@@ -46,7 +46,9 @@ Words crowdedWords()
     return sorted(words);
 }
 
-class SuggestTest : public DictionaryFixture {};
+class SuggestTest : public DictionaryFixture
+{
+};
 
 } // namespace
 

@@ -22,7 +22,10 @@ Block blockAt(const QByteArray& file, int number)
     return block;
 }
 
-std::string withCode(int code, const std::string& rest) { return std::string(1, char(code)) + rest; }
+std::string withCode(int code, const std::string& rest)
+{
+    return std::string(1, char(code)) + rest;
+}
 
 } // namespace
 
@@ -44,7 +47,9 @@ TEST(FrontCoding, DecodesWholeAndFrontCodedEntries)
         // An entry without a comma runs to the end of the block, trimmed.
         {"CAR,DOG  ", {"CAR", "DOG"}},
         // A byte below "," after a comma ends the entries.
-        {"CAR,\x01" "DOG,", {"CAR"}},
+        {"CAR,\x01"
+         "DOG,",
+         {"CAR"}},
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -80,9 +85,9 @@ TEST(FrontCoding, FirstWordAndFullTextKeepTheLastByteZero)
 TEST(SoundexCode, CodesLetterClasses)
 {
     const std::map<std::string, int> cases = {
-        {"TEXT", 3230},   {"TABLE", 3140}, {"ROBERT", 6163}, {"PFISTER", 1236}, {"ASHCRAFT", 2261},
-        {"BOOK", 1200},   {"HEAT", 3000},  {"AYE", 0},       {"", 0},           {"text", 3230},
-        {"BFPV", 1000},   {"BAB", 1100},   {"BHB", 1100},    {"MNLRTS", 5463},  {"X-RAY", 2600},
+        {"TEXT", 3230}, {"TABLE", 3140}, {"ROBERT", 6163}, {"PFISTER", 1236}, {"ASHCRAFT", 2261},
+        {"BOOK", 1200}, {"HEAT", 3000},  {"AYE", 0},       {"", 0},           {"text", 3230},
+        {"BFPV", 1000}, {"BAB", 1100},   {"BHB", 1100},    {"MNLRTS", 5463},  {"X-RAY", 2600},
     };
     for (const auto& [word, code] : cases)
         EXPECT_EQ(SoundexCode(word), code) << word;
@@ -91,9 +96,9 @@ TEST(SoundexCode, CodesLetterClasses)
 TEST(IsCommonWord, MatchesInsideTheListOfItsLength)
 {
     const std::map<std::string, bool> cases = {
-        {"THE", true},    {"the", true},   {"I'M", true},   {"L A", true},   {"X", true},     {"up", true},
-        {"IT'S", true},   {"THERE", true}, {"WRITE", true}, {"", false},     {"CAT", false},  {"ABOUTS", false},
-        {"HEAT", false},  {"E THA", true}, {"ZZ", false},   {"THEY", true},  {"DON'T", true}, {"WOULDN", false},
+        {"THE", true},   {"the", true},   {"I'M", true},   {"L A", true},  {"X", true},     {"up", true},
+        {"IT'S", true},  {"THERE", true}, {"WRITE", true}, {"", false},    {"CAT", false},  {"ABOUTS", false},
+        {"HEAT", false}, {"E THA", true}, {"ZZ", false},   {"THEY", true}, {"DON'T", true}, {"WOULDN", false},
     };
     for (const auto& [word, common] : cases)
         EXPECT_EQ(IsCommonWord(word), common) << word;

@@ -104,8 +104,7 @@ int main(int argc, char* argv[])
         QDir().mkpath(QFileInfo(output).absolutePath());
         const QString fresh = output + QStringLiteral(".new");
         QFile file(fresh);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size() ||
-            !file.flush())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size() || !file.flush())
             throw std::runtime_error("cannot write " + fresh.toStdString());
         file.close();
         if (!verify(fresh, words)) {
