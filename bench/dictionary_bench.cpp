@@ -87,7 +87,7 @@ void BM_Check10000Words(benchmark::State& bench)
 }
 BENCHMARK(BM_Check10000Words)->Unit(benchmark::kMillisecond);
 
-void BM_SuggestByPerSound(benchmark::State& bench)
+void BM_SuggestBySound(benchmark::State& bench)
 {
     QTemporaryDir home;
     DictionaryState state{ProgramFolder(home.path())};
@@ -98,6 +98,6 @@ void BM_SuggestByPerSound(benchmark::State& bench)
     for (auto _ : bench)
         benchmark::DoNotOptimize(run(state, "dictionery", CommandSuggest));
 }
-BENCHMARK(BM_SuggestByPerSound)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SuggestBySound)->Unit(benchmark::kMicrosecond);
 
 } // namespace
