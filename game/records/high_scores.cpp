@@ -1,12 +1,14 @@
 #include "high_scores.h"
 
+#include "game/layouts/layout_group.h"
+
 namespace quilmar {
 
 namespace {
 
 bool inTable(int gameType, int layout)
 {
-    return gameType >= 1 && gameType <= ScoreGameTypes && layout >= 1 && layout <= LayoutsInASet;
+    return gameType >= 1 && gameType <= ScoreGameTypes && layout >= 1 && layout <= LayoutsPerSet;
 }
 
 } // namespace
@@ -79,26 +81,10 @@ ScoreRow ScoreRowAt(const Records& records, int gameType, int layout, int place)
     return row;
 }
 
-QString ScoreSetLabel(int layoutSet)
-{
-    if (layoutSet >= 0 && layoutSet <= 2)
-        return QString(QLatin1Char(static_cast<char>('A' + layoutSet)));
-    return QString::number(layoutSet - 2);
-}
-
-int ScoresLayoutGroup(int layout) { return layout >= 1 && layout <= LayoutsInASet ? (layout - 1) / 12 : 0; }
-
 int ScoresButtonPicture(int group, int layoutSet)
 {
-    if (layoutSet > 2)
-        return 2;
-    if (group == 0)
-        return 0;
-    if (group <= 5)
-        return 1;
-    if (group <= 8)
-        return 2;
-    return 3;
+    const int tiles = IsPackSet(layoutSet) ? 216 : GroupTileCount(group);
+    return tiles / 72 - 1;
 }
 
 } // namespace quilmar

@@ -43,17 +43,9 @@ struct ScoreRow {
 };
 ScoreRow ScoreRowAt(const Records& records, int gameType, int layout, int place);
 
-// The set as the scores panel shows it: "A", "B", "C" for sets 0 to 2, else
-// the pack number (LayoutSet - 2) in decimal.
-QString ScoreSetLabel(int layoutSet);
-
-// The group (0 to 9) of a layout 1 to 120: twelve layouts a group; 0 for any
-// other value.
-int ScoresLayoutGroup(int layout);
-
 // Which of the four layout-button pictures the scores panel shows for a group:
-// 0 for group 0, 1 for groups 1 to 5, 2 for 6 to 8, 3 for 9; an expansion-pack
-// set (3 and up) always uses 2.
+// one per tile count (72, 144, 216, 288), so 0 for group 0, 1 for groups 1 to
+// 5, 2 for 6 to 8, 3 for 9; an expansion-pack set (216 tiles) always uses 2.
 int ScoresButtonPicture(int group, int layoutSet);
 
 } // namespace quilmar

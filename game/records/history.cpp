@@ -1,5 +1,6 @@
 #include "history.h"
 
+#include "game/layouts/layout_group.h"
 #include "game/records/record_files.h"
 
 namespace quilmar {
@@ -69,10 +70,10 @@ bool AddHistoryEntry(Records& records, const ProgramFolder& folder, const Record
                      const QString& rankText, int layout, std::int16_t score, const QDate& today)
 {
     name = name.toLower();
-    if (score == 0 || !validGameType(game.GameType) || !KeepsRecords(game.LayoutSet) || layout < 0 ||
-        layout > LayoutsInASet)
+    const int absoluteNumber = AbsoluteLayoutNumber(game.LayoutSet, layout);
+    if (score == 0 || !validGameType(game.GameType) || absoluteNumber == 0)
         return false;
-    const auto absolute = static_cast<std::int16_t>(AbsoluteLayout(game.LayoutSet, layout));
+    const auto absolute = static_cast<std::int16_t>(absoluteNumber);
 
     auto& lists = records.History[game.GameType];
     const bool ofKind = kind == HistoryKindWithoutPlace || kind == HistoryKindWithPlace;
@@ -127,7 +128,7 @@ HistoryRow HistoryRowAt(const Records& records, int gameType, int view, int entr
         return row;
     const int month = leadingNumber(date.mid(2, 2));
     const int layout = list.Layout[entry];
-    if (month < 1 || month > 12 || layout < 0 || layout > RecordedLayouts)
+    if (month < 1 || month > 12 || layout < 0 || layout > MaxAbsoluteLayout)
         return row; // a damaged entry: shown as empty
 
     row.Shown = true;

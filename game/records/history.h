@@ -28,8 +28,8 @@ struct RecordedGame {
 // the list of all games only); each list keeps its 42 newest entries, and
 // "History.dat" is rewritten whole. The absolute layout is LayoutSet x 120 +
 // `layout`. Nothing is recorded for a score of 0, a game type outside 1 to 3
-// or a layout outside the record tables (sets from 25 up). Returns whether
-// the entry was recorded.
+// or a layout outside the record tables (sets from 25 up, layouts outside 1
+// to 120). Returns whether the entry was recorded.
 bool AddHistoryEntry(Records& records, const ProgramFolder& folder, const RecordedGame& game, int kind,
                      QString& name, const QString& rankText, int layout, std::int16_t score,
                      const QDate& today = QDate::currentDate());

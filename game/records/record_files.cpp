@@ -65,7 +65,7 @@ void LoadWonLost(Records& records, const ProgramFolder& folder)
 {
     RecordReader in(readOrCreate(folder.path(WonLostFileName)));
     records.Won[0] = records.Lost[0] = 0;
-    for (int n = 1; n <= RecordedLayouts; ++n) {
+    for (int n = 1; n <= MaxAbsoluteLayout; ++n) {
         records.Won[n] = in.int16();
         records.Lost[n] = in.int16();
     }
@@ -74,7 +74,7 @@ void LoadWonLost(Records& records, const ProgramFolder& folder)
 bool SaveWonLost(const Records& records, const ProgramFolder& folder)
 {
     RecordWriter out;
-    for (int n = 1; n <= RecordedLayouts; ++n) {
+    for (int n = 1; n <= MaxAbsoluteLayout; ++n) {
         out.int16(records.Won[n]);
         out.int16(records.Lost[n]);
     }
@@ -129,7 +129,7 @@ void LoadScores(Records& records, const ProgramFolder& folder, int layoutSet)
     folder.ensureFolder(QStringLiteral("\\SCOR"));
     RecordReader in(readOrCreate(folder.path(name)));
     for (int t = 1; t <= ScoreGameTypes; ++t) {
-        for (int l = 1; l <= LayoutsInASet; ++l) {
+        for (int l = 1; l <= LayoutsPerSet; ++l) {
             ScoreList& list = records.HighScores[t][l];
             for (int p = 1; p <= HighScorePlaces; ++p) {
                 list.Name[p] = readText(in, NameWidth).toLower();
@@ -149,7 +149,7 @@ bool SaveScores(const Records& records, const ProgramFolder& folder)
         return true;
     RecordWriter out;
     for (int t = 1; t <= ScoreGameTypes; ++t) {
-        for (int l = 1; l <= LayoutsInASet; ++l) {
+        for (int l = 1; l <= LayoutsPerSet; ++l) {
             const ScoreList& list = records.HighScores[t][l];
             for (int p = 1; p <= HighScorePlaces; ++p) {
                 writeText(out, list.Name[p], NameWidth);

@@ -1,5 +1,7 @@
 #include "records.h"
 
+#include "game/layouts/layout_group.h"
+
 #include <limits>
 
 namespace quilmar {
@@ -26,17 +28,16 @@ QString MonthText(const Records& records, int month)
     return month >= 1 && month <= 12 ? records.MonthName[month] : QString();
 }
 
-int AbsoluteLayout(int layoutSet, int layoutNumber) { return layoutSet * LayoutsInASet + layoutNumber; }
-
-bool KeepsRecords(int layoutSet) { return layoutSet >= 0 && layoutSet < RecordedLayoutSets; }
+bool KeepsRecords(int layoutSet) { return layoutSet >= 0 && layoutSet <= MaxLayoutSet; }
 
 namespace {
 
-bool raise(std::array<std::int16_t, RecordedLayouts + 1>& counts, int layoutSet, int layoutNumber)
+bool raise(std::array<std::int16_t, MaxAbsoluteLayout + 1>& counts, int layoutSet, int layoutNumber)
 {
-    if (!KeepsRecords(layoutSet) || layoutNumber < 1 || layoutNumber > LayoutsInASet)
+    const int absolute = AbsoluteLayoutNumber(layoutSet, layoutNumber);
+    if (absolute == 0)
         return false;
-    std::int16_t& count = counts[AbsoluteLayout(layoutSet, layoutNumber)];
+    std::int16_t& count = counts[static_cast<std::size_t>(absolute)];
     if (count == std::numeric_limits<std::int16_t>::max())
         return false;
     ++count;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/layouts/layout_state.h"
+
 #include <QString>
 
 #include <array>
@@ -7,11 +9,10 @@
 
 namespace quilmar {
 
-// Sizes of the record tables. Absolute layout numbers run 1 to 3000, that is
-// layout sets 0 to 24 of 120 layouts each; sets from 25 up keep no records.
-inline constexpr int LayoutsInASet = 120;
-inline constexpr int RecordedLayouts = 3000;
-inline constexpr int RecordedLayoutSets = RecordedLayouts / LayoutsInASet; // sets 0 to 24
+// Sizes of the record tables. Absolute layout numbers run 1 to 3000 (the
+// layouts' MaxAbsoluteLayout), that is layout sets 0 to 24 of 120 layouts
+// each; sets from 25 up keep no records.
+inline constexpr int RecordedLayoutSets = MaxLayoutSet + 1;
 inline constexpr int HistoryEntries = 42;  // entries 1 to 42 of a history list
 inline constexpr int HighScorePlaces = 10; // places 1 to 10 of a high-score list
 inline constexpr int ScoreGameTypes = 6;   // game types 1 to 6 live in a high-score file
@@ -48,15 +49,15 @@ struct Records {
     Records();
 
     // Games won and lost per absolute layout number (element 0 stays 0).
-    std::array<std::int16_t, RecordedLayouts + 1> Won{};
-    std::array<std::int16_t, RecordedLayouts + 1> Lost{};
+    std::array<std::int16_t, MaxAbsoluteLayout + 1> Won{};
+    std::array<std::int16_t, MaxAbsoluteLayout + 1> Lost{};
 
     // History(game type 0 to 3, view 0 to 3); (1 to 3, 1 to 3) are used.
     std::array<std::array<HistoryList, 4>, 4> History;
 
     // HighScores(game type 0 to 6, layout 0 to 120) of the set in
     // HighScoresSet; (1 to 6, 1 to 120) are read and written.
-    std::array<std::array<ScoreList, LayoutsInASet + 1>, ScoreGameTypes + 1> HighScores;
+    std::array<std::array<ScoreList, LayoutsPerSet + 1>, ScoreGameTypes + 1> HighScores;
     // The layout set whose file HighScores was read from, or -1 when the
     // table belongs to no file (a set without records, or nothing loaded
     // yet). Saving writes this set's file, so one set's lists can never land
@@ -87,9 +88,6 @@ struct Records {
 // The month's short name, or the empty text for anything but 1 to 12 (a
 // damaged file can hold any value).
 QString MonthText(const Records& records, int month);
-
-// LayoutSet x 120 + layout number.
-int AbsoluteLayout(int layoutSet, int layoutNumber);
 
 // Whether a layout set has room in the record tables and files (sets 0 to 24).
 bool KeepsRecords(int layoutSet);

@@ -117,15 +117,8 @@ TEST(HighScoreRows, EmptyPlacesHideAndMonthsOutsideTheYearShowEmpty)
     EXPECT_FALSE(ScoreRowAt(records, 2, 3, 11).Shown);
 }
 
-TEST(ScoresPanelRules, SetLabelGroupsAndButtonPictures)
+TEST(ScoresPanelRules, ButtonPictureFollowsTheTileCount)
 {
-    EXPECT_EQ(ScoreSetLabel(0), QStringLiteral("A"));
-    EXPECT_EQ(ScoreSetLabel(2), QStringLiteral("C"));
-    EXPECT_EQ(ScoreSetLabel(3), QStringLiteral("1"));
-    EXPECT_EQ(ScoreSetLabel(14), QStringLiteral("12"));
-    const std::pair<int, int> groups[] = {{1, 0}, {12, 0}, {13, 1}, {37, 3}, {120, 9}, {0, 0}, {121, 0}};
-    for (const auto& [layout, group] : groups)
-        EXPECT_EQ(ScoresLayoutGroup(layout), group) << layout;
     const int pictures[] = {0, 1, 1, 1, 1, 1, 2, 2, 2, 3};
     for (int g = 0; g < 10; ++g) {
         EXPECT_EQ(ScoresButtonPicture(g, 2), pictures[g]) << g;

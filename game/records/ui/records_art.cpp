@@ -56,18 +56,6 @@ QPixmap blank(QSize size)
 
 } // namespace
 
-QPixmap drawButtonFace(QSize size, const QString& caption, bool disabled)
-{
-    QPixmap picture = blank(size);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(QPointF(0, 0), QSizeF(size));
-    drawPlate(p, box, disabled ? QColor(110, 110, 110) : QColor(150, 100, 40), 5);
-    drawCaption(p, box, caption, disabled ? QColor(170, 170, 170) : QColor(255, 236, 170),
-                qMax(9, qMin(14, size.height() / 2)));
-    return picture;
-}
-
 QPixmap drawOptionPicture(bool on)
 {
     QPixmap picture = blank(QSize(14, 13));

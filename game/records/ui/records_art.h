@@ -7,12 +7,8 @@
 namespace quilmar {
 
 // The small design pictures of the record panels, drawn in code the same way
-// at every run: button faces with their captions, the option marks, the four
-// layout-button pictures and the group buttons.
-
-// A picture button's face: a raised bronze plate with a centred caption; the
-// disabled look is grey with a dimmed caption.
-QPixmap drawButtonFace(QSize size, const QString& caption, bool disabled);
+// at every run: the option marks, the four layout-button pictures and the
+// group buttons. Button faces with captions come from platform/button_art.h.
 
 // imgOption(0) and imgOption(1): an option mark off and on, 14 x 13.
 QPixmap drawOptionPicture(bool on);

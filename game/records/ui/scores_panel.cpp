@@ -1,9 +1,12 @@
 #include "scores_panel.h"
 
+#include "game/layouts/chooser_rules.h"
+#include "game/layouts/layout_group.h"
 #include "game/records/high_scores.h"
 #include "game/records/record_files.h"
 #include "game/records/ui/history_panel.h"
 #include "game/records/ui/records_art.h"
+#include "platform/button_art.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -160,32 +163,32 @@ ScoresPanel::ScoresPanel(Records& records, RecordsHost& host, ButtonState& butto
 
 void ScoresPanel::ShowScoresPanel()
 {
-    if (records_.ScoresLayout < 1 || records_.ScoresLayout > LayoutsInASet)
+    if (records_.ScoresLayout < 1 || records_.ScoresLayout > LayoutsPerSet)
         records_.ScoresLayout = 1;
     if (records_.ScoresGameType < 1 || records_.ScoresGameType > 3)
         records_.ScoresGameType = 1;
     const int set = host_.LayoutSet();
-    const int g = ScoresLayoutGroup(records_.ScoresLayout);
+    const int g = GetLayoutGroup(records_.ScoresLayout);
     const bool expansion = set >= 3;
     for (int k = 0; k < GroupButtons; ++k)
         imgButGrpScr[static_cast<std::size_t>(k)]->setPicture(drawGroupButton(k, k == g, expansion));
 
     const QPixmap layoutPicture = drawLayoutButtonPicture(ScoresButtonPicture(g, set));
     const auto nameOf = [this, set](int layout) {
-        const int absolute = AbsoluteLayout(set, layout);
-        return absolute >= 0 && absolute <= RecordedLayouts ? host_.LayoutName(absolute) : QString();
+        const int absolute = AbsoluteLayoutNumber(set, layout);
+        return absolute > 0 ? host_.LayoutName(absolute) : QString();
     };
     for (int k = 0; k < LayoutButtons; ++k) {
         const auto i = static_cast<std::size_t>(k);
         imgScrLayout[i]->setPicture(layoutPicture);
-        const QString name = nameOf(12 * g + k + 1);
+        const QString name = nameOf(LayoutsPerGroup * g + k + 1);
         lblLayoutName[i]->setText(name);
         lblLayoutName[i + LayoutButtons]->setText(name);
     }
     lblScrTitle->setText(nameOf(records_.ScoresLayout));
     imgButPlayThisDIS->setDisabledLook(host_.GameInProgress());
     setOptionGroup(imgGameTypeScores, static_cast<std::size_t>(records_.ScoresGameType), optionOn_, optionOff_);
-    lblScoreSet->setText(ScoreSetLabel(set));
+    lblScoreSet->setText(SetCaption(set));
 }
 
 int ScoresPanel::AddHighScoreAndShow()
@@ -287,16 +290,16 @@ void ScoresPanel::forwardToLayoutButton(int k, QEvent::Type type)
 
 void ScoresPanel::groupReleased(int g)
 {
-    records_.ScoresLayout = static_cast<std::int16_t>(12 * g + 1);
+    records_.ScoresLayout = static_cast<std::int16_t>(LayoutsPerGroup * g + 1);
     ShowScoresPanel();
     AddHighScoreAndShow();
 }
 
 void ScoresPanel::layoutReleased(int k)
 {
-    records_.ScoresLayout = static_cast<std::int16_t>(12 * ScoresLayoutGroup(records_.ScoresLayout) + k + 1);
-    const int absolute = AbsoluteLayout(host_.LayoutSet(), records_.ScoresLayout);
-    lblScrTitle->setText(absolute >= 0 && absolute <= RecordedLayouts ? host_.LayoutName(absolute) : QString());
+    records_.ScoresLayout = static_cast<std::int16_t>(LayoutsPerGroup * GetLayoutGroup(records_.ScoresLayout) + k + 1);
+    const int absolute = AbsoluteLayoutNumber(host_.LayoutSet(), records_.ScoresLayout);
+    lblScrTitle->setText(absolute > 0 ? host_.LayoutName(absolute) : QString());
     records_.NewScoreRank = 0;
     AddHighScoreAndShow();
 }
