@@ -3,7 +3,7 @@
 #include "board_test_rig.h"
 
 #include "game/shell/frm_main.h"
-#include "game/shell/window_art.h"
+#include "common/tile_looks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -81,13 +81,147 @@ TEST_F(FrmMainBoard, WindowIsFramelessBlackAndSized)
     EXPECT_EQ(frm->picNote->pixmap().toImage(), frm->clips().clpNotes.cell(4).toImage());
 }
 
-TEST_F(FrmMainBoard, ScreenshotWhenAsked)
+TEST_F(FrmMainBoard, SelectDeselectAndTheHoverLook)
 {
-    const QString path = qEnvironmentVariable("QUILMAR_SHOT");
-    if (path.isEmpty())
-        GTEST_SKIP();
-    start(spacedRow({1, 1, 2, 2, 3, 4}));
+    start(spacedRow({1, 1, 2, 2}));
     press(1);
+    EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Selected)));
+    press(1);
+    EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Normal)));
+
     hover(3);
-    frm->grab().save(path);
+    EXPECT_EQ(tilePicture(3), sheetCell(tileCell(2, TileLook::Hover)));
+    hover(4);
+    EXPECT_EQ(tilePicture(3), sheetCell(tileCell(2, TileLook::Normal)));
+    EXPECT_EQ(tilePicture(4), sheetCell(tileCell(2, TileLook::Hover)));
+    QTest::mouseMove(frm->picBoard, QPoint(900, 600));
+    EXPECT_EQ(tilePicture(4), sheetCell(tileCell(2, TileLook::Normal)));
+}
+
+TEST_F(FrmMainBoard, RemovingAPairHidesItScoresAndCounts)
+{
+    start(spacedRow({1, 1, 2, 2, 3, 3}));
+    EXPECT_EQ(frm->picNote->imgBlueDigitB->pixmap().toImage(), frm->clips().clpBlueDigitsB.cell(3).toImage());
+    press(1);
+    press(2);
+    EXPECT_FALSE(shown(frm->imgTile[1]));
+    EXPECT_FALSE(shown(frm->imgTile[2]));
+    EXPECT_EQ(frm->lblScore->text(), "2");
+    EXPECT_EQ(frm->lblScore->back()->text(), "2");
+    EXPECT_EQ(frm->picNote->imgBlueDigitB->pixmap().toImage(), frm->clips().clpBlueDigitsB.cell(2).toImage());
+    EXPECT_EQ(frm->picNote->imgBlueDigitB->x(), 82);
+    EXPECT_FALSE(shown(frm->picNote->imgBlueDigitA));
+    EXPECT_TRUE(fakes.sound.played.last().endsWith("DATA/FX0002"));
+}
+
+TEST_F(FrmMainBoard, WinningInFinesseOpensTheWonPanelWithEndCovered)
+{
+    fakes.records.setHighScores(1, 1, std::vector<int>(10, 999));
+    start(spacedRow({5, 5}));
+    press(1);
+    fakes.random.push(0.5f);
+    press(2);
+    EXPECT_TRUE(shown(frm->picBlack));
+    EXPECT_TRUE(shown(frm->picBlack->picGameWon));
+    EXPECT_TRUE(shown(frm->picBlack->picCongrats));
+    EXPECT_FALSE(shown(frm->picBlack->picNewHigh));
+    EXPECT_EQ(frm->picNote->pixmap().toImage(), frm->clips().clpNotes.cell(8).toImage());
+    EXPECT_EQ(fakes.records.Won[1], 1);
+
+    // End stands in Start's place under its twin: a click there reaches the twin.
+    EXPECT_EQ(frm->childAt(frm->imgbutEnd->geometry().center()), frm->imgEndDIS);
+    QTest::mouseClick(frm->imgEndDIS, Qt::LeftButton);
+    EXPECT_TRUE(shown(frm->picBlack->picGameWon));
+    EXPECT_FALSE(usable(GameButton::End));
+    EXPECT_FALSE(usable(GameButton::Menu));
+
+    QTest::mouseClick(frm->picBlack->imgCongratsOK, Qt::LeftButton);
+    EXPECT_FALSE(shown(frm->picBlack));
+    EXPECT_TRUE(usable(GameButton::Start));
+    EXPECT_FALSE(shown(frm->imgbutEnd));
+}
+
+TEST_F(FrmMainBoard, WinningInAgilityScoresTheCountdown)
+{
+    start(spacedRow({5, 5}), 2);
+    ASSERT_TRUE(frm->tmrAgility->isEnabled());
+    for (int tick = 0; tick < 12; ++tick)
+        frm->tmrAgility->tick();
+    press(1);
+    press(2);
+    EXPECT_EQ(game().game().Score, 7488);
+    EXPECT_FALSE(frm->tmrAgility->isEnabled());
+    EXPECT_EQ(frm->picNote->pixmap().toImage(), frm->clips().clpNotes.cell(12).toImage());
+    EXPECT_TRUE(shown(frm->picBlack->picNewHigh)) << "an empty list ranks any score";
+    EXPECT_FALSE(usable(GameButton::End));
+
+    frm->picBlack->txtName->setText(QStringLiteral("Zoe"));
+    QTest::mouseClick(frm->picBlack->imgNewHighOK, Qt::LeftButton);
+    EXPECT_EQ(fakes.records.highScore(2, 1, 1), 7488);
+    EXPECT_FALSE(shown(frm->picBlack));
+    EXPECT_TRUE(usable(GameButton::Start));
+}
+
+TEST_F(FrmMainBoard, NoPairLeftOffersMix)
+{
+    start(spacedRow({5, 5, 1, 2}));
+    press(1);
+    press(2);
+    EXPECT_TRUE(shown(frm->picBlack));
+    EXPECT_TRUE(shown(frm->picBlack->picNoMovesMix));
+    EXPECT_FALSE(usable(GameButton::End));
+    QTest::mouseClick(frm->picBlack->imgNoMovesMixOK, Qt::LeftButton);
+    EXPECT_FALSE(shown(frm->picBlack));
+    EXPECT_TRUE(usable(GameButton::MixFinesse));
+    EXPECT_TRUE(usable(GameButton::End));
+}
+
+TEST_F(FrmMainBoard, EndAsksAndNoGoesOnWhileYesEnds)
+{
+    start(spacedRow({1, 1, 2, 2}), 2);
+    QTest::mouseClick(frm->imgbutEnd, Qt::LeftButton);
+    EXPECT_TRUE(shown(frm->picBlack->picEnd));
+    EXPECT_FALSE(frm->tmrAgility->isEnabled());
+    EXPECT_FALSE(usable(GameButton::End));
+
+    QTest::mouseClick(frm->picBlack->imgEndNO, Qt::LeftButton);
+    EXPECT_FALSE(shown(frm->picBlack));
+    EXPECT_TRUE(frm->tmrAgility->isEnabled());
+    EXPECT_TRUE(shown(frm->imgTile[1]));
+
+    QTest::mouseClick(frm->imgbutEnd, Qt::LeftButton);
+    QTest::mouseClick(frm->picBlack->imgEndYES, Qt::LeftButton);
+    EXPECT_FALSE(shown(frm->picBlack));
+    EXPECT_FALSE(frm->tmrAgility->isEnabled());
+    EXPECT_FALSE(shown(frm->imgTile[1]));
+    EXPECT_TRUE(usable(GameButton::Start));
+    EXPECT_EQ(frm->picNote->pixmap().toImage(), frm->clips().clpNotes.cell(4).toImage());
+}
+
+TEST_F(FrmMainBoard, AgilityCountdownTickedByHandDownToZero)
+{
+    start(spacedRow({1, 1, 2, 2}), 2);
+    const auto led = [this] {
+        std::array<QImage, 4> shownCells;
+        for (int k = 0; k < 4; ++k)
+            shownCells[k] = frm->picGamePanel[2]->imgLED[k]->pixmap().toImage();
+        return shownCells;
+    };
+    const auto cells = [this](std::array<int, 4> c) {
+        std::array<QImage, 4> images;
+        for (int k = 0; k < 4; ++k)
+            images[k] = frm->clips().clpDigits.cell(c[k]).toImage();
+        return images;
+    };
+    EXPECT_EQ(led(), cells({8, 6, 1, 1}));
+    for (int tick = 0; tick < 6750; ++tick)
+        frm->tmrAgility->tick();
+    EXPECT_EQ(led(), cells({0, 8, 6, 1}));
+    for (int tick = 0; tick < 745; ++tick)
+        frm->tmrAgility->tick();
+    EXPECT_EQ(led(), cells({0, 0, 0, 6}));
+    for (int tick = 0; tick < 20; ++tick)
+        frm->tmrAgility->tick();
+    EXPECT_EQ(led(), cells({0, 0, 0, 1}));
+    EXPECT_EQ(game().game().AgilityCountdown, 0);
 }

@@ -1,0 +1,105 @@
+// Speed of the board: the move analysis on a full board, and one tile press
+// that removes a pair, with the window drawing what it changed.
+#include "common/random_range.h"
+#include "game/board/board_rules.h"
+#include "game/board/standin_layouts.h"
+#include "game/shell/frm_main.h"
+#include "platform/event_pump.h"
+#include "platform/sound_player.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <utility>
+
+using namespace quilmar;
+
+namespace {
+
+int argc = 1;
+char name[] = "board_bench";
+char* argv[] = {name, nullptr};
+
+QApplication& application()
+{
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// Layout 110 of a built-in set: 288 tiles.
+LayoutState fullLayout()
+{
+    LayoutState layout;
+    layout.LayoutNumber = 110;
+    return layout;
+}
+
+void CountAvailableMovesFullBoard(benchmark::State& state)
+{
+    StandInLayouts layouts;
+    BoardModel board;
+    const LayoutState layout = fullLayout();
+    layouts.ResetTileFaces(board);
+    layouts.BuildLayout(board, layout);
+    layouts.ShowLayoutTiles(board, layout);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countAvailablePairs(board));
+}
+BENCHMARK(CountAvailableMovesFullBoard);
+
+// A free pair of equal faces on the board, or {0, 0}.
+std::pair<int, int> freePair(const BoardModel& board)
+{
+    std::array<int, FaceCount + 1> waiting{};
+    for (int i = 1; i <= BoardModel::TileCount; ++i) {
+        if (!board.onBoard(i) || !isTileFree(board, i))
+            continue;
+        const int face = board.imgTile[i].face();
+        if (waiting[face] != 0)
+            return {waiting[face], i};
+        waiting[face] = i;
+    }
+    return {0, 0};
+}
+
+void TilePressRemovingAPair(benchmark::State& state)
+{
+    application();
+    ClockRandom random(7);
+    RecordingSoundPlayer sound;
+    CountingEventPump pump;
+    Options options;
+    LayoutState layout = fullLayout();
+    const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA");
+    FrmMain frm(FrmMainServices{random, sound, pump, Timer::Mode::Manual, ProgramFolder(data)}, options, layout);
+    frm.loadTileSheet(dataFileName(QStringLiteral("TS"), 1));
+    frm.show();
+    const auto deal = [&] {
+        frm.controller().imgbutStart_MouseUp();
+        frm.render();
+        QApplication::processEvents();
+    };
+    deal();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto [first, second] = freePair(frm.board());
+        if (first == 0) {
+            deal();
+            std::tie(first, second) = freePair(frm.board());
+        }
+        frm.imgTile_MouseDown(first);
+        QApplication::processEvents();
+        sound.played.clear();
+        state.ResumeTiming();
+
+        frm.imgTile_MouseDown(second); // removes the pair and draws what changed
+        QApplication::processEvents(); // the repaint
+    }
+}
+BENCHMARK(TilePressRemovingAPair)->Unit(benchmark::kMicrosecond);
+
+} // namespace
