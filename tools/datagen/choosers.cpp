@@ -1,8 +1,5 @@
 #include "choosers.h"
 
-#include "art.h"
-#include "step.h"
-
 #include <QPainter>
 
 namespace datagen::art {
@@ -19,17 +16,6 @@ QImage chooserSheet(const std::vector<QImage>& samples, int rows)
             p.drawImage(QPoint((k % ChooserColumns) * ChooserCell, (k / ChooserColumns) * ChooserCell), samples[k]);
     p.end();
     return sheet;
-}
-
-bool writeChooserPages(const QDir& game, const QString& prefix, const std::vector<QImage>& samples, int perPage, int rows)
-{
-    for (int page = 0; page * perPage < int(samples.size()); ++page) {
-        const auto first = samples.begin() + page * perPage;
-        const std::vector<QImage> pageSamples(first, first + std::min(perPage, int(samples.end() - first)));
-        if (!savePicture(chooserSheet(pageSamples, rows), dataPath(game, prefix, page, 3), "PNG"))
-            return false;
-    }
-    return true;
 }
 
 QImage tileSetSample(const QImage& tileSheet, int face)

@@ -415,7 +415,7 @@ FaceArt colourChartArt(const TileBody& body)
     static const std::array<QColor, 12> hues{QColor(220, 20, 30),  QColor(245, 120, 0),  QColor(240, 200, 0),
                                              QColor(130, 200, 20), QColor(20, 140, 40),  QColor(0, 170, 160),
                                              QColor(40, 190, 240), QColor(20, 70, 200),  QColor(90, 40, 170),
-                                             QColor(190, 50, 200), QColor(240, 90, 160), QColor(120, 70, 30)};
+                                             QColor(200, 40, 220), QColor(255, 140, 180), QColor(120, 70, 30)};
     static const std::array<Shape, 3> shapes{Shape::Circle, Shape::Square, Shape::Star5};
     return [=](QPainter& p, int face) {
         const int i = face - 1;
@@ -449,7 +449,7 @@ FaceArt mahjongArt(const SetArt& art, const TileBody& body)
                     p.setBrush(Qt::NoBrush);
                     p.drawEllipse(c, r * 0.55, r * 0.55);
                 } else {
-                    const double h = n == 1 ? box.height() : cell * 0.9, w = n == 1 ? cell * 0.8 : cell * 0.32;
+                    const double h = n == 1 ? box.height() : cell * 0.94, w = n == 1 ? cell * 0.8 : cell * 0.46;
                     QPainterPath stick;
                     stick.addRoundedRect(QRectF(c.x() - w / 2, c.y() - h / 2, w, h), w / 2, w / 2);
                     paintPath(p, stick, k == 4 && n % 2 ? red : green, Fill::Gradient, body);
@@ -530,7 +530,9 @@ FaceArt flagsArt(const SetArt& art, const TileBody& body)
         Flag f{int(flags.size()) % 12, {rng.range(0, 7), rng.range(0, 7), rng.range(0, 7)}};
         if (f.colours[0] == f.colours[1] || f.colours[1] == f.colours[2] || f.colours[0] == f.colours[2])
             continue;
-        if (!seen.insert({f.layout, f.colours[0], f.colours[1], f.colours[2]}).second)
+        // Only some layouts show a third colour; the others must differ in the first two.
+        const bool threeColours = f.layout == 0 || f.layout == 1 || f.layout == 5 || f.layout == 8 || f.layout == 9;
+        if (!seen.insert({f.layout, f.colours[0], f.colours[1], threeColours ? f.colours[2] : -1}).second)
             continue;
         flags.push_back(f);
     }
@@ -836,7 +838,7 @@ FaceArt signsArt(const SetArt& art, const TileBody& body)
         turn.rotate(symbol < 4 ? symbol * 90.0 : 0);
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
-        p.drawPath(fitPath(turn.map(shapePath(symbols[symbol])), inner));
+        p.drawPath(fitPath(turn.map(shapePath(symbols[symbol])), inner.adjusted(-2, -2, 2, 2)));
         drawPips(p, group + 1, body.dark ? QColor(230, 230, 230) : QColor(80, 80, 80));
     };
 }
@@ -918,7 +920,9 @@ FaceArt pipsArt(const SetArt& art, const TileBody& body)
         const double cell = SymbolBox.width() / 3;
         for (int k : countLayout(n)) {
             const QPointF c = SymbolBox.topLeft() + QPointF(cell * (k % 3 + 0.5), cell * (k / 3 + 0.5));
-            paintPath(p, fitPath(shapePath(pipShapes[group]), QRectF(c.x() - 5.5, c.y() - 5.5, 11, 11)), colour, Fill::Solid, body);
+            const double size = n == 1 ? 24 : 13;
+            paintPath(p, fitPath(shapePath(pipShapes[group]), QRectF(c.x() - size / 2, c.y() - size / 2, size, size)), colour,
+                      Fill::Solid, body);
         }
     };
 }
