@@ -97,6 +97,7 @@ TEST_F(ArtTest, ChooserSheetPlacesSamplesRowByRowAndLeavesTheRestBlack)
     EXPECT_EQ(QColor(sheet.pixel(30, 90)), QColor(120, 200, 100)); // sample 12 opens row 2
     EXPECT_EQ(QColor(sheet.pixel(90, 90)), QColor(Qt::black));
     EXPECT_EQ(chooserSheet(samples, 3).size(), QSize(720, 180));
+    EXPECT_EQ(qAlpha(chooserSheet(samples, 2, Qt::transparent).pixel(90, 90)), 0);
 }
 
 TEST_F(ArtTest, SamplesFillTheirCell)

@@ -4,10 +4,10 @@
 
 namespace datagen::art {
 
-QImage chooserSheet(const std::vector<QImage>& samples, int rows)
+QImage chooserSheet(const std::vector<QImage>& samples, int rows, const QColor& ground)
 {
     QImage sheet(ChooserColumns * ChooserCell, rows * ChooserCell, QImage::Format_ARGB32);
-    sheet.fill(Qt::black);
+    sheet.fill(ground);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const int cells = std::min(int(samples.size()), rows * ChooserColumns);

@@ -23,7 +23,7 @@ bool writeTileSheets(const Target& target)
             samples[set - 1] = art::tileSetSample(sheet, art::sampleFace(set));
         return art::savePicture(sheet, dataPath(target.game, QStringLiteral("TS"), set), "PNG");
     });
-    return sheetsOk && art::writeChooserPages(target.game, QStringLiteral("TS9"), samples, TileSetsPerPage, 2);
+    return sheetsOk && art::writeChooserPages(target.game, QStringLiteral("TS9"), samples, TileSetsPerPage, 2, Qt::transparent);
 }
 
 } // namespace
