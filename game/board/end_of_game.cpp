@@ -65,6 +65,10 @@ void BoardController::txtName_Change(const QString& text)
 
 void BoardController::imgNewHighOK_MouseUp()
 {
+    // The panel stays live while pending events run below; a second OK then
+    // finds the score already entered and must not enter it twice.
+    if (game_.NewScoreRank <= 0)
+        return;
     const QString name = screen_.NameText.trimmed();
     if (name.isEmpty())
         return;

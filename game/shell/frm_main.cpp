@@ -79,7 +79,7 @@ void FrmMain::setupBoard()
     }
 }
 
-void FrmMain::onRelease(PictureButton* button, void (BoardController::*action)())
+void FrmMain::connectRelease(PictureButton* button, void (BoardController::*action)())
 {
     connect(button, &PictureButton::released, this, [this, action] {
         (controller_.get()->*action)();
@@ -112,8 +112,8 @@ void FrmMain::setupGameButtons()
     };
     connect(imgbutStart, &PictureButton::pressed, this, hideNote);
     connect(imgbutStart, &PictureButton::rightPressed, this, hideNote);
-    onRelease(imgbutStart, &BoardController::imgbutStart_MouseUp);
-    onRelease(imgbutEnd, &BoardController::imgbutEnd_MouseUp);
+    connectRelease(imgbutStart, &BoardController::imgbutStart_MouseUp);
+    connectRelease(imgbutEnd, &BoardController::imgbutEnd_MouseUp);
 }
 
 void FrmMain::setupGamePanels()
@@ -158,12 +158,12 @@ void FrmMain::setupCaptions()
 void FrmMain::setupCover()
 {
     picBlack = new BlackCover(buttonState_, this);
-    onRelease(picBlack->imgEndYES, &BoardController::imgEndYES_MouseUp);
-    onRelease(picBlack->imgEndNO, &BoardController::imgEndNO_MouseUp);
-    onRelease(picBlack->imgNoMovesMixOK, &BoardController::imgNoMovesMixOK_MouseUp);
-    onRelease(picBlack->imgNoMovesOK, &BoardController::imgNoMovesOK_MouseUp);
-    onRelease(picBlack->imgCongratsOK, &BoardController::imgCongratsOK_MouseUp);
-    onRelease(picBlack->imgNewHighOK, &BoardController::imgNewHighOK_MouseUp);
+    connectRelease(picBlack->imgEndYES, &BoardController::imgEndYES_MouseUp);
+    connectRelease(picBlack->imgEndNO, &BoardController::imgEndNO_MouseUp);
+    connectRelease(picBlack->imgNoMovesMixOK, &BoardController::imgNoMovesMixOK_MouseUp);
+    connectRelease(picBlack->imgNoMovesOK, &BoardController::imgNoMovesOK_MouseUp);
+    connectRelease(picBlack->imgCongratsOK, &BoardController::imgCongratsOK_MouseUp);
+    connectRelease(picBlack->imgNewHighOK, &BoardController::imgNewHighOK_MouseUp);
     connect(picBlack->txtName, &QLineEdit::textChanged, this, [this](const QString& text) {
         controller_->txtName_Change(text);
         picBlack->imgNewHighOKDIS->setDisabledLook(text.isEmpty());

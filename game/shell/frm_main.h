@@ -72,6 +72,11 @@ public:
     void loadTileSheet(const QString& relative);
     void loadBackground(const QString& relative);
 
+    // Runs a rule of the controller on a button's release (after the
+    // picture-button checks), then draws what it changed. Further handlers
+    // (tools, panels) are connected the same way.
+    void connectRelease(PictureButton* button, void (BoardController::*action)());
+
     // The button of a twin pair, and its twin.
     PictureButton* button(GameButton id) const;
     DisabledTwin* twin(GameButton id) const;
@@ -113,8 +118,6 @@ private:
     void setupCaptions();
     void setupCover();
     void setupTimers(Timer::Mode mode);
-    // Connects a button's release (after the press checks) to a rule, then render.
-    void onRelease(PictureButton* button, void (BoardController::*action)());
 
     void drawTile(int index);
     void restackTiles();

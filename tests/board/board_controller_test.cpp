@@ -4,6 +4,9 @@
 
 #include "common/tile_looks.h"
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace quilmar;
@@ -408,4 +411,37 @@ TEST(Notes, NotesBelowThreeMarkTheShortLivedNote)
     EXPECT_TRUE(rig.c.screen().TextNoteVisible);
     rig.c.picBoard_MouseDown();
     EXPECT_FALSE(rig.c.screen().TextNoteVisible);
+}
+
+TEST(NameEntry, ASecondOkWhileEventsRunEntersTheScoreOnce)
+{
+    // Pending events run while the name panel is still up: the player's
+    // second click on OK arrives there.
+    struct ReentrantPump final : EventPump {
+        std::function<void()> during;
+        void run() override
+        {
+            if (during)
+                std::exchange(during, nullptr)();
+        }
+    } pump;
+    Fakes fakes;
+    BoardModel board;
+    GameState game;
+    Options options;
+    LayoutState layout;
+    fakes.layouts.setTiles(spacedRow({3, 3}));
+    BoardController c(board, game, options, layout,
+                      BoardServices{fakes.random, fakes.sound, pump, ProgramFolder("/p"), fakes.records, fakes.layouts});
+    c.imgbutStart_MouseUp();
+    c.imgTile_MouseDown(1);
+    c.imgTile_MouseDown(2);
+    ASSERT_TRUE(c.screen().NewHighVisible);
+
+    c.txtName_Change(QStringLiteral("eve"));
+    pump.during = [&] { c.imgNewHighOK_MouseUp(); };
+    c.imgNewHighOK_MouseUp();
+    EXPECT_EQ(fakes.records.history.size(), 1u);
+    EXPECT_EQ(fakes.records.highScore(1, 1, 1), 7);
+    EXPECT_EQ(fakes.records.highScore(1, 1, 2), 0) << "entered once, not pushed down by a second copy";
 }
