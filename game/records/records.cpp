@@ -1,7 +1,5 @@
 #include "records.h"
 
-#include "game/layouts/layout_group.h"
-
 #include <limits>
 
 namespace quilmar {
@@ -32,10 +30,9 @@ bool KeepsRecords(int layoutSet) { return layoutSet >= 0 && layoutSet <= MaxLayo
 
 namespace {
 
-bool raise(std::array<std::int16_t, MaxAbsoluteLayout + 1>& counts, int layoutSet, int layoutNumber)
+bool raise(std::array<std::int16_t, MaxAbsoluteLayout + 1>& counts, int absolute)
 {
-    const int absolute = AbsoluteLayoutNumber(layoutSet, layoutNumber);
-    if (absolute == 0)
+    if (absolute < 1 || absolute > MaxAbsoluteLayout)
         return false;
     std::int16_t& count = counts[static_cast<std::size_t>(absolute)];
     if (count == std::numeric_limits<std::int16_t>::max())
@@ -46,14 +43,8 @@ bool raise(std::array<std::int16_t, MaxAbsoluteLayout + 1>& counts, int layoutSe
 
 } // namespace
 
-bool CountWon(Records& records, int layoutSet, int layoutNumber)
-{
-    return raise(records.Won, layoutSet, layoutNumber);
-}
+bool CountWon(Records& records, int absoluteLayout) { return raise(records.Won, absoluteLayout); }
 
-bool CountLost(Records& records, int layoutSet, int layoutNumber)
-{
-    return raise(records.Lost, layoutSet, layoutNumber);
-}
+bool CountLost(Records& records, int absoluteLayout) { return raise(records.Lost, absoluteLayout); }
 
 } // namespace quilmar

@@ -92,11 +92,11 @@ QString MonthText(const Records& records, int month);
 // Whether a layout set has room in the record tables and files (sets 0 to 24).
 bool KeepsRecords(int layoutSet);
 
-// Raise the won or lost count of a layout by one. Layouts outside the tables
-// (sets from 25 up, layout numbers outside 1 to 120) count in neither; the
-// result says whether the count changed. A count stops at 32767. The caller
-// saves with SaveWonLost.
-bool CountWon(Records& records, int layoutSet, int layoutNumber);
-bool CountLost(Records& records, int layoutSet, int layoutNumber);
+// Raise the won or lost count of an absolute layout number by one. Numbers
+// outside 1 to 3000 (AbsoluteLayoutNumber gives 0 for sets from 25 up) count
+// in neither; the result says whether the count changed. A count stops at
+// 32767. The caller saves with SaveWonLost.
+bool CountWon(Records& records, int absoluteLayout);
+bool CountLost(Records& records, int absoluteLayout);
 
 } // namespace quilmar

@@ -69,15 +69,15 @@ TEST_F(RecordFiles, WonLostImageHoldsEachCountAtItsOffset)
 
 TEST_F(RecordFiles, CountsStayInsideTheTables)
 {
-    EXPECT_TRUE(CountWon(records, 3, 7));
+    EXPECT_TRUE(CountWon(records, 367));
     EXPECT_EQ(records.Won[367], 1);
-    EXPECT_TRUE(CountLost(records, 24, 120));
+    EXPECT_TRUE(CountLost(records, 3000));
     EXPECT_EQ(records.Lost[3000], 1);
-    EXPECT_FALSE(CountWon(records, 25, 1));  // no room from set 25 up
-    EXPECT_FALSE(CountLost(records, 0, 121));
-    EXPECT_FALSE(CountLost(records, -1, 5));
+    EXPECT_FALSE(CountWon(records, 3001)); // no room from set 25 up
+    EXPECT_FALSE(CountLost(records, 0));
+    EXPECT_FALSE(CountLost(records, -5));
     records.Won[1] = 32767;
-    EXPECT_FALSE(CountWon(records, 0, 1));
+    EXPECT_FALSE(CountWon(records, 1));
     EXPECT_EQ(records.Won[1], 32767);
 }
 
