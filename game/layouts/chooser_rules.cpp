@@ -1,9 +1,8 @@
 #include "chooser_rules.h"
 
 #include "platform/program_folder.h"
-#include "platform/record_file.h"
 
-#include <QFileInfo>
+#include <QList>
 
 #include <cmath>
 
@@ -79,25 +78,6 @@ int ReadPackLayoutNames(LayoutState& state, int pack, const QByteArray& listText
         }
         state.LayoutName[base + j] = name.toStdString();
     }
-    return found;
-}
-
-int FindLayoutPacks(LayoutState& state, const ProgramFolder& folder)
-{
-    state.InstalledSet.fill(0);
-    state.InstalledSet[1] = 0;
-    state.InstalledSet[2] = 1;
-    state.InstalledSet[3] = 2;
-    int found = 0;
-    for (int pack = 1; pack <= MaxPack; ++pack) {
-        const QString path = folder.path(dataFileName(QStringLiteral("XP"), pack));
-        if (!QFileInfo(path).isFile())
-            continue;
-        ++found;
-        state.InstalledSet[3 + found] = static_cast<std::int16_t>(pack + 2);
-        ReadPackLayoutNames(state, pack, readRecordFile(path));
-    }
-    state.InstalledSetCount = static_cast<std::int16_t>(3 + found);
     return found;
 }
 

@@ -11,8 +11,6 @@
 
 namespace quilmar {
 
-class ProgramFolder;
-
 // The won and lost counts per absolute layout number (1-3000) that the
 // chooser shows. The records keep them; the chooser only reads.
 class WonLostCounts {
@@ -74,13 +72,8 @@ int InstalledSetPosition(const LayoutState& state, int layoutSet);
 // "\DATA\XP" + four digits names its 24 tile sets on lines 1-24 and its
 // layouts 1-120 on lines 25-144. Fills LayoutName of the pack's set from
 // lines 25-144 (missing lines leave empty names); returns the lines found.
+// Finding the packs and listing them in InstalledSet is start-up's work.
 inline constexpr int MaxPack = MaxLayoutSet - 2; // pack 22 is set 24, the last that fits
 int ReadPackLayoutNames(LayoutState& state, int pack, const QByteArray& listText);
-
-// Finds the installed packs 1-22 in "\DATA\" and lists them after the
-// built-in sets in InstalledSet, in increasing number; reads their layout
-// names. Packs above 22 do not fit the tables and are ignored. Returns the
-// number of packs found.
-int FindLayoutPacks(LayoutState& state, const ProgramFolder& folder);
 
 } // namespace quilmar

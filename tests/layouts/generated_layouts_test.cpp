@@ -5,6 +5,7 @@
 #include "game/layouts/layout_tables.h"
 #include "platform/picture_sheet.h"
 #include "platform/program_folder.h"
+#include "platform/record_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,12 +95,10 @@ TEST_F(GeneratedLayouts, TestPackInstallsAsSetThree)
     const ProgramFolder pack(QDir(folder->root()).absoluteFilePath(QStringLiteral("../fixtures/layout-pack")));
     ASSERT_TRUE(QFile::exists(pack.path(QStringLiteral("\\DATA\\XP0001"))));
     LayoutState packState;
-    EXPECT_EQ(FindLayoutPacks(packState, pack), 1);
-    EXPECT_EQ(packState.InstalledSetCount, 4);
-    EXPECT_EQ(packState.InstalledSet[4], 3);
-    EXPECT_EQ(packState.InstalledSet[5], 0);
+    EXPECT_EQ(ReadPackLayoutNames(packState, 1, readRecordFile(pack.path(QStringLiteral("\\DATA\\XP0001")))), 120);
     EXPECT_FALSE(packState.LayoutName[361].empty());
     EXPECT_FALSE(packState.LayoutName[480].empty());
+    EXPECT_TRUE(packState.LayoutName[360].empty()) << "set C's names stay as they were";
 
     packState.LayoutSet = 3;
     const TableLoadResult result = LoadLayoutSetData(packState, pack);

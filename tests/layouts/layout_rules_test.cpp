@@ -157,3 +157,17 @@ TEST(Chooser, WonLostArraysReadInsideTheirBounds)
     EXPECT_EQ(counts.Won(3001), 0);
     EXPECT_EQ(counts.Lost(-1), 0);
 }
+
+TEST(Chooser, PackListNamesLayoutsFromLine25)
+{
+    LayoutState state;
+    QByteArray list;
+    for (int line = 1; line <= 24; ++line)
+        list += "Tiles " + QByteArray::number(line) + "\r\n";
+    list += "First Layout\r\n Second \r\n";
+    EXPECT_EQ(ReadPackLayoutNames(state, 3, list), 2);
+    EXPECT_EQ(state.LayoutName[5 * 120 + 1], "First Layout");
+    EXPECT_EQ(state.LayoutName[5 * 120 + 2], " Second ");
+    EXPECT_EQ(state.LayoutName[5 * 120 + 3], "");
+    EXPECT_EQ(ReadPackLayoutNames(state, 23, list), 0) << "pack 23 has no room in the tables";
+}
