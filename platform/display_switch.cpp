@@ -41,6 +41,9 @@ void StageHost::present()
     if (fullScreen_) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager the full-screen state alone sizes nothing.
+        if (const QScreen* s = screen())
+            setGeometry(s->geometry());
         showFullScreen();
     } else {
         if (windowState() & Qt::WindowFullScreen)

@@ -171,6 +171,31 @@ MainWindowFrame& ShellControls::frame() { return *frame_; }
 void ShellControls::setupFrameControls()
 {
     QWidget* w = p_.window;
+    // The window's designed background (frame, bottom bar slots, corner
+    // marks) lies just above the window's own lowest child, its plain
+    // backdrop, and under everything else.
+    const QImage background = loadPicture(p_.folder.path(dataFileName(QStringLiteral("MW"), 1)));
+    if (!background.isNull()) {
+        QWidget* lowest = nullptr;
+        for (QObject* child : w->children())
+            if (auto* widget = qobject_cast<QWidget*>(child); widget && !lowest)
+                lowest = widget;
+        auto* frameBackground = new QLabel(w);
+        frameBackground->setObjectName(QStringLiteral("frameBackground"));
+        frameBackground->setGeometry(0, 0, 1024, 768);
+        frameBackground->setPixmap(QPixmap::fromImage(background));
+        if (lowest) {
+            lowest->lower();
+            const QObjectList& order = w->children();
+            for (QObject* child : order)
+                if (auto* widget = qobject_cast<QWidget*>(child); widget && widget != lowest && widget != frameBackground) {
+                    frameBackground->stackUnder(widget);
+                    break;
+                }
+        } else {
+            frameBackground->lower();
+        }
+    }
     picContainer = new QLabel(w);
     picContainer->setObjectName(QStringLiteral("picContainer"));
     picContainer->setGeometry(0, 0, 1024, 768);

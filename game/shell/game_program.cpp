@@ -1,0 +1,283 @@
+#include "game_program.h"
+
+#include "game/layouts/layout_tables.h"
+#include "game/records/record_files.h"
+#include "game/records/records_host.h"
+#include "game/records/ui/history_panel.h"
+#include "game/records/ui/scores_panel.h"
+#include "game/shell/frm_main.h"
+#include "game/shell/frm_main_shell.h"
+#include "game/shell/frm_splash.h"
+#include "game/shell/settings_file.h"
+#include "game/shell/startup_tables.h"
+
+#include <QCoreApplication>
+
+namespace quilmar {
+
+// InitGame's calls into the main window and the other subsystems.
+class GameProgram::StartupAdapter final : public StartupHost {
+public:
+    explicit StartupAdapter(GameProgram& p) : p_(p) {}
+
+    BoardController& game() { return p_.frmMain_->controller(); }
+
+    void loadMainWindow() override { p_.createMainWindow(); }
+    void seedRandom() override {} // the clock source is seeded when it is made
+    void LoadHistory() override { quilmar::LoadHistory(p_.records_, p_.folder_); }
+    void LoadWonLost() override { quilmar::LoadWonLost(p_.records_, p_.folder_); }
+    void setAgilityCountdown(int value) override
+    {
+        std::int16_t countdown = static_cast<std::int16_t>(value);
+        p_.frmMain_->game().AgilityCountdown = countdown;
+        game().ShowLEDNumber(countdown);
+    }
+    void takeSettings(const SettingsRecord& record) override { p_.records_.HistoryView = record.HistoryView; }
+    void LoadScores() override { quilmar::LoadScores(p_.records_, p_.folder_, p_.layout_.LayoutSet); }
+    void LoadLayoutList() override { ReadLayoutList(p_.layout_, p_.folder_); }
+    void LoadLayoutSetData() override { LoadLayoutSetDataAtStartUp(p_.layout_, p_.folder_); }
+    void InitScreenAndTables() override
+    {
+        const MonthNameTable months = makeMonthNames();
+        for (size_t m = 0; m < months.size(); ++m)
+            p_.records_.MonthName[m] = QString::fromLatin1(months[m]);
+        p_.frmMain_->game().TileSetCount = p_.shell_.packs.TileSetCount;
+        p_.frmMain_->game().BackgroundCount = p_.shell_.BackgroundCount;
+    }
+    void PositionControls() override {} // the window is laid out in pixels at any dots per inch
+    void loadTileSheet(const QString& relative) override { p_.frmMain_->loadTileSheet(relative); }
+    void ResetTileFaces() override { game().ResetTileFaces(); }
+    void ShowNotePicture(int note) override { game().ShowNotePicture(note); }
+    void DisableGameButtons(int all) override { game().DisableGameButtons(all); }
+    QString layoutName(int absolute) override { return p_.layoutsPort_.LayoutName(absolute); }
+    void setLayoutCaption(const QString& caption) override { game().setLayoutCaption(caption); }
+    void setPanelGameTypes(int gameType) override
+    {
+        p_.records_.ScoresGameType = static_cast<std::int16_t>(gameType);
+        p_.records_.HistoryGameType = static_cast<std::int16_t>(gameType);
+    }
+    void ShowGamePanel(int) override { game().ShowGamePanel(); }
+    void loadBackground(const QString& relative) override { p_.frmMain_->loadBackground(relative); }
+    void openDictionary(const QString& absolutePath) override { p_.words_.open(absolutePath); }
+    void setMusicSource(const QString&) override {} // the music player comes with the options
+    void playMusic() override {}
+    void ShowTrackNumber() override {}
+    void showWindowModeButton(int index) override { p_.shellControls_->showWindowModeButton(index); }
+    void SetHelpBalloons(int) override {}
+    int mainWindowWidthTwips() const override { return p_.frmMain_->width() * 15; }
+    int mainWindowHeightTwips() const override { return p_.frmMain_->height() * 15; }
+    void placeMainWindow(int leftTwips, int topTwips) override
+    {
+        if (!p_.mainHost_->fullScreenMode())
+            p_.mainHost_->move(leftTwips / 15, topTwips / 15);
+    }
+    void showMainWindow() override
+    {
+        p_.renderMain();
+        p_.mainHost_->present();
+        p_.mainHost_->activateWindow();
+    }
+
+private:
+    GameProgram& p_;
+};
+
+// What the menu, the exit question and the frame controls ask of the window.
+class GameProgram::ShellAdapter final : public ShellHost {
+public:
+    explicit ShellAdapter(GameProgram& p) : p_(p) {}
+
+    BoardController& game() { return p_.frmMain_->controller(); }
+
+    void HideNote() override
+    {
+        game().HideNote();
+        p_.renderMain();
+    }
+    void ShowNote(const QString& text) override
+    {
+        game().ShowNote(text);
+        p_.renderMain();
+    }
+    bool GameInProgress() const override { return p_.frmMain_->game().GameInProgress == 1; }
+    void SetGameTimers(int on) override
+    {
+        game().SetGameTimers(on);
+        p_.renderMain();
+    }
+    void DisableGameButtons(int all) override
+    {
+        game().DisableGameButtons(all);
+        p_.renderMain();
+    }
+    void UpdateGameButtons() override
+    {
+        game().UpdateGameButtons();
+        p_.renderMain();
+    }
+    void showCover(bool shown) override
+    {
+        p_.frmMain_->picBlack->setVisible(shown);
+        if (shown)
+            p_.frmMain_->picBlack->raise();
+    }
+    void recordRunningGame() override
+    {
+        p_.recordsPort_.AddHistoryEntry(2, QStringLiteral("-"), QStringLiteral("-"), p_.layout_.LayoutNumber,
+                                        p_.frmMain_->game().Score);
+    }
+    void stopMusic() override {}
+    void SaveSettings() override { p_.saveSettings(); }
+    bool optionsPanelOpen() const override { return false; }
+    bool timerEnabled(MainWindowFrame::GameTimer timer) const override { return timerOf(timer)->isEnabled(); }
+    void setTimerEnabled(MainWindowFrame::GameTimer timer, bool enabled) override { timerOf(timer)->setEnabled(enabled); }
+    void prepareMenuEntry(MenuEntry entry) override
+    {
+        if (entry == MenuEntry::History)
+            p_.historyPanel_->LoadHistoryPicture();
+    }
+    bool openMenuEntry(MenuEntry entry) override
+    {
+        switch (entry) {
+        case MenuEntry::Scores:
+            p_.scoresPanel_->openFromMenu();
+            return true;
+        case MenuEntry::History:
+            p_.historyPanel_->openFromMenu();
+            return true;
+        default:
+            return false; // options, profile and help panels are not part of the game yet
+        }
+    }
+    void endProgram() override { QCoreApplication::exit(0); }
+
+private:
+    Timer* timerOf(MainWindowFrame::GameTimer timer) const
+    {
+        return timer == MainWindowFrame::GameTimer::Agility ? p_.frmMain_->tmrAgility : p_.frmMain_->tmrPause;
+    }
+    GameProgram& p_;
+};
+
+// What the history and scores panels ask of the rest of the game.
+class GameProgram::RecordsHostAdapter final : public RecordsHost {
+public:
+    explicit RecordsHostAdapter(GameProgram& p) : p_(p) {}
+
+    std::int16_t GameType() const override { return p_.options_.GameType; }
+    std::int16_t LayoutSet() const override { return p_.layout_.LayoutSet; }
+    std::int32_t LayoutNumber() const override { return p_.layout_.LayoutNumber; }
+    std::int16_t Score() const override { return p_.frmMain_->game().Score; }
+    bool GameInProgress() const override { return p_.frmMain_->game().GameInProgress == 1; }
+    QString LayoutName(int absoluteLayout) const override { return p_.layoutsPort_.LayoutName(absoluteLayout); }
+    void PlayLayout(std::int32_t layout) override
+    {
+        p_.layout_.LayoutNumber = layout;
+        p_.layout_.RandomLayoutMode = 0;
+        p_.frmMain_->controller().setLayoutCaption(LayoutName(p_.layout_.LayoutSet * LayoutsPerSet + layout));
+        p_.renderMain();
+    }
+    void SetGameTimers(bool on) override
+    {
+        p_.frmMain_->controller().SetGameTimers(on ? 1 : 0);
+        p_.renderMain();
+    }
+    void PlaySound(const QString& name) override { p_.frmMain_->controller().PlaySound(name); }
+    void HideContainer() override
+    {
+        p_.shellControls_->picContainer->hide();
+        p_.frmMain_->controller().UpdateGameButtons();
+        p_.renderMain();
+    }
+    void PrepareProfilePanel() override {}
+    void ShowProfilePanel() override {}
+
+private:
+    GameProgram& p_;
+};
+
+GameProgram::GameProgram(ProgramFolder folder)
+    : folder_(std::move(folder)), addresses_(LinkSettings::load(folder_)), words_(folder_), dictionaryPort_(words_),
+      recordsPort_(records_, folder_, options_, layout_), layoutsPort_(layout_)
+{
+    startupHost_ = std::make_unique<StartupAdapter>(*this);
+    shellHost_ = std::make_unique<ShellAdapter>(*this);
+    recordsHost_ = std::make_unique<RecordsHostAdapter>(*this);
+}
+
+GameProgram::~GameProgram()
+{
+    if (splash_)
+        splash_->dispose();
+}
+
+void GameProgram::start()
+{
+    auto* splash = new FrmSplash(folder_);
+    splash_ = splash;
+    auto* splashHost = new StageHost(splash); // goes with the splash's dispose()
+    display_.attach(splashHost);
+    startup_ = std::make_unique<Startup>(Startup::Parts{folder_, display_, desktop_, pump_, *splash, *startupHost_,
+                                                        options_, shell_, layout_});
+    connect(&splash->tmrLogo(), &Timer::timeout, this, [this] { startup_->logoTick(); });
+    connect(&splash->tmrTitle(), &Timer::timeout, this, [this] { startup_->titleTick(); });
+    startup_->splashLoad();
+}
+
+void GameProgram::createMainWindow()
+{
+    frmMain_ = new FrmMain(FrmMainServices{random_, sound_, pump_, Timer::Mode::Real, folder_, &recordsPort_,
+                                           &layoutsPort_, &dictionaryPort_},
+                           options_, layout_);
+    mainHostOwner_ = std::make_unique<StageHost>(frmMain_);
+    mainHost_ = mainHostOwner_.get();
+    display_.attach(mainHost_);
+    shellControls_ = new ShellControls({frmMain_, frmMain_->picBlack, frmMain_->buttonState(), *shellHost_, options_,
+                                        shell_, display_, pump_, links_, addresses_, folder_});
+    shellControls_->attachToHost(mainHost_);
+
+    // The record panels lie in the panel backdrop, at the opening of its frame.
+    QWidget* container = shellControls_->picContainer;
+    scoresPanel_ = new ScoresPanel(records_, *recordsHost_, frmMain_->buttonState(), pump_, folder_, container);
+    historyPanel_ = new HistoryPanel(records_, *recordsHost_, frmMain_->buttonState(), pump_, folder_, container);
+    scoresPanel_->setHistoryPanel(historyPanel_);
+    recordsPort_.setShowNewHighScore([this] {
+        scoresPanel_->openAfterNewHighScore();
+        shellControls_->showContainer(false);
+    });
+    historyPanel_->setScoresPanel(scoresPanel_);
+    for (QWidget* panel : {static_cast<QWidget*>(scoresPanel_), static_cast<QWidget*>(historyPanel_)}) {
+        panel->move(136, 108);
+        panel->hide();
+    }
+    connectMenuButton();
+}
+
+void GameProgram::connectMenuButton()
+{
+    PictureButton* menu = frmMain_->imgButMenu;
+    connect(menu, &PictureButton::pressed, this, [this] { shellControls_->imgButMenu_MouseDown(Qt::LeftButton); });
+    connect(menu, &PictureButton::rightPressed, this,
+            [this] { shellControls_->imgButMenu_MouseDown(Qt::RightButton); });
+    connect(menu, &PictureButton::released, this, [this] { shellControls_->imgButMenu_MouseUp(); });
+}
+
+void GameProgram::renderMain()
+{
+    if (frmMain_)
+        frmMain_->render();
+}
+
+void GameProgram::saveSettings()
+{
+    if (shellControls_) {
+        shell_.WindowLeft = shellControls_->frame().Left();
+        shell_.WindowTop = shellControls_->frame().Top();
+    }
+    SettingsRecord record;
+    gatherSettings(record, options_, shell_, layout_);
+    record.HistoryView = records_.HistoryView;
+    SaveSettings(folder_, record);
+}
+
+} // namespace quilmar

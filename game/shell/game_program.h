@@ -1,0 +1,92 @@
+#pragma once
+
+#include "common/random_range.h"
+#include "game/dictionary/dictionary_port_adapter.h"
+#include "game/dictionary/word_checker.h"
+#include "game/layouts/layout_state.h"
+#include "game/records/records.h"
+#include "game/shell/game_ports.h"
+#include "game/shell/link_settings.h"
+#include "game/shell/options.h"
+#include "game/shell/shell_state.h"
+#include "game/shell/startup.h"
+#include "platform/display_switch.h"
+#include "platform/event_pump.h"
+#include "platform/program_folder.h"
+#include "platform/sound_player.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace quilmar {
+
+class FrmMain;
+class FrmSplash;
+class HistoryPanel;
+class ScoresPanel;
+class ShellControls;
+
+// The whole game program: its state objects, the splash and the start-up,
+// the main window with the shell's controls and the record panels, and the
+// ports that join the subsystems. main() makes one and starts it.
+class GameProgram : public QObject {
+    Q_OBJECT
+public:
+    explicit GameProgram(ProgramFolder folder);
+    ~GameProgram() override;
+
+    // Shows the splash (frmSplash.Form_Load); its timers run the rest.
+    void start();
+
+    FrmMain* mainWindow() const { return frmMain_; }
+    ShellControls* shellControls() const { return shellControls_; }
+    Startup& startup() { return *startup_; }
+    StageHost* mainHost() const { return mainHost_; }
+
+    // SaveSettings: the window's place, then every stored field, written whole.
+    void saveSettings();
+
+private:
+    class StartupAdapter;
+    class ShellAdapter;
+    class RecordsHostAdapter;
+
+    void createMainWindow();
+    void connectMenuButton();
+    void renderMain();
+
+    ProgramFolder folder_;
+    ClockRandom random_;
+    QtSoundPlayer sound_;
+    QtEventPump pump_;
+    QtDisplaySwitch display_;
+    QtDesktopScreen desktop_;
+    QtLinkOpener links_;
+    LinkSettings addresses_;
+
+    Options options_;
+    LayoutState layout_;
+    ShellState shell_;
+    Records records_;
+    dictionary::WordChecker words_;
+    dictionary::DictionaryPortAdapter dictionaryPort_;
+    RecordsPortAdapter recordsPort_;
+    LayoutsPortAdapter layoutsPort_;
+
+    std::unique_ptr<StartupAdapter> startupHost_;
+    std::unique_ptr<ShellAdapter> shellHost_;
+    std::unique_ptr<RecordsHostAdapter> recordsHost_;
+    std::unique_ptr<Startup> startup_;
+
+    QPointer<FrmSplash> splash_;
+    std::unique_ptr<StageHost> mainHostOwner_;
+    StageHost* mainHost_ = nullptr;
+    FrmMain* frmMain_ = nullptr;
+    ShellControls* shellControls_ = nullptr;
+    ScoresPanel* scoresPanel_ = nullptr;
+    HistoryPanel* historyPanel_ = nullptr;
+};
+
+} // namespace quilmar
