@@ -599,7 +599,10 @@ std::vector<Design> designOrder()
     for (int round = 0; round < 8; ++round)
         for (int s = 0; s < count; ++s) {
             const Height height = heights[(round + s) % 8];
-            const Rows rows = (height == Height::Bridged || (s + round) % 3 != 1) ? Rows::Grid : Rows::Brick;
+            // Brick rows only under smooth stacks: towers and rims over
+            // half-offset rows break up into scattered tiles.
+            const bool smooth = height != Height::Bridged && height != Height::Towers && height != Height::Rim;
+            const Rows rows = (smooth && (s + round) % 3 == 1) ? Rows::Brick : Rows::Grid;
             order.push_back({s, height, rows});
         }
     return order;
