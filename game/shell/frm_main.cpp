@@ -261,13 +261,18 @@ void FrmMain::render()
     const ScreenState& s = controller_->screen();
 
     if (changes.has(TileSheetPart) && !s.TileSheetFile.isEmpty()) {
-        clips_.clpTileSet.load(folder_.path(s.TileSheetFile));
+        if (!clips_.clpTileSet.load(folder_.path(s.TileSheetFile)))
+            qWarning("Tile sheet %s could not be read; the tiles show no faces", qPrintable(s.TileSheetFile));
         // The tiles keep their pictures until they are drawn again.
         shownCell_.fill(-2);
         shownPeekCell_ = -2;
     }
-    if (changes.has(BackgroundPart) && !s.BackgroundFile.isEmpty())
-        picBoard->setPixmap(QPixmap::fromImage(loadPicture(folder_.path(s.BackgroundFile))));
+    if (changes.has(BackgroundPart) && !s.BackgroundFile.isEmpty()) {
+        const QImage background = loadPicture(folder_.path(s.BackgroundFile));
+        if (background.isNull())
+            qWarning("Background %s could not be read; the board stays black", qPrintable(s.BackgroundFile));
+        picBoard->setPixmap(QPixmap::fromImage(background));
+    }
 
     for (std::int16_t index : changes.tiles)
         drawTile(index);

@@ -154,7 +154,8 @@ QImage notesSheet()
             p.drawRoundedRect(QRectF(cell.left() + 69.5, cell.top() + 8.5, 37, 29), 4, 4);
         } else if (n == 7 || n == 8 || n == 11) {
             // lblBonus shows its number at 73..101 across the middle; the text takes the left.
-            drawLines(p, QRectF(cell.left() + 4, cell.top() + 4, 66, 40), twoLines(text), QColor(255, 240, 200));
+            drawLines(p, QRectF(cell.left() + 3, cell.top() + 3, 68, 42), text.split(QLatin1Char(' ')),
+                      QColor(255, 240, 200));
         } else {
             drawLines(p, QRectF(cell.left() + 5, cell.top() + 4, NoteWidth - 10, NoteHeight - 8), twoLines(text),
                       QColor(255, 244, 220));

@@ -225,3 +225,15 @@ TEST_F(FrmMainBoard, AgilityCountdownTickedByHandDownToZero)
     EXPECT_EQ(led(), cells({0, 0, 0, 1}));
     EXPECT_EQ(game().game().AgilityCountdown, 0);
 }
+
+TEST_F(FrmMainBoard, MissingPicturesLeaveTheGamePlayable)
+{
+    frm->loadTileSheet(QStringLiteral("\\DATA\\TS9999"));
+    frm->loadBackground(QStringLiteral("\\DATA\\BD9999"));
+    start(spacedRow({1, 1}));
+    EXPECT_TRUE(shown(frm->imgTile[1]));
+    EXPECT_TRUE(frm->imgTile[1]->pixmap().isNull());
+    press(1);
+    press(2);
+    EXPECT_TRUE(shown(frm->picBlack->picGameWon));
+}
