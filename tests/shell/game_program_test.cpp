@@ -1,0 +1,128 @@
+#include "game/shell/game_program.h"
+#include "shell_test_support.h"
+
+#include "game/board/board_controller.h"
+#include "game/records/record_files.h"
+#include "game/shell/frm_main.h"
+#include "game/shell/frm_main_shell.h"
+#include "game/shell/settings_file.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace quilmar;
+
+namespace {
+int argc = 1;
+char name[] = "test";
+char* argv[] = {name, nullptr};
+} // namespace
+
+// The whole program on a throw-away folder whose DATA is the generated one.
+class WholeProgram : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!qApp)
+            new QApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");
+        if (!QFile::exists(data + QStringLiteral("/TS0001")))
+            GTEST_SKIP() << "the generated data folder is missing";
+        QFile::link(data, root.filePath(QStringLiteral("DATA")));
+        QDir(root.path()).mkpath(QStringLiteral("SCOR"));
+    }
+
+    std::unique_ptr<GameProgram> startProgram()
+    {
+        auto program = std::make_unique<GameProgram>(ProgramFolder(root.path()));
+        program->start();
+        program->startup().logoTick();
+        program->startup().titleTick();
+        return program;
+    }
+
+    // Removes pairs until the score rises: selects each visible tile with
+    // each later one of its face.
+    static void scoreAPair(FrmMain& window)
+    {
+        BoardController& game = window.controller();
+        BoardModel& board = window.board();
+        for (int a = 1; a <= BoardModel::TileCount && window.game().Score == 0; ++a)
+            for (int b = a + 1; b <= BoardModel::TileCount && window.game().Score == 0; ++b) {
+                if (!board.imgTile[a].Visible || !board.imgTile[b].Visible || board.imgTile[a].face() != board.imgTile[b].face())
+                    continue;
+                game.imgTile_MouseDown(a);
+                game.imgTile_MouseDown(b);
+                if (window.game().IsTileSelected)
+                    game.imgTile_MouseDown(a); // deselect again
+                window.render();
+            }
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(WholeProgram, QuitWithTheCloseLabelRecordsTheGameAndTheSettingsThenARestartHasThem)
+{
+    {
+        auto program = startProgram();
+        FrmMain& window = *program->mainWindow();
+        EXPECT_TRUE(program->startup().mainWindowShown());
+        QTest::mouseClick(window.imgbutStart, Qt::LeftButton);
+        ASSERT_EQ(window.game().GameInProgress, 1);
+        scoreAPair(window);
+        ASSERT_GT(window.game().Score, 0);
+        QTest::mouseClick(program->shellControls()->lblCloseGame, Qt::LeftButton);
+    }
+    const QByteArray settings = [&] {
+        QFile file(root.filePath(QStringLiteral("Settings.dat")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_EQ(settings.size(), SettingsFileSize);
+    const SettingsRecord saved = decodeSettings(settings);
+    EXPECT_EQ(saved.MusicTrack, 2);
+    EXPECT_EQ(saved.GameType, 1);
+
+    Records records;
+    LoadHistory(records, ProgramFolder(root.path()));
+    EXPECT_GT(records.History[1][1].Score[1], 0) << "the running game entered the history";
+    EXPECT_EQ(records.History[1][2].Name[1], QStringLiteral("-"));
+
+    auto again = startProgram();
+    EXPECT_EQ(again->startup().settings(), decodeSettings(settings)) << "the restart reads what the quit wrote";
+}
+
+TEST_F(WholeProgram, MenuPausesAnAgilityGameAndExitNoResumesIt)
+{
+    SettingsRecord agility;
+    agility.GameType = 2;
+    ASSERT_TRUE(SaveSettings(ProgramFolder(root.path()), agility));
+    auto program = startProgram();
+    FrmMain& window = *program->mainWindow();
+    QTest::mouseClick(window.imgbutStart, Qt::LeftButton);
+    ASSERT_TRUE(window.tmrAgility->isEnabled());
+
+    QTest::mouseClick(window.imgButMenu, Qt::LeftButton);
+    EXPECT_FALSE(window.tmrAgility->isEnabled());
+    ShellControls& shell = *program->shellControls();
+    EXPECT_TRUE(shell.picMenu->isVisibleTo(&window));
+    EXPECT_TRUE(window.picBlack->isVisibleTo(&window));
+    QTest::mouseClick(shell.imgExit, Qt::LeftButton);
+    EXPECT_TRUE(shell.picExit->isVisibleTo(&window));
+    EXPECT_FALSE(window.tmrAgility->isEnabled());
+    QTest::mouseClick(shell.imgExitNO, Qt::LeftButton);
+    EXPECT_FALSE(window.picBlack->isVisibleTo(&window));
+    EXPECT_TRUE(window.tmrAgility->isEnabled());
+
+    // The history panel keeps the countdown stopped until it closes.
+    QTest::mouseClick(window.imgButMenu, Qt::LeftButton);
+    QTest::mouseClick(shell.imgMenuHistory, Qt::LeftButton);
+    EXPECT_TRUE(shell.picContainer->isVisibleTo(&window));
+    EXPECT_FALSE(window.tmrAgility->isEnabled());
+}
