@@ -1,0 +1,45 @@
+// The start-up work that runs inside the splash's first one-second tick:
+// InitGame on the generated data folder (main window, packs, records,
+// settings, layout list and tables, tile sheet, background, dictionary).
+
+#include "game/shell/game_program.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace quilmar;
+
+namespace {
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "shell_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void InitGameOnGeneratedData(benchmark::State& state)
+{
+    application();
+    const ProgramFolder folder(qEnvironmentVariable("QUILMAR_HOME", QStringLiteral(QUILMAR_BENCH_DATA_DIR)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<GameProgram>(folder);
+        program->start(); // the splash's load
+        state.ResumeTiming();
+        program->startup().logoTick(); // the title, then InitGame
+        state.PauseTiming();
+        program.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(InitGameOnGeneratedData)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
