@@ -335,7 +335,8 @@ void ShellControls::openEntry(MenuEntry entry)
     picMenu->hide();
     p_.host.showCover(false);
     p_.host.UpdateGameButtons();
-    showContainer(false);
+    // In front: game buttons raised since the start must not show through.
+    showContainer(true);
 }
 
 void ShellControls::HideExpansionInfo()
