@@ -6,6 +6,7 @@
 #include "game/shell/frm_main.h"
 #include "game/shell/frm_main_shell.h"
 #include "game/shell/settings_file.h"
+#include "common/tile_tag.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,22 +48,21 @@ protected:
         return program;
     }
 
-    // Removes pairs until the score rises: selects each visible tile with
-    // each later one of its face.
+    // Removes one pair of free tiles of the same face by two presses.
     static void scoreAPair(FrmMain& window)
     {
-        BoardController& game = window.controller();
         BoardModel& board = window.board();
-        for (int a = 1; a <= BoardModel::TileCount && window.game().Score == 0; ++a)
-            for (int b = a + 1; b <= BoardModel::TileCount && window.game().Score == 0; ++b) {
-                if (!board.imgTile[a].Visible || !board.imgTile[b].Visible || board.imgTile[a].face() != board.imgTile[b].face())
-                    continue;
-                game.imgTile_MouseDown(a);
-                game.imgTile_MouseDown(b);
-                if (window.game().IsTileSelected)
-                    game.imgTile_MouseDown(a); // deselect again
-                window.render();
-            }
+        const auto isFreeTile = [&](int i) {
+            const auto tag = TileTag::parse(board.imgTile[i].Tag);
+            return board.imgTile[i].Visible && tag && board.Grid.isFree(tag->column, tag->row, tag->layer);
+        };
+        for (int a = 1; a <= BoardModel::TileCount; ++a)
+            for (int b = a + 1; b <= BoardModel::TileCount; ++b)
+                if (isFreeTile(a) && isFreeTile(b) && board.imgTile[a].face() == board.imgTile[b].face()) {
+                    window.imgTile_MouseDown(a);
+                    window.imgTile_MouseDown(b);
+                    return;
+                }
     }
 
     QTemporaryDir root;
