@@ -1,6 +1,8 @@
 #include "game_program.h"
 
+#include "game/layouts/chooser_rules.h"
 #include "game/layouts/layout_tables.h"
+#include "game/layouts/ui/layouts_panel.h"
 #include "game/records/record_files.h"
 #include "game/records/records_host.h"
 #include "game/records/ui/history_panel.h"
@@ -251,6 +253,62 @@ void GameProgram::createMainWindow()
         panel->hide();
     }
     connectMenuButton();
+    connectLayoutsPanel();
+}
+
+void GameProgram::connectLayoutsPanel()
+{
+    wonLostCounts_ = std::make_unique<WonLostArrays>(records_.Won, records_.Lost);
+    layoutsPanel_ = new LayoutsPanel(layout_, *wonLostCounts_, frmMain_->buttonState(), pump_, folder_,
+                                     shellControls_->picContainer);
+    layoutsPanel_->move(136, 108);
+    layoutsPanel_->hide();
+    BoardController& game = frmMain_->controller();
+    connect(layoutsPanel_, &LayoutsPanel::layoutChosen, this, [this](const QString& name) {
+        frmMain_->controller().setLayoutCaption(name);
+        renderMain();
+    });
+    connect(layoutsPanel_, &LayoutsPanel::randomConfirmed, this, [this] {
+        frmMain_->controller().setLayoutCaption(QStringLiteral("RANDOM"));
+        renderMain();
+    });
+    connect(layoutsPanel_, &LayoutsPanel::panelClosed, this, [this] {
+        shellControls_->picContainer->hide();
+        renderMain();
+    });
+    connect(layoutsPanel_, &LayoutsPanel::setChanged, this,
+            [this] { quilmar::LoadScores(records_, folder_, layout_.LayoutSet); });
+    connect(layoutsPanel_, &LayoutsPanel::soundRequested, this,
+            [this](const QString& word) { frmMain_->controller().PlaySound(word); });
+    game.setOpenLayoutsPanel([this] { openLayoutsPanel(); }); // End YES after the Layouts button
+
+    // The Layouts button: with no game running its press opens the chooser;
+    // during a game its release asks the End question first.
+    PictureButton* button = frmMain_->imgButLayout;
+    connect(button, &PictureButton::pressed, this, [this] {
+        frmMain_->controller().HideNote();
+        renderMain();
+        if (frmMain_->game().GameInProgress != 1)
+            openLayoutsPanel();
+    });
+    connect(button, &PictureButton::rightPressed, this, [this] {
+        frmMain_->controller().HideNote();
+        renderMain();
+    });
+    connect(button, &PictureButton::released, this, [this] {
+        if (frmMain_->game().GameInProgress != 1)
+            return;
+        frmMain_->game().OpenLayoutsAfterEnd = 1;
+        frmMain_->controller().imgbutEnd_MouseUp();
+        renderMain();
+    });
+}
+
+void GameProgram::openLayoutsPanel()
+{
+    shellControls_->showContainer(true);
+    frmMain_->game().OpenLayoutsAfterEnd = 0;
+    layoutsPanel_->openPanel();
 }
 
 void GameProgram::connectMenuButton()

@@ -25,6 +25,8 @@ namespace quilmar {
 class FrmMain;
 class FrmSplash;
 class HistoryPanel;
+class LayoutsPanel;
+class WonLostArrays;
 class ScoresPanel;
 class ShellControls;
 
@@ -55,6 +57,8 @@ private:
 
     void createMainWindow();
     void connectMenuButton();
+    void connectLayoutsPanel();
+    void openLayoutsPanel();
     void renderMain();
 
     ProgramFolder folder_;
@@ -87,6 +91,8 @@ private:
     ShellControls* shellControls_ = nullptr;
     ScoresPanel* scoresPanel_ = nullptr;
     HistoryPanel* historyPanel_ = nullptr;
+    LayoutsPanel* layoutsPanel_ = nullptr;
+    std::unique_ptr<WonLostArrays> wonLostCounts_;
 };
 
 } // namespace quilmar

@@ -5,6 +5,7 @@
 #include "game/records/record_files.h"
 #include "game/shell/frm_main.h"
 #include "game/shell/frm_main_shell.h"
+#include "game/layouts/ui/layouts_panel.h"
 #include "game/shell/settings_file.h"
 #include "common/tile_tag.h"
 
@@ -125,4 +126,23 @@ TEST_F(WholeProgram, MenuPausesAnAgilityGameAndExitNoResumesIt)
     QTest::mouseClick(shell.imgMenuHistory, Qt::LeftButton);
     EXPECT_TRUE(shell.picContainer->isVisibleTo(&window));
     EXPECT_FALSE(window.tmrAgility->isEnabled());
+}
+
+TEST_F(WholeProgram, LayoutsButtonOpensTheChooserInTheBackdropAndAThumbnailClosesIt)
+{
+    auto program = startProgram();
+    FrmMain& window = *program->mainWindow();
+    ShellControls& shell = *program->shellControls();
+    QTest::mouseClick(window.imgButLayout, Qt::LeftButton);
+    auto* chooser = shell.picContainer->findChild<LayoutsPanel*>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(shell.picContainer->isVisibleTo(&window));
+    EXPECT_TRUE(chooser->isVisibleTo(&window));
+    EXPECT_EQ(chooser->pos(), QPoint(136, 108));
+    window.grab().save(QDir::temp().filePath(QStringLiteral("quilmar_layouts_panel.png")));
+    chooser->lblThumbs_Click(2);
+    EXPECT_FALSE(shell.picContainer->isVisibleTo(&window));
+    const LayoutState& layout = window.layoutState();
+    EXPECT_EQ(layout.LayoutNumber, 15) << "the third thumbnail of layout 19's group";
+    EXPECT_EQ(window.lblLayoutMain->text(), QString::fromLatin1(layout.LayoutName.at(15)));
 }
