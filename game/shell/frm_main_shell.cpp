@@ -162,6 +162,7 @@ ShellControls::ShellControls(Parts parts) : QObject(parts.window), p_(std::move(
     setupExitQuestion();
     setupExpansionLines();
     raiseFrameControls();
+    p_.window->installEventFilter(this); // Form_Click
 }
 
 ShellControls::~ShellControls() = default;
@@ -180,7 +181,9 @@ void ShellControls::setupFrameControls()
         for (QObject* child : w->children())
             if (auto* widget = qobject_cast<QWidget*>(child); widget && !lowest)
                 lowest = widget;
+        plainBackdrop_ = lowest;
         auto* frameBackground = new QLabel(w);
+        frameBackground_ = frameBackground;
         frameBackground->setObjectName(QStringLiteral("frameBackground"));
         frameBackground->setGeometry(0, 0, 1024, 768);
         frameBackground->setPixmap(QPixmap::fromImage(background));
@@ -399,6 +402,15 @@ bool ShellControls::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == p_.window) {
+        // Form_Click: a click on the window's own background (or on the
+        // pictures that paint it) hides the text note; a click that a
+        // control passed up does not.
+        QWidget* hit = p_.window->childAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && (!hit || hit == frameBackground_ || hit == plainBackdrop_))
+            p_.host.HideNote();
+        return false;
+    }
     auto* label = qobject_cast<QLabel*>(watched);
     if (!label || mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint()))
         return false;

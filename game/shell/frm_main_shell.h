@@ -140,6 +140,8 @@ private:
     std::unique_ptr<StageFrame> frame_;
     std::unique_ptr<DisplayModes> modes_;
     QPointer<StageHost> stageHost_;
+    QWidget* frameBackground_ = nullptr; // the designed background picture
+    QWidget* plainBackdrop_ = nullptr;   // the window's own backdrop under it
 };
 
 } // namespace quilmar

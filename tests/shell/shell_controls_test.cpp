@@ -206,3 +206,9 @@ TEST_F(ShellWidgets, ModeButtonAndMinimiseLabelReachTheModes)
     click(controls->lblMinimize);
     EXPECT_EQ(shell.IsMinimized, 1);
 }
+
+TEST_F(ShellWidgets, ClickOnTheWindowBackgroundHidesTheNote)
+{
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 760));
+    EXPECT_EQ(host.log, QStringList{"HideNote"});
+}
