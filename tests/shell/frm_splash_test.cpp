@@ -1,0 +1,68 @@
+#include "game/shell/frm_splash.h"
+#include "shell_test_support.h"
+
+#include <QApplication>
+#include <QPointer>
+
+using namespace quilmar;
+using quilmar::test::TempProgramFolder;
+
+namespace {
+int argc = 1;
+char name[] = "test";
+char* argv[] = {name, nullptr};
+} // namespace
+
+class Splash : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!qApp)
+            new QApplication(argc, argv);
+    }
+    TempProgramFolder dir;
+};
+
+TEST_F(Splash, LoadsWithTheLogoAndItsFirstTimer)
+{
+    FrmSplash splash(dir.folder(), Timer::Mode::Manual);
+    EXPECT_EQ(splash.imgLogo()->geometry(), QRect(80, 133, 640, 270));
+    EXPECT_FALSE(splash.imgTitle()->isVisibleTo(&splash));
+    EXPECT_TRUE(splash.tmrLogo().isEnabled());
+    EXPECT_EQ(splash.tmrLogo().interval(), 1000);
+    EXPECT_FALSE(splash.tmrTitle().isEnabled());
+    EXPECT_EQ(splash.tmrTitle().interval(), 4000);
+
+    splash.centreTitle();
+    EXPECT_EQ(splash.imgTitle()->pos(), QPoint((800 - 760) / 2 - 2, (536 - 500) / 2 - 3));
+    splash.showTitle();
+    EXPECT_TRUE(splash.imgTitle()->isVisibleTo(&splash));
+    EXPECT_FALSE(splash.imgLogo()->isVisibleTo(&splash));
+}
+
+TEST_F(Splash, DisposeDeletesTheHostOnlyAfterTheCurrentEvent)
+{
+    auto* splash = new FrmSplash(dir.folder(), Timer::Mode::Manual);
+    QPointer<StageHost> host = new StageHost(splash);
+    QPointer<FrmSplash> watched = splash;
+    splash->showSplash();
+    splash->hideSplash();
+    splash->dispose(); // inside a handler of the splash's own timer, as at the title's tick
+    EXPECT_TRUE(watched) << "still there while the current event runs";
+    EXPECT_FALSE(splash->tmrTitle().isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(host);
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(Splash, PlacedOnlyInWindowMode)
+{
+    auto* splash = new FrmSplash(dir.folder(), Timer::Mode::Manual);
+    StageHost host(splash);
+    host.setFullScreenMode(false);
+    splash->place(240 * 15, 244 * 15);
+    EXPECT_EQ(host.pos(), QPoint(240, 244));
+    host.setFullScreenMode(true);
+    splash->place(0, 0);
+    EXPECT_EQ(host.pos(), QPoint(240, 244)) << "a full-screen host stays where the screen puts it";
+}
