@@ -1,4 +1,5 @@
 #include "platform/display_switch.h"
+#include "shell_test_support.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -7,19 +8,8 @@
 
 using namespace quilmar;
 
-namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
-} // namespace
-
-class Stage : public testing::Test {
+class Stage : public quilmar::test::WidgetTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
 };
 
 TEST_F(Stage, WindowModeHostIsTheStageSize)

@@ -7,19 +7,8 @@
 using namespace quilmar;
 using quilmar::test::TempProgramFolder;
 
-namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
-} // namespace
-
-class Splash : public testing::Test {
+class Splash : public quilmar::test::WidgetTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
     TempProgramFolder dir;
 };
 

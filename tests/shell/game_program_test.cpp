@@ -16,21 +16,9 @@
 
 using namespace quilmar;
 
-namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
-} // namespace
-
 // The whole program on a throw-away folder whose DATA is the generated one.
-class WholeProgram : public testing::Test {
+class WholeProgram : public quilmar::test::WidgetTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
-
     void SetUp() override
     {
         const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");

@@ -8,9 +8,6 @@ using namespace quilmar;
 using quilmar::test::TempProgramFolder;
 
 namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
 
 class FakeShellHost final : public ShellHost {
 public:
@@ -43,14 +40,8 @@ public:
 
 } // namespace
 
-class ShellWidgets : public testing::Test {
+class ShellWidgets : public quilmar::test::WidgetTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
-
     ShellWidgets()
     {
         window.resize(1024, 768);

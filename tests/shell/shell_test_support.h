@@ -2,6 +2,7 @@
 
 #include "platform/program_folder.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,19 @@
 #include <gtest/gtest.h>
 
 namespace quilmar::test {
+
+// A fixture for tests that need widgets: one QApplication for the binary.
+class WidgetTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "shell_tests";
+        static char* argv[] = {name, nullptr};
+        if (!qApp)
+            new QApplication(argc, argv); // lives until the binary ends
+    }
+};
 
 // A throw-away program folder with a DATA subfolder.
 class TempProgramFolder {
