@@ -40,8 +40,7 @@ struct BoardServices {
 // those. The procedures keep the system's names.
 class BoardController {
 public:
-    BoardController(BoardModel& board, GameState& game, Options& options, LayoutState& layout,
-                    BoardServices services);
+    BoardController(BoardModel& board, GameState& game, Options& options, LayoutState& layout, BoardServices services);
 
     BoardModel& board() { return board_; }
     GameState& game() { return game_; }
@@ -116,7 +115,12 @@ public:
     void ShowGamePanel();
     void imgCongratsOK_MouseUp();
     void txtName_Change(const QString& text);
+    // A key in the name box: Enter (13) with a name confirms it as OK does and
+    // swallows the key (KeyAscii := 0); every other key is left as it is.
+    void txtName_KeyPress(int& KeyAscii);
     void imgNewHighOK_MouseUp();
+    // A click on the grey OK or on the name panel puts the focus back in the box.
+    void imgNewHighOKDIS_Click();
     void imgNoMovesMixOK_MouseUp();
     void imgNoMovesOK_MouseUp();
 
@@ -133,6 +137,35 @@ public:
     // --- Tool and word helpers the tile click relies on.
     void ClearPairHighlight();
     void ResetWord();
+
+    // --- The tools (each button acts on its release; the window has done the
+    // picture-button checks). While an accepted word's tiles leave the board
+    // every tool, word and tile press is ignored.
+    // The press of a tool or word button: hides the text note (not for Peek
+    // and the Agility Mix); Pause plays "PAUSE".
+    void toolButton_MouseDown(GameButton button);
+    // A click on a disabled twin: the Agility Mix and Pause twins hide the note.
+    void toolTwin_Click(GameButton button);
+    // Mix: deals the faces of the tiles on the board anew among their places
+    // and decides at once whether a move is left. Does nothing with no use
+    // left or fewer than two tiles on the board.
+    void MixTiles();
+    void imgUndo_MouseUp();  // puts the last removed pair back
+    void imgPair_MouseUp();  // arms Pair
+    void imgPeek_MouseUp();  // arms Peek
+    void imgPush_MouseUp();  // arms Push
+    void imgPause_MouseUp(); // starts a pause of ten ticks
+    void tmrPause_Timer();   // one pause tick
+    void picPeek_Click();    // closes the peek window
+
+    // --- Wisdom words.
+    // Accept Word: the word goes to the dictionary; accepted, its tiles leave
+    // the board and it scores by its length; refused, it shows red.
+    void imgAcceptWord_MouseUp();
+    // Undo Wisdom: clears a refused word, else takes back the last letter.
+    void imgUndoWisdom_MouseUp();
+    // Whether presses are held off (an accepted word's tiles are leaving).
+    bool inputHeld() const { return inputHeld_; }
 
     // --- Game buttons and tool lights.
     void DisableGameButtons(int ToolsOnly);
@@ -167,6 +200,12 @@ private:
     void removePair(int index, const TileTag& tag);
     void decideAfterRemoval();
     void winGame();
+    void offerMixOrLose();
+    bool toolsLive() const { return !inputHeld_ && game_.GameInProgress == 1; }
+    void dealMixedFaces(int n);
+    bool wordAccepted(const QString& word);
+    void refuseWord();
+    void removeWordTiles();
 
     BoardModel& board_;
     GameState& game_;
@@ -178,6 +217,7 @@ private:
     std::bitset<BoardModel::TileCount + 1> tileMarked_;
     std::function<void()> beforePump_;
     std::function<void()> openLayoutsPanel_;
+    bool inputHeld_ = false;
 };
 
 } // namespace quilmar

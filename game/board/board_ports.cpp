@@ -22,8 +22,7 @@ void MemoryRecords::raiseLost(int absoluteLayout)
     ++saves;
 }
 
-void MemoryRecords::AddHistoryEntry(int kind, const QString& name, const QString& rankText, int layoutNumber,
-                                    int score)
+void MemoryRecords::AddHistoryEntry(int kind, const QString& name, const QString& rankText, int layoutNumber, int score)
 {
     if (score == 0)
         return;
@@ -35,25 +34,36 @@ int MemoryRecords::highScore(int gameType, int layoutNumber, int place) const
     const auto found = lists_.find({gameType, layoutNumber});
     if (found == lists_.end() || place < 1 || place > 10)
         return 0;
-    return found->second[place];
+    return found->second.scores[place];
 }
 
-void MemoryRecords::addHighScore(int gameType, int layoutNumber, int rank, const QString&, int score)
+QString MemoryRecords::highScoreName(int gameType, int layoutNumber, int place) const
+{
+    const auto found = lists_.find({gameType, layoutNumber});
+    if (found == lists_.end() || place < 1 || place > 10)
+        return {};
+    return found->second.names[place];
+}
+
+void MemoryRecords::addHighScore(int gameType, int layoutNumber, int rank, const QString& name, int score)
 {
     if (rank < 1 || rank > 10)
         return;
-    auto& list = lists_[{gameType, layoutNumber}];
-    for (int place = 10; place > rank; --place)
-        list[place] = list[place - 1];
-    list[rank] = score;
+    List& list = lists_[{gameType, layoutNumber}];
+    for (int place = 10; place > rank; --place) {
+        list.scores[place] = list.scores[place - 1];
+        list.names[place] = list.names[place - 1];
+    }
+    list.scores[rank] = score;
+    list.names[rank] = name;
 }
 
 void MemoryRecords::setHighScores(int gameType, int layoutNumber, std::vector<int> scores)
 {
-    auto& list = lists_[{gameType, layoutNumber}];
-    list.fill(0);
+    List& list = lists_[{gameType, layoutNumber}];
+    list = List{};
     for (std::size_t i = 0; i < scores.size() && i < 10; ++i)
-        list[i + 1] = scores[i];
+        list.scores[i + 1] = scores[i];
 }
 
 } // namespace quilmar

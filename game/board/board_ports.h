@@ -41,11 +41,20 @@ public:
 };
 
 // The word dictionary's one entry: SpellCheck(Text, Command). Command 2 checks
-// a word and answers -1 (accepted) or 0 (not accepted).
+// a word and answers -1 (accepted) or 0 (not accepted); without a usable word
+// file it answers 53 (no dictionary).
 class DictionaryPort {
 public:
+    static constexpr int CommandCheck = 2;
+    static constexpr int Accepted = -1;
+    static constexpr int NotAccepted = 0;
+    static constexpr int NoDictionary = 53;
+
     virtual ~DictionaryPort() = default;
     virtual int SpellCheck(const QString& text, int command) = 0;
+    // Whether the word is one of the dictionary's built-in common words, which
+    // need no word file. Accept Word falls back on it when no word file is open.
+    virtual bool isCommonWord(const QString& /*word*/) const { return false; }
 };
 
 // What a new deal needs of the layouts: the random layout modes, the deal of
@@ -92,13 +101,14 @@ public:
 
     void raiseWon(int absoluteLayout) override;
     void raiseLost(int absoluteLayout) override;
-    void AddHistoryEntry(int kind, const QString& name, const QString& rankText, int layoutNumber,
-                         int score) override;
+    void AddHistoryEntry(int kind, const QString& name, const QString& rankText, int layoutNumber, int score) override;
     int highScore(int gameType, int layoutNumber, int place) const override;
     void addHighScore(int gameType, int layoutNumber, int rank, const QString& name, int score) override;
 
     // Fills a layout's list (best first) for a test.
     void setHighScores(int gameType, int layoutNumber, std::vector<int> scores);
+    // The name at a place of a list, "" for an empty place.
+    QString highScoreName(int gameType, int layoutNumber, int place) const;
 
     std::array<std::int16_t, 3001> Won{};
     std::array<std::int16_t, 3001> Lost{};
@@ -106,7 +116,11 @@ public:
     std::vector<HistoryEntry> history;
 
 private:
-    std::map<std::pair<int, int>, std::array<int, 11>> lists_;
+    struct List {
+        std::array<int, 11> scores{};
+        std::array<QString, 11> names;
+    };
+    std::map<std::pair<int, int>, List> lists_;
 };
 
 } // namespace quilmar

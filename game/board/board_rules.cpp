@@ -75,6 +75,17 @@ int finesseEndBonus(int layoutClass, RandomSource& random)
     return bonus;
 }
 
+int wisdomEndBonus(int layoutClass, RandomSource& random)
+{
+    if (layoutClass == 0)
+        return RandomRange(random, 10, 20);
+    if (layoutClass >= 1 && layoutClass <= 5)
+        return RandomRange(random, 25, 35);
+    if (layoutClass >= 6 && layoutClass <= 8)
+        return RandomRange(random, 40, 50);
+    return RandomRange(random, 55, 65);
+}
+
 std::array<int, 4> ledCells(std::int16_t& value)
 {
     if (value < 0)
@@ -104,8 +115,8 @@ BlueDigitsLook blueDigits(int movesAvailable)
 
 QString soundFileName(const QString& word)
 {
-    static const std::array<const char*, 10> words = {"MIX",    "PAIR", "PAUSE", "PEEK", "OPTION",
-                                                      "PUSH",   "RANK", "TIC",   "UNDO", "UNPAUSE"};
+    static const std::array<const char*, 10> words = {"MIX",  "PAIR", "PAUSE", "PEEK", "OPTION",
+                                                      "PUSH", "RANK", "TIC",   "UNDO", "UNPAUSE"};
     const QString upper = word.toUpper();
     for (std::size_t i = 0; i < words.size(); ++i)
         if (upper == QLatin1String(words[i]))

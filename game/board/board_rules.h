@@ -28,6 +28,10 @@ int ComboBonus(std::array<std::int16_t, 5>& ComboFaces, int face, RandomSource& 
 // ends in the digit 0.
 int finesseEndBonus(int layoutClass, RandomSource& random);
 
+// The Wisdom end bonus for a cleared board of layout class 0..9: 10-20 for
+// class 0, 25-35 for 1-5, 40-50 for 6-8, 55-65 for 9.
+int wisdomEndBonus(int layoutClass, RandomSource& random);
+
 // ShowLEDNumber's digit rule: the four clpDigits cells (0 blank, d + 1 digit d)
 // for thousands, hundreds, tens and units. Leading zeros are blank; the units
 // digit always shows. A value below 0 is first set to 0 through the reference,

@@ -63,6 +63,22 @@ void BoardController::txtName_Change(const QString& text)
     screen_.NameText = text.left(12); // the box holds at most 12 characters
 }
 
+void BoardController::txtName_KeyPress(int& KeyAscii)
+{
+    constexpr int Enter = 13;
+    if (KeyAscii != Enter || screen_.NameText.trimmed().isEmpty())
+        return;
+    KeyAscii = 0;
+    game_.NameEnteredByKey = 1;
+    imgNewHighOK_MouseUp();
+}
+
+void BoardController::imgNewHighOKDIS_Click()
+{
+    screen_.NameFocus = true;
+    mark(PanelsPart);
+}
+
 void BoardController::imgNewHighOK_MouseUp()
 {
     // The panel stays live while pending events run below; a second OK then
@@ -73,11 +89,14 @@ void BoardController::imgNewHighOK_MouseUp()
     if (name.isEmpty())
         return;
     game_.PlayerName = name.toLower();
-    services_.records.AddHistoryEntry(3, game_.PlayerName, QString::number(game_.NewScoreRank),
-                                      layout_.LayoutNumber, game_.Score);
+    services_.records.AddHistoryEntry(3, game_.PlayerName, QString::number(game_.NewScoreRank), layout_.LayoutNumber,
+                                      game_.Score);
+    // The records insert the score, show the scores panel and save the
+    // high-score file at once, before any pending event can close the window.
     services_.records.addHighScore(options_.GameType, layout_.LayoutNumber, game_.NewScoreRank, game_.PlayerName,
                                    game_.Score);
     game_.NewScoreRank = 0;
+    game_.NameEnteredByKey = 0;
     pumpEvents();
     screen_.GameWonVisible = false;
     screen_.BlackVisible = false;
@@ -114,8 +133,7 @@ void BoardController::imgNoMovesOK_MouseUp()
     // End stays usable on the lost board; it clears it.
     setTwin(GameButton::End, false);
     screen_.BlackVisible = false;
-    services_.records.AddHistoryEntry(2, QStringLiteral("-"), QStringLiteral("-"), layout_.LayoutNumber,
-                                      game_.Score);
+    services_.records.AddHistoryEntry(2, QStringLiteral("-"), QStringLiteral("-"), layout_.LayoutNumber, game_.Score);
 }
 
 } // namespace quilmar

@@ -199,6 +199,8 @@ void BoardController::imgbutStart_MouseUp()
 
 void BoardController::imgbutEnd_MouseUp()
 {
+    if (inputHeld_)
+        return;
     if (game_.GameInProgress == 1 && options_.GameType == Agility)
         SetGameTimers(0);
     DisableGameButtons(0);

@@ -56,6 +56,8 @@ struct GameState {
     std::int16_t PeekArmed = 0;
     std::int16_t PushArmed = 0;
     std::int16_t PauseCountdown = 0;
+    // Mix's list of the tiles still on the board: entries 1..n, in increasing order.
+    std::array<std::int16_t, 289> VisibleTiles{};
 
     // The Wisdom word: [0] counts the letters, 1..[0] the tiles in letter order.
     std::array<std::int16_t, WordCapacity + 1> WordTiles{};
@@ -65,6 +67,9 @@ struct GameState {
     // the layout's list (0 none) and the last name entered in this run.
     std::int16_t NewScoreRank = 0;
     QString PlayerName;
+    // 1 from Enter in the name box until the score is entered: the OK that
+    // Enter runs skips the press check.
+    std::int16_t NameEnteredByKey = 0;
 
     // Set by start-up: how many tile sets and backgrounds can be drawn.
     std::int16_t TileSetCount = 72;

@@ -19,6 +19,8 @@ void BoardController::imgTile_MouseDown(int Index)
     // Hidden tile images receive no presses.
     if (!BoardModel::isTileIndex(Index) || !board_.imgTile[Index].Visible)
         return;
+    if (inputHeld_)
+        return; // an accepted word's tiles are leaving the board
     const int type = options_.GameType;
 
     HideNote();
@@ -186,24 +188,28 @@ void BoardController::removePair(int Index, const TileTag& tag)
 
 void BoardController::decideAfterRemoval()
 {
-    if (game_.MovesAvailable == 0 && board_.TilesLeft > 0 && options_.GameType != Wisdom) {
-        if (game_.GameInProgress == 1 && options_.GameType == Agility)
-            SetGameTimers(0);
-        DisableGameButtons(0);
-        screen_.BlackVisible = true;
-        mark(PanelsPart);
-        if (game_.MixLeft > 0) {
-            screen_.NoMovesMixVisible = true;
-        } else {
-            game_.GameInProgress = 0;
-            screen_.NoMovesVisible = true;
-            pumpEvents();
-            services_.records.raiseLost(absoluteLayout());
-        }
-    }
+    if (game_.MovesAvailable == 0 && board_.TilesLeft > 0 && options_.GameType != Wisdom)
+        offerMixOrLose();
     if (board_.TilesLeft != 0)
         return;
     winGame();
+}
+
+void BoardController::offerMixOrLose()
+{
+    if (game_.GameInProgress == 1 && options_.GameType == Agility)
+        SetGameTimers(0);
+    DisableGameButtons(0);
+    screen_.BlackVisible = true;
+    mark(PanelsPart);
+    if (game_.MixLeft > 0) {
+        screen_.NoMovesMixVisible = true;
+        return;
+    }
+    game_.GameInProgress = 0;
+    screen_.NoMovesVisible = true;
+    pumpEvents();
+    services_.records.raiseLost(absoluteLayout());
 }
 
 void BoardController::winGame()
@@ -215,9 +221,10 @@ void BoardController::winGame()
     }
     game_.GameInProgress = 0;
     DisableGameButtons(0);
-    if (options_.GameType == Finesse) {
-        const int bonus =
-            finesseEndBonus(services_.layouts.GetLayoutGroup(layout_.LayoutNumber), services_.random);
+    if (options_.GameType == Finesse || options_.GameType == Wisdom) {
+        const int layoutClass = services_.layouts.GetLayoutGroup(layout_.LayoutNumber);
+        const int bonus = options_.GameType == Finesse ? finesseEndBonus(layoutClass, services_.random)
+                                                       : wisdomEndBonus(layoutClass, services_.random);
         game_.Score = static_cast<std::int16_t>(game_.Score + bonus);
         showScore();
         setBonusCaption(QString::number(bonus));

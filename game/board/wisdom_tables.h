@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace quilmar {
 
@@ -18,5 +19,9 @@ inline constexpr std::array<std::int16_t, 37> PushFace = {
 
 // The points of an accepted word by its length, looked up at min(length, 9).
 inline constexpr std::array<std::int16_t, 10> WordLengthScore = {0, 0, 0, 2, 3, 5, 7, 9, 12, 15};
+
+// Words a family game refuses even when the dictionary knows them (entries 1
+// and 2; compared exactly with the word as spelled, in capitals).
+inline constexpr std::array<std::string_view, 3> BlockedWord = {"", "DAMN", "HELL"};
 
 } // namespace quilmar

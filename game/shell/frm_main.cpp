@@ -41,6 +41,7 @@ FrmMain::FrmMain(FrmMainServices services, Options& options, LayoutState& layout
     setupNotes();
     setupCaptions();
     setupTimers(services.timerMode);
+    setupTools();
 
     // Pending window events see the state reached so far.
     controller_->setBeforePump([this] { render(); });

@@ -108,6 +108,7 @@ public:
     void picBoard_MouseDown();
     void picBoard_MouseMove();
     void tmrAgility_Timer();
+    void tmrPause_Timer();
 
 private:
     void setupWindow();
@@ -118,6 +119,7 @@ private:
     void setupCaptions();
     void setupCover();
     void setupTimers(Timer::Mode mode);
+    void setupTools(); // frm_main_tools.cpp: tool and word buttons, tmrPause, name-box keys
 
     void drawTile(int index);
     void restackTiles();

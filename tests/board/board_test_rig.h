@@ -6,6 +6,10 @@
 #include "platform/event_pump.h"
 #include "platform/sound_player.h"
 
+#include <QStringList>
+
+#include <functional>
+#include <set>
 #include <vector>
 
 namespace quilmar::testing_rig {
@@ -22,18 +26,50 @@ inline std::vector<HandTile> spacedRow(std::initializer_list<int> faces, int row
     return tiles;
 }
 
+// Counts the times pending events are let through and runs `during` each
+// time, as a queued press of the player would arrive there.
+struct HookPump final : EventPump {
+    int calls = 0;
+    std::function<void()> during;
+    void run() override
+    {
+        ++calls;
+        if (during)
+            during();
+    }
+};
+
+// A word dictionary of a few words: -1 for a known word, `unknownAnswer` (0,
+// or 53 as without a word file) for any other; `common` are the built-in words.
+struct FakeDictionary final : DictionaryPort {
+    std::set<QString> words;
+    std::set<QString> common;
+    int unknownAnswer = NotAccepted;
+    QStringList checked;
+    int SpellCheck(const QString& text, int command) override
+    {
+        checked << text;
+        if (command != CommandCheck)
+            return NotAccepted;
+        return words.count(text) ? Accepted : unknownAnswer;
+    }
+    bool isCommonWord(const QString& word) const override { return common.count(word) > 0; }
+};
+
 // The services of the rules, all faked: scripted randomness, recorded sounds,
-// counted event pumps, records in memory and hand-made boards.
+// counted event pumps, records in memory, a small dictionary and hand-made boards.
 struct Fakes {
     ScriptedRandom random;
     RecordingSoundPlayer sound;
-    CountingEventPump pump;
+    HookPump pump;
     MemoryRecords records;
     HandLayouts layouts;
+    FakeDictionary dictionary;
 
     BoardServices services()
     {
-        return BoardServices{random, sound, pump, ProgramFolder(QStringLiteral("/prog")), records, layouts};
+        return BoardServices{random, sound, pump, ProgramFolder(QStringLiteral("/prog")), records, layouts,
+                             &dictionary};
     }
 };
 
