@@ -2,6 +2,7 @@
 #include "shell_test_support.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 using namespace quilmar;
@@ -65,6 +66,7 @@ protected:
     QWidget* cover;
     ButtonState buttons;
     FakeShellHost host;
+    FakeShellHost host_; // for a second, hosted window
     Options options;
     ShellState shell;
     RecordingDisplaySwitch display;
@@ -202,4 +204,31 @@ TEST_F(ShellWidgets, ClickOnTheWindowBackgroundHidesTheNote)
 {
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 760));
     EXPECT_EQ(host.log, QStringList{"HideNote"});
+}
+
+TEST_F(ShellWidgets, ShiftArrowKeysReachTheHostedWindowInWindowMode)
+{
+    auto* stage = new QWidget;
+    stage->resize(1024, 768);
+    auto* stageCover = new QWidget(stage);
+    StageHost host(stage);
+    ShellControls hosted({stage, stageCover, buttons, host_, options, shell, display, pump, links,
+                          LinkSettings::placeholders(), dir.folder()});
+    hosted.attachToHost(&host);
+    shell.DesktopWidth = 1280;
+    shell.DesktopHeight = 1024;
+    hosted.showWindowModeButton(1);
+    host.present();
+    host.move(100, 100);
+
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(host.windowHandle(), &right);
+    EXPECT_EQ(host.pos(), QPoint(110, 100));
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier);
+    QCoreApplication::sendEvent(host.windowHandle(), &up);
+    EXPECT_EQ(host.pos(), QPoint(110, 100)) << "Shift with Ctrl does nothing";
+
+    hosted.showWindowModeButton(0);
+    QCoreApplication::sendEvent(host.windowHandle(), &right);
+    EXPECT_EQ(host.pos(), QPoint(110, 100)) << "full screen never moves";
 }
