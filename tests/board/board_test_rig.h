@@ -26,6 +26,24 @@ inline std::vector<HandTile> spacedRow(std::initializer_list<int> faces, int row
     return tiles;
 }
 
+// Free tiles for the given faces, six to a row four columns apart.
+inline std::vector<HandTile> freeTiles(const std::vector<int>& faces)
+{
+    std::vector<HandTile> tiles;
+    for (std::size_t k = 0; k < faces.size(); ++k)
+        tiles.push_back({faces[k], 2 + 4 * static_cast<int>(k % 6), 2 + 4 * static_cast<int>(k / 6), 1});
+    return tiles;
+}
+
+// The Wisdom faces that spell a word in the plain alphabet (A = 1 .. Z = 26).
+inline std::vector<int> facesOf(const char* word)
+{
+    std::vector<int> faces;
+    for (const char* c = word; *c; ++c)
+        faces.push_back(*c - 'A' + 1);
+    return faces;
+}
+
 // Counts the times pending events are let through and runs `during` each
 // time, as a queued press of the player would arrive there.
 struct HookPump final : EventPump {

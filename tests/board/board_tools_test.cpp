@@ -57,24 +57,6 @@ bool lastSoundIs(const Rig& rig, const char* word)
     return !rig.sound.played.isEmpty() && rig.sound.played.last().endsWith(soundFileName(QString::fromLatin1(word)));
 }
 
-// The faces that spell a word in the plain alphabet (A = 1 .. Z = 26).
-std::vector<int> facesOf(const char* word)
-{
-    std::vector<int> faces;
-    for (const char* c = word; *c; ++c)
-        faces.push_back(*c - 'A' + 1);
-    return faces;
-}
-
-// Free tiles for the given faces, six to a row.
-std::vector<HandTile> freeTiles(const std::vector<int>& faces)
-{
-    std::vector<HandTile> tiles;
-    for (std::size_t k = 0; k < faces.size(); ++k)
-        tiles.push_back({faces[k], 2 + 4 * static_cast<int>(k % 6), 2 + 4 * static_cast<int>(k / 6), 1});
-    return tiles;
-}
-
 // Deals a Wisdom board of the word's letters followed by `extra` faces.
 void dealWord(Rig& rig, const char* word, std::vector<int> extra = {})
 {
@@ -318,8 +300,8 @@ TEST(Push, TurnsATileIntoTheNextLetter)
         int pushed;
         char letter;
     };
-    for (const Case& k : {Case{26, 1, 'A'}, Case{27, 2, 'B'}, Case{31, 22, 'V'}, Case{35, 20, 'T'},
-                          Case{36, 21, 'U'}, Case{1, 2, 'B'}}) {
+    for (const Case& k : {Case{26, 1, 'A'}, Case{27, 2, 'B'}, Case{31, 22, 'V'}, Case{35, 20, 'T'}, Case{36, 21, 'U'},
+                          Case{1, 2, 'B'}}) {
         Rig rig;
         rig.deal(freeTiles({k.face, 5, 5}), Wisdom);
         rig.game.PairFace = 4; // Push leaves a Pair value alone
@@ -395,9 +377,9 @@ TEST(Pause, TheSecondUseRestartsTheTicksAndDisablesTheButton)
 TEST(WisdomWord, ScoresByLength)
 {
     // length: points; 9 letters and more score alike.
-    const std::vector<std::pair<const char*, int>> words = {
-        {"CAT", 2},       {"CATS", 3},       {"CATER", 5},       {"CATERS", 7},
-        {"CATERED", 9},   {"CATERING", 12},  {"CATERINGS", 15},  {"ABCDEFGHIJKL", 15}};
+    const std::vector<std::pair<const char*, int>> words = {{"CAT", 2},        {"CATS", 3},         {"CATER", 5},
+                                                            {"CATERS", 7},     {"CATERED", 9},      {"CATERING", 12},
+                                                            {"CATERINGS", 15}, {"ABCDEFGHIJKL", 15}};
     for (const auto& [word, points] : words) {
         Rig rig;
         const int length = static_cast<int>(std::strlen(word));
@@ -473,13 +455,11 @@ TEST(WisdomWord, OnlyTheAcceptedAnswerAcceptsAndBlockedWordsAreRefused)
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"CAT", {"CAT"}, 0, {}, true},
-        {"CAT", {}, 0, {}, false},
-        {"DAMN", {"DAMN"}, 0, {}, false}, // known, but blocked
-        {"HELL", {"HELL"}, 0, {}, false},
-        {"DOG", {}, 53, {}, false},       // no word file: not a common word
-        {"THE", {}, 53, {"THE"}, true},   // no word file: a common word
-        {"DOG", {}, 1, {"DOG"}, false},   // an answer that is neither yes nor no
+        {"CAT", {"CAT"}, 0, {}, true},    {"CAT", {}, 0, {}, false},
+        {"DAMN", {"DAMN"}, 0, {}, false},                             // known, but blocked
+        {"HELL", {"HELL"}, 0, {}, false}, {"DOG", {}, 53, {}, false}, // no word file: not a common word
+        {"THE", {}, 53, {"THE"}, true},                               // no word file: a common word
+        {"DOG", {}, 1, {"DOG"}, false},                               // an answer that is neither yes nor no
     };
     for (const Case& k : cases) {
         Rig rig;
