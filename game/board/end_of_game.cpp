@@ -6,6 +6,10 @@
 namespace quilmar {
 
 namespace {
+constexpr int PhotoCount = 360; // one photo per built-in layout
+
+bool builtInSet(int layoutSet) { return layoutSet >= 0 && layoutSet <= 2; }
+
 QString photoFile(int number)
 {
     return QStringLiteral("\\PHOT\\PH") + QString::number(number).rightJustified(4, QLatin1Char('0')).right(4);
@@ -27,8 +31,10 @@ void BoardController::ShowGameWon()
 {
     screen_.NewHighVisible = false;
     screen_.CongratsVisible = true;
-    if (layout_.LayoutSet >= 0 && layout_.LayoutSet <= 2)
-        screen_.PhotoFile = photoFile(absoluteLayout());
+    // A pack layout has no photo of its own; like the name entry it shows one
+    // of the built-in photos rather than whatever the panel held last.
+    screen_.PhotoFile = builtInSet(layout_.LayoutSet) ? photoFile(absoluteLayout())
+                                                      : photoFile(RandomRange(services_.random, 1, PhotoCount));
     screen_.GameWonVisible = true;
     mark(PanelsPart);
     PlaySound(QStringLiteral("RANK"));
@@ -38,9 +44,8 @@ void BoardController::ShowNewHighScore()
 {
     screen_.CongratsVisible = false;
     screen_.NewHighVisible = true;
-    screen_.PhotoFile = (layout_.LayoutSet >= 0 && layout_.LayoutSet <= 2)
-                            ? photoFile(absoluteLayout())
-                            : photoFile(RandomRange(services_.random, 1, 360));
+    screen_.PhotoFile = builtInSet(layout_.LayoutSet) ? photoFile(absoluteLayout())
+                                                      : photoFile(RandomRange(services_.random, 1, PhotoCount));
     screen_.GameWonVisible = true;
     screen_.NameFocus = true;
     mark(PanelsPart);

@@ -643,3 +643,28 @@ TEST(NameEntry, EnterConfirmsANameAndSwallowsTheKeyButNotForABlankName)
     EXPECT_FALSE(rig.c.screen().GameWonVisible);
     EXPECT_FALSE(rig.c.screen().BlackVisible);
 }
+
+TEST(WonPanel, ThePhotoOfTheLayoutOrForAPackLayoutADrawnOne)
+{
+    struct Case {
+        int set;
+        int layout;
+        bool ranks;
+        const char* photo;
+    };
+    // Pack layouts draw 1 + floor(0.5 x 360) = 181 for either panel.
+    for (const Case& k : {Case{1, 7, false, "\\PHOT\\PH0127"}, Case{2, 120, true, "\\PHOT\\PH0360"},
+                          Case{3, 5, false, "\\PHOT\\PH0181"}, Case{3, 5, true, "\\PHOT\\PH0181"}}) {
+        Rig rig;
+        rig.layout.LayoutSet = static_cast<std::int16_t>(k.set);
+        rig.layout.LayoutNumber = k.layout;
+        if (!k.ranks)
+            rig.records.setHighScores(Finesse, k.layout, std::vector<int>(10, 999));
+        rig.deal(spacedRow({4, 4}));
+        rig.c.imgTile_MouseDown(1);
+        rig.random.push(0.5f);
+        rig.c.imgTile_MouseDown(2);
+        EXPECT_EQ(rig.c.screen().NewHighVisible, k.ranks);
+        EXPECT_EQ(rig.c.screen().PhotoFile, k.photo) << k.set << " " << k.layout;
+    }
+}
