@@ -61,7 +61,9 @@ GamePanel::GamePanel(int gameType, ButtonState& buttonState, const FrmClips& cli
         lblWord = new PlainLabel(this);
         lblWord->setGeometry(153, 6, 127, 22);
         lblWord->setAlignment(Qt::AlignCenter);
-        lblWord->setFont(QFont(QStringLiteral("Cartoon"), 14));
+        QFont wordFont(QStringLiteral("Cartoon"));
+        wordFont.setPointSizeF(14.25);
+        lblWord->setFont(wordFont);
         lblWord->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
         break;
     }
