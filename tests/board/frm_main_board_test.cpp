@@ -14,18 +14,10 @@ using namespace quilmar;
 using namespace quilmar::testing_rig;
 
 namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
 } // namespace
 
 class FrmMainBoard : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
 
     void SetUp() override
     {

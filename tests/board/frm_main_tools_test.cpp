@@ -22,9 +22,6 @@ using namespace quilmar;
 using namespace quilmar::testing_rig;
 
 namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
 
 QByteArray fileBytes(const QString& path)
 {
@@ -47,11 +44,6 @@ QByteArray int16le(int value)
 
 class FrmMainTools : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
 
     void SetUp() override
     {

@@ -18,9 +18,6 @@
 using namespace quilmar;
 
 namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
 
 QByteArray fileBytes(const QString& path)
 {
@@ -56,8 +53,6 @@ std::pair<int, int> keepOnePair(BoardModel& board)
 
 TEST(WholeProgramWin, TheNameEntryShowsTheScoresPanelWithTheSavedScore)
 {
-    if (!qApp)
-        new QApplication(argc, argv);
     const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");
     if (!QFile::exists(data + QStringLiteral("/TS0001")))
         GTEST_SKIP() << "the generated data folder is missing";

@@ -14,20 +14,12 @@
 using namespace quilmar;
 
 namespace {
-int argc = 1;
-char name[] = "layouts_panel_test";
-char* argv[] = {name, nullptr};
 } // namespace
 
 // The chooser on its own, on the shipped data folder (read only) when the
 // generator has run, with won and lost counts of its own.
 class LayoutsPanelTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
     void SetUp() override
     {
         state = std::make_unique<LayoutState>();

@@ -18,18 +18,10 @@ QImage numberedSheet(int rows, int columns, int cell)
                     image.setPixel(c * cell + x, r * cell + y, qRgb(r * 20, c * 20, 7));
     return image;
 }
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
 } // namespace
 
 class PictureSheetTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
 };
 
 TEST_F(PictureSheetTest, CellsCountRowByRowFromZero)

@@ -10,18 +10,10 @@
 using namespace quilmar;
 
 namespace {
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
 } // namespace
 
 class Widgets : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
 };
 
 TEST_F(Widgets, ButtonPressMovesOnePixelAndReleaseActs)

@@ -21,9 +21,6 @@ using namespace quilmar;
 
 namespace {
 
-int argc = 1;
-char name[] = "test";
-char* argv[] = {name, nullptr};
 
 // The rest of the game as the panels see it, recording what they ask.
 struct FakeHost final : RecordsHost {
@@ -61,11 +58,6 @@ QImage imageOf(const QLabel* label) { return label->pixmap().toImage(); }
 
 class RecordPanels : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
 
     void SetUp() override
     {
