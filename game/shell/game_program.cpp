@@ -6,6 +6,7 @@
 #include "game/records/record_files.h"
 #include "game/records/records_host.h"
 #include "game/records/ui/history_panel.h"
+#include "game/records/ui/profile_panel.h"
 #include "game/records/ui/scores_panel.h"
 #include "game/shell/frm_main.h"
 #include "game/shell/frm_main_shell.h"
@@ -138,6 +139,8 @@ public:
     {
         if (entry == MenuEntry::History)
             p_.historyPanel_->LoadHistoryPicture();
+        if (entry == MenuEntry::Profile)
+            p_.profilePanel_->prepareOpening();
     }
     bool openMenuEntry(MenuEntry entry) override
     {
@@ -147,6 +150,9 @@ public:
             return true;
         case MenuEntry::History:
             p_.historyPanel_->openFromMenu();
+            return true;
+        case MenuEntry::Profile:
+            p_.profilePanel_->openFromMenu();
             return true;
         default:
             return false; // options, profile and help panels are not part of the game yet
@@ -192,8 +198,8 @@ public:
         p_.frmMain_->controller().UpdateGameButtons();
         p_.renderMain();
     }
-    void PrepareProfilePanel() override {}
-    void ShowProfilePanel() override {}
+    void PrepareProfilePanel() override { p_.profilePanel_->prepareOpening(); }
+    void ShowProfilePanel() override { p_.profilePanel_->openInFront(); }
 
 private:
     GameProgram& p_;
@@ -253,6 +259,7 @@ void GameProgram::createMainWindow()
         panel->move(136, 108);
         panel->hide();
     }
+    createProfilePanel(*recordsHost_);
     connectMenuButton();
     connectLayoutsPanel();
 }

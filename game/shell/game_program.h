@@ -4,6 +4,7 @@
 #include "game/dictionary/dictionary_port_adapter.h"
 #include "game/dictionary/word_checker.h"
 #include "game/layouts/layout_state.h"
+#include "game/records/profile.h"
 #include "game/records/records.h"
 #include "game/shell/game_ports.h"
 #include "game/shell/link_settings.h"
@@ -25,6 +26,8 @@ namespace quilmar {
 class FrmMain;
 class FrmSplash;
 class HistoryPanel;
+class ProfilePanel;
+class RecordsHost;
 class LayoutsPanel;
 class WonLostArrays;
 class ScoresPanel;
@@ -58,6 +61,7 @@ private:
     void createMainWindow();
     void connectMenuButton();
     void connectLayoutsPanel();
+    void createProfilePanel(RecordsHost& host); // game_program_profile.cpp
     void openLayoutsPanel();
     void renderMain();
 
@@ -91,6 +95,11 @@ private:
     ShellControls* shellControls_ = nullptr;
     ScoresPanel* scoresPanel_ = nullptr;
     HistoryPanel* historyPanel_ = nullptr;
+    ProfilePanel* profilePanel_ = nullptr;
+    // The profile panel's state and the start-up tables it reads.
+    ProfileState profile_;
+    GraphColorList graphColor_{};
+    RankPointList rankPoints_{};
     LayoutsPanel* layoutsPanel_ = nullptr;
     std::unique_ptr<WonLostArrays> wonLostCounts_;
 };
