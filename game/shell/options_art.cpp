@@ -1,0 +1,151 @@
+#include "options_art.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace quilmar::options_art {
+
+namespace {
+
+QFont textFont(int pixelSize, bool bold = true)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+void shadowText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, int pixelSize,
+                Qt::Alignment alignment = Qt::AlignCenter)
+{
+    p.setFont(textFont(pixelSize));
+    p.setPen(QColor(0, 0, 0, 200));
+    p.drawText(box.translated(1, 1), static_cast<int>(alignment), text);
+    p.setPen(colour);
+    p.drawText(box, static_cast<int>(alignment), text);
+}
+
+// A dark strip with a thin gold rim and one line of text.
+QPixmap strip(QSize size, const QString& text, const QColor& base)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::black);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, size.height());
+    fill.setColorAt(0.0, base.lighter(140));
+    fill.setColorAt(1.0, base.darker(160));
+    p.fillRect(QRect(QPoint(0, 0), size), fill);
+    p.setPen(QPen(QColor(190, 160, 80), 1));
+    p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+    shadowText(p, QRectF(8, 0, size.width() - 16, size.height()), text, QColor(240, 226, 180), 13);
+    return picture;
+}
+
+} // namespace
+
+QPixmap gameRadio(bool on)
+{
+    QPixmap picture(11, 11);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 30, 10), 1));
+    p.setBrush(QColor(230, 220, 190));
+    p.drawEllipse(QRectF(0.5, 0.5, 10, 10));
+    if (on) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 20, 20));
+        p.drawEllipse(QRectF(3, 3, 5, 5));
+    }
+    return picture;
+}
+
+QPixmap gameDescription(int index)
+{
+    static const std::array<const char*, 3> texts = {
+        "Finesse: remove matching pairs of free tiles. Match the same face again for a bonus, clear the board for more.",
+        "Agility: remove matching pairs against the clock. The time left when the board is clear is your score.",
+        "Wisdom: every tile is a letter. Spell words from free tiles; longer words score more."};
+    const int k = index >= 0 && index < 3 ? index : 0;
+    return strip(QSize(752, 37), QString::fromLatin1(texts[static_cast<std::size_t>(k)]), QColor(40, 56, 50));
+}
+
+QPixmap wisdomTile()
+{
+    QPixmap picture(60, 60);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(70, 50, 20), 1));
+    QLinearGradient fill(0, 0, 60, 60);
+    fill.setColorAt(0.0, QColor(255, 248, 225));
+    fill.setColorAt(1.0, QColor(214, 196, 150));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(3.5, 3.5, 53, 53), 6, 6);
+    shadowText(p, QRectF(3, 3, 54, 54), QStringLiteral("W"), QColor(120, 30, 20), 34);
+    return picture;
+}
+
+QPixmap wisdomSample()
+{
+    QPixmap picture(720, 120);
+    picture.fill(Qt::black);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QString word = QStringLiteral("WISDOM");
+    for (int k = 0; k < word.size(); ++k) {
+        const QPixmap tile = wisdomTile();
+        QPixmap letter(tile);
+        QPainter lp(&letter);
+        lp.setRenderHint(QPainter::Antialiasing);
+        lp.setBrush(QColor(240, 230, 200));
+        lp.setPen(Qt::NoPen);
+        lp.drawRoundedRect(QRectF(8, 8, 44, 44), 4, 4);
+        shadowText(lp, QRectF(3, 3, 54, 54), word.mid(k, 1), QColor(120, 30, 20), 34);
+        lp.end();
+        p.drawPixmap(180 + 60 * k, 10, letter);
+    }
+    shadowText(p, QRectF(0, 78, 720, 36), QStringLiteral("Wisdom plays with its own letter tiles"),
+               QColor(236, 222, 180), 15);
+    return picture;
+}
+
+QPixmap sampleStrip(int index)
+{
+    static const std::array<const char*, 3> texts = {"Background preview", "Tile set preview",
+                                                      "Wisdom uses the letter tiles"};
+    const int k = index >= 1 && index <= 3 ? index - 1 : 0;
+    return strip(QSize(724, 30), QString::fromLatin1(texts[static_cast<std::size_t>(k)]), QColor(28, 40, 36));
+}
+
+QPixmap pageStrip()
+{
+    QPixmap picture(117, 23);
+    picture.fill(QColor(16, 24, 20));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    shadowText(p, QRectF(2, 0, 64, 23), QStringLiteral("Page"), QColor(236, 222, 180), 12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 190, 90));
+    QPainterPath left;
+    left.moveTo(70, 11.5);
+    left.lineTo(78, 5);
+    left.lineTo(78, 18);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(114, 11.5);
+    right.lineTo(106, 5);
+    right.lineTo(106, 18);
+    right.closeSubpath();
+    p.drawPath(left);
+    p.drawPath(right);
+    return picture;
+}
+
+} // namespace quilmar::options_art
