@@ -370,7 +370,9 @@ void OptionsPanel::openFromMenu()
     edit_.BackgroundSheetLoaded = 1;
     ShowOptionsPage();
     hidePreviews(); // what the last visit left on show
+    pump_.run();
     loadPicture();
+    pump_.run();
     show();
     raise();
 }
