@@ -11,6 +11,9 @@
 #include "game/shell/frm_main.h"
 #include "game/shell/frm_main_shell.h"
 #include "game/shell/frm_splash.h"
+#include "game/shell/help_balloons.h"
+#include "game/shell/help_panel.h"
+#include "game/shell/music_player.h"
 #include "game/shell/settings_file.h"
 #include "game/shell/startup_tables.h"
 
@@ -63,11 +66,11 @@ public:
     void ShowGamePanel(int) override { game().ShowGamePanel(); }
     void loadBackground(const QString& relative) override { p_.frmMain_->loadBackground(relative); }
     void openDictionary(const QString& absolutePath) override { p_.words_.open(absolutePath); }
-    void setMusicSource(const QString&) override {} // the music player comes with the options
-    void playMusic() override {}
-    void ShowTrackNumber() override {}
+    void setMusicSource(const QString& relative) override { p_.music_->setSource(relative); }
+    void playMusic() override { p_.music_->startSource(); }
+    void ShowTrackNumber() override { p_.music_->ShowTrackNumber(); }
     void showWindowModeButton(int index) override { p_.shellControls_->showWindowModeButton(index); }
-    void SetHelpBalloons(int) override {}
+    void SetHelpBalloons(int on) override { p_.balloons_->SetHelpBalloons(on); }
     int mainWindowWidthTwips() const override { return p_.frmMain_->width() * 15; }
     int mainWindowHeightTwips() const override { return p_.frmMain_->height() * 15; }
     void placeMainWindow(int leftTwips, int topTwips) override
@@ -130,7 +133,7 @@ public:
         p_.recordsPort_.AddHistoryEntry(2, QStringLiteral("-"), QStringLiteral("-"), p_.layout_.LayoutNumber,
                                         p_.frmMain_->game().Score);
     }
-    void stopMusic() override {}
+    void stopMusic() override { p_.music_->stopForExit(); }
     void SaveSettings() override { p_.saveSettings(); }
     bool optionsPanelOpen() const override { return false; }
     bool timerEnabled(MainWindowFrame::GameTimer timer) const override { return timerOf(timer)->isEnabled(); }
@@ -139,6 +142,8 @@ public:
     {
         if (entry == MenuEntry::History)
             p_.historyPanel_->LoadHistoryPicture();
+        if (entry == MenuEntry::Help)
+            p_.helpPanel_->loadFirstPage();
         if (entry == MenuEntry::Profile)
             p_.profilePanel_->prepareOpening();
     }
@@ -150,6 +155,9 @@ public:
             return true;
         case MenuEntry::History:
             p_.historyPanel_->openFromMenu();
+            return true;
+        case MenuEntry::Help:
+            p_.helpPanel_->openFromMenu();
             return true;
         case MenuEntry::Profile:
             p_.profilePanel_->openFromMenu();
@@ -262,6 +270,27 @@ void GameProgram::createMainWindow()
     createProfilePanel(*recordsHost_);
     connectMenuButton();
     connectLayoutsPanel();
+    createMusicAndHelp();
+}
+
+void GameProgram::createMusicAndHelp()
+{
+    music_ = new MusicPlayer({mp3_, shell_, options_, pump_, folder_,
+                              [this](const QString& word) { frmMain_->controller().PlaySound(word); }},
+                             frmMain_);
+    music_->attachSkipLabel(shellControls_->lblSkipTrack);
+    helpPanel_ = new HelpPanel({frmMain_->buttonState(), pump_, links_, addresses_, folder_,
+                                [this] {
+                                    shellControls_->picContainer->hide();
+                                    renderMain();
+                                },
+                                [this](int on) { shellHost_->SetGameTimers(on); }},
+                               shellControls_->picContainer);
+    helpPanel_->move(136, 108);
+    helpPanel_->hide();
+    balloons_ = std::make_unique<HelpBalloons>(frmMain_);
+    balloons_->add(frmMain_->lblScore->front(), QStringLiteral("lblScore0"));
+    balloons_->add(frmMain_->lblLayoutMain->front(), QStringLiteral("lblLayoutMain0"));
 }
 
 void GameProgram::connectLayoutsPanel()

@@ -13,6 +13,7 @@
 #include "game/shell/startup.h"
 #include "platform/display_switch.h"
 #include "platform/event_pump.h"
+#include "platform/mp3_player.h"
 #include "platform/program_folder.h"
 #include "platform/sound_player.h"
 
@@ -25,6 +26,9 @@ namespace quilmar {
 
 class FrmMain;
 class FrmSplash;
+class HelpBalloons;
+class HelpPanel;
+class MusicPlayer;
 class HistoryPanel;
 class ProfilePanel;
 class RecordsHost;
@@ -49,6 +53,9 @@ public:
     ShellControls* shellControls() const { return shellControls_; }
     Startup& startup() { return *startup_; }
     StageHost* mainHost() const { return mainHost_; }
+    MusicPlayer* music() const { return music_; }
+    HelpPanel* helpPanel() const { return helpPanel_; }
+    HelpBalloons* helpBalloons() const { return balloons_.get(); }
 
     // SaveSettings: the window's place, then every stored field, written whole.
     void saveSettings();
@@ -61,6 +68,7 @@ private:
     void createMainWindow();
     void connectMenuButton();
     void connectLayoutsPanel();
+    void createMusicAndHelp();
     void createProfilePanel(RecordsHost& host); // game_program_profile.cpp
     void openLayoutsPanel();
     void renderMain();
@@ -73,6 +81,7 @@ private:
     QtDesktopScreen desktop_;
     QtLinkOpener links_;
     LinkSettings addresses_;
+    QtMp3Player mp3_; // ActiveMP31
 
     Options options_;
     LayoutState layout_;
@@ -102,6 +111,9 @@ private:
     RankPointList rankPoints_{};
     LayoutsPanel* layoutsPanel_ = nullptr;
     std::unique_ptr<WonLostArrays> wonLostCounts_;
+    MusicPlayer* music_ = nullptr;
+    HelpPanel* helpPanel_ = nullptr;
+    std::unique_ptr<HelpBalloons> balloons_;
 };
 
 } // namespace quilmar

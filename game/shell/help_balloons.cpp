@@ -1,0 +1,59 @@
+#include "help_balloons.h"
+
+namespace quilmar {
+
+const std::vector<HelpBalloons::Balloon>& HelpBalloons::table()
+{
+    static const std::vector<Balloon> balloons = [] {
+        std::vector<Balloon> t = {
+            {QStringLiteral("lblScore0"), QStringLiteral(" Your Score ")},
+            {QStringLiteral("lblLayoutMain0"), QStringLiteral(" Current Layout ")},
+            {QStringLiteral("lblSkipTrack"), QStringLiteral(" Skip Music Track ")},
+            {QStringLiteral("lblCurrentTrack0"), QStringLiteral(" Current Music Track ")},
+            {QStringLiteral("imgWindowMode1"), QStringLiteral(" Switch to Full Screen Mode ")},
+            {QStringLiteral("imgWindowMode0"), QStringLiteral(" Switch to Window Mode ")},
+            {QStringLiteral("lblCloseGame"), QStringLiteral(" Exit to Windows ")},
+            {QStringLiteral("lblMinimize"), QStringLiteral(" Minimize Game ")},
+            {QStringLiteral("lblHelpBalloons"), QStringLiteral(" These are Help Balloons ")},
+        };
+        for (int k = 1; k <= 10; ++k)
+            t.push_back({QStringLiteral("lblProScore%1").arg(k),
+                         QStringLiteral(" Master Score for this player. Based on all high score entries ")});
+        for (int k = 0; k <= 11; ++k)
+            t.push_back({QStringLiteral("lblTotalPlayed%1").arg(k), QStringLiteral(" Games Completed ")});
+        for (int k = 0; k <= 11; ++k)
+            t.push_back({QStringLiteral("lblTotalWon%1").arg(k), QStringLiteral(" Games Won ")});
+        return t;
+    }();
+    return balloons;
+}
+
+void HelpBalloons::add(QWidget* widget, const QString& control)
+{
+    if (widget)
+        added_.push_back({widget, control});
+}
+
+std::vector<QWidget*> HelpBalloons::controlsNamed(const QString& control) const
+{
+    std::vector<QWidget*> found;
+    if (root_) {
+        if (root_->objectName() == control)
+            found.push_back(root_);
+        for (QWidget* w : root_->findChildren<QWidget*>(control))
+            found.push_back(w);
+    }
+    for (const Added& a : added_)
+        if (a.widget && a.control == control && std::find(found.begin(), found.end(), a.widget) == found.end())
+            found.push_back(a.widget);
+    return found;
+}
+
+void HelpBalloons::SetHelpBalloons(int On)
+{
+    for (const Balloon& b : table())
+        for (QWidget* w : controlsNamed(b.control))
+            w->setToolTip(On == 1 ? b.text : QString());
+}
+
+} // namespace quilmar

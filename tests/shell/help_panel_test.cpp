@@ -1,0 +1,157 @@
+#include "game/shell/help_balloons.h"
+#include "game/shell/help_panel.h"
+#include "platform/picture_sheet.h"
+#include "shell_test_support.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+namespace quilmar {
+namespace {
+
+class HelpPanelTest : public test::WidgetTest {
+protected:
+    HelpPanelTest()
+    {
+        for (int page = 1; page <= HelpPanel::PageCount; ++page) {
+            QImage image(752, 552, QImage::Format_RGB32);
+            image.fill(QColor(page * 40, 0, 0));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            folder.write(HelpPanel::pageFileName(page), bytes);
+        }
+        addresses.ComposerPage = QStringLiteral("https://composer.example/");
+        addresses.MakerMail = QStringLiteral("mailto:maker@example.com");
+        panel = new HelpPanel({buttons, pump, links, addresses, folder.folder(), [this] { container.hide(); },
+                               [this](int on) { timerCalls.push_back(on); }},
+                              &container);
+        container.show();
+    }
+
+    bool pellwickShown() const { return panel->lblPellwick->isVisibleTo(panel); }
+    bool tovrinexShown() const { return panel->lblTovrinex->isVisibleTo(panel); }
+    void openFromMenu()
+    {
+        panel->loadFirstPage();
+        panel->openFromMenu();
+    }
+
+    test::TempProgramFolder folder;
+    ButtonState buttons;
+    CountingEventPump pump;
+    RecordingLinkOpener links;
+    LinkSettings addresses;
+    QWidget container;
+    HelpPanel* panel = nullptr;
+    std::vector<int> timerCalls;
+};
+
+TEST_F(HelpPanelTest, TabsShowTheirPageAndOnlyTheirOwnLink)
+{
+    openFromMenu();
+    const struct {
+        int tab;
+        bool pellwick, tovrinex;
+    } cases[] = {{4, true, false}, {5, false, true}, {1, false, false}, {2, false, false}, {3, false, false}};
+    for (const auto& c : cases) {
+        panel->imgHelpBut[c.tab]->click();
+        EXPECT_EQ(panel->shownPage(), c.tab);
+        EXPECT_TRUE(panel->hasPagePicture());
+        EXPECT_EQ(panel->framedTab(), c.tab);
+        EXPECT_EQ(pellwickShown(), c.pellwick) << c.tab;
+        EXPECT_EQ(tovrinexShown(), c.tovrinex) << c.tab;
+    }
+}
+
+TEST_F(HelpPanelTest, OpeningAlwaysShowsPageOneFramedWithBothLinksHidden)
+{
+    openFromMenu();
+    panel->imgHelpBut[5]->click();
+    panel->imgBackToGame->click();
+    openFromMenu();
+    EXPECT_TRUE(panel->isVisibleTo(&container));
+    EXPECT_EQ(panel->shownPage(), 1);
+    EXPECT_EQ(panel->framedTab(), 1);
+    EXPECT_FALSE(pellwickShown());
+    EXPECT_FALSE(tovrinexShown());
+}
+
+TEST_F(HelpPanelTest, ThePageChangesOnThePressAndTheFrameFollowsOnTheRelease)
+{
+    openFromMenu();
+    PictureButton* tab = panel->imgHelpBut[3];
+    QTest::mousePress(tab, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(panel->shownPage(), 3);
+    EXPECT_EQ(panel->framedTab(), 1);
+    // Released outside the tab: the release still acts.
+    QTest::mouseRelease(tab, Qt::LeftButton, {}, QPoint(400, 300));
+    EXPECT_EQ(panel->framedTab(), 3);
+    EXPECT_GE(pump.calls, 1);
+}
+
+TEST_F(HelpPanelTest, LinksOpenTheComposerPageAndTheMakersMail)
+{
+    openFromMenu();
+    panel->imgHelpBut[4]->click();
+    QTest::mouseClick(panel->lblPellwick, Qt::LeftButton, {}, QPoint(5, 5));
+    panel->imgHelpBut[5]->click();
+    QTest::mouseClick(panel->lblTovrinex, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(links.opened, QStringList({addresses.ComposerPage, addresses.MakerMail}));
+}
+
+TEST_F(HelpPanelTest, BackToGameClosesThePanelAndResumesTheGameTimers)
+{
+    openFromMenu();
+    panel->imgBackToGame->click();
+    EXPECT_FALSE(panel->isVisibleTo(&container));
+    EXPECT_FALSE(container.isVisible());
+    EXPECT_EQ(timerCalls, std::vector<int>{1});
+}
+
+TEST_F(HelpPanelTest, AMissingPageShowsThePlainPanel)
+{
+    QFile::remove(folder.path(HelpPanel::pageFileName(2)));
+    openFromMenu();
+    panel->imgHelpBut[2]->click();
+    EXPECT_EQ(panel->shownPage(), 2);
+    EXPECT_FALSE(panel->hasPagePicture());
+}
+
+class HelpBalloonsTest : public test::WidgetTest {};
+
+TEST_F(HelpBalloonsTest, EveryControlOfTheTableCarriesItsTextOnlyWhileOn)
+{
+    QWidget window;
+    auto* panel = new QWidget(&window); // controls of panels lie deeper in the tree
+    std::vector<QWidget*> controls;
+    for (const HelpBalloons::Balloon& b : HelpBalloons::table()) {
+        auto* w = new QLabel(controls.size() % 2 ? panel : &window);
+        w->setObjectName(b.control);
+        controls.push_back(w);
+    }
+    ASSERT_EQ(controls.size(), 43u);
+    auto* unnamed = new QLabel(&window);
+    HelpBalloons balloons(&window);
+    balloons.add(unnamed, QStringLiteral("lblScore0"));
+
+    balloons.SetHelpBalloons(1);
+    for (size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i]->toolTip(), HelpBalloons::table()[i].text) << HelpBalloons::table()[i].control.toStdString();
+    EXPECT_EQ(unnamed->toolTip(), QStringLiteral(" Your Score "));
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("lblProScore10"))->toolTip(),
+              QStringLiteral(" Master Score for this player. Based on all high score entries "));
+
+    for (int off : {0, 2}) {
+        balloons.SetHelpBalloons(1);
+        balloons.SetHelpBalloons(off);
+        for (QWidget* w : controls)
+            EXPECT_TRUE(w->toolTip().isEmpty()) << off;
+        EXPECT_TRUE(unnamed->toolTip().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace quilmar
