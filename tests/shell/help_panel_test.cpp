@@ -1,5 +1,10 @@
+#include "game/shell/frm_main.h"
+#include "game/shell/frm_main_shell.h"
+#include "game/shell/game_program.h"
 #include "game/shell/help_balloons.h"
 #include "game/shell/help_panel.h"
+#include "game/shell/music_player.h"
+#include "game/shell/settings_file.h"
 #include "platform/picture_sheet.h"
 #include "shell_test_support.h"
 
@@ -151,6 +156,63 @@ TEST_F(HelpBalloonsTest, EveryControlOfTheTableCarriesItsTextOnlyWhileOn)
             EXPECT_TRUE(w->toolTip().isEmpty()) << off;
         EXPECT_TRUE(unnamed->toolTip().isEmpty());
     }
+}
+
+// The whole program on the generated data: help from the menu during an
+// Agility game, and the balloons and track number that start-up sets.
+class HelpInTheProgram : public test::WidgetTest {
+protected:
+    void SetUp() override
+    {
+        const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");
+        if (!QFile::exists(data + QStringLiteral("/HP0001")))
+            GTEST_SKIP() << "the generated data folder is missing";
+        QFile::link(data, root.filePath(QStringLiteral("DATA")));
+        QDir(root.path()).mkpath(QStringLiteral("SCOR"));
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(HelpInTheProgram, HelpPausesAnAgilityGameUntilBackToGameAndStartUpSetsBalloonsAndTrack)
+{
+    SettingsRecord saved;
+    saved.GameType = 2;
+    saved.HelpBalloonsOn = 1;
+    saved.MusicTrack = 30;
+    ASSERT_TRUE(SaveSettings(ProgramFolder(root.path()), saved));
+    GameProgram program{ProgramFolder(root.path())};
+    program.start();
+    program.startup().logoTick();
+    program.startup().titleTick();
+    FrmMain& window = *program.mainWindow();
+    ShellControls& shell = *program.shellControls();
+
+    EXPECT_EQ(program.music()->lblCurrentTrack->text(), QStringLiteral("01"));
+    EXPECT_FALSE(program.music()->playing());
+    EXPECT_EQ(shell.lblSkipTrack->toolTip(), QStringLiteral(" Skip Music Track "));
+    EXPECT_EQ(window.lblScore->front()->toolTip(), QStringLiteral(" Your Score "));
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("lblTotalWon11"))->toolTip(), QStringLiteral(" Games Won "));
+    program.helpBalloons()->SetHelpBalloons(0);
+    EXPECT_TRUE(shell.lblSkipTrack->toolTip().isEmpty());
+
+    QTest::mouseClick(window.imgbutStart, Qt::LeftButton);
+    ASSERT_TRUE(window.tmrAgility->isEnabled());
+    QTest::mouseClick(window.imgButMenu, Qt::LeftButton);
+    QTest::mouseClick(shell.imgMenuHelp, Qt::LeftButton);
+    HelpPanel& help = *program.helpPanel();
+    EXPECT_TRUE(help.isVisibleTo(&window));
+    EXPECT_TRUE(shell.picContainer->isVisibleTo(&window));
+    EXPECT_FALSE(shell.picMenu->isVisibleTo(&window));
+    EXPECT_EQ(help.shownPage(), 1);
+    EXPECT_TRUE(help.hasPagePicture());
+    EXPECT_FALSE(window.tmrAgility->isEnabled());
+
+    QTest::mouseClick(help.imgHelpBut[4], Qt::LeftButton);
+    EXPECT_TRUE(help.lblPellwick->isVisibleTo(&window));
+    QTest::mouseClick(help.imgBackToGame, Qt::LeftButton);
+    EXPECT_FALSE(shell.picContainer->isVisibleTo(&window));
+    EXPECT_TRUE(window.tmrAgility->isEnabled());
 }
 
 } // namespace
