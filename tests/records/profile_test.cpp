@@ -4,7 +4,6 @@
 #include "game/records/ui/profile_panel.h"
 #include "game/records/ui/scores_panel.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -223,10 +222,6 @@ TEST(ProfileRules, BackupAndRestoreCoverEveryGameTypeAndSlot)
 
 namespace {
 
-int argc = 1;
-char appName[] = "test";
-char* argv[] = {appName, nullptr};
-
 struct FakeHost final : RecordsHost {
     std::int16_t gameType = 1;
     std::int16_t layoutSet = 0;
@@ -252,12 +247,6 @@ struct FakeHost final : RecordsHost {
 
 class ProfilePanelTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp)
-            new QApplication(argc, argv);
-    }
-
     void SetUp() override
     {
         QDir().mkpath(folder.path(QStringLiteral("\\DATA")));
