@@ -2,6 +2,7 @@
 
 #include "game/shell/window_art.h"
 #include "platform/button_art.h"
+#include "platform/fit_text.h"
 #include "platform/picture_sheet.h"
 
 #include <QLineEdit>
@@ -292,8 +293,13 @@ void FrmMain::render()
             picGamePanel[2]->imgLED[k]->setPixmap(clips_.clpDigits.cell(s.LedCells[k]));
     if (changes.has(ScorePart))
         lblScore->setText(s.ScoreCaption);
-    if (changes.has(LayoutCaptionPart))
+    if (changes.has(LayoutCaptionPart)) {
+        // A long layout name shrinks to the label rather than losing its ends.
+        const QFont font = fittedFont(captionFont(12), s.LayoutCaption, lblLayoutMain->front()->width() - 4);
+        lblLayoutMain->front()->setFont(font);
+        lblLayoutMain->back()->setFont(font);
         lblLayoutMain->setText(s.LayoutCaption);
+    }
     if (changes.has(WordPart))
         drawWord();
     if (changes.has(GamePanelPart))

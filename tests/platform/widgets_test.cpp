@@ -1,3 +1,4 @@
+#include "platform/fit_text.h"
 #include "platform/picture_button.h"
 #include "platform/timer.h"
 
@@ -92,4 +93,25 @@ TEST_F(Widgets, ManualTimerTicksOnlyWhenEnabled)
     EXPECT_EQ(ticks.count(), 2);
     QTest::qWait(250); // a manual timer never fires by itself
     EXPECT_EQ(ticks.count(), 2);
+}
+
+// Layout names of any length must stay inside fixed labels: a name that fits
+// keeps the home size, a long one shrinks until it fits, never below the floor,
+// and an empty caption or a zero width leaves the font alone.
+TEST_F(Widgets, FittedFontShrinksOnlyLongTextAndStopsAtTheFloor)
+{
+    QFont home;
+    home.setPointSizeF(12);
+    const QString longName = QStringLiteral("Ivory Chevrons of the Northern Mountains");
+    const qreal homeWidth = QFontMetricsF(home).horizontalAdvance(longName);
+
+    EXPECT_EQ(fittedFont(home, QStringLiteral("Red Cat"), 500).pointSizeF(), 12);
+    EXPECT_EQ(fittedFont(home, QString(), 10).pointSizeF(), 12);
+    EXPECT_EQ(fittedFont(home, longName, 0).pointSizeF(), 12);
+
+    const QFont fitted = fittedFont(home, longName, homeWidth * 0.7);
+    EXPECT_LT(fitted.pointSizeF(), 12);
+    EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(longName), homeWidth * 0.7);
+
+    EXPECT_EQ(fittedFont(home, longName, 5, 8).pointSizeF(), 8);
 }

@@ -7,6 +7,7 @@
 #include "game/records/ui/history_panel.h"
 #include "game/records/ui/records_art.h"
 #include "platform/button_art.h"
+#include "platform/fit_text.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -182,8 +183,12 @@ void ScoresPanel::ShowScoresPanel()
         const auto i = static_cast<std::size_t>(k);
         imgScrLayout[i]->setPicture(layoutPicture);
         const QString name = nameOf(LayoutsPerGroup * g + k + 1);
-        lblLayoutName[i]->setText(name);
-        lblLayoutName[i + LayoutButtons]->setText(name);
+        // A long name shrinks to stay inside its button rather than run over its ends.
+        const QFont font = fittedFont(cartoon(11.25), name, imgScrLayout[i]->width() - 8);
+        for (ClickLabel* label : {lblLayoutName[i], lblLayoutName[i + LayoutButtons]}) {
+            label->setFont(font);
+            label->setText(name);
+        }
     }
     lblScrTitle->setText(nameOf(records_.ScoresLayout));
     imgButPlayThisDIS->setDisabledLook(host_.GameInProgress());
