@@ -546,3 +546,35 @@ TEST_F(ProfilePanelTest, NoScoresOffersOnlyNoPlayer)
         EXPECT_FALSE(best(i));
     }
 }
+
+TEST_F(ProfilePanelTest, AChoiceByKeyErasesTheCurveTheSlotShowed)
+{
+    playerSel[1][1] = "ann";
+    open();
+    EXPECT_EQ(cellColour(30, 5), 0xf00000u);
+    QTest::keyClick(profile->cboPlayerList[1], Qt::Key_Down);
+    EXPECT_EQ(shown(1), "bob");
+    EXPECT_EQ(cellColour(30, 5), 0x4d4d4du);
+    EXPECT_EQ(cellColour(13, 1), 0xf00000u);
+    EXPECT_EQ(scoreText(1), "303");
+}
+
+TEST_F(ProfilePanelTest, PointerLeavingTheGraphHidesTheCrossHair)
+{
+    open();
+    const auto moveOver = [](QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    };
+    for (QWidget* elsewhere : std::initializer_list<QWidget*>{&container, profile.get(), profile->imgProOK,
+                                                             profile->lblGraphType[1]}) {
+        profile->picGraph_MouseMove(100, 50);
+        ASSERT_TRUE(profile->picGraph->pointerShown());
+        ASSERT_TRUE(profile->lblGraphLayout->isVisible());
+        moveOver(elsewhere);
+        EXPECT_FALSE(profile->picGraph->pointerShown()) << elsewhere->objectName().toStdString();
+        EXPECT_FALSE(profile->lblGraphLayout->isVisible());
+        EXPECT_EQ(profile->lblProNote->text(), "");
+    }
+}
