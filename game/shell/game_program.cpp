@@ -14,6 +14,8 @@
 #include "game/shell/help_balloons.h"
 #include "game/shell/help_panel.h"
 #include "game/shell/music_player.h"
+#include "game/shell/options_host.h"
+#include "game/shell/options_panel.h"
 #include "game/shell/settings_file.h"
 #include "game/shell/startup_tables.h"
 
@@ -135,7 +137,7 @@ public:
     }
     void stopMusic() override { p_.music_->stopForExit(); }
     void SaveSettings() override { p_.saveSettings(); }
-    bool optionsPanelOpen() const override { return false; }
+    bool optionsPanelOpen() const override { return p_.optionsPanel_ && !p_.optionsPanel_->isHidden(); }
     bool timerEnabled(MainWindowFrame::GameTimer timer) const override { return timerOf(timer)->isEnabled(); }
     void setTimerEnabled(MainWindowFrame::GameTimer timer, bool enabled) override { timerOf(timer)->setEnabled(enabled); }
     void prepareMenuEntry(MenuEntry entry) override
@@ -155,6 +157,9 @@ public:
             return true;
         case MenuEntry::History:
             p_.historyPanel_->openFromMenu();
+            return true;
+        case MenuEntry::Options:
+            p_.optionsPanel_->openFromMenu();
             return true;
         case MenuEntry::Help:
             p_.helpPanel_->openFromMenu();
@@ -271,6 +276,7 @@ void GameProgram::createMainWindow()
     connectMenuButton();
     connectLayoutsPanel();
     createMusicAndHelp();
+    createOptionsPanel();
 }
 
 void GameProgram::createMusicAndHelp()

@@ -30,6 +30,8 @@ class HelpBalloons;
 class HelpPanel;
 class MusicPlayer;
 class HistoryPanel;
+class MainWindowOptionsHost;
+class OptionsPanel;
 class ProfilePanel;
 class RecordsHost;
 class LayoutsPanel;
@@ -53,6 +55,7 @@ public:
     ShellControls* shellControls() const { return shellControls_; }
     Startup& startup() { return *startup_; }
     StageHost* mainHost() const { return mainHost_; }
+    OptionsPanel* optionsPanel() const { return optionsPanel_; }
     MusicPlayer* music() const { return music_; }
     HelpPanel* helpPanel() const { return helpPanel_; }
     HelpBalloons* helpBalloons() const { return balloons_.get(); }
@@ -68,6 +71,7 @@ private:
     void createMainWindow();
     void connectMenuButton();
     void connectLayoutsPanel();
+    void createOptionsPanel(); // game_program_options.cpp
     void createMusicAndHelp();
     void createProfilePanel(RecordsHost& host); // game_program_profile.cpp
     void openLayoutsPanel();
@@ -111,6 +115,8 @@ private:
     RankPointList rankPoints_{};
     LayoutsPanel* layoutsPanel_ = nullptr;
     std::unique_ptr<WonLostArrays> wonLostCounts_;
+    std::unique_ptr<MainWindowOptionsHost> optionsHost_;
+    OptionsPanel* optionsPanel_ = nullptr;
     MusicPlayer* music_ = nullptr;
     HelpPanel* helpPanel_ = nullptr;
     std::unique_ptr<HelpBalloons> balloons_;

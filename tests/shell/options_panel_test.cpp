@@ -633,3 +633,16 @@ TEST_F(OptionsInTheProgram, TileSetAndBackgroundPickedAndAcceptedReachTheBoard)
     EXPECT_EQ(saved.TileSet, 40);
     EXPECT_EQ(saved.TileSetGroup, 1);
 }
+
+TEST_F(OptionsInTheProgram, HelpBalloonsCheckSetsTheToolTipsAtOnceAndCancelKeepsThem)
+{
+    OptionsPanel& panel = openOptions();
+    QLabel* closeLabel = program->shellControls()->lblCloseGame;
+    ASSERT_TRUE(closeLabel->toolTip().isEmpty());
+    QTest::mouseClick(panel.lblHelpBalloons, Qt::LeftButton);
+    EXPECT_EQ(closeLabel->toolTip(), QStringLiteral(" Exit to Windows "));
+    EXPECT_EQ(panel.lblHelpBalloons->toolTip(), QStringLiteral(" These are Help Balloons "));
+    QTest::mouseClick(panel.imgButOptionsCancel, Qt::LeftButton);
+    EXPECT_EQ(program->mainWindow()->options().HelpBalloonsOn, 0);
+    EXPECT_FALSE(closeLabel->toolTip().isEmpty()) << "the balloons stay as toggled for the run";
+}
