@@ -168,11 +168,12 @@ QImage scoresBackground()
     for (int r = 0; r <= 10; ++r)
         p.drawLine(96, 153 + 26 * r, 550, 153 + 26 * r);
 
-    // The column of layout buttons and the set box.
+    // The column of layout buttons and the set box; the column's frame reaches
+    // below the set box so that its edge does not run through "Set".
     caption(p, QRect(590, 30, 132, 22), QStringLiteral("Layouts"), gold, 14, Qt::AlignCenter);
-    inset(p, QRectF(590, 50, 134, 402), QColor(30, 18, 8, 160), QColor(150, 110, 50));
+    inset(p, QRectF(590, 50, 136, 426), QColor(30, 18, 8, 160), QColor(150, 110, 50));
     caption(p, QRect(640, 449, 58, 18), QStringLiteral("Set"), gold, 12, Qt::AlignRight | Qt::AlignVCenter);
-    inset(p, QRectF(701, 447, 22, 22), QColor(20, 12, 4), QColor(190, 150, 80));
+    inset(p, QRectF(702, 448, 20, 20), QColor(20, 12, 4), QColor(190, 150, 80));
     caption(p, QRect(244, 458, 336, 20), QStringLiteral("Layout Groups"), gold, 12, Qt::AlignCenter);
     return image;
 }
