@@ -2,8 +2,11 @@
 #include "shell_test_support.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QtEndian>
 
 namespace quilmar {
 namespace {
@@ -162,6 +165,35 @@ TEST_F(MusicTest, QtPlayerNeverFailsOrWaitsWithoutASoundDevice)
     }
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_LE(ends, 2);
+}
+
+// The generated data folder holds a track for every number of the rotation,
+// each a playable PCM file of some length, and the five help pages.
+TEST(GeneratedMusicAndHelp, EveryTrackOfTheRotationAndEveryHelpPageIsThere)
+{
+    const ProgramFolder folder(qEnvironmentVariable("QUILMAR_TEST_DATA"));
+    if (!QFile::exists(folder.path(MusicPlayer::trackFileName(1))))
+        GTEST_SKIP() << "the generated data folder is missing";
+    qint64 total = 0;
+    for (int track = 1; track <= ShellState{}.MusicTrackCount; ++track) {
+        QFile file(folder.path(MusicPlayer::trackFileName(track)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << track;
+        const QByteArray head = file.read(44);
+        ASSERT_EQ(head.size(), 44);
+        EXPECT_EQ(head.left(4), QByteArray("RIFF"));
+        EXPECT_EQ(head.mid(8, 8), QByteArray("WAVEfmt "));
+        const auto byteRate = qFromLittleEndian<quint32>(head.constData() + 28);
+        const auto dataBytes = qFromLittleEndian<quint32>(head.constData() + 40);
+        ASSERT_GT(byteRate, 0u);
+        EXPECT_GE(dataBytes / byteRate, 15u) << track;
+        EXPECT_EQ(qint64(dataBytes) + 44, file.size()) << track;
+        total += file.size();
+    }
+    EXPECT_LT(total, 30 * 1024 * 1024);
+    for (int page = 1; page <= 5; ++page) {
+        const QImage image(folder.path(dataFileName(QStringLiteral("HP"), page)));
+        EXPECT_EQ(image.size(), QSize(752, 552)) << page;
+    }
 }
 
 } // namespace
