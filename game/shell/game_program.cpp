@@ -50,6 +50,7 @@ public:
         for (size_t m = 0; m < months.size(); ++m)
             p_.records_.MonthName[m] = QString::fromLatin1(months[m]);
         p_.frmMain_->lblNote->setFrontColor(QColor(201, 183, 90)); // the note's design yellow, toned down
+        p_.music_->lblCurrentTrack->setFrontColor(QColor(201, 183, 90)); // the track number in the note's colour
         p_.frmMain_->game().TileSetCount = p_.shell_.packs.TileSetCount;
         p_.frmMain_->game().BackgroundCount = p_.shell_.BackgroundCount;
     }
