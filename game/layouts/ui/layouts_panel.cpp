@@ -8,6 +8,7 @@
 #include "game/records/ui/records_art.h"
 #include "platform/button_art.h"
 #include "platform/event_pump.h"
+#include "platform/fit_text.h"
 #include "platform/picture_sheet.h"
 
 #include <QMouseEvent>
@@ -75,6 +76,14 @@ private:
 };
 
 namespace {
+
+// The name plate's writing of an expansion-pack layout, before any shrinking.
+QFont layoutNameFont()
+{
+    QFont font(QStringLiteral("Cartoon"));
+    font.setPointSizeF(14.25);
+    return font;
+}
 
 // The hover frame: a yellow outline, 4 pixels wide, that lets the mouse through.
 class CursorFrame : public QWidget {
@@ -172,8 +181,7 @@ LayoutsPanel::LayoutsPanel(LayoutState& state, const WonLostCounts& counts, Butt
     picThumbs_->setGeometry(0, 0, 752, 448);
     QFont countFont(QStringLiteral("Verdana"));
     countFont.setPointSizeF(8.25);
-    QFont nameFont(QStringLiteral("Cartoon"));
-    nameFont.setPointSizeF(14.25);
+    const QFont nameFont = layoutNameFont();
     for (int k = 0; k < 12; ++k) {
         const int c = k % ThumbColumns, r = k / ThumbColumns;
         Layout_Name_[k] = new ShadowLabel(picThumbs_, Qt::white, nameFont);
@@ -317,7 +325,12 @@ void LayoutsPanel::ShowLayoutPageStats()
         lblTotalPlayed_[i]->setText(QString::number(PlayedCount(won, lost)));
         lblTotalWon_[i]->setText(WonPercentText(won, lost));
         if (pack) {
-            Layout_Name_[i]->setText(n > 0 ? QString::fromLatin1(state_.LayoutName[n].c_str()) : QString());
+            const QString name = n > 0 ? QString::fromLatin1(state_.LayoutName[n].c_str()) : QString();
+            // A pack's long name shrinks to its plate rather than being cut at both ends.
+            const QFont font = fittedFont(layoutNameFont(), name, Layout_Name_[i]->front()->width() - 4);
+            Layout_Name_[i]->front()->setFont(font);
+            Layout_Name_[i]->back()->setFont(font);
+            Layout_Name_[i]->setText(name);
             Layout_Name_[i]->setVisible(true);
         } else {
             Layout_Name_[i]->setVisible(false);
