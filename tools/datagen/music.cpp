@@ -8,6 +8,7 @@
 
 #include "art.h"
 #include "step.h"
+#include "wav.h"
 
 #include <QFile>
 
@@ -23,18 +24,6 @@ namespace {
 
 constexpr int TrackCount = 30;
 constexpr int SampleRate = 11025;
-
-void put16(QByteArray& out, std::uint16_t v)
-{
-    out.append(char(v & 0xff));
-    out.append(char(v >> 8));
-}
-
-void put32(QByteArray& out, std::uint32_t v)
-{
-    for (int s = 0; s < 32; s += 8)
-        out.append(char((v >> s) & 0xff));
-}
 
 double midiFrequency(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
@@ -116,23 +105,10 @@ QByteArray composeTrack(int track)
     for (float v : mix)
         peak = std::max(peak, std::abs(v));
     const double gain = peak > 0 ? 22000.0 / peak : 0.0;
-    QByteArray out;
-    const std::uint32_t dataBytes = std::uint32_t(mix.size() * 2);
-    out.append("RIFF");
-    put32(out, 36 + dataBytes);
-    out.append("WAVEfmt ");
-    put32(out, 16);
-    put16(out, 1); // PCM
-    put16(out, 1); // mono
-    put32(out, SampleRate);
-    put32(out, SampleRate * 2);
-    put16(out, 2);
-    put16(out, 16);
-    out.append("data");
-    put32(out, dataBytes);
-    for (float v : mix)
-        put16(out, std::uint16_t(std::int16_t(std::lround(v * gain))));
-    return out;
+    std::vector<std::int16_t> samples(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i)
+        samples[i] = std::int16_t(std::lround(mix[i] * gain));
+    return pcmWavFile(samples, SampleRate);
 }
 
 bool writeMusicTracks(const Target& target)

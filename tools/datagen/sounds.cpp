@@ -1,4 +1,5 @@
 #include "step.h"
+#include "wav.h"
 
 #include <QFile>
 
@@ -17,17 +18,6 @@ struct Note {
     double frequency; // Hz; 0 is a rest
     double seconds;
 };
-
-void put16(QByteArray& out, std::uint16_t v)
-{
-    out.append(char(v & 0xff));
-    out.append(char(v >> 8));
-}
-void put32(QByteArray& out, std::uint32_t v)
-{
-    for (int s = 0; s < 32; s += 8)
-        out.append(char((v >> s) & 0xff));
-}
 
 // A soft bell-like tone per note, with a short attack and an exponential decay,
 // so the effects are pleasant rather than beeps.
@@ -48,23 +38,7 @@ QByteArray renderWav(const std::vector<Note>& notes, double brightness)
             samples.push_back(std::int16_t(std::lround(value * 9000)));
         }
     }
-    QByteArray out;
-    const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
-    out.append("RIFF");
-    put32(out, 36 + dataBytes);
-    out.append("WAVEfmt ");
-    put32(out, 16);
-    put16(out, 1); // PCM
-    put16(out, 1); // mono
-    put32(out, SampleRate);
-    put32(out, SampleRate * 2);
-    put16(out, 2);
-    put16(out, 16);
-    out.append("data");
-    put32(out, dataBytes);
-    for (std::int16_t s : samples)
-        put16(out, std::uint16_t(s));
-    return out;
+    return pcmWavFile(samples, SampleRate);
 }
 
 } // namespace
