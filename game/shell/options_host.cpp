@@ -64,6 +64,9 @@ void MainWindowOptionsHost::redrawTileFaces()
         if (window_.board().imgTile[i].Visible)
             window_.controller().DrawTile(i, game.IsTileSelected == 1 && game.SelectedTile == i ? SelectedLook
                                                                                                 : NormalLook);
+    // A tile whose cell did not change is not marked by DrawTile, yet its
+    // picture still shows the old sheet: the whole window is drawn again.
+    window_.controller().markAllChanged();
     window_.render();
 }
 

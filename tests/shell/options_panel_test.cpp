@@ -1,6 +1,7 @@
 #include "game/shell/options_panel.h"
 #include "shell_test_support.h"
 
+#include "common/tile_tag.h"
 #include "game/board/board_controller.h"
 #include "game/records/ui/click_label.h"
 #include "game/records/ui/records_art.h"
@@ -645,4 +646,38 @@ TEST_F(OptionsInTheProgram, HelpBalloonsCheckSetsTheToolTipsAtOnceAndCancelKeeps
     QTest::mouseClick(panel.imgButOptionsCancel, Qt::LeftButton);
     EXPECT_EQ(program->mainWindow()->options().HelpBalloonsOn, 0);
     EXPECT_FALSE(closeLabel->toolTip().isEmpty()) << "the balloons stay as toggled for the run";
+}
+
+TEST_F(OptionsInTheProgram, DuringAGameTheGameTypeStaysAndANewSetRedrawsTheTilesWithTheSelectionKept)
+{
+    FrmMain& window = *program->mainWindow();
+    QTest::mouseClick(window.imgbutStart, Qt::LeftButton);
+    ASSERT_EQ(window.game().GameInProgress, 1);
+    BoardModel& board = window.board();
+    int selected = 0;
+    for (int i = 1; i <= BoardModel::TileCount && !selected; ++i) {
+        const auto tag = TileTag::parse(board.imgTile[i].Tag);
+        if (board.imgTile[i].Visible && tag && board.Grid.isFree(tag->column, tag->row, tag->layer))
+            selected = i;
+    }
+    ASSERT_GT(selected, 0);
+    window.imgTile_MouseDown(selected);
+    ASSERT_EQ(window.game().SelectedTile, selected);
+
+    OptionsPanel& panel = openOptions();
+    QTest::mouseClick(panel.lblGameType[2], Qt::LeftButton);
+    EXPECT_EQ(panel.pending().PendingGameType, 1) << "no change of game type during a game";
+    QTest::mouseClick(panel.lblOptionsTileSet, Qt::LeftButton, {}, QPoint(70, 10)); // set 2
+    QTest::mouseClick(panel.imgButOptionsAccept, Qt::LeftButton);
+    EXPECT_EQ(window.options().GameType, 1);
+    EXPECT_EQ(window.controller().screen().TileSheetFile, QStringLiteral("\\DATA\\TS0002"));
+    for (int i = 1; i <= BoardModel::TileCount; ++i) {
+        const Tile& tile = board.imgTile[i];
+        if (!tile.Visible)
+            continue;
+        const int cell = tile.face() - 1 + (i == selected ? 72 : 0);
+        EXPECT_EQ(tile.PictureCell, cell) << "tile " << i;
+        EXPECT_EQ(window.imgTile[i]->pixmap().toImage(), window.clips().clpTileSet.cell(cell).toImage())
+            << "tile " << i << " shows the new sheet";
+    }
 }
