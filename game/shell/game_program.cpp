@@ -169,7 +169,7 @@ public:
             p_.profilePanel_->openFromMenu();
             return true;
         default:
-            return false; // options, profile and help panels are not part of the game yet
+            return false; // no other entry opens a panel
         }
     }
     void endProgram() override { QCoreApplication::exit(0); }
