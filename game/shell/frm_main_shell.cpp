@@ -23,17 +23,18 @@ QPixmap modePicture(int index)
     QImage image(13, 15, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    // The mark keeps to the top ten rows: the board frame's outer line runs
+    // through the picture's lower rows (window row 16).
     const QColor mark(236, 214, 150);
     p.setPen(QColor(0, 0, 0, 180));
-    p.drawRect(1, 3, 11, 10);
+    p.drawRect(1, 1, 11, 8);
     p.setPen(mark);
+    p.drawRect(0, 0, 11, 8);
     if (index == 0) {
-        p.drawRect(0, 2, 11, 10);
-        p.fillRect(1, 3, 10, 2, mark);
-        p.drawRect(3, 6, 5, 4);
+        p.fillRect(1, 1, 10, 2, mark);
+        p.drawRect(3, 4, 5, 3);
     } else {
-        p.drawRect(0, 2, 11, 10);
-        p.fillRect(2, 4, 8, 7, mark);
+        p.fillRect(2, 2, 8, 5, mark);
     }
     return QPixmap::fromImage(image);
 }

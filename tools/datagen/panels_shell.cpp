@@ -163,8 +163,9 @@ void cornerMarks(QPainter& p)
         const double o = shadow;
         p.drawLine(QPointF(1009 + o, 3 + o), QPointF(1018 + o, 12 + o));
         p.drawLine(QPointF(1018 + o, 3 + o), QPointF(1009 + o, 12 + o));
-        // The minimise bar.
-        p.drawLine(QPointF(1006 + o, 31 + o), QPointF(1016 + o, 31 + o));
+        // The minimise bar, right of the board frame's outer line (x 1006)
+        // so that it does not cross it.
+        p.drawLine(QPointF(1010 + o, 31 + o), QPointF(1018 + o, 31 + o));
     }
     p.setRenderHint(QPainter::Antialiasing, false);
 }
