@@ -108,7 +108,7 @@ QImage historyBackground()
         int left, width;
         const char* text;
     } heads[] = {{63, 145, "Name"},  {229, 38, "Place"}, {299, 145, "Layout"}, {460, 77, "Score"},
-                 {543, 33, "Day"},   {575, 44, "Month"}, {620, 54, "Year"}};
+                 {541, 33, "Day"},   {578, 44, "Month"}, {620, 54, "Year"}};
     for (const auto& h : heads)
         caption(p, QRect(h.left, 97, h.width, 20), QString::fromLatin1(h.text), gold, 12,
                 h.left == 63 || h.left == 299 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
