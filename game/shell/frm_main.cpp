@@ -3,6 +3,7 @@
 #include "game/shell/window_art.h"
 #include "platform/button_art.h"
 #include "platform/fit_text.h"
+#include "platform/panel_style.h"
 #include "platform/picture_sheet.h"
 
 #include <QLineEdit>
@@ -14,13 +15,6 @@ namespace quilmar {
 
 namespace {
 const QColor Silver(192, 192, 192);
-
-QFont captionFont(qreal points)
-{
-    QFont font(QStringLiteral("Cartoon"));
-    font.setPointSizeF(points);
-    return font;
-}
 } // namespace
 
 FrmMain::FrmMain(FrmMainServices services, Options& options, LayoutState& layout, QWidget* parent)
@@ -137,10 +131,7 @@ void FrmMain::setupNotes()
     strip->setPixmap(window_art::noteStrip(strip->size()));
     strip->hide();
     imgNote = strip;
-    QFont noteFont(QStringLiteral("Verdana"));
-    noteFont.setPointSizeF(8.25);
-    noteFont.setBold(true);
-    lblNote = new ShadowLabel(this, QColor(255, 255, 0), noteFont);
+    lblNote = new ShadowLabel(this, QColor(255, 255, 0), verdanaBold(8.25));
     lblNote->place(21, 748, 984, 15);
     lblNote->setVisible(false);
     connect(strip, &ClickableLabel::clicked, this, [this] {
@@ -151,9 +142,9 @@ void FrmMain::setupNotes()
 
 void FrmMain::setupCaptions()
 {
-    lblScore = new ShadowLabel(this, Silver, captionFont(12));
+    lblScore = new ShadowLabel(this, Silver, cartoon(12));
     lblScore->place(610, 716, 93, 19);
-    lblLayoutMain = new ShadowLabel(this, Silver, captionFont(12));
+    lblLayoutMain = new ShadowLabel(this, Silver, cartoon(12));
     lblLayoutMain->place(711, 716, 95, 18);
 }
 
@@ -295,7 +286,7 @@ void FrmMain::render()
         lblScore->setText(s.ScoreCaption);
     if (changes.has(LayoutCaptionPart)) {
         // A long layout name shrinks to the label rather than losing its ends.
-        const QFont font = fittedFont(captionFont(12), s.LayoutCaption, lblLayoutMain->front()->width() - 4);
+        const QFont font = fittedFont(cartoon(12), s.LayoutCaption, lblLayoutMain->front()->width() - 4);
         lblLayoutMain->front()->setFont(font);
         lblLayoutMain->back()->setFont(font);
         lblLayoutMain->setText(s.LayoutCaption);

@@ -3,6 +3,7 @@
 #include "game/shell/frm_clips.h"
 #include "game/shell/window_art.h"
 #include "platform/button_art.h"
+#include "platform/panel_style.h"
 
 namespace quilmar {
 
@@ -61,9 +62,7 @@ GamePanel::GamePanel(int gameType, ButtonState& buttonState, const FrmClips& cli
         lblWord = new PlainLabel(this);
         lblWord->setGeometry(153, 6, 127, 22);
         lblWord->setAlignment(Qt::AlignCenter);
-        QFont wordFont(QStringLiteral("Cartoon"));
-        wordFont.setPointSizeF(14.25);
-        lblWord->setFont(wordFont);
+        lblWord->setFont(cartoon(14.25));
         lblWord->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
         break;
     }

@@ -1,5 +1,7 @@
 #include "music_player.h"
 
+#include "platform/panel_style.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
@@ -10,10 +12,7 @@ namespace quilmar {
 MusicPlayer::MusicPlayer(Parts parts, QWidget* window) : QObject(window), p_(std::move(parts))
 {
     if (window) {
-        QFont font(QStringLiteral("Verdana"));
-        font.setPointSizeF(8.25);
-        font.setBold(true);
-        lblCurrentTrack = new ShadowLabel(window, QColor(192, 192, 192), font);
+        lblCurrentTrack = new ShadowLabel(window, QColor(192, 192, 192), verdanaBold(8.25));
         lblCurrentTrack->place(23, 5, 21, 14);
         lblCurrentTrack->front()->setObjectName(QStringLiteral("lblCurrentTrack0"));
         lblCurrentTrack->back()->setObjectName(QStringLiteral("lblCurrentTrack1"));

@@ -6,6 +6,7 @@
 #include "game/shell/options_art.h"
 #include "platform/button_art.h"
 #include "platform/event_pump.h"
+#include "platform/panel_style.h"
 
 #include <QFont>
 #include <QMouseEvent>
@@ -34,20 +35,6 @@ constexpr std::array<QRect, 3> TileSetOptionAreas = {QRect(32, 124, 84, 20), QRe
                                                      QRect(659, 124, 80, 20)};
 constexpr std::array<QRect, 3> BackgroundOptionAreas = {QRect(32, 285, 103, 20), QRect(572, 285, 66, 20),
                                                         QRect(659, 285, 80, 20)};
-
-QFont cartoon(qreal points)
-{
-    QFont font(QStringLiteral("Cartoon"));
-    font.setPointSizeF(points);
-    return font;
-}
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 ClickLabel* clickArea(QWidget* parent, const QString& name, const QRect& geometry)
 {

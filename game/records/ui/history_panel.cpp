@@ -4,6 +4,7 @@
 #include "game/records/record_files.h"
 #include "game/records/ui/records_art.h"
 #include "platform/button_art.h"
+#include "platform/panel_style.h"
 #include "game/records/ui/scores_panel.h"
 
 #include <QFont>
@@ -48,8 +49,7 @@ HistoryPanel::HistoryPanel(Records& records, RecordsHost& host, ButtonState& but
 {
     setObjectName(QStringLiteral("picHistory"));
 
-    QFont rowFont(QStringLiteral("Cartoon"));
-    rowFont.setPointSizeF(12);
+    const QFont rowFont = cartoon(12);
     QPalette rowPalette = palette();
     rowPalette.setColor(QPalette::WindowText, RowColour);
     std::array<std::array<PlainLabel*, Rows>*, 7> columns = {&lblHisName,  &lblHisRank,  &lblHisLayout, &lblHisScore,

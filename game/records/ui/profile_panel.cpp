@@ -7,6 +7,7 @@
 #include "game/records/ui/records_art.h"
 #include "game/records/ui/scores_panel.h"
 #include "platform/button_art.h"
+#include "platform/panel_style.h"
 
 #include <QFont>
 #include <QMouseEvent>
@@ -37,28 +38,6 @@ constexpr int RivalRow = 10;
 constexpr std::array<int, 3> GameTypeMarkLeft = {235, 333, 431};
 constexpr std::array<int, 3> GameTypeAreaLeft = {232, 330, 428};
 constexpr std::array<int, 3> GameTypeAreaWidth = {90, 90, 94};
-
-QFont cartoon(qreal points)
-{
-    QFont font(QStringLiteral("Cartoon"));
-    font.setPointSizeF(points);
-    return font;
-}
-
-QFont verdanaBold(qreal points)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 // imgOptLowScore: the 11 x 11 mark of the chosen lowest-score range.
 QPixmap lowScoreMark()

@@ -8,6 +8,7 @@
 #include "game/records/ui/records_art.h"
 #include "platform/button_art.h"
 #include "platform/fit_text.h"
+#include "platform/panel_style.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -45,20 +46,6 @@ constexpr std::array<Column, 6> Columns = {{{99, 40, Qt::AlignCenter},
 
 constexpr std::array<int, 3> GameTypeMarkLeft = {235, 333, 431};
 constexpr std::array<int, 3> GameTypeAreaLeft = {231, 330, 428};
-
-QFont cartoon(qreal points)
-{
-    QFont font(QStringLiteral("Cartoon"));
-    font.setPointSizeF(points);
-    return font;
-}
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 } // namespace
 
