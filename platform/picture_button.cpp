@@ -1,5 +1,7 @@
 #include "picture_button.h"
 
+#include "platform/centre_click.h"
+
 #include <QMouseEvent>
 
 namespace quilmar {
@@ -49,15 +51,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
     emit released();
 }
 
-void PictureButton::click()
-{
-    const QPointF at(width() / 2.0, height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    mousePressEvent(&press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    mouseReleaseEvent(&release);
-}
+void PictureButton::click() { clickAtCentre(*this, &PictureButton::mousePressEvent, &PictureButton::mouseReleaseEvent); }
 
 DisabledTwin::DisabledTwin(QWidget* parent) : QLabel(parent)
 {

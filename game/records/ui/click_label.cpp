@@ -1,5 +1,7 @@
 #include "click_label.h"
 
+#include "platform/centre_click.h"
+
 #include <QMouseEvent>
 
 namespace quilmar {
@@ -23,14 +25,6 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void ClickLabel::click()
-{
-    const QPointF at(width() / 2.0, height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    mousePressEvent(&press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    mouseReleaseEvent(&release);
-}
+void ClickLabel::click() { clickAtCentre(*this, &ClickLabel::mousePressEvent, &ClickLabel::mouseReleaseEvent); }
 
 } // namespace quilmar
