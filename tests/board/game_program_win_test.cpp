@@ -6,6 +6,7 @@
 #include "game/shell/frm_main.h"
 #include "game/shell/frm_main_shell.h"
 #include "game/shell/game_program.h"
+#include "tests/support/program_on_data.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,20 +52,12 @@ std::pair<int, int> keepOnePair(BoardModel& board)
 }
 } // namespace
 
-TEST(WholeProgramWin, TheNameEntryShowsTheScoresPanelWithTheSavedScore)
-{
-    const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");
-    if (!QFile::exists(data + QStringLiteral("/TS0001")))
-        GTEST_SKIP() << "the generated data folder is missing";
-    QTemporaryDir root;
-    QFile::link(data, root.filePath(QStringLiteral("DATA")));
-    QDir(root.path()).mkpath(QStringLiteral("SCOR"));
+using WholeProgramWin = quilmar::test::ProgramOnGeneratedData;
 
-    GameProgram program{ProgramFolder(root.path())};
-    program.start();
-    program.startup().logoTick();
-    program.startup().titleTick();
-    FrmMain& window = *program.mainWindow();
+TEST_F(WholeProgramWin, TheNameEntryShowsTheScoresPanelWithTheSavedScore)
+{
+    const auto program = startProgram();
+    FrmMain& window = *program->mainWindow();
     QTest::mouseClick(window.imgbutStart, Qt::LeftButton);
     ASSERT_EQ(window.game().GameInProgress, 1);
     const auto [a, b] = keepOnePair(window.board());
@@ -89,7 +82,7 @@ TEST(WholeProgramWin, TheNameEntryShowsTheScoresPanelWithTheSavedScore)
         static_cast<std::int16_t>(static_cast<unsigned char>(row[12]) | (static_cast<unsigned char>(row[13]) << 8)),
         score);
 
-    auto* panel = program.shellControls()->picContainer->findChild<ScoresPanel*>();
+    auto* panel = program->shellControls()->picContainer->findChild<ScoresPanel*>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisibleTo(&window));
     EXPECT_EQ(panel->lblScrName[0]->text(), "robin");

@@ -6,6 +6,7 @@
 #include "game/shell/frm_main_shell.h"
 #include "game/shell/game_program.h"
 #include "game/shell/settings_file.h"
+#include "tests/support/program_on_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,15 +19,15 @@ using namespace quilmar;
 
 // The profile panel inside the whole program, on a throw-away folder whose
 // DATA is the generated one and whose set A lists hold "ann" and "bob".
-class ProfileProgram : public testing::Test {
+class ProfileProgram : public quilmar::test::ProgramOnGeneratedData {
 protected:
+    ProfileProgram() : ProgramOnGeneratedData(QStringLiteral("EN0004")) {}
+
     void SetUp() override
     {
-        const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");
-        if (!QFile::exists(data + QStringLiteral("/EN0004")))
-            GTEST_SKIP() << "the generated data folder is missing";
-        QFile::link(data, root.filePath(QStringLiteral("DATA")));
-        QDir(root.path()).mkpath(QStringLiteral("SCOR"));
+        ProgramOnGeneratedData::SetUp();
+        if (setUpStopped())
+            return;
         Records records;
         records.HighScoresSet = 0;
         for (const auto& [layout, name, score] : {std::tuple{1, "ann", 900}, std::tuple{2, "bob", 500}}) {
@@ -35,15 +36,6 @@ protected:
             list->Score[1] = static_cast<std::int16_t>(score);
         }
         ASSERT_TRUE(SaveScores(records, ProgramFolder(root.path())));
-    }
-
-    std::unique_ptr<GameProgram> startProgram()
-    {
-        auto program = std::make_unique<GameProgram>(ProgramFolder(root.path()));
-        program->start();
-        program->startup().logoTick();
-        program->startup().titleTick();
-        return program;
     }
 
     static ProfilePanel* profileOf(GameProgram& program)
@@ -56,8 +48,6 @@ protected:
         QTest::mouseClick(program.mainWindow()->imgButMenu, Qt::LeftButton);
         QTest::mouseClick(program.shellControls()->imgMenuProfile, Qt::LeftButton);
     }
-
-    QTemporaryDir root;
 };
 
 TEST_F(ProfileProgram, MenuProfileOpensThePanelAndOkKeepsTheChoiceAcrossARestart)

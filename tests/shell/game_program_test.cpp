@@ -1,5 +1,6 @@
 #include "game/shell/game_program.h"
 #include "shell_test_support.h"
+#include "tests/support/program_on_data.h"
 
 #include "game/board/board_controller.h"
 #include "game/records/record_files.h"
@@ -17,26 +18,8 @@
 using namespace quilmar;
 
 // The whole program on a throw-away folder whose DATA is the generated one.
-class WholeProgram : public quilmar::test::WidgetTest {
+class WholeProgram : public quilmar::test::ProgramOnGeneratedData {
 protected:
-    void SetUp() override
-    {
-        const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");
-        if (!QFile::exists(data + QStringLiteral("/TS0001")))
-            GTEST_SKIP() << "the generated data folder is missing";
-        QFile::link(data, root.filePath(QStringLiteral("DATA")));
-        QDir(root.path()).mkpath(QStringLiteral("SCOR"));
-    }
-
-    std::unique_ptr<GameProgram> startProgram()
-    {
-        auto program = std::make_unique<GameProgram>(ProgramFolder(root.path()));
-        program->start();
-        program->startup().logoTick();
-        program->startup().titleTick();
-        return program;
-    }
-
     // Removes one pair of free tiles of the same face by two presses.
     static void scoreAPair(FrmMain& window)
     {
@@ -53,8 +36,6 @@ protected:
                     return;
                 }
     }
-
-    QTemporaryDir root;
 };
 
 TEST_F(WholeProgram, QuitWithTheCloseLabelRecordsTheGameAndTheSettingsThenARestartHasThem)

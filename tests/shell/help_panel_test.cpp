@@ -7,6 +7,7 @@
 #include "game/shell/settings_file.h"
 #include "platform/picture_sheet.h"
 #include "shell_test_support.h"
+#include "tests/support/program_on_data.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -160,18 +161,9 @@ TEST_F(HelpBalloonsTest, EveryControlOfTheTableCarriesItsTextOnlyWhileOn)
 
 // The whole program on the generated data: help from the menu during an
 // Agility game, and the balloons and track number that start-up sets.
-class HelpInTheProgram : public test::WidgetTest {
+class HelpInTheProgram : public test::ProgramOnGeneratedData {
 protected:
-    void SetUp() override
-    {
-        const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");
-        if (!QFile::exists(data + QStringLiteral("/HP0001")))
-            GTEST_SKIP() << "the generated data folder is missing";
-        QFile::link(data, root.filePath(QStringLiteral("DATA")));
-        QDir(root.path()).mkpath(QStringLiteral("SCOR"));
-    }
-
-    QTemporaryDir root;
+    HelpInTheProgram() : ProgramOnGeneratedData(QStringLiteral("HP0001")) {}
 };
 
 TEST_F(HelpInTheProgram, HelpPausesAnAgilityGameUntilBackToGameAndStartUpSetsBalloonsAndTrack)

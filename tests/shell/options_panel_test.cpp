@@ -12,6 +12,7 @@
 #include "game/shell/options_edit.h"
 #include "game/shell/settings_file.h"
 #include "platform/event_pump.h"
+#include "tests/support/program_on_data.h"
 
 #include <QFile>
 #include <QTest>
@@ -555,23 +556,18 @@ TEST_F(OptionsPanelTest, AcceptDuringAnAgilityGameResumesItsTimersAndCancelDrops
 
 // --- The panel in the whole program.
 
-class OptionsInTheProgram : public quilmar::test::WidgetTest {
+class OptionsInTheProgram : public quilmar::test::ProgramOnGeneratedData {
 protected:
     void SetUp() override
     {
-        const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");
-        if (!QFile::exists(data + QStringLiteral("/TS0001")))
-            GTEST_SKIP() << "the generated data folder is missing";
-        QFile::link(data, root.filePath(QStringLiteral("DATA")));
-        QDir(root.path()).mkpath(QStringLiteral("SCOR"));
+        ProgramOnGeneratedData::SetUp();
+        if (setUpStopped())
+            return;
         SettingsRecord quiet; // no music, no sound in tests
         quiet.MusicOn = 0;
         quiet.SoundEffects = 1;
         ASSERT_TRUE(SaveSettings(ProgramFolder(root.path()), quiet));
-        program = std::make_unique<GameProgram>(ProgramFolder(root.path()));
-        program->start();
-        program->startup().logoTick();
-        program->startup().titleTick();
+        program = startProgram();
     }
 
     OptionsPanel& openOptions()
@@ -582,7 +578,6 @@ protected:
         return *program->optionsPanel();
     }
 
-    QTemporaryDir root;
     std::unique_ptr<GameProgram> program;
 };
 

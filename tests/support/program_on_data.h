@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/shell/game_program.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quilmar::test {
+
+// A fixture for tests of the whole game program: a throw-away program folder
+// whose DATA is a link to the generated data folder and whose SCOR folder is
+// empty. A test is skipped when the generated data lacks `probe` (a file the
+// test depends on). Fixtures that prepare more files call SetUp first and stop
+// when it skipped.
+class ProgramOnGeneratedData : public testing::Test {
+protected:
+    explicit ProgramOnGeneratedData(QString probe = QStringLiteral("TS0001")) : probe_(std::move(probe)) {}
+
+    void SetUp() override
+    {
+        const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");
+        if (!QFile::exists(data + QLatin1Char('/') + probe_))
+            GTEST_SKIP() << "the generated data folder is missing";
+        QFile::link(data, root.filePath(QStringLiteral("DATA")));
+        QDir(root.path()).mkpath(QStringLiteral("SCOR"));
+    }
+
+    // True when SetUp skipped the test or failed; a derived SetUp returns then.
+    bool setUpStopped() const { return IsSkipped() || HasFatalFailure(); }
+
+    // The program started on the folder and taken past its logo and title.
+    std::unique_ptr<GameProgram> startProgram()
+    {
+        auto program = std::make_unique<GameProgram>(ProgramFolder(root.path()));
+        program->start();
+        program->startup().logoTick();
+        program->startup().titleTick();
+        return program;
+    }
+
+    QTemporaryDir root;
+
+private:
+    QString probe_;
+};
+
+} // namespace quilmar::test
