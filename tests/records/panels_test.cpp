@@ -5,6 +5,7 @@
 #include "game/records/ui/records_art.h"
 #include "game/records/ui/scores_panel.h"
 #include "platform/record_file.h"
+#include "records_test_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,38 +22,7 @@ using namespace quilmar;
 
 namespace {
 
-
-// The rest of the game as the panels see it, recording what they ask.
-struct FakeHost final : RecordsHost {
-    std::int16_t gameType = 1;
-    std::int16_t layoutSet = 0;
-    std::int32_t layoutNumber = 1;
-    std::int16_t score = 0;
-    bool inProgress = false;
-
-    QStringList sounds;
-    std::vector<std::int32_t> played;
-    std::vector<bool> timers;
-    int containerHides = 0;
-    int profilePrepared = 0;
-    int profileShown = 0;
-    int nameKeyCleared = 0;
-
-    std::int16_t GameType() const override { return gameType; }
-    std::int16_t LayoutSet() const override { return layoutSet; }
-    std::int32_t LayoutNumber() const override { return layoutNumber; }
-    std::int16_t Score() const override { return score; }
-    bool GameInProgress() const override { return inProgress; }
-    QString LayoutName(int absolute) const override { return QStringLiteral("Layout %1").arg(absolute); }
-    void PlayLayout(std::int32_t layout) override { played.push_back(layout); }
-    void SetGameTimers(bool on) override { timers.push_back(on); }
-    void PlaySound(const QString& name) override { sounds << name; }
-    void HideContainer() override { ++containerHides; }
-    void PrepareProfilePanel() override { ++profilePrepared; }
-    void ShowProfilePanel() override { ++profileShown; }
-    void ClearNameEnteredByKey() override { ++nameKeyCleared; }
-    QDate Today() const override { return QDate(2004, 3, 5); }
-};
+using test::FakeHost;
 
 QImage imageOf(const QLabel* label) { return label->pixmap().toImage(); }
 

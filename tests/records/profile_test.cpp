@@ -3,6 +3,7 @@
 #include "game/records/ui/history_panel.h"
 #include "game/records/ui/profile_panel.h"
 #include "game/records/ui/scores_panel.h"
+#include "records_test_support.h"
 
 #include <QDir>
 #include <QImage>
@@ -222,33 +223,13 @@ TEST(ProfileRules, BackupAndRestoreCoverEveryGameTypeAndSlot)
 
 namespace {
 
-struct FakeHost final : RecordsHost {
-    std::int16_t gameType = 1;
-    std::int16_t layoutSet = 0;
-    bool inProgress = false;
-    QStringList sounds;
-    std::vector<std::int32_t> played;
-    std::vector<bool> timers;
-    int containerHides = 0;
-
-    std::int16_t GameType() const override { return gameType; }
-    std::int16_t LayoutSet() const override { return layoutSet; }
-    std::int32_t LayoutNumber() const override { return 7; }
-    std::int16_t Score() const override { return 0; }
-    bool GameInProgress() const override { return inProgress; }
-    QString LayoutName(int absolute) const override { return QStringLiteral("Layout %1").arg(absolute); }
-    void PlayLayout(std::int32_t layout) override { played.push_back(layout); }
-    void SetGameTimers(bool on) override { timers.push_back(on); }
-    void PlaySound(const QString& name) override { sounds << name; }
-    void HideContainer() override { ++containerHides; }
-    void PrepareProfilePanel() override {}
-    void ShowProfilePanel() override {}
-};
+using test::FakeHost;
 
 class ProfilePanelTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        host.layoutNumber = 7;
         QDir().mkpath(folder.path(QStringLiteral("\\DATA")));
         for (const char* picture : {"\\DATA\\EN0002", "\\DATA\\EN0003", "\\DATA\\EN0004"}) {
             QImage image(752, 552, QImage::Format_RGB32);
