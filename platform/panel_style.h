@@ -16,6 +16,10 @@ QFont cartoon(qreal points);
 // Bold "Verdana" at `points`, the face of small notes and lists.
 QFont verdanaBold(qreal points);
 
+// The bold face of writing drawn into pictures made in code, in pixels so
+// the pictures come out the same on every screen.
+QFont artFont(int pixelSize);
+
 // Sets the colour a label writes its text in, through its palette, leaving
 // the rest of the palette as it was.
 void setTextColour(QLabel* label, const QColor& colour);

@@ -1,5 +1,7 @@
 #include "options_art.h"
 
+#include "platform/panel_style.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,19 +13,10 @@ namespace quilmar::options_art {
 
 namespace {
 
-QFont textFont(int pixelSize, bool bold = true)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
 void shadowText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, int pixelSize,
                 Qt::Alignment alignment = Qt::AlignCenter)
 {
-    p.setFont(textFont(pixelSize));
+    p.setFont(artFont(pixelSize));
     p.setPen(QColor(0, 0, 0, 200));
     p.drawText(box.translated(1, 1), static_cast<int>(alignment), text);
     p.setPen(colour);

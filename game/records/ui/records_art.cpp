@@ -1,5 +1,7 @@
 #include "records_art.h"
 
+#include "platform/panel_style.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,15 +12,6 @@
 namespace quilmar {
 
 namespace {
-
-QFont captionFont(int pixelSize, bool bold = true)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
 
 // A rounded plate with a top-lit gradient and a dark rim.
 void drawPlate(QPainter& p, const QRectF& box, const QColor& base, qreal radius)
@@ -38,7 +31,7 @@ void drawPlate(QPainter& p, const QRectF& box, const QColor& base, qreal radius)
 void drawCaption(QPainter& p, const QRectF& box, const QString& caption, const QColor& colour, int pixelSize,
                  bool shadow = true)
 {
-    p.setFont(captionFont(pixelSize));
+    p.setFont(artFont(pixelSize));
     if (shadow) {
         p.setPen(QColor(0, 0, 0, 170));
         p.drawText(box.translated(1, 1), Qt::AlignCenter, caption);
