@@ -49,4 +49,13 @@ public:
     virtual QDate Today() const { return QDate::currentDate(); }
 };
 
+// A panel that stopped the game's timers on opening gives them back on
+// closing when an Agility game (GameType 2) is in progress; other games keep
+// theirs stopped until play goes on.
+inline void ResumeAgilityTimers(RecordsHost& host)
+{
+    if (host.GameInProgress() && host.GameType() == 2)
+        host.SetGameTimers(true);
+}
+
 } // namespace quilmar

@@ -246,7 +246,7 @@ void HistoryPanel::closePanel(bool emptyMarkedLists)
     UnloadHistoryPicture();
     if (emptyMarkedLists && ClearMarkedHistory(records_))
         SaveHistory(records_, folder_);
-    resumeAgility();
+    ResumeAgilityTimers(host_);
 }
 
 void HistoryPanel::toScores()
@@ -261,12 +261,6 @@ void HistoryPanel::toProfile()
     host_.ShowProfilePanel();
     hide();
     UnloadHistoryPicture();
-}
-
-void HistoryPanel::resumeAgility()
-{
-    if (host_.GameInProgress() && host_.GameType() == 2)
-        host_.SetGameTimers(true);
 }
 
 } // namespace quilmar

@@ -77,7 +77,6 @@ private:
     void toScores();
     void toProfile();
     void setRowVisible(int r, bool visible);
-    void resumeAgility();
 
     Records& records_;
     RecordsHost& host_;

@@ -651,8 +651,7 @@ void ProfilePanel::closePanel(bool keepChoices)
     hide();
     host_.HideContainer();
     UnloadProfilePicture();
-    if (host_.GameInProgress() && host_.GameType() == 2)
-        host_.SetGameTimers(true);
+    ResumeAgilityTimers(host_);
     if (keepChoices)
         SavePlayerSelections();
     else

@@ -315,7 +315,7 @@ void ScoresPanel::playThis()
     host_.HideContainer();
     host_.PlayLayout(records_.ScoresLayout);
     UnloadScoresPicture();
-    resumeAgility();
+    ResumeAgilityTimers(host_);
 }
 
 void ScoresPanel::closePanel()
@@ -324,7 +324,7 @@ void ScoresPanel::closePanel()
     host_.HideContainer();
     pump_.run();
     UnloadScoresPicture();
-    resumeAgility();
+    ResumeAgilityTimers(host_);
 }
 
 void ScoresPanel::toHistory()
@@ -339,12 +339,6 @@ void ScoresPanel::toProfile()
     host_.ShowProfilePanel();
     hide();
     UnloadScoresPicture();
-}
-
-void ScoresPanel::resumeAgility()
-{
-    if (host_.GameInProgress() && host_.GameType() == 2)
-        host_.SetGameTimers(true);
 }
 
 } // namespace quilmar

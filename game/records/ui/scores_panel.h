@@ -94,7 +94,6 @@ private:
     void toHistory();
     void toProfile();
     void forwardToLayoutButton(int k, QEvent::Type type);
-    void resumeAgility();
 
     Records& records_;
     RecordsHost& host_;
