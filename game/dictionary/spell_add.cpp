@@ -147,6 +147,11 @@ std::int16_t addWord(DictionaryState& state, std::int16_t Command)
     const bool indexed = state.DictionaryHeader.isIndexed();
     if (!storable(state.Word, indexed))
         return ResultNo;
+    // A damaged header whose sound index would begin before the first word
+    // block or past the file's end gives no place that a later search would
+    // find the word at, and its index cannot be walked: nothing is written.
+    if (indexed && (state.DictionaryHeader.EndBlock < 3 || state.DictionaryHeader.EndBlock > state.BlockCount + 1))
+        return ResultNo;
     const std::int32_t current = state.CurrentBlock;
     const std::int32_t lastWordBlock =
         indexed ? std::min(state.DictionaryHeader.EndBlock - 1, state.BlockCount) : state.BlockCount;
