@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace quilmar::dictionary::detail {
@@ -66,6 +67,14 @@ bool storable(const std::string& word, bool indexed)
                         [](char c) { return c == EntryEnd || static_cast<unsigned char>(c) < 32; });
 }
 
+// A block number moved `shift` blocks on; a damaged number near the top of
+// the range stops there instead of overflowing.
+std::int32_t shiftedBlock(std::int32_t block, std::int32_t shift)
+{
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t(block) + shift, std::numeric_limits<std::int32_t>::max()));
+}
+
 // The header after a split of block `current` into `parts`: later blocks move
 // `shift` blocks on; a letter whose first word was in the split block points
 // to the part now holding it (for a letter without a word there, the first
@@ -77,7 +86,7 @@ void shiftHeader(DictionaryHeaderRecord& header, std::int32_t current, const std
     for (int k = 1; k <= LetterCount; ++k) {
         std::int32_t& block = header.LetterBlock[k];
         if (block > current) {
-            block += shift;
+            block = shiftedBlock(block, shift);
         } else if (block == current) {
             std::size_t q = parts.size() - 1;
             for (std::size_t p = 0; p < parts.size(); ++p) {
@@ -124,7 +133,7 @@ bool remapSoundIndex(DictionaryState& state, std::int32_t current, std::size_t i
                     ref.Block = current - 1 + static_cast<std::int32_t>(q);
                     ref.Index = static_cast<std::uint8_t>(std::min<std::size_t>(position - parts[q].first + 1, 255));
                 } else if (target > current && shift > 0) {
-                    ref.Block += shift;
+                    ref.Block = shiftedBlock(ref.Block, shift);
                 } else {
                     continue;
                 }

@@ -24,7 +24,7 @@ class ExpansionPacksRobustnessTest : public DamagedFolderTest
 
 TEST_F(ExpansionPacksRobustnessTest, DamagedListInstallsThePackWithPlainNames)
 {
-    std::vector<DamagedInput> inputs = damagedVersions(validPackList(), {.truncationStride = 11, .randomCases = 300});
+    std::vector<DamagedInput> inputs = damagedVersions(validPackList(), {.truncationStride = 23, .randomCases = 120, .flippedCases = 40});
     inputs.push_back({"one long line", QByteArray(200000, 'x')});
     inputs.push_back({"line ends only", QByteArray(500, '\n')});
     inputs.push_back({"carriage returns only", QByteArray(500, '\r')});

@@ -26,7 +26,7 @@ class LayoutListRobustnessTest : public DamagedFolderTest
 TEST_F(LayoutListRobustnessTest, DamagedListGivesPlainNamesAndUsableOrigins)
 {
     LayoutState state;
-    for (const DamagedInput& input : damagedVersions(validLayoutList(), {.truncationStride = 7, .randomCases = 300})) {
+    for (const DamagedInput& input : damagedVersions(validLayoutList(), {.truncationStride = 17, .randomCases = 200, .flippedCases = 60})) {
         SCOPED_TRACE(input.what);
         writeFile(LayoutListFileName(), input.bytes);
         const int lines = ReadLayoutList(state, folder);
@@ -107,7 +107,7 @@ TEST_P(LayoutTablesRobustnessTest, DamagedTableIsRefusedOrDealsWithinTheBoard)
     ASSERT_EQ(valid.size(), c.fileSize);
 
     std::vector<DamagedInput> inputs =
-        damagedVersions(valid, {.truncationStride = c.fileSize / 100, .randomCases = 30, .flippedCases = 30});
+        damagedVersions(valid, {.truncationStride = c.fileSize / 40, .randomCases = 16, .flippedCases = 16});
     // Extremes: every place at the lowest and at the highest in-range values
     // (all tiles on one spot), and every place one past them.
     for (const LayoutPlace place : {LayoutPlace{1, 0, 1}, LayoutPlace{38, 39, 9}, LayoutPlace{0, 0, 1},

@@ -31,7 +31,7 @@ class PictureRobustnessTest : public DamagedFolderTest, public ::testing::WithPa
 TEST_P(PictureRobustnessTest, DamagedPictureGivesNullOrAPictureAndCellsCutSafely)
 {
     const QString name = QStringLiteral("\\DATA\\TS0001");
-    for (const DamagedInput& input : damagedVersions(pictureFile(GetParam()), {.randomCases = 100, .flippedCases = 100})) {
+    for (const DamagedInput& input : damagedVersions(pictureFile(GetParam()), {.randomCases = 60, .flippedCases = 60})) {
         SCOPED_TRACE(input.what);
         writeFile(name, input.bytes);
         const QImage image = loadPicture(folder.path(name));

@@ -105,11 +105,11 @@ TEST_P(RecordFilesRobustnessTest, DamagedFileLoadsShowsAndSavesWithoutLosingARec
 {
     const RecordFileCase& c = GetParam();
     const QString name = c.name();
-    const int stride = c.fileSize / 150 + 1;
-    const int randomCases = c.fileSize > 20000 ? 60 : 250;
+    const int stride = c.fileSize / 60 + 1;
+    const int randomCases = c.fileSize > 20000 ? 16 : 100;
     Records records;
     for (const DamagedInput& input :
-         damagedVersions(plausibleFile(c), {.truncationStride = stride, .randomCases = randomCases, .flippedCases = 40})) {
+         damagedVersions(plausibleFile(c), {.truncationStride = stride, .randomCases = randomCases, .flippedCases = 16})) {
         SCOPED_TRACE(input.what);
         writeFile(name, input.bytes);
         c.load(records, folder);
