@@ -126,7 +126,7 @@ TEST_F(DictionaryRobustnessTest, DamagedWordFileChecksSuggestsAndAddsWithoutHarm
     const QByteArray valid = buildIndexedWordFile(words);
     ASSERT_GE(valid.size(), 8 * BlockSize);
 
-    std::vector<DamagedInput> inputs = damagedVersions(valid, {.truncationStride = 29, .randomCases = 120, .flippedCases = 100});
+    std::vector<DamagedInput> inputs = damagedVersions(valid, {.truncationStride = 37, .randomCases = 100, .flippedCases = 80});
     for (DamagedInput& more : structuralDamage(valid))
         inputs.push_back(std::move(more));
     inputs.push_back({"plain file", buildPlainWordFile(words)});

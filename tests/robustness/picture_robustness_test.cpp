@@ -31,7 +31,9 @@ class PictureRobustnessTest : public DamagedFolderTest, public ::testing::WithPa
 TEST_P(PictureRobustnessTest, DamagedPictureGivesNullOrAPictureAndCellsCutSafely)
 {
     const QString name = QStringLiteral("\\DATA\\TS0001");
-    for (const DamagedInput& input : damagedVersions(pictureFile(GetParam()), {.randomCases = 60, .flippedCases = 60})) {
+    const QByteArray valid = pictureFile(GetParam());
+    for (const DamagedInput& input : damagedVersions(
+             valid, {.truncationStride = int(valid.size() / 150) + 1, .randomCases = 60, .flippedCases = 60})) {
         SCOPED_TRACE(input.what);
         writeFile(name, input.bytes);
         const QImage image = loadPicture(folder.path(name));

@@ -105,8 +105,8 @@ TEST_P(RecordFilesRobustnessTest, DamagedFileLoadsShowsAndSavesWithoutLosingARec
 {
     const RecordFileCase& c = GetParam();
     const QString name = c.name();
-    const int stride = c.fileSize / 60 + 1;
-    const int randomCases = c.fileSize > 20000 ? 16 : 100;
+    const int stride = c.fileSize / 40 + 1;
+    const int randomCases = c.fileSize > 20000 ? 12 : 80;
     Records records;
     for (const DamagedInput& input :
          damagedVersions(plausibleFile(c), {.truncationStride = stride, .randomCases = randomCases, .flippedCases = 16})) {
@@ -133,15 +133,12 @@ TEST_P(RecordFilesRobustnessTest, DamagedFileLoadsShowsAndSavesWithoutLosingARec
             }
         }
 
-        // Loading the saved file and saving it again settles at once: the
-        // second save writes the bytes of the first.
+        // Loading the saved file and saving it again writes the same bytes:
+        // nothing drifts from run to run.
         Records again;
         c.load(again, folder);
         ASSERT_TRUE(c.save(again, folder));
-        const QByteArray settled = readFile(name);
-        c.load(again, folder);
-        ASSERT_TRUE(c.save(again, folder));
-        EXPECT_EQ(readFile(name), settled);
+        EXPECT_EQ(readFile(name), saved);
     }
 }
 

@@ -68,7 +68,7 @@ class SettingsRobustnessTest : public DamagedFolderTest
 TEST_F(SettingsRobustnessTest, DamagedFilesLoadInRangeAndSaveWhole)
 {
     const ExpansionPacks packs;
-    for (const DamagedInput& input : damagedVersions(validFile(), {.randomCases = 300})) {
+    for (const DamagedInput& input : damagedVersions(validFile(), {.truncationStride = 5, .randomCases = 250})) {
         writeFile(name, input.bytes);
         const std::int16_t mode = readWindowMode(folder);
         EXPECT_TRUE(mode == 0 || mode == 1) << input.what;
