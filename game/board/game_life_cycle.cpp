@@ -8,6 +8,17 @@
 
 namespace quilmar {
 
+namespace {
+// A cycling tile set or background names the one the next game loads; after
+// the last it starts again at 1.
+void advanceCycle(std::int16_t& position, int count)
+{
+    position = static_cast<std::int16_t>(position + 1);
+    if (position > count)
+        position = 1;
+}
+} // namespace
+
 void BoardController::loadTileSheetFile(const QString& relative)
 {
     screen_.TileSheetFile = relative;
@@ -97,18 +108,14 @@ void BoardController::StartNewGame()
     if (options_.GameType != Wisdom) {
         if (options_.TileSetCycle > 0) {
             loadTileSheet(options_.TileSetCycle);
-            options_.TileSetCycle = static_cast<std::int16_t>(options_.TileSetCycle + 1);
-            if (options_.TileSetCycle > game_.TileSetCount)
-                options_.TileSetCycle = 1;
+            advanceCycle(options_.TileSetCycle, game_.TileSetCount);
         }
         if (options_.TileSetRandom > 0)
             loadTileSheet(RandomRange(random, 1, game_.TileSetCount));
     }
     if (options_.BackgroundCycle > 0) {
         loadBackground(options_.BackgroundCycle);
-        options_.BackgroundCycle = static_cast<std::int16_t>(options_.BackgroundCycle + 1);
-        if (options_.BackgroundCycle > game_.BackgroundCount)
-            options_.BackgroundCycle = 1;
+        advanceCycle(options_.BackgroundCycle, game_.BackgroundCount);
     }
     if (options_.BackgroundRandom > 0)
         loadBackground(RandomRange(random, 1, game_.BackgroundCount));
