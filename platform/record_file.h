@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/file_writer.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -34,6 +37,11 @@ private:
     int pos_ = 0;
 };
 
+// Whether a character can stand in a text field of a record file: the
+// files hold single-byte Latin-1 text, so only its printable characters
+// (space to '~' and U+00A0 to U+00FF) are kept as they are typed.
+constexpr bool fitsRecordText(char16_t c) { return (c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff); }
+
 // Builds the bytes of a record file.
 class RecordWriter {
 public:
@@ -55,13 +63,40 @@ private:
     QByteArray data_;
 };
 
-// The whole content of a record file; a missing or unreadable file reads as
-// empty. Opened read-only.
-QByteArray readRecordFile(const QString& path);
+// How much readRecordFile takes of a file when its caller names no size:
+// far more than any data file of the programs holds.
+inline constexpr qint64 RecordReadLimit = 16 * 1024 * 1024;
 
-// Rewrites a record file whole through a temporary file and a rename, so a
-// crash during the write leaves the old copy in place. Returns false when the
-// file could not be written (the old copy then stays as it was).
-bool writeRecordFile(const QString& path, const QByteArray& data);
+// The first `maxBytes` bytes of a record file (the whole file when it is
+// shorter). Only a regular file is read: a missing or unreadable file, a
+// folder, a FIFO, a device or a link to one reads as empty, without
+// blocking and without reading past `maxBytes`.
+QByteArray readRecordFile(const QString& path, qint64 maxBytes = RecordReadLimit);
+
+// Creates `path` as an empty file when nothing is there, not even a broken
+// link (a link is never followed to create its target). Returns whether a
+// file was created.
+bool createEmptyRecordFile(const QString& path);
+
+// Rewrites a record file whole: `data`, then, when `keepOldBytesFrom` is 0
+// or more, the bytes that the old file held from that offset on (copied in
+// chunks, so an oversized old file is never held in memory). The bytes go
+// to a temporary file "<name>.XXXXXX" beside it through `writer`; every
+// byte is written, flushed to the disk and its size checked before a
+// rename puts it in place. On any failure (a short write, a full disk, an
+// input or output error, a read-only old file) the temporary file is
+// removed, the old file stays exactly as it was, and the result is false.
+// A link to a regular file is followed, so the file it names is replaced;
+// a link to anything else is itself replaced by the new file.
+bool writeRecordFile(const QString& path, const QByteArray& data, const FileWriter& writer = FileWriter::system(),
+                     qint64 keepOldBytesFrom = -1);
+
+// Removes what saves cut short by a kill left behind: for each record file
+// path given, the regular files beside it named "<name>.XXXXXX" (six
+// letters and digits, not all of them small letters, as the saves name
+// them). Nothing else is touched: no other name, no link, no folder, no
+// FIFO. Each folder is listed once. Returns how many files were removed;
+// call it only while no save of these files can run.
+int removeStaleTemporaryFiles(const QStringList& recordPaths);
 
 } // namespace quilmar

@@ -2,8 +2,6 @@
 
 #include "platform/record_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtDebug>
 
 namespace quilmar {
@@ -16,26 +14,20 @@ constexpr int DateWidth = 8;
 constexpr int HistoryGameTypes = 3;
 constexpr int HistoryViews = 3;
 
-// The whole file; a missing one is created empty first, so the next run finds
+// The file's fixed part (at most `fixedSize` bytes: what lies past it is
+// never read); a missing one is created empty first, so the next run finds
 // it where the player expects it.
-QByteArray readOrCreate(const QString& path)
+QByteArray readOrCreate(const QString& path, int fixedSize)
 {
-    if (!QFileInfo::exists(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            qWarning() << "records: cannot create" << path;
-    }
-    return readRecordFile(path);
+    createEmptyRecordFile(path);
+    return readRecordFile(path, fixedSize);
 }
 
 // Writes the fixed part whole; bytes that an older, longer file held past the
 // fixed size are kept after it.
-bool writeWhole(const QString& path, QByteArray data, int fixedSize)
+bool writeWhole(const ProgramFolder& folder, const QString& path, const QByteArray& data, int fixedSize)
 {
-    const QByteArray old = readRecordFile(path);
-    if (old.size() > fixedSize)
-        data.append(old.mid(fixedSize));
-    return writeRecordFile(path, data);
+    return writeRecordFile(path, data, folder.writer(), fixedSize);
 }
 
 // A fixed-width text field: the value's last `width` characters, right-aligned
@@ -61,9 +53,17 @@ QString ScoreFileName(int layoutSet)
     return code.isEmpty() ? QString() : QStringLiteral("\\SCOR\\Scores-") + code;
 }
 
+QStringList RecordFileNames()
+{
+    QStringList names{WonLostFileName, HistoryFileName};
+    for (int set = 0; set < RecordedLayoutSets; ++set)
+        names << ScoreFileName(set);
+    return names;
+}
+
 void LoadWonLost(Records& records, const ProgramFolder& folder)
 {
-    RecordReader in(readOrCreate(folder.path(WonLostFileName)));
+    RecordReader in(readOrCreate(folder.path(WonLostFileName), WonLostFileSize));
     records.Won[0] = records.Lost[0] = 0;
     for (int n = 1; n <= MaxAbsoluteLayout; ++n) {
         records.Won[n] = in.int16();
@@ -78,12 +78,12 @@ bool SaveWonLost(const Records& records, const ProgramFolder& folder)
         out.int16(records.Won[n]);
         out.int16(records.Lost[n]);
     }
-    return writeWhole(folder.path(WonLostFileName), out.data(), WonLostFileSize);
+    return writeWhole(folder, folder.path(WonLostFileName), out.data(), WonLostFileSize);
 }
 
 void LoadHistory(Records& records, const ProgramFolder& folder)
 {
-    RecordReader in(readOrCreate(folder.path(HistoryFileName)));
+    RecordReader in(readOrCreate(folder.path(HistoryFileName), HistoryFileSize));
     for (int t = 1; t <= HistoryGameTypes; ++t) {
         for (int v = 1; v <= HistoryViews; ++v) {
             HistoryList& list = records.History[t][v];
@@ -113,7 +113,7 @@ bool SaveHistory(const Records& records, const ProgramFolder& folder)
             }
         }
     }
-    return writeWhole(folder.path(HistoryFileName), out.data(), HistoryFileSize);
+    return writeWhole(folder, folder.path(HistoryFileName), out.data(), HistoryFileSize);
 }
 
 void LoadScores(Records& records, const ProgramFolder& folder, int layoutSet)
@@ -127,7 +127,7 @@ void LoadScores(Records& records, const ProgramFolder& folder, int layoutSet)
     }
     records.HighScoresSet = static_cast<std::int16_t>(layoutSet);
     folder.ensureFolder(QStringLiteral("\\SCOR"));
-    RecordReader in(readOrCreate(folder.path(name)));
+    RecordReader in(readOrCreate(folder.path(name), ScoresFileSize));
     for (int t = 1; t <= ScoreGameTypes; ++t) {
         for (int l = 1; l <= LayoutsPerSet; ++l) {
             ScoreList& list = records.HighScores[t][l];
@@ -161,7 +161,7 @@ bool SaveScores(const Records& records, const ProgramFolder& folder)
         }
     }
     folder.ensureFolder(QStringLiteral("\\SCOR"));
-    return writeWhole(folder.path(name), out.data(), ScoresFileSize);
+    return writeWhole(folder, folder.path(name), out.data(), ScoresFileSize);
 }
 
 } // namespace quilmar

@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace quilmar {
 
@@ -24,15 +25,24 @@ QString ScoreSetCode(int layoutSet);
 // "\SCOR\Scores-" + set code, or the empty text for a set without a file.
 QString ScoreFileName(int layoutSet);
 
+// The relative names of every file that holds records: "Won-Lost.dat",
+// "History.dat" and the high-score file of each set that keeps records.
+QStringList RecordFileNames();
+
 // The loads read their file from offset 0; a missing file is created empty and
 // reads as zeros, a short one as its present part followed by zeros, and
 // bytes past the fixed size are ignored. Nothing fails: a damaged file gives
 // whatever values it holds, which every reader of the tables range-checks.
 //
-// The saves rewrite their file whole through a temporary file and a rename,
-// at its fixed size plus any bytes an older, longer file held past it. They
-// return false when the file could not be written; the tables stay as they
-// are and the old file stays whole.
+// Only the fixed size is read from a file: a longer one is never held in
+// memory, and a FIFO, device or link to one reads as a missing file would.
+//
+// The saves rewrite their file whole through a temporary file and a rename
+// (writeRecordFile, with the folder's writer), at its fixed size plus any
+// bytes an older, longer file held past it. They return false when the file
+// could not be written whole (a full disk, an input or output error, a
+// read-only file); the tables stay as they are and the old file stays
+// exactly as it was.
 
 // "Won-Lost.dat": Won(n) then Lost(n) for n = 1 to 3000.
 void LoadWonLost(Records& records, const ProgramFolder& folder);

@@ -2,10 +2,38 @@
 
 #include "game/shell/window_art.h"
 #include "platform/button_art.h"
+#include "platform/record_file.h"
+
+#include <QValidator>
 
 namespace quilmar {
 
 namespace {
+
+// The name box keeps only characters that the record files can hold, so the
+// name the player sees is the name that is stored. A pasted text keeps its
+// characters that fit.
+class RecordTextValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        QString kept;
+        int keptBeforeCursor = 0;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (!fitsRecordText(input[i].unicode()))
+                continue;
+            kept += input[i];
+            if (i < position)
+                ++keptBeforeCursor;
+        }
+        input = kept;
+        position = keptBeforeCursor;
+        return Acceptable;
+    }
+};
+
 PictureButton* makeButton(ButtonState& state, QWidget* parent, const QString& caption, int x, int y)
 {
     auto* button = new PictureButton(state, parent);
@@ -51,6 +79,7 @@ BlackCover::BlackCover(ButtonState& buttonState, QWidget* parent) : QLabel(paren
     txtName = new QLineEdit(picNewHigh);
     txtName->setGeometry(5, 2, 296, 28);
     txtName->setMaxLength(12);
+    txtName->setValidator(new RecordTextValidator(txtName));
     txtName->setFrame(false);
     txtName->setFont(QFont(QStringLiteral("Cartoon"), 15));
     txtName->setStyleSheet(QStringLiteral("color: yellow; background: black;"));

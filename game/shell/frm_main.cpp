@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "game/shell/fallback_art.h"
 #include "game/shell/window_art.h"
 #include "platform/button_art.h"
 #include "platform/fit_text.h"
@@ -254,16 +255,22 @@ void FrmMain::render()
     const ScreenState& s = controller_->screen();
 
     if (changes.has(TileSheetPart) && !s.TileSheetFile.isEmpty()) {
-        if (!clips_.clpTileSet.load(folder_.path(s.TileSheetFile)))
-            qWarning("Tile sheet %s could not be read; the tiles show no faces", qPrintable(s.TileSheetFile));
+        if (!clips_.clpTileSet.load(folder_.path(s.TileSheetFile))) {
+            // Plain tiles keep a damaged data folder playable.
+            qWarning("Tile sheet %s could not be read; plain tiles are drawn", qPrintable(s.TileSheetFile));
+            clips_.clpTileSet.setPicture(
+                window_art::plainTileSheet(s.TileSheetFile == dataFileName(QStringLiteral("TS"), 0)));
+        }
         // The tiles keep their pictures until they are drawn again.
         shownCell_.fill(-2);
         shownPeekCell_ = -2;
     }
     if (changes.has(BackgroundPart) && !s.BackgroundFile.isEmpty()) {
-        const QImage background = loadPicture(folder_.path(s.BackgroundFile));
-        if (background.isNull())
-            qWarning("Background %s could not be read; the board stays black", qPrintable(s.BackgroundFile));
+        QImage background = loadPicture(folder_.path(s.BackgroundFile));
+        if (background.isNull()) {
+            qWarning("Background %s could not be read; a plain board is drawn", qPrintable(s.BackgroundFile));
+            background = window_art::plainBoard(picBoard->size());
+        }
         picBoard->setPixmap(QPixmap::fromImage(background));
     }
 

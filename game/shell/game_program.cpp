@@ -18,8 +18,10 @@
 #include "game/shell/options_panel.h"
 #include "game/shell/settings_file.h"
 #include "game/shell/startup_tables.h"
+#include "platform/record_file.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 
 namespace quilmar {
 
@@ -234,8 +236,34 @@ GameProgram::~GameProgram()
         splash_->dispose();
 }
 
-void GameProgram::start()
+namespace {
+
+constexpr char LockFileName[] = "\\Quilmar.lock";
+
+void showAlreadyRunning(const QString& text)
 {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quilmar 8.0"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+bool GameProgram::start()
+{
+    lock_ = std::make_unique<FolderLock>(folder_.path(QString::fromLatin1(LockFileName)));
+    if (lock_->tryLock() == FolderLock::Result::HeldByOther) {
+        const QString text = QString::fromLatin1(AlreadyRunningText);
+        (alreadyRunningNotice_ ? alreadyRunningNotice_ : showAlreadyRunning)(text);
+        return false;
+    }
+    // No other copy saves now: a temporary file beside a record file is
+    // what a kill during a save left.
+    QStringList recordPaths{folder_.path(QString::fromLatin1(SettingsFileName))};
+    for (const QString& name : RecordFileNames())
+        recordPaths << folder_.path(name);
+    removeStaleTemporaryFiles(recordPaths);
+
     auto* splash = new FrmSplash(folder_);
     splash_ = splash;
     auto* splashHost = new StageHost(splash); // goes with the splash's dispose()
@@ -245,6 +273,7 @@ void GameProgram::start()
     connect(&splash->tmrLogo(), &Timer::timeout, this, [this] { startup_->logoTick(); });
     connect(&splash->tmrTitle(), &Timer::timeout, this, [this] { startup_->titleTick(); });
     startup_->splashLoad();
+    return true;
 }
 
 void GameProgram::createMainWindow()

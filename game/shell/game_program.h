@@ -13,6 +13,7 @@
 #include "game/shell/startup.h"
 #include "platform/display_switch.h"
 #include "platform/event_pump.h"
+#include "platform/folder_lock.h"
 #include "platform/mp3_player.h"
 #include "platform/program_folder.h"
 #include "platform/sound_player.h"
@@ -20,6 +21,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace quilmar {
@@ -48,8 +50,18 @@ public:
     explicit GameProgram(ProgramFolder folder);
     ~GameProgram() override;
 
-    // Shows the splash (frmSplash.Form_Load); its timers run the rest.
-    void start();
+    // The one message of its own that the game shows: a second copy on the
+    // same program folder ends with it.
+    static constexpr char AlreadyRunningText[] = "Quilmar is already running.";
+    using Notice = std::function<void(const QString& text)>;
+    // Replaces the message box that tells a second copy to end (tests).
+    void setAlreadyRunningNotice(Notice notice) { alreadyRunningNotice_ = std::move(notice); }
+
+    // Takes the program folder's lock, removes what saves cut short by a
+    // kill left behind, and shows the splash (frmSplash.Form_Load); its timers
+    // run the rest. When another copy holds the folder, says so and returns
+    // false, having created or changed no file: the caller ends the program.
+    bool start();
 
     FrmMain* mainWindow() const { return frmMain_; }
     ShellControls* shellControls() const { return shellControls_; }
@@ -78,6 +90,9 @@ private:
     void renderMain();
 
     ProgramFolder folder_;
+    // Held from start() until the program object goes, after every save.
+    std::unique_ptr<FolderLock> lock_;
+    Notice alreadyRunningNotice_;
     ClockRandom random_;
     QtSoundPlayer sound_;
     QtEventPump pump_;

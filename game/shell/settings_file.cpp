@@ -81,7 +81,9 @@ QByteArray encodeSettings(const SettingsRecord& record)
 
 std::int16_t readWindowMode(const ProgramFolder& folder)
 {
-    RecordReader reader(readRecordFile(folder.path(QString::fromLatin1(SettingsFileName))).left(2));
+    const QString path = folder.path(QString::fromLatin1(SettingsFileName));
+    createEmptyRecordFile(path);
+    RecordReader reader(readRecordFile(path, sizeof(std::int16_t)));
     const std::int16_t mode = reader.int16();
     return (mode == 0 || mode == 1) ? mode : std::int16_t{0}; // a damaged value takes full screen, as LoadSettings does
 }
@@ -140,7 +142,7 @@ int mendSettings(SettingsRecord& r, const ExpansionPacks& packs)
 
 SettingsRecord LoadSettings(const ProgramFolder& folder, const ExpansionPacks& packs)
 {
-    SettingsRecord record = decodeSettings(readRecordFile(folder.path(QString::fromLatin1(SettingsFileName))));
+    SettingsRecord record = decodeSettings(readRecordFile(folder.path(QString::fromLatin1(SettingsFileName)), SettingsFileSize));
     mendSettings(record, packs);
     if (record.SoundEffects == 0)
         record.SoundEffects = 2;
@@ -175,7 +177,7 @@ void applyStartupDefaults(SettingsRecord& r)
 
 bool SaveSettings(const ProgramFolder& folder, const SettingsRecord& record)
 {
-    return writeRecordFile(folder.path(QString::fromLatin1(SettingsFileName)), encodeSettings(record));
+    return writeRecordFile(folder.path(QString::fromLatin1(SettingsFileName)), encodeSettings(record), folder.writer());
 }
 
 void takeSettings(const SettingsRecord& r, Options& o, ShellState& shell, LayoutState& layout)

@@ -67,7 +67,9 @@ SettingsRecord decodeSettings(const QByteArray& bytes);
 QByteArray encodeSettings(const SettingsRecord& record);
 
 // What the splash reads before anything else: the first field, WindowMode
-// (0 for a missing or empty file, and for a value other than 0 and 1).
+// (0 for a missing or empty file, and for a value other than 0 and 1). A
+// missing file is created empty here, as the splash's open does; nothing
+// but the two bytes of the field is read.
 std::int16_t readWindowMode(const ProgramFolder& folder);
 
 // Brings values of a damaged file back into their ranges: each value outside
@@ -79,7 +81,8 @@ int mendSettings(SettingsRecord& record, const ExpansionPacks& packs);
 // LoadSettings: reads "Settings.dat", mends it, applies the load defaults
 // (SoundEffects 0 becomes 2, both list positions 0 become 1) and recomputes
 // TileSetGroupPos and LayoutSetPos from InstalledSet. The file is opened
-// read-only; a missing one reads as empty.
+// read-only and only its 510 bytes are read; a missing one, or one that is
+// not a regular file (a FIFO, a link to a device), reads as empty.
 SettingsRecord LoadSettings(const ProgramFolder& folder, const ExpansionPacks& packs);
 
 // The defaults that start-up gives unset values after the high scores are
@@ -90,7 +93,8 @@ SettingsRecord LoadSettings(const ProgramFolder& folder, const ExpansionPacks& p
 void applyStartupDefaults(SettingsRecord& record);
 
 // SaveSettings: writes the 510 bytes whole through a temporary file and a
-// rename. Returns false when the file could not be written (the old one stays).
+// rename, with the folder's writer. Returns false when the file could not be
+// written whole (the old one then stays exactly as it was).
 bool SaveSettings(const ProgramFolder& folder, const SettingsRecord& record);
 
 // Copies the fields that live in the options block, the shell state and the

@@ -222,10 +222,23 @@ TEST_F(FrmMainBoard, MissingPicturesLeaveTheGamePlayable)
 {
     frm->loadTileSheet(QStringLiteral("\\DATA\\TS9999"));
     frm->loadBackground(QStringLiteral("\\DATA\\BD9999"));
-    start(spacedRow({1, 1}));
+    EXPECT_FALSE(frm->picBoard->pixmap().isNull()) << "a plain board";
+    start(spacedRow({1, 1, 2, 2}));
     EXPECT_TRUE(shown(frm->imgTile[1]));
-    EXPECT_TRUE(frm->imgTile[1]->pixmap().isNull());
+    EXPECT_FALSE(tilePicture(1).isNull()) << "a plain tile";
+    EXPECT_NE(tilePicture(1), tilePicture(3)) << "faces 1 and 2 look different";
+    hover(3);
+    EXPECT_NE(tilePicture(3), sheetCell(tileCell(2, TileLook::Normal)));
+    EXPECT_EQ(tilePicture(3), sheetCell(tileCell(2, TileLook::Hover)));
     press(1);
+    const QImage normal = sheetCell(tileCell(1, TileLook::Normal));
+    const QImage hovered = sheetCell(tileCell(1, TileLook::Hover));
+    EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Selected)));
+    EXPECT_NE(tilePicture(1), normal);
+    EXPECT_NE(tilePicture(1), hovered);
+    EXPECT_NE(normal, hovered);
     press(2);
+    press(3);
+    press(4);
     EXPECT_TRUE(shown(frm->picBlack->picGameWon));
 }

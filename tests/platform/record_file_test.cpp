@@ -1,9 +1,15 @@
 #include "platform/record_file.h"
+#include "tests/support/failing_writer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quilmar;
 
@@ -60,4 +66,214 @@ TEST(RecordFile, FailedWriteLeavesTheOldCopy)
     const QString path = dir.filePath(QStringLiteral("missing-folder/History.dat"));
     EXPECT_FALSE(writeRecordFile(path, QByteArray(10, 'x')));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 31 + seed) & 0xff);
+    return bytes;
+}
+
+} // namespace
+
+TEST(RecordFileWrite, EveryFailureOfTheDiskLeavesTheOldFileExactlyAsItWas)
+{
+    const QByteArray old = pattern(12000, 1) + QByteArray("tail of an older file");
+    for (const test::DiskFailure& failure : test::diskFailures()) {
+        SCOPED_TRACE(failure.what);
+        for (const qint64 keepFrom : {qint64(-1), qint64(12000)}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("Won-Lost.dat"));
+            putBytes(path, old);
+            const test::FailingWriter disk = failure.writer;
+            EXPECT_FALSE(writeRecordFile(path, pattern(129600, 2), disk, keepFrom));
+            EXPECT_EQ(fileBytes(path), old);
+            EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("Won-Lost.dat")}) << "no temporary file is left";
+        }
+    }
+}
+
+TEST(RecordFileWrite, ShortWritesThatGoOnWriteTheWholeFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("History.dat"));
+    test::FailingWriter disk;
+    disk.chunk = 1000; // every call writes at most 1000 bytes, as a pipe or a busy disk may
+    const QByteArray data = pattern(9828, 3);
+    ASSERT_TRUE(writeRecordFile(path, data, disk));
+    EXPECT_EQ(fileBytes(path), data);
+}
+
+TEST(RecordFileWrite, AnOversizedOldFileKeepsItsTailByteForByte)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Scores-A"));
+    const QByteArray tail = pattern(3 * 1024 * 1024 + 17, 4); // many copy chunks and a part of one
+    putBytes(path, pattern(100, 5) + tail);
+    const QByteArray data = pattern(100, 6);
+    ASSERT_TRUE(writeRecordFile(path, data, FileWriter::system(), 100));
+    EXPECT_EQ(fileBytes(path), data + tail);
+
+    // A shorter old file has nothing past the fixed part to keep.
+    putBytes(path, pattern(40, 7));
+    ASSERT_TRUE(writeRecordFile(path, data, FileWriter::system(), 100));
+    EXPECT_EQ(fileBytes(path), data);
+}
+
+TEST(RecordFileWrite, ALinkToAFileIsFollowedAndALinkToADeviceIsReplaced)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("kept-elsewhere.dat"));
+    const QString path = dir.filePath(QStringLiteral("Won-Lost.dat"));
+    putBytes(real, "old");
+    ASSERT_TRUE(QFile::link(real, path));
+    ASSERT_TRUE(writeRecordFile(path, "new"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(fileBytes(real), QByteArray("new"));
+
+    const QString zero = dir.filePath(QStringLiteral("History.dat"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    ASSERT_TRUE(writeRecordFile(zero, "records", FileWriter::system(), 0));
+    EXPECT_FALSE(QFileInfo(zero).isSymLink());
+    EXPECT_EQ(fileBytes(zero), QByteArray("records"));
+}
+
+TEST(RecordFileWrite, AReadOnlyFileIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write any file";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Settings.dat"));
+    putBytes(path, "old");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    EXPECT_FALSE(writeRecordFile(path, "new"));
+    EXPECT_EQ(fileBytes(path), QByteArray("old"));
+}
+
+TEST(RecordFileRead, OnlyRegularFilesAreReadAndOnlyUpToTheLimit)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_TRUE(readRecordFile(fifo).isEmpty()) << "a FIFO without a writer does not block";
+
+    const QString zero = dir.filePath(QStringLiteral("zero"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    EXPECT_TRUE(readRecordFile(zero).isEmpty()) << "a device is not read";
+    EXPECT_TRUE(readRecordFile(dir.path()).isEmpty()) << "nor a folder";
+
+    // A huge sparse file: only the asked-for part is read.
+    const QString huge = dir.filePath(QStringLiteral("huge"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("head");
+        ASSERT_TRUE(file.resize(qint64(8) * 1024 * 1024 * 1024));
+    }
+    EXPECT_EQ(readRecordFile(huge, 6), QByteArray("head") + QByteArray(2, '\0'));
+    EXPECT_EQ(readRecordFile(huge).size(), RecordReadLimit);
+}
+
+TEST(RecordFileCreate, OnlyANameWithNothingThereIsCreated)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Settings.dat"));
+    EXPECT_TRUE(createEmptyRecordFile(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    putBytes(path, "kept");
+    EXPECT_FALSE(createEmptyRecordFile(path));
+    EXPECT_EQ(fileBytes(path), QByteArray("kept"));
+
+    // A broken link is not followed to make its target.
+    const QString link = dir.filePath(QStringLiteral("History.dat"));
+    const QString target = dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_FALSE(createEmptyRecordFile(link));
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST(RecordFileTemporaries, OnlyTheSavesOwnLeftoversAreRemoved)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("SCOR"));
+    const auto at = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    const char* const stale[] = {"Won-Lost.dat.aB3xYz", "Settings.dat.QWERTY", "SCOR/Scores-A.x1y2z3",
+                                 "SCOR/Scores-12.ABCdef"};
+    const char* const kept[] = {
+        "Won-Lost.dat",         "Won-Lost.dat.backup",  // small letters only: could be the player's
+        "Won-Lost.dat.aB3xY",   "Won-Lost.dat.aB3xYz1", // not six characters
+        "Won-Lost.dat.aB-xYz",  "Other.dat.aB3xYz",     // not our characters, not our file
+        "Won-Lost.datXaB3xYz",  "SCOR/Scores-B.x1y2z3", // no dot; a file not in the list
+        "History.dat.Q1Q1Q1",                           // made a folder below
+        "Settings.dat.LINK99",                          // made a link below
+    };
+    for (const char* name : stale)
+        putBytes(at(name), "x");
+    for (const char* name : kept)
+        putBytes(at(name), "x");
+    QFile::remove(at("History.dat.Q1Q1Q1"));
+    QDir().mkdir(at("History.dat.Q1Q1Q1"));
+    QFile::remove(at("Settings.dat.LINK99"));
+    QFile::link(at("Won-Lost.dat"), at("Settings.dat.LINK99"));
+    const QString fifo = at("History.dat.FIFO00");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    const QStringList records{at("Won-Lost.dat"), at("History.dat"), at("Settings.dat"), at("SCOR/Scores-A"),
+                              at("SCOR/Scores-12")};
+    EXPECT_EQ(removeStaleTemporaryFiles(records), 4);
+    for (const char* name : stale)
+        EXPECT_FALSE(QFileInfo::exists(at(name))) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(QFileInfo(at(name)).exists() || QFileInfo(at(name)).isSymLink()) << name;
+    EXPECT_TRUE(QFileInfo::exists(fifo));
+}
+
+TEST(RecordFileTemporaries, ASaveNamesItsTemporaryFileSoTheCleanUpKnowsIt)
+{
+    // A save cut short leaves its temporary file; catch it by failing the flush
+    // after the bytes are written and looking before the file is removed.
+    class Watching final : public FileWriter {
+    public:
+        QString folder;
+        mutable QStringList seen;
+        int sync(int) const override
+        {
+            seen = filesIn(folder);
+            errno = EIO;
+            return -1;
+        }
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Won-Lost.dat"));
+    Watching disk;
+    disk.folder = dir.path();
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_FALSE(writeRecordFile(path, "x", disk));
+        ASSERT_EQ(disk.seen.size(), 1);
+        const QString temporary = dir.filePath(disk.seen.first());
+        putBytes(temporary, "left by a kill");
+        EXPECT_EQ(removeStaleTemporaryFiles({path}), 1) << disk.seen.first().toStdString();
+    }
 }
