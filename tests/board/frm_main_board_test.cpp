@@ -227,15 +227,16 @@ TEST_F(FrmMainBoard, MissingPicturesLeaveTheGamePlayable)
     EXPECT_TRUE(shown(frm->imgTile[1]));
     EXPECT_FALSE(tilePicture(1).isNull()) << "a plain tile";
     EXPECT_NE(tilePicture(1), tilePicture(3)) << "faces 1 and 2 look different";
-    hover(3);
-    EXPECT_NE(tilePicture(3), sheetCell(tileCell(2, TileLook::Normal)));
-    EXPECT_EQ(tilePicture(3), sheetCell(tileCell(2, TileLook::Hover)));
+    // The three looks of a tile can be told apart.
+    const QImage normal = tilePicture(1);
     press(1);
-    const QImage normal = sheetCell(tileCell(1, TileLook::Normal));
+    const QImage selected = tilePicture(1);
+    hover(3);
+    EXPECT_EQ(tilePicture(3), sheetCell(tileCell(2, TileLook::Hover)));
     const QImage hovered = sheetCell(tileCell(1, TileLook::Hover));
-    EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Selected)));
-    EXPECT_NE(tilePicture(1), normal);
-    EXPECT_NE(tilePicture(1), hovered);
+    EXPECT_EQ(selected, sheetCell(tileCell(1, TileLook::Selected)));
+    EXPECT_NE(selected, normal);
+    EXPECT_NE(selected, hovered);
     EXPECT_NE(normal, hovered);
     press(2);
     press(3);

@@ -35,11 +35,12 @@ protected:
     // True when SetUp skipped the test or failed; a derived SetUp returns then.
     bool setUpStopped() const { return IsSkipped() || HasFatalFailure(); }
 
-    // The program started on the folder and taken past its logo and title.
-    std::unique_ptr<GameProgram> startProgram()
+    // The program started on the folder and taken past its logo and title;
+    // its files are saved through `writer` when one is given.
+    std::unique_ptr<GameProgram> startProgram(std::shared_ptr<const FileWriter> writer = nullptr)
     {
-        auto program = std::make_unique<GameProgram>(ProgramFolder(root.path()));
-        program->start();
+        auto program = std::make_unique<GameProgram>(ProgramFolder(root.path(), std::move(writer)));
+        EXPECT_TRUE(program->start()) << "no other copy holds the folder";
         program->startup().logoTick();
         program->startup().titleTick();
         return program;

@@ -1,0 +1,233 @@
+// The whole program against what can happen to its folder: a second copy
+// started on it, a crashed copy's lock, saves cut short by a kill, a missing
+// settings file, special files in place of the record files, and a data
+// folder that lost its tile sheet and background.
+#include "tests/support/program_on_data.h"
+
+#include "common/tile_tag.h"
+#include "game/records/record_files.h"
+#include "game/shell/frm_main.h"
+#include "game/shell/settings_file.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTest>
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace quilmar;
+
+namespace {
+
+// Everything under a folder, links not followed: each name with its kind,
+// size, bytes and time of change.
+using FolderState = std::map<QString, std::tuple<QString, qint64, QByteArray, qint64>>;
+
+FolderState folderState(const QString& root)
+{
+    FolderState state;
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QByteArray bytes;
+        if (info.isFile() && !info.isSymLink()) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                bytes = file.readAll();
+        }
+        const QString kind = info.isSymLink() ? QStringLiteral("link")
+                             : info.isDir()   ? QStringLiteral("folder")
+                                              : QStringLiteral("file");
+        state[QDir(root).relativeFilePath(path)] = {kind, info.isSymLink() ? 0 : info.size(), bytes,
+                                                    info.isSymLink() ? 0 : info.lastModified().toMSecsSinceEpoch()};
+    }
+    return state;
+}
+
+class ProgramFolderSafety : public quilmar::test::ProgramOnGeneratedData {
+protected:
+    QString at(const QString& relative) const { return root.filePath(relative); }
+    void put(const QString& relative, const QByteArray& bytes) const
+    {
+        QFile file(at(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramFolderSafety, ASecondCopyOnTheSameFolderSaysSoAndEndsTouchingNoFile)
+{
+    auto first = startProgram();
+    ASSERT_TRUE(first->startup().mainWindowShown());
+    put(QStringLiteral("History.dat.AbC123"), "a save of the first copy, under way");
+    const FolderState before = folderState(root.path());
+    const int windows = QApplication::topLevelWidgets().size();
+
+    GameProgram second{ProgramFolder(root.path())};
+    QStringList notices;
+    second.setAlreadyRunningNotice([&](const QString& text) { notices << text; });
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Quilmar is already running.")});
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows) << "no splash, no window";
+    EXPECT_EQ(folderState(root.path()), before) << "no file created, changed or removed";
+
+    // Once the first copy has ended, the next start finds the folder free.
+    first.reset();
+    GameProgram third{ProgramFolder(root.path())};
+    third.setAlreadyRunningNotice([&](const QString& text) { notices << text; });
+    EXPECT_TRUE(third.start());
+    EXPECT_EQ(notices.size(), 1);
+}
+
+TEST_F(ProgramFolderSafety, TheLockOfACrashedCopyDoesNotBlockTheNextStart)
+{
+    const QString lockPath = at(QStringLiteral("Quilmar.lock"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A copy that takes the lock and dies without letting it go.
+        QLockFile lock(lockPath);
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(lockPath)) << "the dead copy's lock is still there";
+
+    GameProgram program{ProgramFolder(root.path())};
+    bool told = false;
+    program.setAlreadyRunningNotice([&](const QString&) { told = true; });
+    EXPECT_TRUE(program.start());
+    EXPECT_FALSE(told);
+}
+
+TEST_F(ProgramFolderSafety, TheStartRemovesWhatSavesCutShortLeftAndNothingElse)
+{
+    const QStringList stale = {"Settings.dat.Xy12Ab", "Won-Lost.dat.QwErTy", "History.dat.000000",
+                               "SCOR/Scores-A.aaaaA1", "SCOR/Scores-07.ZZZZZZ"};
+    const QStringList kept = {"Settings.dat.backup", "Won-Lost.dat.old", "notes.dat.Xy12Ab", "SCOR/Scores-A.Xy12Ab.txt",
+                              "SCOR/readme.QwErTy"};
+    for (const QString& name : stale + kept)
+        put(name, "x");
+    const auto program = startProgram();
+    for (const QString& name : stale)
+        EXPECT_FALSE(QFileInfo::exists(at(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(at(name))) << name.toStdString();
+}
+
+TEST_F(ProgramFolderSafety, AMissingSettingsFileIsCreatedEmptyByTheSplash)
+{
+    GameProgram program{ProgramFolder(root.path())};
+    ASSERT_TRUE(program.start());
+    const QFileInfo settings(at(QStringLiteral("Settings.dat")));
+    EXPECT_TRUE(settings.isFile());
+    EXPECT_EQ(settings.size(), 0);
+    program.startup().logoTick();
+    program.startup().titleTick();
+    EXPECT_EQ(QFileInfo(settings.filePath()).size(), 0) << "nothing writes it until the player switches or quits";
+    EXPECT_EQ(program.startup().settings().GameType, 1);
+}
+
+TEST_F(ProgramFolderSafety, SpecialFilesInPlaceOfTheRecordsNeitherHangNorStopTheStart)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("Settings.dat"))).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("SCOR/Scores-A"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at(QStringLiteral("Won-Lost.dat"))));
+    {
+        QFile huge(at(QStringLiteral("History.dat")));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64(16) * 1024 * 1024 * 1024)); // sparse: no disk used
+    }
+    const auto program = startProgram();
+    EXPECT_TRUE(program->startup().mainWindowShown());
+    EXPECT_EQ(program->startup().settings().LayoutNumber, 19) << "the settings of a new file";
+}
+
+// A copy of the data folder that lost its first tile sheet and background.
+class DamagedDataFolder : public ProgramFolderSafety {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderSafety::SetUp();
+        if (setUpStopped())
+            return;
+        const QString data = at(QStringLiteral("DATA"));
+        const QString generated = QFileInfo(data).symLinkTarget();
+        ASSERT_TRUE(QFile::remove(data));
+        ASSERT_TRUE(QDir().mkdir(data));
+        for (const QString& name : QDir(generated).entryList(QDir::Files))
+            if (name != QLatin1String("TS0001") && name != QLatin1String("BD0001")) {
+                ASSERT_TRUE(QFile::link(QDir(generated).filePath(name), QDir(data).filePath(name)));
+            }
+    }
+};
+
+// A point of the tile, in its own coordinates, that the window's
+// hit-testing gives to that tile, where a player's click lands on it.
+std::optional<QPoint> hitPoint(FrmMain& window, int tile)
+{
+    QWidget* image = window.imgTile[tile];
+    QWidget* top = image->window();
+    for (const QPoint local : {QPoint(25, 27), QPoint(12, 14), QPoint(20, 40), QPoint(8, 45)})
+        if (top->childAt(image->mapTo(top, local)) == image)
+            return local;
+    return std::nullopt;
+}
+
+// Clicks at a point of the top-level window: the widget found there gets it.
+void clickAt(QWidget* top, QPoint point)
+{
+    QWidget* target = top->childAt(point);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(top, point));
+}
+
+TEST_F(DamagedDataFolder, PlainTilesAndAPlainBoardStillPlay)
+{
+    const auto program = startProgram();
+    FrmMain& window = *program->mainWindow();
+    EXPECT_FALSE(window.picBoard->pixmap().isNull()) << "a plain board";
+    QTest::mouseClick(window.imgbutStart, Qt::LeftButton);
+    ASSERT_EQ(window.game().GameInProgress, 1);
+
+    BoardModel& board = window.board();
+    const auto isFree = [&](int i) {
+        const auto tag = TileTag::parse(board.imgTile[i].Tag);
+        return board.imgTile[i].Visible && tag && board.Grid.isFree(tag->column, tag->row, tag->layer);
+    };
+    for (int i = 1; i <= BoardModel::TileCount; ++i)
+        if (board.imgTile[i].Visible) {
+            ASSERT_FALSE(window.imgTile[i]->pixmap().isNull()) << "tile " << i;
+        }
+    const int before = board.TilesLeft;
+    for (int a = 1; a <= BoardModel::TileCount; ++a)
+        for (int b = a + 1; b <= BoardModel::TileCount; ++b) {
+            if (!isFree(a) || !isFree(b) || board.imgTile[a].face() != board.imgTile[b].face())
+                continue;
+            const auto pointA = hitPoint(window, a);
+            const auto pointB = hitPoint(window, b);
+            if (!pointA || !pointB)
+                continue;
+            QWidget* top = window.window();
+            clickAt(top, window.imgTile[a]->mapTo(top, *pointA));
+            clickAt(top, window.imgTile[b]->mapTo(top, *pointB));
+            EXPECT_EQ(board.TilesLeft, before - 2);
+            EXPECT_FALSE(window.imgTile[a]->isVisible());
+            EXPECT_FALSE(window.imgTile[b]->isVisible());
+            return;
+        }
+    FAIL() << "no free pair could be reached by the pointer";
+}
