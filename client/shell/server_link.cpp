@@ -1,0 +1,206 @@
+#include "server_link.h"
+
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace quilmar::online
+{
+
+ServerLink::ServerLink(LinkState& state, TcpPort& port, ServerMessageHandlers& handlers, ChatSink& chat,
+                       LinkWindow& window, Timer::Mode timerMode, Timer::Mode quietGapMode, QObject* parent)
+    : QObject(parent), tmrLobbyInfo_Delay(LobbyInfoDelayMs, timerMode), tmrConnect_Check(ConnectCheckMs, timerMode),
+      tmrShutDown(ShutDownDelayMs, timerMode), tmrQuietGap(MessageCutter::QuietGapMs, quietGapMode), state_(state),
+      port_(port), handlers_(handlers), chat_(chat), window_(window)
+{
+    connect(&port_, &TcpPort::connectResult, this, &ServerLink::OnConnectResult);
+    connect(&port_, &TcpPort::dataArrived, this, &ServerLink::OnDataArrived);
+    connect(&tmrLobbyInfo_Delay, &Timer::timeout, this, &ServerLink::tmrLobbyInfo_Delay_Timer);
+    connect(&tmrConnect_Check, &Timer::timeout, this, &ServerLink::tmrConnect_Check_Timer);
+    connect(&tmrShutDown, &Timer::timeout, this, &ServerLink::tmrShutDown_Timer);
+    connect(&tmrQuietGap, &Timer::timeout, this, &ServerLink::tmrQuietGap_Timer);
+}
+
+void ServerLink::ConnectToServer(std::int32_t purpose)
+{
+    window_.ShowConnectingPanel();
+    state_.ConnectPurpose = purpose;
+    // A new connection is a new stream: nothing of the old one is kept.
+    cutter_.clear();
+    tmrQuietGap.setEnabled(false);
+    port_.setConnected(true);
+}
+
+void ServerLink::SendToServer(const Message& msg)
+{
+    port_.send(QByteArray(msg.data(), static_cast<qsizetype>(msg.size())));
+}
+
+void ServerLink::OnConnectResult(int status)
+{
+    if (status != TcpPort::StatusConnected) {
+        state_.LastMsgCode = ResultConnectionFailed;
+        handlers_.HandleAccountResult();
+        return;
+    }
+    const AccountFields fields = window_.AccountFieldValues();
+    switch (state_.ConnectPurpose) {
+    case PurposeLogIn:
+        SendToServer(buildLogIn(fields.txtMain_Name, fields.txtMain_Pass, ClientVersion));
+        tmrLobbyInfo_Delay.setEnabled(true);
+        chat_.AddInfoLine(HelpHintLine);
+        break;
+    case PurposeCreateAccount:
+        SendToServer(buildCreateAccount(fields.txtCreate_Name, fields.txtCreate_Pass,
+                                        static_cast<std::uint8_t>(std::clamp(fields.cboCountry, 0, CountryCount - 1))));
+        break;
+    case PurposeChangePassword:
+        SendToServer(buildChangePassword(fields.txtChange_Name, fields.txtChange_Pass, fields.txtChange_New));
+        break;
+    default:
+        break;
+    }
+}
+
+void ServerLink::OnDataArrived(const QByteArray& data)
+{
+    const std::size_t droppedBefore = cutter_.droppedBytes();
+    std::vector<Message> messages;
+    cutter_.feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), messages);
+    if (droppedBefore == 0 && cutter_.droppedBytes() > 0)
+        qWarning() << "server link: dropped" << cutter_.droppedBytes() << "bytes that began no known message kind";
+    tmrQuietGap.setEnabled(cutter_.awaitingTextEnd()); // restarts the gap at each arrival
+    takeMessages(messages);
+}
+
+void ServerLink::tmrQuietGap_Timer()
+{
+    tmrQuietGap.setEnabled(false);
+    std::vector<Message> messages;
+    cutter_.endQuietGap(messages);
+    takeMessages(messages);
+}
+
+void ServerLink::takeMessages(std::vector<Message>& messages)
+{
+    for (Message& msg : messages)
+        pending_.push_back(std::move(msg));
+    // A handler may let pending events run (and so new data arrive); the
+    // messages still go out in the order they came.
+    if (dispatching_)
+        return;
+    dispatching_ = true;
+    while (!pending_.empty()) {
+        const Message msg = std::move(pending_.front());
+        pending_.pop_front();
+        DispatchMessage(msg);
+    }
+    dispatching_ = false;
+}
+
+void ServerLink::DispatchMessage(const Message& msg)
+{
+    if (msg.size() < 2)
+        return;
+    state_.LastMsgKind = messageKind(msg);
+    state_.LastMsgCode = messageSubCode(msg);
+    if (!serverMessageFits(msg))
+        return;
+    switch (state_.LastMsgKind) {
+    case MsgAccountResult:
+        handlers_.HandleAccountResult();
+        break;
+    case MsgPlayerList:
+        handlers_.HandlePlayerList(msg);
+        break;
+    case MsgPlayerLeft:
+        handlers_.HandlePlayerLeft(msg);
+        break;
+    case MsgPlayerJoined:
+        handlers_.AddOrUpdatePlayer(msg);
+        handlers_.ShowPlayerList();
+        break;
+    case MsgPlayerStats:
+        handlers_.HandlePlayerStats(msg);
+        break;
+    case MsgPlayerScore:
+        handlers_.HandleScoreUpdate(msg);
+        break;
+    case MsgPlayerCredits:
+        handlers_.HandleCreditsUpdate(msg);
+        break;
+    case MsgRoomTop10Flags:
+        handlers_.HandleRoomTop10Flags(msg);
+        break;
+    case MsgLobbyState:
+        handlers_.HandleLobbyState(msg);
+        break;
+    case MsgRoomReset:
+        handlers_.HandleRoomReset(msg);
+        break;
+    case MsgRoomCounts:
+        handlers_.HandleRoomCounts(msg);
+        break;
+    case MsgChatLine:
+    case MsgChatLineAlt:
+        handlers_.HandleChatLine(msg);
+        break;
+    case MsgPrivateMessage:
+        handlers_.HandlePrivateMessage(msg);
+        break;
+    case MsgNotOnline:
+        handlers_.HandleNotOnline(msg);
+        break;
+    case MsgMuteNotice:
+        handlers_.HandleMuteNotice(msg);
+        break;
+    case MsgTop10Prize:
+        handlers_.HandleTop10Prize(msg);
+        break;
+    case MsgWinsUpdate:
+        handlers_.HandleWinsUpdate(msg);
+        break;
+    case MsgClockSync:
+        handlers_.HandleClockSync(msg);
+        break;
+    case MsgLobbyPlayerLeft:
+        handlers_.HandleLobbyPlayerLeft(msg);
+        break;
+    case MsgShutdownNotice:
+        HandleShutdownNotice(msg);
+        break;
+    default:
+        break;
+    }
+}
+
+void ServerLink::HandleShutdownNotice(const Message& msg)
+{
+    chat_.AddChatLine(msg);
+    tmrShutDown.setEnabled(true);
+    window_.DisableMainWindow();
+}
+
+void ServerLink::tmrLobbyInfo_Delay_Timer()
+{
+    tmrLobbyInfo_Delay.setEnabled(false);
+    SendToServer(buildLobbyInfoRequest());
+}
+
+void ServerLink::tmrConnect_Check_Timer()
+{
+    if (port_.isConnected())
+        return;
+    chat_.AddChatLine(buildChatLine(0, ChatClassAlert, LostConnectionSpeaker, LostConnectionLine));
+    window_.DisableMainWindow();
+    tmrShutDown.setEnabled(true);
+    tmrConnect_Check.setEnabled(false);
+}
+
+void ServerLink::tmrShutDown_Timer()
+{
+    tmrShutDown.setEnabled(false);
+    window_.ShutDown();
+}
+
+} // namespace quilmar::online

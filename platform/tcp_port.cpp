@@ -1,0 +1,106 @@
+#include "tcp_port.h"
+
+#include <QNetworkProxy>
+
+namespace quilmar
+{
+
+namespace
+{
+
+int statusOf(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return TcpPort::StatusRefused;
+    case QAbstractSocket::HostNotFoundError:
+        return TcpPort::StatusHostNotFound;
+    case QAbstractSocket::SocketTimeoutError:
+        return TcpPort::StatusTimedOut;
+    default:
+        return TcpPort::StatusFailed;
+    }
+}
+
+} // namespace
+
+SocketTcpPort::SocketTcpPort(QObject* parent) : TcpPort(parent)
+{
+    socket_.setProxy(QNetworkProxy::NoProxy); // the game server is reached directly
+    connectTimeout_.setSingleShot(true);
+    connectTimeout_.setInterval(ConnectTimeoutMs);
+    connect(&connectTimeout_, &QTimer::timeout, this, [this] {
+        socket_.abort();
+        finishAttempt(attempt_, StatusTimedOut);
+    });
+    connect(&socket_, &QTcpSocket::connected, this, &SocketTcpPort::onConnected);
+    connect(&socket_, &QTcpSocket::errorOccurred, this, &SocketTcpPort::onError);
+    connect(&socket_, &QTcpSocket::readyRead, this, [this] {
+        const QByteArray data = socket_.readAll();
+        if (!data.isEmpty())
+            emit dataArrived(data);
+    });
+}
+
+void SocketTcpPort::setConnected(bool connected)
+{
+    ++attempt_; // whatever was under way is abandoned
+    attempting_ = false;
+    connectTimeout_.stop();
+    socket_.abort();
+    if (!connected)
+        return;
+    attempting_ = true;
+    if (remoteHost().trimmed().isEmpty()) {
+        finishLater(StatusFailed);
+        return;
+    }
+    connectTimeout_.start();
+    socket_.connectToHost(remoteHost(), remotePort());
+}
+
+bool SocketTcpPort::isConnected() const
+{
+    return socket_.state() == QAbstractSocket::ConnectedState;
+}
+
+bool SocketTcpPort::send(const QByteArray& data)
+{
+    if (!isConnected())
+        return false;
+    return socket_.write(data) == data.size();
+}
+
+void SocketTcpPort::onConnected()
+{
+    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    finishAttempt(attempt_, StatusConnected);
+}
+
+void SocketTcpPort::onError(QAbstractSocket::SocketError error)
+{
+    // Errors of an established connection (the server closing it) show in
+    // isConnected; only an attempt's failure is reported.
+    if (attempting_)
+        finishLater(statusOf(error));
+}
+
+void SocketTcpPort::finishLater(int status)
+{
+    // A failure can be raised inside connectToHost itself; the result still
+    // comes as an event, after setConnected has returned.
+    const int attempt = attempt_;
+    QMetaObject::invokeMethod(
+        this, [this, attempt, status] { finishAttempt(attempt, status); }, Qt::QueuedConnection);
+}
+
+void SocketTcpPort::finishAttempt(int attempt, int status)
+{
+    if (attempt != attempt_ || !attempting_)
+        return;
+    attempting_ = false;
+    connectTimeout_.stop();
+    emit connectResult(status);
+}
+
+} // namespace quilmar

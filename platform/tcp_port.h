@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace quilmar
+{
+
+// The online client's TCP component: one connection to a remote host.
+// The remote host is set before connecting; the remote port starts at 1965.
+// Setting the connected flag true starts an asynchronous attempt (closing a
+// connection that is still open or under way first); its outcome arrives as
+// one connectResult event with a status code: 0 connected, non-zero
+// otherwise, also for a host name that cannot be used at all. Setting it
+// false closes the connection or abandons the attempt, without an event.
+// Bytes pass unchanged both ways (0-255); each send is one write; arrived
+// bytes come as dataArrived events. Every event is delivered on the thread
+// that owns the port (the user-interface thread), between other events.
+class TcpPort : public QObject
+{
+    Q_OBJECT
+  public:
+    static constexpr quint16 PresetRemotePort = 1965;
+
+    // Status codes of connectResult.
+    static constexpr int StatusConnected = 0;
+    static constexpr int StatusRefused = 1;
+    static constexpr int StatusHostNotFound = 2;
+    static constexpr int StatusTimedOut = 3;
+    static constexpr int StatusFailed = 4; // any other failure, an empty host name among them
+
+    using QObject::QObject;
+
+    void setRemoteHost(const QString& host) { remoteHost_ = host; }
+    const QString& remoteHost() const { return remoteHost_; }
+    void setRemotePort(quint16 port) { remotePort_ = port; }
+    quint16 remotePort() const { return remotePort_; }
+
+    virtual void setConnected(bool connected) = 0;
+    // Whether the connection is up now.
+    virtual bool isConnected() const = 0;
+    // Hands the bytes to the connection in one write; false when there is no
+    // connection or the write failed (the bytes are then lost).
+    virtual bool send(const QByteArray& data) = 0;
+
+  signals:
+    void connectResult(int status);
+    void dataArrived(const QByteArray& data);
+
+  private:
+    QString remoteHost_;
+    quint16 remotePort_ = PresetRemotePort;
+};
+
+// The port on a QTcpSocket, with Nagle's delay off so that each message
+// leaves at once.
+class SocketTcpPort final : public TcpPort
+{
+    Q_OBJECT
+  public:
+    // An attempt that has not connected by then is reported as timed out.
+    static constexpr int ConnectTimeoutMs = 20000;
+
+    explicit SocketTcpPort(QObject* parent = nullptr);
+
+    void setConnected(bool connected) override;
+    bool isConnected() const override;
+    bool send(const QByteArray& data) override;
+
+  private:
+    void onConnected();
+    void onError(QAbstractSocket::SocketError error);
+    // Reports the attempt's outcome once; a late report of an attempt that
+    // was abandoned or replaced is dropped.
+    void finishAttempt(int attempt, int status);
+    void finishLater(int status);
+
+    QTcpSocket socket_;
+    QTimer connectTimeout_;
+    int attempt_ = 0;
+    bool attempting_ = false;
+};
+
+} // namespace quilmar

@@ -1,0 +1,303 @@
+#include "client/shell/server_link.h"
+
+#include "tests/client_support/fake_tcp_port.h"
+#include "tests/client_support/hand_bytes.h"
+#include "tests/client_support/link_fakes.h"
+
+#include <gtest/gtest.h>
+
+// The server link on a port driven by hand, with its timers ticked by hand.
+
+using namespace quilmar;
+using namespace quilmar::online;
+using fixtures::bytes;
+
+namespace
+{
+
+QByteArray wire(const std::string& text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+class ServerLinkTest : public ::testing::Test
+{
+  protected:
+    ServerLinkTest()
+    {
+        fakes.window.fields.txtMain_Name = "ab";
+        fakes.window.fields.txtMain_Pass = "secret";
+        fakes.window.fields.txtCreate_Name = "New-Guy";
+        fakes.window.fields.txtCreate_Pass = "pw";
+        fakes.window.fields.cboCountry = 230;
+        fakes.window.fields.txtChange_Name = "Bob";
+        fakes.window.fields.txtChange_Pass = "old";
+        fakes.window.fields.txtChange_New = "ABCDEFGHIJKLMNOPQ";
+    }
+
+    void connectFor(std::int32_t purpose)
+    {
+        link.ConnectToServer(purpose);
+        port.answerConnect(TcpPort::StatusConnected);
+    }
+
+    fixtures::LinkFakes fakes;
+    fixtures::FakeTcpPort port;
+    ServerLink link{fakes.state,        port, fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual,
+                    Timer::Mode::Manual};
+};
+
+TEST_F(ServerLinkTest, ConnectShowsTheConnectingPanelAndStartsAnAttempt)
+{
+    link.ConnectToServer(PurposeCreateAccount);
+    EXPECT_EQ(fakes.window.connectingShown, 1);
+    EXPECT_EQ(fakes.state.ConnectPurpose, 3);
+    EXPECT_EQ(port.attempts, 1);
+    EXPECT_TRUE(port.sent.empty()) << "nothing goes out before the connect result";
+}
+
+struct FirstMessage {
+    std::int32_t purpose;
+    std::string expected;
+};
+
+TEST_F(ServerLinkTest, ConnectResultSendsThePurposesFirstMessage)
+{
+    const FirstMessage cases[] = {
+        {PurposeLogIn, bytes({103, 1}) + "ab         " + "secret          " + "00019"},
+        {PurposeCreateAccount, bytes({100, 1}) + "New-Guy    " + "pw              " + bytes({230})},
+        {PurposeChangePassword, bytes({101, 1}) + "Bob        " + "old             " + "ABCDEFGHIJKLMNOP"},
+    };
+    for (const FirstMessage& c : cases) {
+        port.sent.clear();
+        connectFor(c.purpose);
+        ASSERT_EQ(port.sent.size(), 1u) << c.purpose;
+        EXPECT_EQ(port.sent[0], wire(c.expected)) << c.purpose;
+    }
+}
+
+TEST_F(ServerLinkTest, LogInConnectionAsksForTheLobbyTwoSecondsLaterEvenAfterAFailureCode)
+{
+    connectFor(PurposeLogIn);
+    EXPECT_EQ(fakes.chat.infoLines, std::vector<std::string>{HelpHintLine});
+    EXPECT_TRUE(link.tmrLobbyInfo_Delay.isEnabled());
+    EXPECT_EQ(link.tmrLobbyInfo_Delay.interval(), 2000);
+
+    port.arrive(wire(bytes({1, 54}))); // wrong password
+    ASSERT_EQ(fakes.handlers.calls.size(), 1u);
+    EXPECT_EQ(fakes.handlers.calls[0].msg, bytes({54}));
+
+    link.tmrLobbyInfo_Delay.tick();
+    ASSERT_EQ(port.sent.size(), 2u);
+    EXPECT_EQ(port.sent[1], wire(bytes({200, 1})));
+    EXPECT_FALSE(link.tmrLobbyInfo_Delay.isEnabled()) << "it asks once";
+    link.tmrLobbyInfo_Delay.tick();
+    EXPECT_EQ(port.sent.size(), 2u);
+}
+
+TEST_F(ServerLinkTest, AccountOperationsDoNotAskForTheLobby)
+{
+    connectFor(PurposeCreateAccount);
+    connectFor(PurposeChangePassword);
+    EXPECT_FALSE(link.tmrLobbyInfo_Delay.isEnabled());
+    EXPECT_TRUE(fakes.chat.infoLines.empty());
+}
+
+TEST_F(ServerLinkTest, ConnectFailureGivesCode57)
+{
+    for (const int status : {TcpPort::StatusRefused, TcpPort::StatusHostNotFound, TcpPort::StatusFailed}) {
+        fakes.handlers.calls.clear();
+        link.ConnectToServer(PurposeCreateAccount);
+        port.answerConnect(status);
+        ASSERT_EQ(fakes.handlers.calls.size(), 1u);
+        EXPECT_EQ(fakes.handlers.calls[0].handler, "HandleAccountResult");
+        EXPECT_EQ(fakes.state.LastMsgCode, 57);
+        EXPECT_TRUE(port.sent.empty());
+        EXPECT_FALSE(link.tmrLobbyInfo_Delay.isEnabled());
+    }
+}
+
+const std::string record = std::string("Alexander  ") + "0123" + "0456" + "012345" + bytes({12}) + "00042" + bytes({0});
+
+struct Dispatched {
+    std::string msg;
+    std::vector<std::string> handlers;
+};
+
+TEST_F(ServerLinkTest, EveryKindReachesItsHandlerOnce)
+{
+    std::string lobby = bytes({20, 0});
+    for (int room = 1; room <= 24; ++room)
+        lobby += std::string("0000") + "05" + "1440" + "0001" + bytes({0}) + "0";
+    lobby += std::string(24, '1');
+    std::string counts = bytes({22, 0});
+    for (int room = 1; room <= 24; ++room)
+        counts += "007";
+    const Dispatched table[] = {
+        {bytes({1, 255}), {"HandleAccountResult"}},
+        {bytes({2, 1}) + record, {"HandlePlayerList"}},
+        {bytes({3, 0}) + "Bob", {"HandlePlayerLeft"}},
+        {bytes({4, 0}) + record, {"AddOrUpdatePlayer", "ShowPlayerList"}},
+        {bytes({5, 0}) + "Carol      " + "0100" + "0020" + "123456", {"HandlePlayerStats"}},
+        {bytes({6, 0}) + "Carol      " + "0815", {"HandleScoreUpdate"}},
+        {bytes({7, 0}) + "Dan        " + "0007", {"HandleCreditsUpdate"}},
+        {bytes({19, 0}) + std::string(24, '0'), {"HandleRoomTop10Flags"}},
+        {lobby, {"HandleLobbyState"}},
+        {bytes({21, 5}) + "0150" + "12", {"HandleRoomReset"}},
+        {counts, {"HandleRoomCounts"}},
+        {bytes({150, 2}) + "Fay        " + "hello", {"HandleChatLine"}},
+        {bytes({151, 0}) + "Gus        " + "psst", {"HandlePrivateMessage"}},
+        {bytes({152, 0}) + "Hal        ", {"HandleNotOnline"}},
+        {bytes({153, 1}) + "Ivy        " + "alt", {"HandleChatLine"}},
+        {bytes({160, 1}) + "Jon        ", {"HandleMuteNotice"}},
+        {bytes({170, 7}) + "0150" + bytes({25, 3}), {"HandleTop10Prize"}},
+        {bytes({171, 0}) + "Kim        " + "01234", {"HandleWinsUpdate"}},
+        {bytes({210, 0}) + "1400", {"HandleClockSync"}},
+        {bytes({215, 0}) + "Lou", {"HandleLobbyPlayerLeft"}},
+    };
+    for (const Dispatched& d : table) {
+        fakes.handlers.calls.clear();
+        port.arrive(wire(d.msg));
+        link.tmrQuietGap.tick(); // ends the text kinds
+        const int kind = static_cast<unsigned char>(d.msg[0]);
+        EXPECT_EQ(fakes.handlers.names(), d.handlers) << kind;
+        for (const auto& call : fakes.handlers.calls) {
+            if (call.handler != "HandleAccountResult" && call.handler != "ShowPlayerList") {
+                EXPECT_EQ(call.msg, d.msg) << kind << " gets the whole message";
+            }
+        }
+        EXPECT_EQ(fakes.state.LastMsgKind, kind);
+        EXPECT_EQ(fakes.state.LastMsgCode, static_cast<unsigned char>(d.msg[1]));
+    }
+    EXPECT_TRUE(fakes.chat.chatLines.empty());
+    EXPECT_FALSE(fakes.window.mainDisabled);
+}
+
+TEST_F(ServerLinkTest, UnknownAndShortMessagesReachNoHandler)
+{
+    link.DispatchMessage(bytes({99, 7}) + "junk");
+    EXPECT_EQ(fakes.state.LastMsgKind, 99) << "the two variables keep what was read";
+    EXPECT_EQ(fakes.state.LastMsgCode, 7);
+    link.DispatchMessage(bytes({20, 0}) + std::string(100, '0'));
+    link.DispatchMessage(bytes({2, 3}) + record);
+    link.DispatchMessage(bytes({19, 0}) + "0101");
+    link.DispatchMessage(bytes({250, 0}) + "SERV");
+    link.DispatchMessage(bytes({1}));
+    link.DispatchMessage("");
+    EXPECT_TRUE(fakes.handlers.calls.empty());
+    EXPECT_TRUE(fakes.chat.chatLines.empty());
+    EXPECT_EQ(link.tmrShutDown.isEnabled(), false);
+
+    // Through the port: a byte of no known kind drops the rest of its arrival.
+    port.arrive(wire(bytes({1, 73}) + bytes({0, 1, 2}) + bytes({1, 50})));
+    port.arrive(wire(bytes({1, 64})));
+    EXPECT_EQ(fakes.handlers.calls, (std::vector<fixtures::RecordingHandlers::Call>{
+                                        {"HandleAccountResult", bytes({73})}, {"HandleAccountResult", bytes({64})}}));
+}
+
+TEST_F(ServerLinkTest, TextMessageAloneWaitsForTheQuietGap)
+{
+    port.arrive(wire(bytes({150, 2}) + "Fay        " + "hel"));
+    port.arrive(wire("lo"));
+    EXPECT_TRUE(fakes.handlers.calls.empty());
+    EXPECT_TRUE(link.tmrQuietGap.isEnabled());
+    link.tmrQuietGap.tick();
+    ASSERT_EQ(fakes.handlers.calls.size(), 1u);
+    EXPECT_EQ(fakes.handlers.calls[0].msg, bytes({150, 2}) + "Fay        hello");
+    EXPECT_FALSE(link.tmrQuietGap.isEnabled());
+
+    // The next message's first byte ends it without waiting.
+    port.arrive(wire(bytes({3, 0}) + "Bob" + bytes({1, 70})));
+    EXPECT_EQ(fakes.handlers.names(),
+              (std::vector<std::string>{"HandleChatLine", "HandlePlayerLeft", "HandleAccountResult"}));
+    EXPECT_FALSE(link.tmrQuietGap.isEnabled());
+}
+
+TEST_F(ServerLinkTest, ANewConnectionForgetsTheHalfMessageOfTheOld)
+{
+    connectFor(PurposeLogIn);
+    port.arrive(wire(bytes({5, 0}) + "Caro"));
+    connectFor(PurposeLogIn);
+    port.arrive(wire(bytes({1, 64})));
+    EXPECT_EQ(fakes.handlers.names(), std::vector<std::string>{"HandleAccountResult"});
+}
+
+// A lobby handler that lets pending events run, during which more data arrives.
+class ReentrantHandlers final : public ServerMessageHandlers
+{
+  public:
+    void HandleLobbyState(const Message&) override
+    {
+        seen.push_back("lobby");
+        if (onLobby)
+            onLobby();
+    }
+    void HandleAccountResult() override { seen.push_back("result"); }
+    void HandleChatLine(const Message& m) override { seen.push_back(m.substr(13)); }
+
+    std::function<void()> onLobby;
+    std::vector<std::string> seen;
+};
+
+TEST(ServerLinkOrder, DataArrivingInsideAHandlerWaitsItsTurn)
+{
+    fixtures::LinkFakes fakes;
+    fixtures::FakeTcpPort port;
+    ReentrantHandlers handlers;
+    ServerLink link(fakes.state, port, handlers, fakes.chat, fakes.window, Timer::Mode::Manual, Timer::Mode::Manual);
+    std::string lobby = bytes({20, 0}) + std::string(408, '0');
+    handlers.onLobby = [&] { port.arrive(wire(bytes({150, 2}) + "Ann        " + "later" + bytes({1, 73}))); };
+    port.arrive(wire(lobby + bytes({150, 2}) + "Ann        " + "first" + bytes({1, 50})));
+    link.tmrQuietGap.tick();
+    EXPECT_EQ(handlers.seen, (std::vector<std::string>{"lobby", "first", "result", "later", "result"}));
+}
+
+TEST_F(ServerLinkTest, LostConnectionAfterTheLobbyEndsTheClient)
+{
+    connectFor(PurposeLogIn);
+    link.tmrConnect_Check.setEnabled(true); // as the lobby handler does
+    link.tmrConnect_Check.tick();
+    EXPECT_TRUE(fakes.chat.chatLines.empty()) << "still connected: nothing";
+    EXPECT_FALSE(fakes.window.mainDisabled);
+
+    port.loseConnection();
+    link.tmrConnect_Check.tick();
+    ASSERT_EQ(fakes.chat.chatLines.size(), 1u);
+    EXPECT_EQ(fakes.chat.chatLines[0], bytes({0, 0}) + "SERVER     " + "You have lost connection to the Server.");
+    EXPECT_TRUE(fakes.window.mainDisabled);
+    EXPECT_FALSE(link.tmrConnect_Check.isEnabled());
+    EXPECT_TRUE(link.tmrShutDown.isEnabled());
+    EXPECT_EQ(link.tmrShutDown.interval(), 3500);
+    EXPECT_EQ(fakes.window.shutDowns, 0);
+
+    link.tmrShutDown.tick();
+    EXPECT_EQ(fakes.window.shutDowns, 1);
+}
+
+TEST_F(ServerLinkTest, ShutdownNoticeShowsItsLineAndEndsTheClient)
+{
+    const std::string notice = bytes({250, 0}) + "Admin      " + "Server going down for maintenance";
+    port.arrive(wire(notice + bytes({1, 70})));
+    ASSERT_EQ(fakes.chat.chatLines.size(), 1u);
+    EXPECT_EQ(fakes.chat.chatLines[0], notice);
+    EXPECT_TRUE(fakes.window.mainDisabled);
+    EXPECT_TRUE(link.tmrShutDown.isEnabled());
+    EXPECT_EQ(fakes.handlers.names(), std::vector<std::string>{"HandleAccountResult"});
+    link.tmrShutDown.tick();
+    EXPECT_EQ(fakes.window.shutDowns, 1);
+}
+
+TEST_F(ServerLinkTest, SendGoesOutUnchangedAndAFailedSendIsIgnored)
+{
+    link.SendToServer(bytes({104, 1, 0, 7}));
+    EXPECT_TRUE(port.sent.empty()) << "not connected: the message is lost";
+    connectFor(PurposeCreateAccount);
+    std::string all;
+    for (int code = 0; code <= 255; ++code)
+        all += static_cast<char>(code);
+    link.SendToServer(all);
+    ASSERT_EQ(port.sent.size(), 2u);
+    EXPECT_EQ(port.sent[1], wire(all));
+}
+
+} // namespace

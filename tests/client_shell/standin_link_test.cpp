@@ -1,0 +1,204 @@
+#include "client/shell/server_link.h"
+
+#include "tests/client_support/hand_bytes.h"
+#include "tests/client_support/link_fakes.h"
+#include "tests/client_support/standin_server.h"
+
+#include <gtest/gtest.h>
+
+// The server link over a real loopback connection to the stand-in game
+// server: the link's own timers are ticked by hand, the quiet gap that ends
+// a text message runs for real.
+
+using namespace quilmar;
+using namespace quilmar::online;
+using fixtures::bytes;
+using fixtures::StandinGameServer;
+using fixtures::waitUntil;
+
+namespace
+{
+
+QByteArray wire(const std::string& text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const std::string logInBytes = bytes({103, 1}) + "Ann        " + "pass1234        " + "00019";
+const std::string record =
+    std::string("Ann        ") + "0000" + "0025" + "001500" + bytes({222}) + "00003" + bytes({0});
+
+std::string lobbyState()
+{
+    std::string msg = bytes({20, 0});
+    for (int room = 1; room <= 24; ++room)
+        msg += std::string("0000") + "05" + "1440" + "0001" + bytes({room}) + "0";
+    return msg + "000000000000000000000001";
+}
+
+class StandinLinkTest : public ::testing::Test
+{
+  protected:
+    StandinLinkTest()
+    {
+        EXPECT_TRUE(server.listen());
+        port.setRemoteHost(QStringLiteral("127.0.0.1"));
+        port.setRemotePort(server.port());
+        fakes.window.fields.txtMain_Name = "Ann";
+        fakes.window.fields.txtMain_Pass = "pass1234";
+    }
+
+    // Waits until the handlers have been called `count` times.
+    bool waitCalls(std::size_t count)
+    {
+        return waitUntil([&] { return fakes.handlers.calls.size() >= count; }, 10000);
+    }
+
+    StandinGameServer server;
+    SocketTcpPort port;
+    fixtures::LinkFakes fakes;
+    ServerLink link{fakes.state, port, fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual};
+};
+
+TEST_F(StandinLinkTest, SeparateJoinedAndSplitMessagesReachTheirHandlersOnceInOrder)
+{
+    const std::string chat1 = bytes({150, 2}) + "Bob        " + "hi all";
+    const std::string chat2 = bytes({153, 1}) + "Info       " + "second";
+    const std::string list = bytes({2, 1}) + record;
+    const std::string clock = bytes({210, 0}) + "1400";
+    const std::string left = bytes({215, 0}) + "Bob";
+    const std::string counts = bytes({22, 0}) + std::string(72, '1');
+    const std::string lobby = lobbyState();
+    server.expect(wire(logInBytes))
+        .sendSeparately({wire(lobby), wire(list), wire(chat1)})
+        .sendJoined({wire(clock), wire(chat2), wire(left), wire(counts)})
+        .sendSplit(wire(lobby), {1, 2, 200, 409})
+        .sendSplit(wire(chat1), {5, 14})
+        .send(wire(bytes({1, 255})));
+
+    link.ConnectToServer(PurposeLogIn);
+    ASSERT_TRUE(server.waitFinished()) << server.failures().join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(waitCalls(10));
+    EXPECT_EQ(fakes.handlers.names(),
+              (std::vector<std::string>{"HandleLobbyState", "HandlePlayerList", "HandleChatLine", "HandleClockSync",
+                                        "HandleChatLine", "HandleLobbyPlayerLeft", "HandleRoomCounts",
+                                        "HandleLobbyState", "HandleChatLine", "HandleAccountResult"}));
+    const auto& calls = fakes.handlers.calls;
+    EXPECT_EQ(calls[0].msg, lobby);
+    EXPECT_EQ(calls[2].msg, chat1);
+    EXPECT_EQ(calls[4].msg, chat2);
+    EXPECT_EQ(calls[5].msg, left);
+    EXPECT_EQ(calls[7].msg, lobby);
+    EXPECT_EQ(calls[8].msg, chat1);
+    EXPECT_EQ(calls[9].msg, bytes({255}));
+    EXPECT_EQ(fakes.chat.infoLines, std::vector<std::string>{HelpHintLine});
+}
+
+TEST_F(StandinLinkTest, UnknownKindsAndShortMessagesAreDroppedWithoutHarm)
+{
+    const std::string shortFlags = bytes({19, 0}) + "0101";
+    server.expect(wire(logInBytes))
+        .sendJoined({wire(bytes({1, 54})), wire(bytes({99, 1, 2, 3})), wire(bytes({1, 50}))})
+        .pause(50)
+        .sendJoined({wire(shortFlags), wire(bytes({1, 64}))})
+        .pause(50)
+        .send(wire(bytes({0, 0, 0})))
+        .pause(50)
+        .send(wire(bytes({1, 63})));
+
+    link.ConnectToServer(PurposeLogIn);
+    ASSERT_TRUE(server.waitFinished());
+    ASSERT_TRUE(waitCalls(3));
+    waitUntil([] { return false; }, 200); // anything late would show now
+    EXPECT_EQ(fakes.handlers.calls, (std::vector<fixtures::RecordingHandlers::Call>{
+                                        {"HandleAccountResult", bytes({54})},
+                                        {"HandleAccountResult", bytes({64})},
+                                        {"HandleAccountResult", bytes({63})},
+                                    }));
+    EXPECT_TRUE(port.isConnected());
+}
+
+TEST_F(StandinLinkTest, LobbyRequestFollowsTheLogInEvenAfterAFailureCode)
+{
+    server.expect(wire(logInBytes)).send(wire(bytes({1, 54}))).expect(wire(bytes({200, 1})));
+    link.ConnectToServer(PurposeLogIn);
+    ASSERT_TRUE(waitCalls(1));
+    EXPECT_EQ(fakes.state.LastMsgCode, 54);
+    EXPECT_FALSE(server.finished());
+    link.tmrLobbyInfo_Delay.tick(); // two seconds after the connection was made
+    ASSERT_TRUE(server.waitFinished()) << server.failures().join(QStringLiteral("; ")).toStdString();
+    ASSERT_EQ(server.arrivals().size(), 2u);
+    EXPECT_LE(server.arrivals()[0].ms, server.arrivals()[1].ms);
+}
+
+TEST_F(StandinLinkTest, RefusedConnectionGivesCode57)
+{
+    port.setRemotePort(fixtures::refusingPort());
+    link.ConnectToServer(PurposeCreateAccount);
+    EXPECT_TRUE(fakes.handlers.calls.empty()) << "the result comes as an event";
+    ASSERT_TRUE(waitCalls(1));
+    EXPECT_EQ(fakes.handlers.calls[0].handler, "HandleAccountResult");
+    EXPECT_EQ(fakes.state.LastMsgCode, 57);
+}
+
+TEST_F(StandinLinkTest, UnusableHostNameGivesCode57)
+{
+    port.setRemoteHost(QString());
+    link.ConnectToServer(PurposeLogIn);
+    EXPECT_TRUE(fakes.handlers.calls.empty());
+    ASSERT_TRUE(waitCalls(1));
+    EXPECT_EQ(fakes.state.LastMsgCode, 57);
+    EXPECT_FALSE(link.tmrLobbyInfo_Delay.isEnabled());
+}
+
+TEST_F(StandinLinkTest, ServerClosingAfterTheLobbyEndsTheClient)
+{
+    server.expect(wire(logInBytes)).send(wire(lobbyState())).pause(100).closeConnection();
+    link.ConnectToServer(PurposeLogIn);
+    ASSERT_TRUE(waitCalls(1));
+    link.tmrConnect_Check.setEnabled(true); // as the lobby handler does
+    link.tmrConnect_Check.tick();
+    EXPECT_TRUE(fakes.chat.chatLines.empty());
+
+    ASSERT_TRUE(waitUntil([&] { return !port.isConnected(); }));
+    link.tmrConnect_Check.tick();
+    ASSERT_EQ(fakes.chat.chatLines.size(), 1u);
+    EXPECT_EQ(fakes.chat.chatLines[0], bytes({0, 0}) + "SERVER     You have lost connection to the Server.");
+    EXPECT_TRUE(fakes.window.mainDisabled);
+    link.tmrShutDown.tick();
+    EXPECT_EQ(fakes.window.shutDowns, 1);
+}
+
+TEST_F(StandinLinkTest, EveryByteValuePassesUnchangedBothWays)
+{
+    QByteArray all;
+    for (int code = 0; code <= 255; ++code)
+        all.append(static_cast<char>(code));
+    server.expect(all).send(all);
+    QByteArray arrived;
+    QObject::connect(&port, &TcpPort::dataArrived, [&](const QByteArray& data) { arrived += data; });
+    QObject::connect(&port, &TcpPort::connectResult, [&](int status) {
+        if (status == 0)
+            port.send(all);
+    });
+    port.setConnected(true);
+    ASSERT_TRUE(server.waitFinished());
+    ASSERT_TRUE(waitUntil([&] { return arrived.size() >= all.size(); }));
+    EXPECT_EQ(arrived, all);
+}
+
+TEST_F(StandinLinkTest, ClosingAndReconnectingStartsAFreshConnection)
+{
+    server.expect(wire(logInBytes)).send(wire(bytes({5, 0}) + "half"));
+    link.ConnectToServer(PurposeLogIn);
+    ASSERT_TRUE(server.waitFinished());
+    waitUntil([] { return false; }, 100);
+    link.ConnectToServer(PurposeLogIn); // closes the open connection first
+    ASSERT_TRUE(server.waitConnections(2));
+    ASSERT_TRUE(server.waitFinished());
+    port.setConnected(false);
+    ASSERT_TRUE(waitUntil([&] { return !server.clientConnected(); }));
+    EXPECT_TRUE(fakes.handlers.calls.empty()) << "the half message of the first connection is gone";
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+#include "standin_server.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHostAddress>
+
+namespace quilmar::fixtures
+{
+
+namespace
+{
+
+QString hexOf(const QByteArray& bytes, int most = 48)
+{
+    QString text = QString::fromLatin1(bytes.left(most).toHex(' '));
+    if (bytes.size() > most)
+        text += QStringLiteral(" ...");
+    return text;
+}
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired()) {
+        QEventLoop loop; // sleeps until an event comes, or 5 ms
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+StandinGameServer::StandinGameServer(QObject* parent) : QObject(parent)
+{
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &StandinGameServer::onTimer);
+    connect(&server_, &QTcpServer::newConnection, this, &StandinGameServer::onNewConnection);
+}
+
+bool StandinGameServer::listen(quint16 port)
+{
+    return server_.listen(QHostAddress::LocalHost, port);
+}
+
+void StandinGameServer::setScript(std::vector<StandinStep> steps)
+{
+    steps_ = std::move(steps);
+}
+
+StandinGameServer& StandinGameServer::add(StandinStep step)
+{
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
+StandinGameServer& StandinGameServer::expect(const QByteArray& bytes, int timeoutMs)
+{
+    return add({.kind = StandinStep::Kind::Expect, .bytes = bytes, .ms = timeoutMs});
+}
+
+StandinGameServer& StandinGameServer::skip(int count, int timeoutMs)
+{
+    return add({.kind = StandinStep::Kind::Skip, .count = count, .ms = timeoutMs});
+}
+
+StandinGameServer& StandinGameServer::send(const QByteArray& message)
+{
+    return sendSeparately({message});
+}
+
+StandinGameServer& StandinGameServer::sendSeparately(const std::vector<QByteArray>& messages, int pauseMs)
+{
+    return add({.kind = StandinStep::Kind::Send, .writes = messages, .ms = pauseMs});
+}
+
+StandinGameServer& StandinGameServer::sendJoined(const std::vector<QByteArray>& messages)
+{
+    QByteArray all;
+    for (const QByteArray& message : messages)
+        all += message;
+    return sendSeparately({all});
+}
+
+StandinGameServer& StandinGameServer::sendSplit(const QByteArray& message, const std::vector<int>& cuts, int pauseMs)
+{
+    std::vector<QByteArray> pieces;
+    int from = 0;
+    for (const int cut : cuts) {
+        pieces.push_back(message.mid(from, cut - from));
+        from = cut;
+    }
+    pieces.push_back(message.mid(from));
+    return sendSeparately(pieces, pauseMs);
+}
+
+StandinGameServer& StandinGameServer::pause(int ms)
+{
+    return add({.kind = StandinStep::Kind::Wait, .ms = ms});
+}
+
+StandinGameServer& StandinGameServer::closeConnection()
+{
+    return add({.kind = StandinStep::Kind::Close});
+}
+
+StandinGameServer& StandinGameServer::refuse()
+{
+    return add({.kind = StandinStep::Kind::Refuse});
+}
+
+bool StandinGameServer::waitFinished(int timeoutMs)
+{
+    waitUntil([this] { return finished_; }, timeoutMs);
+    return finished_ && failures_.isEmpty();
+}
+
+bool StandinGameServer::waitConnections(int count, int timeoutMs)
+{
+    return waitUntil([this, count] { return connections_ >= count; }, timeoutMs);
+}
+
+bool StandinGameServer::clientConnected() const
+{
+    return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+void StandinGameServer::onNewConnection()
+{
+    while (QTcpSocket* next = server_.nextPendingConnection()) {
+        if (socket_) {
+            socket_->disconnect(this);
+            socket_->abort();
+            socket_->deleteLater();
+        }
+        socket_ = next;
+        socket_->setParent(this);
+        socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(socket_, &QTcpSocket::readyRead, this, &StandinGameServer::onReadyRead);
+        connect(socket_, &QTcpSocket::disconnected, this, [this] { note(QStringLiteral("client closed")); });
+        ++connections_;
+        clock_.start();
+        step_ = 0;
+        write_ = 0;
+        waiting_ = false;
+        finished_ = false;
+        timer_.stop();
+        inbox_.clear();
+        received_.clear();
+        arrivals_.clear();
+        note(QStringLiteral("connection %1 accepted").arg(connections_));
+        run();
+    }
+}
+
+void StandinGameServer::onReadyRead()
+{
+    const QByteArray data = socket_->readAll();
+    lastArrivalMs_ = now();
+    received_ += data;
+    inbox_ += data;
+    note(QStringLiteral("received %1 bytes: %2").arg(data.size()).arg(hexOf(data)));
+    run();
+}
+
+void StandinGameServer::onTimer()
+{
+    if (step_ >= steps_.size())
+        return;
+    waiting_ = false;
+    const StandinStep& step = steps_[step_];
+    switch (step.kind) {
+    case StandinStep::Kind::Expect:
+    case StandinStep::Kind::Skip:
+        fail(QStringLiteral("step %1: nothing like it arrived within %2 ms (waiting: %3)")
+                 .arg(step_ + 1)
+                 .arg(step.ms)
+                 .arg(hexOf(inbox_)));
+        return;
+    case StandinStep::Kind::Wait:
+        ++step_;
+        break;
+    default:
+        break; // the pause between two writes of a Send step
+    }
+    run();
+}
+
+void StandinGameServer::run()
+{
+    while (!finished_ && step_ < steps_.size()) {
+        if (waiting_ && steps_[step_].kind != StandinStep::Kind::Expect &&
+            steps_[step_].kind != StandinStep::Kind::Skip)
+            return; // a pause is running
+        const StandinStep& step = steps_[step_];
+        switch (step.kind) {
+        case StandinStep::Kind::Expect:
+        case StandinStep::Kind::Skip: {
+            const qsizetype want = step.kind == StandinStep::Kind::Expect ? step.bytes.size() : step.count;
+            if (step.kind == StandinStep::Kind::Expect) {
+                const qsizetype have = std::min(want, inbox_.size());
+                if (inbox_.left(have) != step.bytes.left(have)) {
+                    fail(QStringLiteral("step %1: expected %2, got %3")
+                             .arg(step_ + 1)
+                             .arg(hexOf(step.bytes))
+                             .arg(hexOf(inbox_.left(want))));
+                    return;
+                }
+            }
+            if (inbox_.size() < want) {
+                if (!waiting_) {
+                    waiting_ = true;
+                    timer_.start(step.ms);
+                }
+                return;
+            }
+            timer_.stop();
+            waiting_ = false;
+            arrivals_.push_back({inbox_.left(want), lastArrivalMs_});
+            note(QStringLiteral("step %1 took %2 bytes").arg(step_ + 1).arg(want));
+            inbox_.remove(0, want);
+            ++step_;
+            break;
+        }
+        case StandinStep::Kind::Send:
+            if (!socket_ || write_ >= step.writes.size()) {
+                write_ = 0;
+                ++step_;
+                break;
+            }
+            socket_->write(step.writes[write_]);
+            socket_->flush();
+            note(QStringLiteral("sent %1 bytes: %2").arg(step.writes[write_].size()).arg(hexOf(step.writes[write_])));
+            if (++write_ < step.writes.size()) {
+                waiting_ = true;
+                timer_.start(step.ms);
+                return;
+            }
+            write_ = 0;
+            ++step_;
+            break;
+        case StandinStep::Kind::Wait:
+            waiting_ = true;
+            timer_.start(step.ms);
+            return;
+        case StandinStep::Kind::Close:
+            if (socket_)
+                socket_->disconnectFromHost(); // what was written still goes out first
+            note(QStringLiteral("closed the connection"));
+            ++step_;
+            break;
+        case StandinStep::Kind::Refuse:
+            server_.close();
+            note(QStringLiteral("stopped listening"));
+            ++step_;
+            break;
+        }
+    }
+    if (!finished_ && step_ >= steps_.size()) {
+        finished_ = true;
+        note(QStringLiteral("script done"));
+    }
+}
+
+void StandinGameServer::fail(const QString& why)
+{
+    failures_ << why;
+    finished_ = true;
+    timer_.stop();
+    note(QStringLiteral("FAILED: ") + why);
+}
+
+void StandinGameServer::note(const QString& line)
+{
+    emit logLine(QStringLiteral("%1 ms  %2").arg(now()).arg(line));
+}
+
+quint16 refusingPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace quilmar::fixtures
