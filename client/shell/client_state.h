@@ -1,5 +1,6 @@
 #pragma once
 
+#include "login_settings.h"
 #include "server_link.h"
 
 namespace quilmar::online
@@ -10,6 +11,7 @@ namespace quilmar::online
 // the names of the module variables it holds.
 struct ClientState {
     LinkState link;
+    LogInSettings logIn;
 };
 
 } // namespace quilmar::online
