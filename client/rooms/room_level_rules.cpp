@@ -1,0 +1,285 @@
+#include "client/rooms/room_level_rules.h"
+
+#include "client/rooms/room_board_geometry.h"
+#include "common/board_grid.h"
+
+#include <algorithm>
+
+namespace quilmar
+{
+
+RoomLevel LevelTiles(RoomLevelBytesView bytes)
+{
+    RoomLevel tiles;
+    for (int s = 0; s < RoomLevelSlots; ++s) {
+        const int x = bytes[RoomSlotBytes * s];
+        if (x != 0)
+            tiles.push_back({x, bytes[RoomSlotBytes * s + 1], bytes[RoomSlotBytes * s + 2]});
+    }
+    return tiles;
+}
+
+std::array<std::uint8_t, RoomLevelBytes> EncodeLevel(const RoomLevel& tiles)
+{
+    std::array<std::uint8_t, RoomLevelBytes> bytes{};
+    const std::size_t count = std::min<std::size_t>(tiles.size(), RoomLevelSlots);
+    for (std::size_t s = 0; s < count; ++s) {
+        bytes[RoomSlotBytes * s] = static_cast<std::uint8_t>(tiles[s].x);
+        bytes[RoomSlotBytes * s + 1] = static_cast<std::uint8_t>(tiles[s].y);
+        bytes[RoomSlotBytes * s + 2] = static_cast<std::uint8_t>(tiles[s].z);
+    }
+    return bytes;
+}
+
+namespace
+{
+
+// Anchors of one level by grid cell, for the neighbour look-ups of the checks
+// and the search: the tile number at each anchor, -1 where there is none.
+class AnchorIndex
+{
+  public:
+    int at(int x, int y, int z) const { return BoardGrid::inside(x, y, z) ? cells_[index(x, y, z)] : -1; }
+    void set(int x, int y, int z, int tile)
+    {
+        if (BoardGrid::inside(x, y, z))
+            cells_[index(x, y, z)] = static_cast<std::int16_t>(tile);
+    }
+    // Whether a tile of layer z covers any cell of the tile area at (x, y).
+    bool overlapsAt(int x, int y, int z) const
+    {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (at(x + dx, y + dy, z) >= 0)
+                    return true;
+        return false;
+    }
+
+  private:
+    static constexpr int Columns = BoardGrid::MaxColumn - BoardGrid::MinColumn + 1;
+    static constexpr int Rows = BoardGrid::MaxRow - BoardGrid::MinRow + 1;
+    static constexpr int Layers = BoardGrid::MaxLayer - BoardGrid::MinLayer + 1;
+    static constexpr int index(int x, int y, int z)
+    {
+        return ((z - BoardGrid::MinLayer) * Rows + (y - BoardGrid::MinRow)) * Columns + (x - BoardGrid::MinColumn);
+    }
+    std::vector<std::int16_t> cells_ = std::vector<std::int16_t>(Columns * Rows * Layers, -1);
+};
+
+} // namespace
+
+std::string LevelFaults::describe() const
+{
+    std::string text;
+    auto add = [&text](int count, const char* what) {
+        if (count == 0)
+            return;
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(count) + " " + what;
+    };
+    add(outOfRange, "out of range");
+    add(offBoard, "off the board");
+    add(overlapping, "overlapping");
+    add(unsupported, "unsupported");
+    add(misordered, "below the slot before");
+    add(gaps, "after an empty slot");
+    if (empty)
+        text += text.empty() ? "no tile" : ", no tile";
+    if (oddCount)
+        text += text.empty() ? "odd tile count" : ", odd tile count";
+    return text.empty() ? "clean" : text;
+}
+
+LevelFaults CheckLevel(RoomLevelBytesView bytes)
+{
+    LevelFaults faults;
+    bool emptySeen = false;
+    for (int s = 0; s < RoomLevelSlots; ++s) {
+        if (bytes[RoomSlotBytes * s] == 0)
+            emptySeen = true;
+        else if (emptySeen)
+            ++faults.gaps;
+    }
+
+    const RoomLevel tiles = LevelTiles(bytes);
+    faults.empty = tiles.empty();
+    faults.oddCount = tiles.size() % 2 != 0;
+    AnchorIndex placed;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const RoomTile& t = tiles[i];
+        if (!BoardGrid::isAnchorPlace(t.x, t.y, t.z)) {
+            ++faults.outOfRange;
+            continue;
+        }
+        if (!RoomTileOnBoard(t.x, t.y, t.z))
+            ++faults.offBoard;
+        if (i > 0 && t.z < tiles[i - 1].z)
+            ++faults.misordered;
+        if (placed.overlapsAt(t.x, t.y, t.z))
+            ++faults.overlapping;
+        placed.set(t.x, t.y, t.z, static_cast<int>(i));
+    }
+    for (const RoomTile& t : tiles)
+        if (BoardGrid::isAnchorPlace(t.x, t.y, t.z) && t.z > 0 && !placed.overlapsAt(t.x, t.y, t.z - 1))
+            ++faults.unsupported;
+    return faults;
+}
+
+namespace
+{
+
+// A depth-first search for a clearing order. The board is the shared
+// BoardGrid, and a tile counts as free exactly when BoardGrid::isFree says so.
+// The free flags are kept up to date around each removed or restored tile
+// (only its side neighbours and the tiles under it can change), so a step
+// costs a few cell reads instead of a test of every tile.
+class ClearingSearch
+{
+  public:
+    explicit ClearingSearch(const RoomLevel& tiles) : tiles_(tiles)
+    {
+        const int n = static_cast<int>(tiles.size());
+        valid_ = n % 2 == 0;
+        for (int i = 0; i < n && valid_; ++i) {
+            const RoomTile& t = tiles[i];
+            valid_ = BoardGrid::isAnchorPlace(t.x, t.y, t.z) && anchors_.at(t.x, t.y, t.z) < 0;
+            anchors_.set(t.x, t.y, t.z, i);
+            grid_.set(t.x, t.y, t.z, 1);
+        }
+        if (!valid_)
+            return;
+        alive_.assign(n, 1);
+        free_.assign(n, 0);
+        aliveCount_ = n;
+        priority_.resize(n);
+        for (int i = 0; i < n; ++i) {
+            updateFree(i);
+            priority_[i] = staticPriority(tiles[i]);
+        }
+    }
+
+    std::optional<ClearingOrder> run()
+    {
+        if (!valid_)
+            return std::nullopt;
+        ClearingOrder order;
+        if (!search(order))
+            return std::nullopt;
+        return order;
+    }
+
+  private:
+    // Tiles higher up, on many tiles and between many neighbours go first:
+    // taking them opens the board, while keeping them for last is how a
+    // single stack ends up holding the last two tiles.
+    int staticPriority(const RoomTile& t) const
+    {
+        int under = 0, beside = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                under += anchors_.at(t.x + dx, t.y + dy, t.z - 1) >= 0 ? 1 : 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            beside += (anchors_.at(t.x - 2, t.y + dy, t.z) >= 0) + (anchors_.at(t.x + 2, t.y + dy, t.z) >= 0);
+        return t.z * 100 + under * 10 + beside;
+    }
+
+    void updateFree(int i)
+    {
+        const RoomTile& t = tiles_[i];
+        const char now = alive_[i] && grid_.isFree(t.x, t.y, t.z) ? 1 : 0;
+        freeCount_ += now - free_[i];
+        free_[i] = now;
+    }
+
+    void updateAround(const RoomTile& t)
+    {
+        auto refresh = [this](int x, int y, int z) {
+            const int j = anchors_.at(x, y, z);
+            if (j >= 0 && alive_[j])
+                updateFree(j);
+        };
+        for (int dy = -1; dy <= 1; ++dy) {
+            refresh(t.x - 2, t.y + dy, t.z);
+            refresh(t.x + 2, t.y + dy, t.z);
+            for (int dx = -1; dx <= 1; ++dx)
+                refresh(t.x + dx, t.y + dy, t.z - 1);
+        }
+    }
+
+    void take(int i)
+    {
+        const RoomTile& t = tiles_[i];
+        grid_.set(t.x, t.y, t.z, 0);
+        alive_[i] = 0;
+        --aliveCount_;
+        updateFree(i);
+        updateAround(t);
+    }
+
+    void putBack(int i)
+    {
+        const RoomTile& t = tiles_[i];
+        grid_.set(t.x, t.y, t.z, 1);
+        alive_[i] = 1;
+        ++aliveCount_;
+        updateFree(i);
+        updateAround(t);
+    }
+
+    bool search(ClearingOrder& order)
+    {
+        if (aliveCount_ == 0)
+            return true;
+        if (--budget_ < 0)
+            return false;
+        std::vector<int> open;
+        for (int i = 0; i < static_cast<int>(tiles_.size()); ++i)
+            if (free_[i])
+                open.push_back(i);
+        std::stable_sort(open.begin(), open.end(), [this](int a, int b) { return priority_[a] > priority_[b]; });
+        const int reach = std::min<int>(static_cast<int>(open.size()), CandidateTiles);
+        int tried = 0;
+        for (int p = 0; p < reach; ++p)
+            for (int q = p + 1; q < reach && tried < PairsPerStep; ++q) {
+                const int a = open[p], b = open[q];
+                take(a);
+                take(b);
+                // A single free tile among several left is a dead end: the
+                // next pair could never be taken.
+                if (aliveCount_ == 0 || freeCount_ >= 2) {
+                    ++tried;
+                    order.emplace_back(a, b);
+                    if (search(order))
+                        return true;
+                    order.pop_back();
+                }
+                putBack(b);
+                putBack(a);
+            }
+        return false;
+    }
+
+    static constexpr int CandidateTiles = 6;
+    static constexpr int PairsPerStep = 4;
+
+    const RoomLevel& tiles_;
+    BoardGrid grid_;
+    AnchorIndex anchors_;
+    std::vector<char> alive_;
+    std::vector<char> free_;
+    std::vector<int> priority_;
+    int aliveCount_ = 0;
+    int freeCount_ = 0;
+    int budget_ = 20000;
+    bool valid_ = false;
+};
+
+} // namespace
+
+std::optional<ClearingOrder> FindClearingOrder(const RoomLevel& tiles)
+{
+    return ClearingSearch(tiles).run();
+}
+
+} // namespace quilmar

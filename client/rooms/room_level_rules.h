@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quilmar
+{
+
+// The room layout file "\DATA\001\LYD": 3000 levels one after the other, each
+// 288 slots of three bytes x, y, z (x = 0: the slot holds no tile).
+inline constexpr int RoomLevelCount = 3000;
+inline constexpr int RoomLevelSlots = 288;
+inline constexpr int RoomSlotBytes = 3;
+inline constexpr int RoomLevelBytes = RoomLevelSlots * RoomSlotBytes;   // 864
+inline constexpr int RoomLayoutBytes = RoomLevelCount * RoomLevelBytes; // 2,592,000
+
+using RoomLevelBytesView = std::span<const std::uint8_t, RoomLevelBytes>;
+
+// One placed tile: column and row in half-tile units, layer from 0 (bottom).
+struct RoomTile {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    friend bool operator==(const RoomTile&, const RoomTile&) = default;
+};
+using RoomLevel = std::vector<RoomTile>;
+
+// The tiles of a level in slot order; slots whose x is 0 are skipped, as the
+// deal skips them.
+RoomLevel LevelTiles(RoomLevelBytesView bytes);
+
+// The 864 bytes of a level: its tiles in order, then empty slots. Tiles past
+// the 288th and values outside 0-255 do not fit the format: the caller checks
+// the level first.
+std::array<std::uint8_t, RoomLevelBytes> EncodeLevel(const RoomLevel& tiles);
+
+// What is wrong with a level that we ship. Every shipped level has an even,
+// non-zero number of tiles in its first slots (the empty slots at the end),
+// every tile anchored inside BoardGrid's anchor limits and wholly inside the
+// room view's board area, no two tiles of one layer closer than a tile apart,
+// every tile above layer 0 resting on a tile of the layer below, and the
+// layers in rising order, so that a later slot is drawn over an earlier one.
+struct LevelFaults {
+    int outOfRange = 0;  // anchors outside x 1-38, y 0-39, z 0-9
+    int offBoard = 0;    // tile pictures reaching outside the 792 x 540 board area
+    int overlapping = 0; // same-layer tiles closer than a tile apart (or at one place)
+    int unsupported = 0; // tiles above layer 0 with no tile of the layer below under them
+    int misordered = 0;  // tiles in a lower layer than the slot before them
+    int gaps = 0;        // tiles after an empty slot
+    bool empty = false;
+    bool oddCount = false;
+    bool clean() const
+    {
+        return !outOfRange && !offBoard && !overlapping && !unsupported && !misordered && !gaps && !empty && !oddCount;
+    }
+    std::string describe() const;
+};
+
+LevelFaults CheckLevel(RoomLevelBytesView bytes);
+
+// One order of removals that clears the level: each entry is a pair of tile
+// numbers (indexes into `tiles`) that are both free by the shared free rule
+// at that moment, with every earlier pair gone. The faces are dealt at random
+// at play time, so this is the promise the shape can keep: a player is never
+// left facing a single free tile. Empty (nullopt) when the search finds no
+// such order within its budget, and for a level the search cannot take: an
+// odd count, a tile outside the anchor limits or two tiles at one place.
+using ClearingOrder = std::vector<std::pair<int, int>>;
+std::optional<ClearingOrder> FindClearingOrder(const RoomLevel& tiles);
+
+} // namespace quilmar
