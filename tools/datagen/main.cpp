@@ -1,5 +1,7 @@
 #include "step.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -13,6 +15,12 @@ std::map<std::string, Step>& steps()
 QString dataPath(const QDir& dir, const QString& prefix, int number, int digits)
 {
     return dir.filePath(QStringLiteral("DATA/%1%2").arg(prefix).arg(number, digits, 10, QLatin1Char('0')));
+}
+bool writeDataFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 } // namespace datagen
 

@@ -29,4 +29,8 @@ struct StepRegistration {
 // "<dir>/DATA/<prefix><number in `digits` digits>".
 QString dataPath(const QDir& dir, const QString& prefix, int number, int digits = 4);
 
+// Writes a whole data file, creating its folder when it is missing; false
+// when any byte could not be written.
+bool writeDataFile(const QString& path, const QByteArray& bytes);
+
 } // namespace datagen

@@ -1,0 +1,48 @@
+#include "room_level_designs.h"
+#include "step.h"
+
+#include "client/rooms/room_layouts.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace datagen
+{
+
+// "\DATA\001\LYD" and "\DATA\001\LYN" of the client: the 3000 room levels
+// and their names, each name padded with spaces to its 12 bytes.
+bool writeRoomLayouts(const Target& target)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<rooms::DesignedLevel> levels;
+    try {
+        levels = rooms::DesignRoomLevels();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "room layouts: %s\n", error.what());
+        return false;
+    }
+    QByteArray layout, names;
+    layout.reserve(quilmar::RoomLayoutBytes);
+    names.reserve(quilmar::LevelNameFileBytes);
+    std::vector<int> counts;
+    for (const rooms::DesignedLevel& level : levels) {
+        const auto bytes = quilmar::EncodeLevel(level.tiles);
+        layout.append(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+        names.append(QByteArray::fromStdString(level.name).leftJustified(quilmar::LevelNameBytes, ' ', true));
+        counts.push_back(static_cast<int>(level.tiles.size()));
+    }
+    std::sort(counts.begin(), counts.end());
+    std::printf("room layouts: %zu levels of %d to %d tiles (median %d) in %lld ms\n", levels.size(), counts.front(),
+                counts.back(), counts[counts.size() / 2], static_cast<long long>(clock.elapsed()));
+    const QString folder = target.client.filePath(QStringLiteral("DATA/001/"));
+    return writeDataFile(folder + QStringLiteral("LYD"), layout) &&
+           writeDataFile(folder + QStringLiteral("LYN"), names);
+}
+
+DATAGEN_STEP("room layouts", writeRoomLayouts);
+
+} // namespace datagen
