@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace quilmar
-{
+namespace quilmar {
 
 QString LayoutFileName()
 {

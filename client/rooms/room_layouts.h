@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace quilmar
-{
+namespace quilmar {
 
 class ProgramFolder;
 

@@ -6,8 +6,7 @@
 
 using namespace quilmar;
 
-namespace
-{
+namespace {
 
 std::array<std::uint8_t, RoomLevelBytes> bytesOf(const RoomLevel& tiles)
 {

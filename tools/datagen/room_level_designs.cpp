@@ -17,15 +17,13 @@
 #include <set>
 #include <stdexcept>
 
-namespace datagen::rooms
-{
+namespace datagen::rooms {
 
 using art::Xorshift;
 using quilmar::RoomLevel;
 using quilmar::RoomTile;
 
-namespace
-{
+namespace {
 
 // A level is designed in a box of w x h tiles (at most 13 x 9, what the
 // room's board area holds on one layer), in half-tile units from the box's

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace datagen::rooms
-{
+namespace datagen::rooms {
 
 // One designed room level: its tiles in slot order (lower layers first),
 // its name (at most 12 characters) and what it was designed from (for the
