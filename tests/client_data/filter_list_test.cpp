@@ -1,0 +1,206 @@
+#include "client/shell/filter_list.h"
+#include "platform/program_folder.h"
+#include "robustness/damaged_inputs.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sys/stat.h>
+
+using namespace quilmar;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString shippedCopy()
+{
+    return ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)).path(FilterListFileName());
+}
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+// The words of the system's English word list, lower case, possessives
+// folded into their words.
+const std::vector<std::string>& dictionaryWords()
+{
+    static const std::vector<std::string> words = [] {
+        std::set<std::string> unique;
+        for (const QByteArray& line : readAll(QStringLiteral("/usr/share/dict/words")).split('\n')) {
+            std::string word = lower(line.trimmed().toStdString());
+            if (word.size() > 2 && word.compare(word.size() - 2, 2, "'s") == 0)
+                word.resize(word.size() - 2);
+            if (!word.empty())
+                unique.insert(word);
+        }
+        return std::vector<std::string>(unique.begin(), unique.end());
+    }();
+    return words;
+}
+
+// Whether a word is one of the listed words itself with a common ending
+// ("fuckers", "shitty", "bastardize"): masking those is the point.
+bool formOfListedWord(const std::string& word, const std::vector<std::string>& listed)
+{
+    static const std::set<std::string> endings = {
+        "",     "s",     "es",      "ed",   "d",  "er",   "ers",   "ing",  "in",    "y",    "ies",  "ier",
+        "iest", "ily",   "iness",   "ness", "ty", "tty",  "ting",  "ted",  "ter",   "ters", "ize",  "ized",
+        "izes", "izing", "ization", "ish",  "ly", "head", "heads", "face", "faces", "hole", "holes"};
+    return std::any_of(listed.begin(), listed.end(), [&](const std::string& entry) {
+        return word.size() >= entry.size() && word.compare(0, entry.size(), entry) == 0 &&
+               endings.count(word.substr(entry.size()));
+    });
+}
+
+// The innocent words of the word list that contain `entry`: every word
+// holding it that is not a form of a listed word.
+std::vector<std::string> innocentHosts(const std::string& entry, const std::vector<std::string>& listed)
+{
+    std::vector<std::string> hosts;
+    for (const std::string& word : dictionaryWords())
+        if (word.find(entry) != std::string::npos && !formOfListedWord(word, listed))
+            hosts.push_back(word);
+    return hosts;
+}
+
+// At most this many innocent words may hold one filter word: one rare word
+// in its forms ("snigger", "sniggered", ...).
+constexpr std::size_t MaxInnocentHosts = 4;
+
+} // namespace
+
+TEST(ShippedFilterList, TwoHundredSeventyTwoPlainDistinctEntries)
+{
+    const QByteArray source = readAll(QStringLiteral(QUILMAR_SOURCE_DIR "/client/data/FilterList.txt"));
+    ASSERT_FALSE(source.isEmpty());
+    EXPECT_EQ(readAll(shippedCopy()), source) << "the build copies the list as it stands";
+    EXPECT_EQ(source.count('\n'), FilterListEntries);
+    EXPECT_TRUE(source.endsWith('\n'));
+
+    const std::vector<std::string> entries = loadFilterList(shippedCopy());
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(FilterListEntries));
+    std::set<std::string> seen;
+    for (const std::string& entry : entries) {
+        EXPECT_GE(entry.size(), 3u) << entry;
+        EXPECT_TRUE(std::all_of(entry.begin(), entry.end(), [](char c) { return c > ' ' && c <= '~'; })) << entry;
+        EXPECT_TRUE(seen.insert(lower(entry)).second) << "repeated: " << entry;
+    }
+    const std::vector<std::string> reserved(entries.begin() + FilterWordCount, entries.end());
+    for (const char* name : {"ADMIN", "SERVER", "QUILMAR", "MODERATOR", "SYSOP", "INFO", "GAME", "SUPPORT"})
+        EXPECT_NE(std::find(reserved.begin(), reserved.end(), name), reserved.end()) << name;
+}
+
+TEST(ShippedFilterList, NoFilterWordHidesInsideInnocentWords)
+{
+    ASSERT_GT(dictionaryWords().size(), 50000u) << "the English word list (package wamerican) is missing";
+    std::vector<std::string> words = loadFilterList(shippedCopy());
+    ASSERT_EQ(words.size(), static_cast<std::size_t>(FilterListEntries));
+    words.resize(FilterWordCount); // the reserved names block account names only, by design
+    for (std::string& word : words)
+        word = lower(word);
+    for (const std::string& word : words) {
+        const std::vector<std::string> hosts = innocentHosts(word, words);
+        std::string sample;
+        for (std::size_t i = 0; i < hosts.size() && i < 6; ++i)
+            sample += hosts[i] + " ";
+        EXPECT_LE(hosts.size(), MaxInnocentHosts) << "\"" << word << "\" would mask " << sample;
+    }
+}
+
+TEST(ShippedFilterList, TheCheckCatchesShortStems)
+{
+    // What the check above guards against: a stem that sits in everyday words.
+    ASSERT_GT(dictionaryWords().size(), 50000u);
+    for (const std::string stem : {"ass", "hell", "cum", "tit"})
+        EXPECT_GT(innocentHosts(stem, {stem}).size(), 20u) << stem;
+    const auto hosts = innocentHosts("ass", {"ass"});
+    EXPECT_NE(std::find(hosts.begin(), hosts.end(), "class"), hosts.end());
+    EXPECT_EQ(std::find(hosts.begin(), hosts.end(), "asses"), hosts.end()) << "a form of the word is no innocent host";
+}
+
+TEST(ContainsFilterEntry, FindsAnEntryInsideAWordWhateverTheCase)
+{
+    const std::vector<std::string> entries = {"badword", "ADMIN"};
+    EXPECT_TRUE(ContainsFilterEntry("BadWord", entries));
+    EXPECT_TRUE(ContainsFilterEntry("xxbADwOrDxx", entries));
+    EXPECT_TRUE(ContainsFilterEntry("Admin-Joe", entries));
+    EXPECT_FALSE(ContainsFilterEntry("badwor", entries));
+    EXPECT_FALSE(ContainsFilterEntry("", entries));
+    // The chat filter passes only the filter words: a reserved name stays readable in chat.
+    EXPECT_FALSE(ContainsFilterEntry("admin", std::span(entries).first(1)));
+    // An empty entry never matches everything.
+    EXPECT_FALSE(ContainsFilterEntry("hello", std::vector<std::string>{""}));
+}
+
+class FilterListLoad : public robustness::DamagedFolderTest
+{
+  protected:
+    FilterListLoad() { folder.ensureFolder(QStringLiteral("\\DATA\\000")); }
+    QString path() const { return folder.path(FilterListFileName()); }
+};
+
+TEST_F(FilterListLoad, MissingFileGivesNoEntries)
+{
+    EXPECT_TRUE(loadFilterList(path()).empty());
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(FilterListLoad, EntriesAreTrimmedAndBlankLinesLeftOut)
+{
+    writeFile(FilterListFileName(), "  first \r\n\r\nsecond\t\n   \nthird");
+    EXPECT_EQ(loadFilterList(path()), (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST_F(FilterListLoad, ReadsNoMoreThanTheListHolds)
+{
+    QByteArray text;
+    for (int i = 1; i <= 400; ++i)
+        text += "entry" + QByteArray::number(i) + "\n";
+    writeFile(FilterListFileName(), text);
+    const auto entries = loadFilterList(path());
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(FilterListEntries));
+    EXPECT_EQ(entries.back(), "entry272");
+
+    // One endless line: only the first 64 KiB are read.
+    writeFile(FilterListFileName(), QByteArray(4 * 1024 * 1024, 'x'));
+    const auto huge = loadFilterList(path());
+    ASSERT_EQ(huge.size(), 1u);
+    EXPECT_EQ(huge.front().size(), 64u * 1024u);
+}
+
+TEST_F(FilterListLoad, FoldersAndFifosGiveNoEntriesWithoutBlocking)
+{
+    ASSERT_TRUE(QDir().mkpath(path()));
+    EXPECT_TRUE(loadFilterList(path()).empty());
+    QDir(path()).removeRecursively();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    EXPECT_TRUE(loadFilterList(path()).empty());
+}
+
+TEST_F(FilterListLoad, DamagedFilesGiveTrimmedNonEmptyEntries)
+{
+    const QByteArray valid = readAll(shippedCopy());
+    ASSERT_FALSE(valid.isEmpty());
+    const robustness::DamagePlan plan{.truncationStride = 97, .randomCases = 60, .flippedCases = 30};
+    for (const robustness::DamagedInput& input : robustness::damagedVersions(valid, plan)) {
+        SCOPED_TRACE(input.what);
+        writeFile(FilterListFileName(), input.bytes);
+        const auto entries = loadFilterList(path());
+        ASSERT_LE(entries.size(), static_cast<std::size_t>(FilterListEntries));
+        for (const std::string& entry : entries) {
+            ASSERT_FALSE(entry.empty());
+            ASSERT_FALSE(QByteArray::fromStdString(entry).trimmed().size() != qsizetype(entry.size()));
+        }
+    }
+}
