@@ -1,3 +1,4 @@
+#include "game/shell/stage_scale.h"
 #include "platform/display_switch.h"
 #include "shell_test_support.h"
 
@@ -85,4 +86,34 @@ TEST_F(Stage, QtDesktopReadsTheScreen)
     const QtDesktopScreen screen;
     EXPECT_GT(screen.size().width(), 0);
     EXPECT_GT(screen.logicalDotsPerInch(), 0);
+}
+
+// The factor that keeps the 1024 x 768 stage whole: screens in device pixels,
+// with Qt's screen factor already rounded down to a whole number.
+TEST(StageScale, KeepsTheWholeStageOnScreen)
+{
+    struct Case {
+        QSize screen;
+        double rounded;
+        double expected;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 1, 1.0},       // 100 %, 125 %, 150 %: the stage at its own pixels
+        {{3840, 2160}, 2, 1.0},       // 200 % on a large screen: 2048 x 1536 fits
+        {{2560, 1440}, 2, 0.5},       // 200 %: 1536 rows do not fit in 1440
+        {{1280, 1024}, 2, 0.5},
+        {{3200, 1800}, 3, 2.0 / 3.0}, // 300 %: the largest whole factor that fits is 2
+        {{1024, 768}, 1, 1.0},        // exactly the stage
+        {{800, 600}, 1, 1.0},         // smaller than the stage: nothing smaller than its own pixels
+        {{800, 600}, 2, 0.5},
+    };
+    for (const Case& c : cases) {
+        const double factor = stageScaleFactor(c.screen, c.rounded);
+        EXPECT_DOUBLE_EQ(factor, c.expected) << c.screen.width() << "x" << c.screen.height() << " at " << c.rounded;
+        const double shown = c.rounded * factor;
+        if (c.screen.width() >= 1024 && c.screen.height() >= 768) {
+            EXPECT_LE(1024 * shown, c.screen.width());
+            EXPECT_LE(768 * shown, c.screen.height());
+        }
+    }
 }
