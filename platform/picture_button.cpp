@@ -97,6 +97,17 @@ void ShadowLabel::place(int x, int y, int width, int height)
     back_->setGeometry(x + 1, y + 1, width, height);
 }
 
+void ShadowLabel::setObjectNames(const QString& front, const QString& back)
+{
+    front_->setObjectName(front);
+    back_->setObjectName(back);
+}
+
+void ShadowLabel::setFrontTakesPointer(bool takes)
+{
+    front_->setAttribute(Qt::WA_TransparentForMouseEvents, !takes);
+}
+
 void ShadowLabel::setVisible(bool visible)
 {
     front_->setVisible(visible);

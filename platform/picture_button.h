@@ -51,7 +51,9 @@ public:
     bool disablesButton() const { return isVisibleTo(parentWidget()); }
 };
 
-// A label that shows plain text only, whatever the text holds.
+// A label that shows plain text only, whatever the text holds. It lets the
+// pointer through to what lies beneath it; a caption that answers the pointer
+// clears Qt::WA_TransparentForMouseEvents.
 class PlainLabel : public QLabel {
     Q_OBJECT
 public:
@@ -72,6 +74,13 @@ public:
     bool isVisible() const { return front_->isVisibleTo(front_->parentWidget()); }
     void setFrontColor(const QColor& color);
     void raise();
+
+    // Names the two labels as the window's design does ("lblScore0" and
+    // "lblScore1", "lblStatA9" and "lblStatAShadow9").
+    void setObjectNames(const QString& front, const QString& back);
+    // Both labels let the pointer through to what lies beneath them, unless
+    // the front is made to take it: a caption that answers hovers or clicks.
+    void setFrontTakesPointer(bool takes);
 
     PlainLabel* front() const { return front_; }
     PlainLabel* back() const { return back_; }

@@ -144,8 +144,11 @@ void FrmMain::setupNotes()
 void FrmMain::setupCaptions()
 {
     lblScore = new ShadowLabel(this, Silver, cartoon(12));
+    lblScore->setObjectNames(QStringLiteral("lblScore0"), QStringLiteral("lblScore1"));
+    lblScore->back()->setFont(cartoon(11.25));
     lblScore->place(610, 716, 93, 19);
     lblLayoutMain = new ShadowLabel(this, Silver, cartoon(12));
+    lblLayoutMain->setObjectNames(QStringLiteral("lblLayoutMain0"), QStringLiteral("lblLayoutMain1"));
     lblLayoutMain->place(711, 716, 95, 18);
 }
 

@@ -325,8 +325,6 @@ void GameProgram::createMusicAndHelp()
     helpPanel_->move(136, 108);
     helpPanel_->hide();
     balloons_ = std::make_unique<HelpBalloons>(frmMain_);
-    balloons_->add(frmMain_->lblScore->front(), QStringLiteral("lblScore0"));
-    balloons_->add(frmMain_->lblLayoutMain->front(), QStringLiteral("lblLayoutMain0"));
 }
 
 void GameProgram::connectLayoutsPanel()

@@ -28,12 +28,6 @@ const std::vector<HelpBalloons::Balloon>& HelpBalloons::table()
     return balloons;
 }
 
-void HelpBalloons::add(QWidget* widget, const QString& control)
-{
-    if (widget)
-        added_.push_back({widget, control});
-}
-
 std::vector<QWidget*> HelpBalloons::controlsNamed(const QString& control) const
 {
     std::vector<QWidget*> found;
@@ -43,17 +37,16 @@ std::vector<QWidget*> HelpBalloons::controlsNamed(const QString& control) const
         for (QWidget* w : root_->findChildren<QWidget*>(control))
             found.push_back(w);
     }
-    for (const Added& a : added_)
-        if (a.widget && a.control == control && std::find(found.begin(), found.end(), a.widget) == found.end())
-            found.push_back(a.widget);
     return found;
 }
 
 void HelpBalloons::SetHelpBalloons(int On)
 {
     for (const Balloon& b : table())
-        for (QWidget* w : controlsNamed(b.control))
+        for (QWidget* w : controlsNamed(b.control)) {
+            w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
             w->setToolTip(On == 1 ? b.text : QString());
+        }
 }
 
 } // namespace quilmar

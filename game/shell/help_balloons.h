@@ -9,10 +9,10 @@
 namespace quilmar {
 
 // The help balloons: the tooltips of the window's controls, all on or all
-// off. Controls are found by name under the root window when the balloons
-// are set ("lblSkipTrack", "lblTotalPlayed3", "lblProScore7"...), so panels
-// built later take part as long as they carry their design names; controls
-// without a name (the shadow labels' fronts) are added by hand.
+// off. Controls are found by their design names under the root window when
+// the balloons are set ("lblSkipTrack", "lblTotalPlayed3", "lblProScore7",
+// the front of a shadow pair "lblScore0"), so panels built later take part as
+// long as they carry their design names.
 class HelpBalloons {
 public:
     struct Balloon {
@@ -25,24 +25,16 @@ public:
 
     explicit HelpBalloons(QWidget* root) : root_(root) {}
 
-    // A control that has no object name of its own takes the balloon of `control`.
-    void add(QWidget* widget, const QString& control);
-
     // SetHelpBalloons(On): 1 gives every control its text; any other value
-    // clears them all.
+    // clears them all. Every control of the table takes the pointer, even a
+    // caption that otherwise lets it through, or its balloon could never show.
     void SetHelpBalloons(int On);
 
-    // The controls found under the root (and added) for a design name.
+    // The controls found under the root for a design name.
     std::vector<QWidget*> controlsNamed(const QString& control) const;
 
 private:
-    struct Added {
-        QPointer<QWidget> widget;
-        QString control;
-    };
-
     QPointer<QWidget> root_;
-    std::vector<Added> added_;
 };
 
 } // namespace quilmar

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace quilmar {
 
 using namespace options_edit;
@@ -111,6 +113,20 @@ OptionsPanel::OptionsPanel(Options& options, ShellState& shell, OptionsHost& hos
     setupTileSetRow();
     setupBackgroundRow();
     setupButtons();
+    // The controls whose hover resets the previews; a control that does not
+    // follow the pointer would keep its moves from the panel.
+    for (QWidget* hover : hoverResets()) {
+        hover->setMouseTracking(true);
+        hover->installEventFilter(this);
+    }
+}
+
+std::vector<QWidget*> OptionsPanel::hoverResets() const
+{
+    std::vector<QWidget*> controls = {lblOptSoundFX, lblOptMusic};
+    controls.insert(controls.end(), imgOptBackground.begin(), imgOptBackground.end());
+    controls.insert(controls.end(), lblOptTileSet.begin(), lblOptTileSet.end());
+    return controls;
 }
 
 // The music player may go before or after the panel: neither reaches into
@@ -144,6 +160,9 @@ void OptionsPanel::setupGameType()
         connect(lblGameType[i], &ClickLabel::clicked, this, [this, i] { imgGameType_Click(i); });
     }
     imgGameDesc = fixedPicture(this, QStringLiteral("imgGameDesc"), QRect(0, 79, 752, 37), QPixmap());
+    // The strip lies over the row of checks: it shows, but the pointer goes
+    // through it to the checks and the panel beneath.
+    imgGameDesc->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void OptionsPanel::setupChecks()
@@ -750,12 +769,16 @@ void OptionsPanel::mouseMoveEvent(QMouseEvent*) { ResetOptionsPreview(); }
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove)
+    if (event->type() == QEvent::MouseMove) {
         for (int i = 0; i < 3; ++i)
             if (watched == lblGameType[i]) {
                 lblGameType_MouseMove(i);
                 return true;
             }
+        const std::vector<QWidget*> resets = hoverResets();
+        if (std::find(resets.begin(), resets.end(), watched) != resets.end())
+            ResetOptionsPreview();
+    }
     return RecordPanel::eventFilter(watched, event);
 }
 

@@ -12,6 +12,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <vector>
 
 namespace quilmar {
 
@@ -176,6 +177,7 @@ private:
     void setupBackgroundRow();
     void setupSheets();
     void setupButtons();
+    std::vector<QWidget*> hoverResets() const;
 
     void showOption(ClickLabel* mark, bool on);
     void showPageRadios(bool page0On, bool page1On);

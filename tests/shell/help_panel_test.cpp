@@ -139,14 +139,11 @@ TEST_F(HelpBalloonsTest, EveryControlOfTheTableCarriesItsTextOnlyWhileOn)
         controls.push_back(w);
     }
     ASSERT_EQ(controls.size(), 43u);
-    auto* unnamed = new QLabel(&window);
     HelpBalloons balloons(&window);
-    balloons.add(unnamed, QStringLiteral("lblScore0"));
 
     balloons.SetHelpBalloons(1);
     for (size_t i = 0; i < controls.size(); ++i)
         EXPECT_EQ(controls[i]->toolTip(), HelpBalloons::table()[i].text) << HelpBalloons::table()[i].control.toStdString();
-    EXPECT_EQ(unnamed->toolTip(), QStringLiteral(" Your Score "));
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("lblProScore10"))->toolTip(),
               QStringLiteral(" Master Score for this player. Based on all high score entries "));
 
@@ -155,7 +152,6 @@ TEST_F(HelpBalloonsTest, EveryControlOfTheTableCarriesItsTextOnlyWhileOn)
         balloons.SetHelpBalloons(off);
         for (QWidget* w : controls)
             EXPECT_TRUE(w->toolTip().isEmpty()) << off;
-        EXPECT_TRUE(unnamed->toolTip().isEmpty());
     }
 }
 

@@ -123,6 +123,7 @@ void ProfilePanel::buildSlots()
     }
     for (int i = 1; i <= GraphSlots; ++i) {
         auto* score = new ShadowLabel(this, ScoreColour, cartoon(12));
+        score->setObjectNames(QStringLiteral("lblProScore%1").arg(i), QStringLiteral("lblProScoreShadow%1").arg(i));
         score->place(ScoreLeft, ScoreTop + RowStep * (i - 1), 67, 19);
         score->setVisible(false);
         lblProScore[static_cast<std::size_t>(i)] = score;
@@ -151,11 +152,15 @@ void ProfilePanel::buildStatistics()
         const int top = rival ? StatsRow10Top : StatsTop + RowStep * (k - 1);
         for (auto* columnLabels : {&lblStatA, &lblStatB}) {
             auto* row = new ShadowLabel(this, ScoreColour, rival ? verdanaBold(9.75) : cartoon(12));
+            const QString name = columnLabels == &lblStatA ? QStringLiteral("lblStatA") : QStringLiteral("lblStatB");
+            row->setObjectNames(name + QString::number(k), name + QStringLiteral("Shadow") + QString::number(k));
             row->place(columnLabels == &lblStatA ? ColumnALeft : ColumnBLeft, top, 107, 19);
             (*columnLabels)[static_cast<std::size_t>(k)] = row;
         }
     }
+    // Row 9 names a layout: a click plays it, a hover says so.
     for (ShadowLabel* row9 : {lblStatA[LowScoreRow], lblStatB[LowScoreRow]}) {
+        row9->setFrontTakesPointer(true);
         row9->front()->setMouseTracking(true);
         row9->front()->installEventFilter(this);
     }
@@ -182,9 +187,11 @@ void ProfilePanel::buildGraph()
     connect(picGraph, &ProfileGraph::clicked, this, &ProfilePanel::picGraph_Click);
 
     lblGraphScore = new ShadowLabel(this, ScoreColour, cartoon(12));
+    lblGraphScore->setObjectNames(QStringLiteral("lblGraphScore0"), QStringLiteral("lblGraphScore1"));
     lblGraphScore->place(630, 306, 106, 19);
     lblGraphScore->setVisible(false);
     lblGraphLayout = new ShadowLabel(this, ScoreColour, cartoon(12));
+    lblGraphLayout->setObjectNames(QStringLiteral("lblGraphLayout0"), QStringLiteral("lblGraphLayout1"));
     lblGraphLayout->place(439, 306, 106, 19);
     lblGraphLayout->setVisible(false);
 
