@@ -1,6 +1,7 @@
 #include "picture_button.h"
 
 #include "platform/centre_click.h"
+#include "platform/fit_text.h"
 
 #include <QMouseEvent>
 
@@ -83,12 +84,29 @@ ShadowLabel::ShadowLabel(QWidget* parent, const QColor& front, const QFont& font
     }
     back_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     setFrontColor(front);
+    frontFont_ = font;
+    backFont_ = font;
 }
 
 void ShadowLabel::setText(const QString& text)
 {
     front_->setText(text);
     back_->setText(text);
+}
+
+void ShadowLabel::setFittedText(const QString& text, int margin)
+{
+    front_->setFont(fittedFont(frontFont_, text, front_->width() - margin));
+    back_->setFont(fittedFont(backFont_, text, back_->width() - margin));
+    setText(text);
+}
+
+void ShadowLabel::setFonts(const QFont& front, const QFont& back)
+{
+    frontFont_ = front;
+    backFont_ = back;
+    front_->setFont(front);
+    back_->setFont(back);
 }
 
 void ShadowLabel::place(int x, int y, int width, int height)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 
@@ -69,6 +70,14 @@ public:
 
     void setText(const QString& text);
     QString text() const { return front_->text(); }
+    // The caption in the pair's own fonts, made smaller where it would not fit
+    // the front's width less `margin` pixels (fittedFont), so a long name
+    // stays inside its place and a short one after it gets its size back.
+    void setFittedText(const QString& text, int margin = 4);
+    // The fonts the captions are written in (and fitted from): both labels'
+    // or the front's and the back's.
+    void setFont(const QFont& font) { setFonts(font, font); }
+    void setFonts(const QFont& front, const QFont& back);
     void place(int x, int y, int width, int height);
     void setVisible(bool visible);
     bool isVisible() const { return front_->isVisibleTo(front_->parentWidget()); }
@@ -88,6 +97,8 @@ public:
 private:
     PlainLabel* back_;
     PlainLabel* front_;
+    QFont frontFont_;
+    QFont backFont_;
 };
 
 } // namespace quilmar

@@ -3,7 +3,6 @@
 #include "game/shell/fallback_art.h"
 #include "game/shell/window_art.h"
 #include "platform/button_art.h"
-#include "platform/fit_text.h"
 #include "platform/panel_style.h"
 #include "platform/picture_sheet.h"
 
@@ -145,7 +144,7 @@ void FrmMain::setupCaptions()
 {
     lblScore = new ShadowLabel(this, Silver, cartoon(12));
     lblScore->setObjectNames(QStringLiteral("lblScore0"), QStringLiteral("lblScore1"));
-    lblScore->back()->setFont(cartoon(11.25));
+    lblScore->setFonts(cartoon(12), cartoon(11.25));
     lblScore->place(610, 716, 93, 19);
     lblLayoutMain = new ShadowLabel(this, Silver, cartoon(12));
     lblLayoutMain->setObjectNames(QStringLiteral("lblLayoutMain0"), QStringLiteral("lblLayoutMain1"));
@@ -296,10 +295,7 @@ void FrmMain::render()
         lblScore->setText(s.ScoreCaption);
     if (changes.has(LayoutCaptionPart)) {
         // A long layout name shrinks to the label rather than losing its ends.
-        const QFont font = fittedFont(cartoon(12), s.LayoutCaption, lblLayoutMain->front()->width() - 4);
-        lblLayoutMain->front()->setFont(font);
-        lblLayoutMain->back()->setFont(font);
-        lblLayoutMain->setText(s.LayoutCaption);
+        lblLayoutMain->setFittedText(s.LayoutCaption);
     }
     if (changes.has(WordPart))
         drawWord();

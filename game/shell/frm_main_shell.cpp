@@ -1,5 +1,6 @@
 #include "frm_main_shell.h"
 
+#include "game/shell/options_edit.h"
 #include "game/shell/window_art.h"
 #include "platform/button_art.h"
 #include "platform/picture_sheet.h"
@@ -374,10 +375,8 @@ void ShellControls::lblCloseGame_Click()
     showContainer(false);
     if (p_.host.GameInProgress())
         p_.host.recordRunningGame();
-    if (p_.host.optionsPanelOpen()) {
-        p_.shell.TileSetGroup = p_.shell.SavedTileSetGroup;
-        p_.shell.BackgroundGroup = p_.shell.SavedBackgroundGroup;
-    }
+    if (p_.host.optionsPanelOpen())
+        options_edit::restoreChooserPages(p_.shell);
     p_.host.SaveSettings();
     modes_->QuitGame();
 }

@@ -16,6 +16,7 @@
 #include "game/shell/music_player.h"
 #include "game/shell/options_host.h"
 #include "game/shell/options_panel.h"
+#include "game/shell/position_controls.h"
 #include "game/shell/settings_file.h"
 #include "game/shell/startup_tables.h"
 #include "platform/record_file.h"
@@ -56,7 +57,11 @@ public:
         p_.frmMain_->game().TileSetCount = p_.shell_.packs.TileSetCount;
         p_.frmMain_->game().BackgroundCount = p_.shell_.BackgroundCount;
     }
-    void PositionControls() override {} // the window is laid out in pixels at any dots per inch
+    void PositionControls() override
+    {
+        quilmar::PositionControls({*p_.frmMain_, *p_.shellControls_, *p_.music_, *p_.scoresPanel_, *p_.profilePanel_,
+                                   *p_.historyPanel_, *p_.layoutsPanel_, *p_.optionsPanel_, *p_.helpPanel_});
+    }
     void loadTileSheet(const QString& relative) override { p_.frmMain_->loadTileSheet(relative); }
     void ResetTileFaces() override { game().ResetTileFaces(); }
     void ShowNotePicture(int note) override { game().ShowNotePicture(note); }
@@ -221,8 +226,8 @@ private:
     GameProgram& p_;
 };
 
-GameProgram::GameProgram(ProgramFolder folder)
-    : folder_(std::move(folder)), addresses_(LinkSettings::load(folder_)), words_(folder_), dictionaryPort_(words_),
+GameProgram::GameProgram(ProgramFolder folder, const DesktopScreen* desktop)
+    : folder_(std::move(folder)), desktop_(desktop ? *desktop : qtDesktop_), addresses_(LinkSettings::load(folder_)), words_(folder_), dictionaryPort_(words_),
       recordsPort_(records_, folder_, options_, layout_), layoutsPort_(layout_)
 {
     startupHost_ = std::make_unique<StartupAdapter>(*this);

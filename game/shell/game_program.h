@@ -47,7 +47,9 @@ class ShellControls;
 class GameProgram : public QObject {
     Q_OBJECT
 public:
-    explicit GameProgram(ProgramFolder folder);
+    // `desktop`: the screen as start-up measures it (its dots per inch decide
+    // the placement table); none: the real screen. It must outlive the program.
+    explicit GameProgram(ProgramFolder folder, const DesktopScreen* desktop = nullptr);
     ~GameProgram() override;
 
     // The one message of its own that the game shows: a second copy on the
@@ -97,7 +99,8 @@ private:
     QtSoundPlayer sound_;
     QtEventPump pump_;
     QtDisplaySwitch display_;
-    QtDesktopScreen desktop_;
+    QtDesktopScreen qtDesktop_;
+    const DesktopScreen& desktop_;
     QtLinkOpener links_;
     LinkSettings addresses_;
     QtMp3Player mp3_; // ActiveMP31

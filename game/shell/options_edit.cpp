@@ -25,6 +25,14 @@ void BeginOptionsEdit(PendingOptions& pending, const Options& options, ShellStat
     shell.SavedBackgroundGroup = shell.BackgroundGroup;
 }
 
+void restoreChooserPages(ShellState& shell)
+{
+    shell.TileSetGroup = shell.SavedTileSetGroup;
+    shell.BackgroundGroup = shell.SavedBackgroundGroup;
+    if (const int position = shell.packs.positionOf(shell.TileSetGroup); position > 0)
+        shell.TileSetGroupPos = static_cast<std::int16_t>(position);
+}
+
 void copyPendingToActive(const PendingOptions& pending, Options& options)
 {
     options.GameType = pending.PendingGameType;

@@ -49,6 +49,11 @@ enum ChoiceOption : int { Named = 0, Cycle = 1, Random = 2 };
 // chooser pages take the live ones (for Cancel and the exit label).
 void BeginOptionsEdit(PendingOptions& pending, const Options& options, ShellState& shell);
 
+// Every way out of the panel but Accept (Cancel, the exit label): the chooser
+// pages as they stood when the panel opened, and the page arrows' position
+// in the installed sets with them, so the arrows step from the restored page.
+void restoreChooserPages(ShellState& shell);
+
 // Accept's copy: the ten pending values become the active options; the
 // window mode is not touched.
 void copyPendingToActive(const PendingOptions& pending, Options& options);

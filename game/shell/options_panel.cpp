@@ -553,11 +553,7 @@ void OptionsPanel::imgButOptionsAccept_MouseUp()
 
 void OptionsPanel::imgButOptionsCancel_MouseUp()
 {
-    shell_.TileSetGroup = shell_.SavedTileSetGroup;
-    shell_.BackgroundGroup = shell_.SavedBackgroundGroup;
-    // The page arrows step from the restored page, not from the last one shown.
-    if (const int position = shell_.packs.positionOf(shell_.TileSetGroup); position > 0)
-        shell_.TileSetGroupPos = static_cast<std::int16_t>(position);
+    restoreChooserPages(shell_);
     edit_.pending.PendingTileSet = options_.TileSet;
     // The board's tile sheet was never touched by the choosers: it keeps the
     // looks of the game on the board (the letters in Wisdom, the dealt set of

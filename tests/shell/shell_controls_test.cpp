@@ -137,11 +137,13 @@ TEST_F(ShellWidgets, CloseLabelQuitsAtOnceWithTheChooserPagesOfTheOpening)
     host.optionsOpen = true;
     shell.SavedTileSetGroup = 1;
     shell.TileSetGroup = 2; // paged while the options panel was open
+    shell.TileSetGroupPos = 3;
     shell.SavedBackgroundGroup = 0;
     shell.BackgroundGroup = 1;
     click(controls->lblCloseGame);
     EXPECT_EQ(host.log, (QStringList{"recordRunningGame", "SaveSettings", "endProgram"}));
     EXPECT_EQ(shell.TileSetGroup, 1);
+    EXPECT_EQ(shell.TileSetGroupPos, 2) << "the arrows' position follows the restored page, as Cancel does";
     EXPECT_EQ(shell.BackgroundGroup, 0);
 }
 

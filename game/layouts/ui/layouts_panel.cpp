@@ -8,7 +8,6 @@
 #include "game/records/ui/records_art.h"
 #include "platform/button_art.h"
 #include "platform/event_pump.h"
-#include "platform/fit_text.h"
 #include "platform/picture_sheet.h"
 
 #include <QMouseEvent>
@@ -76,6 +75,9 @@ private:
 };
 
 namespace {
+
+// The name of an expansion-pack layout: the chooser's gold.
+const QColor LayoutNameColour(221, 207, 110);
 
 // The name plate's writing of an expansion-pack layout, before any shrinking.
 QFont layoutNameFont()
@@ -184,7 +186,7 @@ LayoutsPanel::LayoutsPanel(LayoutState& state, const WonLostCounts& counts, Butt
     const QFont nameFont = layoutNameFont();
     for (int k = 0; k < 12; ++k) {
         const int c = k % ThumbColumns, r = k / ThumbColumns;
-        Layout_Name_[k] = new ShadowLabel(picThumbs_, Qt::white, nameFont);
+        Layout_Name_[k] = new ShadowLabel(picThumbs_, LayoutNameColour, nameFont);
         Layout_Name_[k]->place(43 + 184 * c, 125 + 149 * r, 114, 23);
         Layout_Name_[k]->front()->setObjectName(QStringLiteral("Layout_Name%1").arg(k));
         Layout_Name_[k]->back()->setObjectName(QStringLiteral("Layout_Name_S%1").arg(k));
@@ -327,10 +329,7 @@ void LayoutsPanel::ShowLayoutPageStats()
         if (pack) {
             const QString name = n > 0 ? QString::fromLatin1(state_.LayoutName[n].c_str()) : QString();
             // A pack's long name shrinks to its plate rather than being cut at both ends.
-            const QFont font = fittedFont(layoutNameFont(), name, Layout_Name_[i]->front()->width() - 4);
-            Layout_Name_[i]->front()->setFont(font);
-            Layout_Name_[i]->back()->setFont(font);
-            Layout_Name_[i]->setText(name);
+            Layout_Name_[i]->setFittedText(name);
             Layout_Name_[i]->setVisible(true);
         } else {
             Layout_Name_[i]->setVisible(false);

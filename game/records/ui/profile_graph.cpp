@@ -5,7 +5,7 @@
 
 namespace quilmar {
 
-const QColor ProfileGraph::LineColour(255, 255, 0);
+const QColor ProfileGraph::LineColour(188, 185, 92);
 
 namespace {
 

@@ -17,7 +17,9 @@ namespace quilmar {
 class ProfileGraph : public QWidget {
     Q_OBJECT
 public:
-    static const QColor LineColour; // the cross-hair: yellow
+    // The cross-hair: a muted gold, the colour start-up gives the four lines
+    // over their yellow of the design.
+    static const QColor LineColour;
 
     explicit ProfileGraph(QWidget* parent = nullptr);
 

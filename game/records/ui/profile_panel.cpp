@@ -121,6 +121,7 @@ void ProfilePanel::buildSlots()
         connect(list, &PlayerList::droppedDown, this, [this, i] { cboPlayerList_DropDown(i); });
         connect(list, &QComboBox::activated, this, [this, i](int) { cboPlayerList_Click(i); });
     }
+    buildBevels();
     for (int i = 1; i <= GraphSlots; ++i) {
         auto* score = new ShadowLabel(this, ScoreColour, cartoon(12));
         score->setObjectNames(QStringLiteral("lblProScore%1").arg(i), QStringLiteral("lblProScoreShadow%1").arg(i));
@@ -143,6 +144,40 @@ void ProfilePanel::buildSlots()
     lblSetProfile->setFont(cartoon(12));
     lblSetProfile->setAlignment(Qt::AlignCenter);
     setTextColour(lblSetProfile, QColor(255, 236, 170));
+}
+
+void ProfilePanel::buildBevels()
+{
+    // Each list sits sunken in the panel: a dark line over it and to its left,
+    // a light one down the right of the column of ten.
+    const auto line = [this](const QRect& place, const QColor& colour, const QString& name) {
+        auto* bevel = new QLabel(this);
+        bevel->setObjectName(name);
+        bevel->setGeometry(place);
+        bevel->setAutoFillBackground(true);
+        QPalette palette = bevel->palette();
+        palette.setColor(QPalette::Window, colour);
+        bevel->setPalette(palette);
+        bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        bevel->lower();
+        return bevel;
+    };
+    const QColor dark(24, 16, 8);
+    for (int i = 1; i <= ProfileSlots; ++i) {
+        const QRect list = cboPlayerList[static_cast<std::size_t>(i)]->geometry();
+        picBevel[static_cast<std::size_t>(i - 1)] =
+            line(QRect(list.left(), list.top() - 1, list.width(), 1), dark, QStringLiteral("picBevel%1").arg(i - 1));
+    }
+    for (int i : {StatsSlotA, StatsSlotB}) {
+        const QRect list = cboPlayerList[static_cast<std::size_t>(i)]->geometry();
+        const std::size_t k = i == StatsSlotA ? 12 : 13;
+        picBevel[k] = line(QRect(list.left() - 1, list.top() - 1, 1, list.height() + 1), dark,
+                           QStringLiteral("picBevel%1").arg(k));
+    }
+    const QRect first = cboPlayerList[1]->geometry();
+    const QRect last = cboPlayerList[GraphSlots]->geometry();
+    picBevelRight = line(QRect(first.right() + 1, first.top() - 1, 1, last.bottom() - first.top() + 2),
+                         QColor(150, 128, 96), QStringLiteral("picBevelRight"));
 }
 
 void ProfilePanel::buildStatistics()

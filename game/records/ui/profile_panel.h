@@ -118,6 +118,10 @@ public:
 
     // The controls, by their indexed names (unused indexes stay null).
     std::array<PlayerList*, ProfileSlots + 1> cboPlayerList{}; // 1 to 12
+    // Thin bevels along the lists' edges: the tops of lists 1 to 12 (0 to 11),
+    // the left edges of lists 11 and 12 (12, 13), the right edge of the column.
+    std::array<QLabel*, 14> picBevel{};
+    QLabel* picBevelRight = nullptr;
     std::array<ShadowLabel*, GraphSlots + 1> lblProScore{};    // 1 to 10, with lblProScoreShadow
     std::array<ClickLabel*, 4> imgGameTypeProfile{};           // 1 to 3
     std::array<ClickLabel*, 4> lblGameTypeProfile{};           // 1 to 3
@@ -143,6 +147,7 @@ protected:
 
 private:
     void buildSlots();
+    void buildBevels();
     void buildStatistics();
     void buildGraph();
     void buildButtons(ButtonState& buttons);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QMouseEvent>
+#include <QMoveEvent>
 
 namespace quilmar {
 
@@ -99,8 +100,7 @@ ScoresPanel::ScoresPanel(Records& records, RecordsHost& host, ButtonState& butto
     for (int k = 0; k < LayoutButtons; ++k) {
         const auto i = static_cast<std::size_t>(k);
         auto* button = new PictureButton(buttons, this);
-        layoutButtonHome_[i] = QPoint(LayoutButtonLeft, LayoutButtonTop + LayoutButtonStep * k);
-        button->place(layoutButtonHome_[i].x(), layoutButtonHome_[i].y(), 115, 29);
+        button->place(LayoutButtonLeft, LayoutButtonTop + LayoutButtonStep * k, 115, 29);
         button->installEventFilter(this);
         imgScrLayout[i] = button;
         connect(button, &PictureButton::released, this, [this, k] { layoutReleased(k); });
@@ -254,16 +254,18 @@ void ScoresPanel::openInPlaceOf(QWidget& from, const std::function<void()>& unlo
 
 bool ScoresPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    // A layout button's name and its shadow move with the button's press look.
+    // A layout button's name and its shadow ride on the button: they follow
+    // its press look by the same step from wherever they stand (the placement
+    // table of a screen not at 96 dots per inch puts them elsewhere).
     if (event->type() == QEvent::Move) {
+        const auto* move = static_cast<QMoveEvent*>(event);
         for (int k = 0; k < LayoutButtons; ++k) {
             const auto i = static_cast<std::size_t>(k);
             if (watched != imgScrLayout[i])
                 continue;
-            const QPoint shift = imgScrLayout[i]->pos() - layoutButtonHome_[i];
-            const QPoint nameHome(NameLeft, NameTop + LayoutButtonStep * k);
-            lblLayoutName[i]->move(nameHome + shift);
-            lblLayoutName[i + LayoutButtons]->move(nameHome + QPoint(1, 1) + shift);
+            const QPoint step = move->pos() - move->oldPos();
+            for (ClickLabel* name : {lblLayoutName[i], lblLayoutName[i + LayoutButtons]})
+                name->move(name->pos() + step);
         }
     }
     return RecordPanel::eventFilter(watched, event);

@@ -101,7 +101,6 @@ private:
     HistoryPanel* history_ = nullptr;
     QPixmap optionOff_;
     QPixmap optionOn_;
-    std::array<QPoint, LayoutButtons> layoutButtonHome_{};
 };
 
 } // namespace quilmar
