@@ -111,3 +111,20 @@ TEST_F(GeneratedLayouts, TestPackInstallsAsSetThree)
         EXPECT_TRUE(faults.clean()) << "pack layout " << layout << ": " << faults.describe();
     }
 }
+
+// The test pack carries every picture a pack brings: its 24 tile sheets,
+// its tile-set chooser page and a thumbnail sheet for each of its groups.
+TEST_F(GeneratedLayouts, TestPackHasItsPictures)
+{
+    const ProgramFolder pack(QDir(folder->root()).absoluteFilePath(QStringLiteral("../fixtures/layout-pack")));
+    std::set<size_t> distinct;
+    for (int tileSet = 73; tileSet <= 96; ++tileSet) {
+        const QImage sheet = loadPicture(pack.path(dataFileName(QStringLiteral("TS"), tileSet)));
+        ASSERT_EQ(sheet.size(), QSize(720, 540)) << tileSet;
+        distinct.insert(qHashBits(sheet.constBits(), size_t(sheet.sizeInBytes())));
+    }
+    EXPECT_EQ(distinct.size(), 24u) << "every pack tile set has its own look";
+    EXPECT_EQ(loadPicture(pack.path(QStringLiteral("\\DATA\\TS9003"))).size(), QSize(720, 120));
+    for (int group = 0; group < LayoutGroups; ++group)
+        EXPECT_EQ(loadPicture(pack.path(ThumbnailSheetFileName(3, group))).size(), QSize(752, 448)) << group;
+}

@@ -32,6 +32,25 @@ protected:
         QDir(root.path()).mkpath(QStringLiteral("SCOR"));
     }
 
+    // Installs the generated test expansion pack (pack 1, layout set 3, tile
+    // sets 73 to 96): DATA becomes a folder of links to the generated files
+    // and to the pack's. False when the pack was not generated.
+    bool addTestPack()
+    {
+        const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/DATA");
+        const QDir pack(qEnvironmentVariable("QUILMAR_TEST_DATA") + QStringLiteral("/../fixtures/layout-pack/DATA"));
+        if (!pack.exists(QStringLiteral("XP0001")))
+            return false;
+        QFile::remove(root.filePath(QStringLiteral("DATA")));
+        QDir folder(root.path());
+        folder.mkpath(QStringLiteral("DATA"));
+        folder.cd(QStringLiteral("DATA"));
+        for (const QDir& from : {QDir(data), pack})
+            for (const QString& name : from.entryList(QDir::Files))
+                QFile::link(from.filePath(name), folder.filePath(name));
+        return true;
+    }
+
     // True when SetUp skipped the test or failed; a derived SetUp returns then.
     bool setUpStopped() const { return IsSkipped() || HasFatalFailure(); }
 

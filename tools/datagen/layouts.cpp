@@ -120,56 +120,70 @@ void drawMiniature(QPainter& p, const QRectF& box, const quilmar::LayoutPlaces& 
     }
 }
 
-// The thumbnail sheets "\DATA\LY0001" to "\DATA\LY0030": for each set and
-// group, twelve miniatures in 4 columns and 3 rows, each with its name on a
-// light strip below, where the chooser's played and won counts stand.
+// A thumbnail sheet of `group` of layout set `set`: twelve miniatures in 4
+// columns and 3 rows, each over a light strip where the chooser's played and
+// won counts stand. A built-in set's sheet carries each name on its strip;
+// on an expansion pack's sheet the chooser writes the names itself.
+QImage thumbnailSheet(const std::vector<DesignedLayout>& designs, int set, int group)
+{
+    const bool namesOnSheet = set < quilmar::BuiltInSets;
+    QImage sheet(752, 448, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    for (int k = 0; k < 12; ++k) {
+        const int layout = quilmar::LayoutForThumbnail(group, k);
+        const DesignedLayout& designed = designs[layout];
+        quilmar::LayoutState state;
+        state.LayoutSet = static_cast<std::int16_t>(set);
+        state.LayoutNumber = layout;
+        state.LayoutOrigin[quilmar::AbsoluteLayoutNumber(set, layout)] = designed.origin;
+        const QRectF box(quilmar::ThumbLeft(k), quilmar::ThumbTop(k), quilmar::ThumbWidth, quilmar::ThumbHeight);
+        drawMiniature(p, box.adjusted(1, 1, -1, -2), designed.places, quilmar::LayoutBoardOrigin(state));
+        const QRectF strip(box.left(), box.bottom() + 1, box.width(), 26);
+        QPainterPath band;
+        band.addRoundedRect(strip, 4, 4);
+        p.fillPath(band, QColor(226, 216, 188));
+        if (namesOnSheet) {
+            p.setPen(QColor(40, 30, 70));
+            p.drawText(strip.adjusted(2, 0, -2, -12), Qt::AlignHCenter | Qt::AlignTop,
+                       QString::fromLatin1(designed.name.c_str()));
+        } else {
+            // A dark plate under the chooser's gold name, between the counts.
+            QPainterPath plate;
+            plate.addRoundedRect(QRectF(box.left() + 27, box.top() + 109, 114, 23), 5, 5);
+            p.fillPath(plate, QColor(58, 44, 30));
+        }
+    }
+    p.end();
+    return sheet;
+}
+
+// The thumbnail sheets "\DATA\LY0001" to "\DATA\LY0030" of the built-in sets.
 bool writeThumbnailSheets(const Target& target)
 {
     const auto* designed = designedSets();
     if (!designed)
         return false;
-    const auto& sets = *designed;
     for (int set = 0; set < 3; ++set)
-        for (int group = 0; group < quilmar::LayoutGroups; ++group) {
-            QImage sheet(752, 448, QImage::Format_RGB32);
-            sheet.fill(Qt::black);
-            QPainter p(&sheet);
-            p.setRenderHint(QPainter::Antialiasing);
-            QFont font(QStringLiteral("DejaVu Sans"));
-            font.setPixelSize(11);
-            font.setBold(true);
-            p.setFont(font);
-            for (int k = 0; k < 12; ++k) {
-                const int layout = quilmar::LayoutForThumbnail(group, k);
-                const DesignedLayout& designed = sets[set][layout];
-                quilmar::LayoutState state;
-                state.LayoutSet = static_cast<std::int16_t>(set);
-                state.LayoutNumber = layout;
-                state.LayoutOrigin[quilmar::AbsoluteLayoutNumber(set, layout)] = designed.origin;
-                const QRectF box(quilmar::ThumbLeft(k), quilmar::ThumbTop(k), quilmar::ThumbWidth,
-                                 quilmar::ThumbHeight);
-                drawMiniature(p, box.adjusted(1, 1, -1, -2), designed.places, quilmar::LayoutBoardOrigin(state));
-                const QRectF strip(box.left(), box.bottom() + 1, box.width(), 26);
-                QPainterPath band;
-                band.addRoundedRect(strip, 4, 4);
-                p.fillPath(band, QColor(226, 216, 188));
-                p.setPen(QColor(40, 30, 70));
-                p.drawText(strip.adjusted(2, 0, -2, -12), Qt::AlignHCenter | Qt::AlignTop,
-                           QString::fromLatin1(designed.name.c_str()));
-            }
-            p.end();
-            if (!sheet.save(dataPath(target.game, QStringLiteral("LY"), quilmar::ThumbnailSheetNumber(set, group)),
-                            "PNG"))
+        for (int group = 0; group < quilmar::LayoutGroups; ++group)
+            if (!thumbnailSheet((*designed)[set], set, group)
+                     .save(dataPath(target.game, QStringLiteral("LY"), quilmar::ThumbnailSheetNumber(set, group)),
+                           "PNG"))
                 return false;
-        }
     return true;
 }
 
 // A test expansion pack, outside the shipped data folder: "XP0001" (24
-// tile-set names, then 120 layout names) and its table "LY9003".
+// tile-set names, then 120 layout names), its table "LY9003" and its
+// thumbnail sheets "LY0031" to "LY0040". Its tile sheets are the tiles step's.
 bool writeTestPack(const Target& target)
 {
-    QDir fixture(target.game.absoluteFilePath(QStringLiteral("../fixtures/layout-pack")));
+    const QDir fixture = testPackFolder(target);
     if (!QDir().mkpath(fixture.filePath(QStringLiteral("DATA"))))
         return false;
     QByteArray list;
@@ -185,8 +199,15 @@ bool writeTestPack(const Target& target)
     const auto& pack = *designedPack;
     for (int layout = 1; layout <= quilmar::LayoutsPerSet; ++layout)
         list += QByteArray::fromStdString(pack[layout].name) + "\r\n";
-    return writeBytes(dataPath(fixture, QStringLiteral("XP"), 1), list) &&
-           writeBytes(dataPath(fixture, QStringLiteral("LY9"), 3, 3), quilmar::EncodePackTables(placesOf(pack)));
+    constexpr int PackSet = quilmar::BuiltInSets; // pack 1 is layout set 3
+    if (!writeBytes(dataPath(fixture, QStringLiteral("XP"), 1), list) ||
+        !writeBytes(dataPath(fixture, QStringLiteral("LY9"), PackSet, 3), quilmar::EncodePackTables(placesOf(pack))))
+        return false;
+    for (int group = 0; group < quilmar::LayoutGroups; ++group)
+        if (!thumbnailSheet(pack, PackSet, group)
+                 .save(dataPath(fixture, QStringLiteral("LY"), quilmar::ThumbnailSheetNumber(PackSet, group)), "PNG"))
+            return false;
+    return true;
 }
 
 // Refuses to ship a layout that the game would refuse or that breaks the

@@ -16,6 +16,10 @@ QString dataPath(const QDir& dir, const QString& prefix, int number, int digits)
 {
     return dir.filePath(QStringLiteral("DATA/%1%2").arg(prefix).arg(number, digits, 10, QLatin1Char('0')));
 }
+QDir testPackFolder(const Target& target)
+{
+    return QDir(target.game.absoluteFilePath(QStringLiteral("../fixtures/layout-pack")));
+}
 bool writeDataFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -29,6 +29,10 @@ struct StepRegistration {
 // "<dir>/DATA/<prefix><number in `digits` digits>".
 QString dataPath(const QDir& dir, const QString& prefix, int number, int digits = 4);
 
+// The test expansion pack, outside the shipped data folder: a program folder
+// "<game>/../fixtures/layout-pack" whose DATA holds the files of pack 1 alone.
+QDir testPackFolder(const Target& target);
+
 // Writes a whole data file, creating its folder when it is missing; false
 // when any byte could not be written.
 bool writeDataFile(const QString& path, const QByteArray& bytes);
