@@ -9,7 +9,7 @@ packages=(
   libgl1-mesa-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  wamerican fonts-dejavu-core fonts-noto-color-emoji lame
+  wamerican fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei lame
   xvfb xauth
 )
 

@@ -8,10 +8,10 @@
 
 namespace quilmar {
 
-// The board picture box the tiles are placed in, and the largest picture a
-// tile image shows (tile images are 50 x 54; a tile sheet cell is 60 x 60).
+// The board picture box the tiles are placed in, and the size of a tile
+// image (61 x 61, the board's step between neighbours).
 inline constexpr int BoardWidth = 976, BoardHeight = 650;
-inline constexpr int TileExtent = 60;
+inline constexpr int TileExtent = 61;
 
 // What is wrong with a layout, for the data generator and its tests. A
 // dealt layout needs only the range check (the load refuses the rest); the

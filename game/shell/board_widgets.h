@@ -22,12 +22,13 @@ protected:
 };
 
 // One element of imgTile(0..288): an image that stretches its picture to
-// 50 x 54 and reports presses and mouse moves with its index. A hidden image
-// gets no mouse events.
+// 61 x 61, the board's step from one tile to the next, so that neighbours
+// touch and a tile held in on both sides shows it; it reports presses and
+// mouse moves with its index. A hidden image gets no mouse events.
 class TileImage : public QLabel {
     Q_OBJECT
 public:
-    static constexpr int Width = 50, Height = 54;
+    static constexpr int Width = 61, Height = 61;
 
     TileImage(int index, QWidget* parent);
     int index() const { return index_; }

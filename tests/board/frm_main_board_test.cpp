@@ -67,7 +67,7 @@ TEST_F(FrmMainBoard, WindowIsFramelessBlackAndSized)
     EXPECT_EQ(frm->size(), QSize(1024, 768));
     EXPECT_TRUE(frm->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(frm->picBoard->geometry(), QRect(24, 24, 976, 650));
-    EXPECT_EQ(frm->imgTile[1]->size(), QSize(50, 54));
+    EXPECT_EQ(frm->imgTile[1]->size(), QSize(61, 61));
     EXPECT_TRUE(shown(frm->imgbutStart));
     EXPECT_FALSE(shown(frm->imgbutEnd));
     EXPECT_EQ(frm->picNote->pixmap().toImage(), frm->clips().clpNotes.cell(4).toImage());

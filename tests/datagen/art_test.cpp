@@ -1,9 +1,13 @@
 #include "art.h"
 #include "choosers.h"
+#include "face_drawings.h"
 #include "tile_faces.h"
+
+#include "game/shell/startup_tables.h"
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -27,14 +31,14 @@ protected:
     static inline QGuiApplication* app_ = nullptr;
 };
 
-// A cell as the board shows it: stretched to 50 x 54 over a mid grey board.
+// A cell as the board shows it: stretched to 61 x 61 over a mid grey board.
 QImage onBoard(const QImage& sheet, int cell)
 {
-    QImage shown(50, 54, QImage::Format_RGB32);
+    QImage shown(61, 61, QImage::Format_RGB32);
     shown.fill(QColor(90, 90, 90));
     QPainter p(&shown);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(0, 0, 50, 54), sheet.copy((cell % 12) * 60, (cell / 12) * 60, 60, 60));
+    p.drawImage(QRect(0, 0, 61, 61), sheet.copy((cell % 12) * 60, (cell / 12) * 60, 60, 60));
     return shown;
 }
 
@@ -59,9 +63,13 @@ TEST_F(ArtTest, EverySheetHoldsThirtySixFacesThatDifferFromEachOtherAndInEachLoo
         SCOPED_TRACE(set);
         const QImage sheet = renderTileSheet(set);
         ASSERT_EQ(sheet.size(), QSize(720, 540));
-        // Outside the block the cell is see-through, so the board shows between tiles.
+        // The block fills the cell: its edge reaches the left and bottom
+        // sides and its face the top and right ones, so neighbours touch;
+        // only the two corners the block's slant leaves free are see-through.
         EXPECT_EQ(qAlpha(sheet.pixel(59, 59)), 0);
         EXPECT_EQ(qAlpha(sheet.pixel(0, 0)), 0);
+        for (const QPoint& side : {QPoint(0, 30), QPoint(30, 59), QPoint(30, 0), QPoint(59, 30)})
+            EXPECT_GT(qAlpha(sheet.pixel(side)), 200) << side.x() << "," << side.y();
         std::vector<QImage> faces;
         for (int face = 0; face < FaceCount; ++face) {
             faces.push_back(onBoard(sheet, face));
@@ -69,11 +77,53 @@ TEST_F(ArtTest, EverySheetHoldsThirtySixFacesThatDifferFromEachOtherAndInEachLoo
             EXPECT_GT(difference(faces.back(), onBoard(sheet, face + 72)), 400) << "selected look of face " << face + 1;
             EXPECT_GT(difference(onBoard(sheet, face + 36), onBoard(sheet, face + 72)), 400) << "face " << face + 1;
         }
-        // About 40 clearly different pixels of 2700 is a visible difference in
-        // shape, colour or count; more alike faces would be hard to pair.
+        // About 120 clearly different pixels of the 3700 a tile shows is a
+        // difference in shape and colour seen at a glance; more alike faces
+        // would be hard to pair. The letters and the traditional set tell
+        // their faces apart by figures of one colour, a little less.
+        const int least = set <= 1 ? 100 : 120;
         for (int a = 0; a < FaceCount; ++a)
             for (int b = a + 1; b < FaceCount; ++b)
-                EXPECT_GT(difference(faces[a], faces[b]), 40) << "faces " << a + 1 << " and " << b + 1;
+                EXPECT_GT(difference(faces[a], faces[b]), least) << "faces " << a + 1 << " and " << b + 1;
+    }
+}
+
+TEST_F(ArtTest, ThemeTableHoldsTheGamesSetsAndTheRoomsWithThirtySixDrawableFaces)
+{
+    std::array<std::string, quilmar::ShellState::TileSetNameCount> tileSetNames;
+    std::array<std::string, quilmar::ShellState::BackgroundNameCount> backgroundNames;
+    quilmar::InitNameTables(tileSetNames, backgroundNames);
+    ASSERT_EQ(builtInTileSetNames().size(), BuiltInTileSets);
+    for (int k = 0; k < BuiltInTileSets; ++k)
+        EXPECT_EQ(builtInTileSetNames()[k].toStdString(), tileSetNames[std::size_t(k)]);
+
+    ASSERT_EQ(roomTileSetNames().size(), 24);
+    for (const QString& name : roomTileSetNames())
+        EXPECT_NE(findTileTheme(name), nullptr) << name.toStdString();
+    EXPECT_EQ(findTileTheme(QStringLiteral("medieval fantasy")), findTileTheme(QStringLiteral("Medieval Fantasy")));
+    EXPECT_EQ(findTileTheme(QStringLiteral("No Such Set")), nullptr);
+
+    for (const TileTheme& theme : tileThemes()) {
+        SCOPED_TRACE(theme.name.toStdString());
+        ASSERT_EQ(theme.faces.size(), FaceCount);
+        EXPECT_EQ(QSet<QString>(theme.faces.begin(), theme.faces.end()).size(), FaceCount) << "a face repeats";
+        for (const QString& face : theme.faces)
+            EXPECT_TRUE(faceTokenDrawable(face)) << face.toStdString();
+    }
+}
+
+// The room board steps 54.98 pixels from tile to tile and shows the cell as
+// it is: the block takes the lower left 55 x 55 pixels and touches there.
+TEST_F(ArtTest, RoomSheetsFitTheRoomBoard)
+{
+    const QImage sheet = renderTileSheet(*findTileTheme(QStringLiteral("Classic")), roomTileGeometry());
+    ASSERT_EQ(sheet.size(), QSize(720, 540));
+    for (int cell : {0, 40, 107}) {
+        const QPoint at((cell % 12) * 60, (cell / 12) * 60);
+        for (const QPoint& side : {QPoint(0, 32), QPoint(27, 59), QPoint(27, 5), QPoint(54, 32)})
+            EXPECT_GT(qAlpha(sheet.pixel(at + side)), 200) << cell << ": " << side.x() << "," << side.y();
+        for (const QPoint& margin : {QPoint(57, 30), QPoint(27, 2)})
+            EXPECT_EQ(qAlpha(sheet.pixel(at + margin)), 0) << cell << ": " << margin.x() << "," << margin.y();
     }
 }
 

@@ -1,0 +1,125 @@
+#include "emoji.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <map>
+#include <mutex>
+
+namespace datagen::art {
+
+namespace {
+
+// The font's own bitmaps are 136 x 128; drawing at this size keeps them sharp.
+constexpr int MasterSize = 128;
+
+// The emoji at the master size, trimmed to the pixels it covers.
+QImage renderTrimmed(const QString& emoji)
+{
+    QFont font(QStringLiteral("Noto Color Emoji"));
+    font.setPixelSize(MasterSize * 3 / 4);
+    QImage canvas(MasterSize * 3, MasterSize * 2, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setFont(font);
+        p.drawText(canvas.rect(), Qt::AlignCenter, emoji);
+    }
+    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(line[x]) > 8) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < left || bottom < top)
+        return {};
+    return canvas.copy(left, top, right - left + 1, bottom - top + 1);
+}
+
+// Cached; text rendering is done one picture at a time.
+QImage masterImage(const QString& emoji)
+{
+    static std::mutex lock;
+    static std::map<QString, QImage> cache;
+    std::lock_guard guard(lock);
+    if (const auto found = cache.find(emoji); found != cache.end())
+        return found->second;
+    QImage picture = renderTrimmed(emoji);
+    // A person or hand the font draws in one tone only comes out as two
+    // pictures side by side: it is drawn without the tone instead.
+    QString plain = emoji;
+    for (char32_t tone = 0x1F3FB; tone <= 0x1F3FF; ++tone)
+        plain.remove(QString::fromUcs4(&tone, 1));
+    if (plain != emoji && picture.width() > picture.height() * 1.3)
+        picture = renderTrimmed(plain);
+    cache.emplace(emoji, picture);
+    return picture;
+}
+
+QRectF fitted(const QSizeF& size, const QRectF& box)
+{
+    const double s = std::min(box.width() / size.width(), box.height() / size.height());
+    const QSizeF shown = size * s;
+    return QRectF(box.center().x() - shown.width() / 2, box.center().y() - shown.height() / 2, shown.width(),
+                  shown.height());
+}
+
+// Halves the picture until it is less than twice the wanted size, so the last
+// smooth step does not skip pixels.
+QImage reduced(QImage image, const QSizeF& target)
+{
+    while (image.width() > 2 * target.width() + 1 && image.height() > 2 * target.height() + 1)
+        image = image.scaled(image.width() / 2, image.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+} // namespace
+
+QImage emojiImage(const QString& emoji, int size)
+{
+    const QImage master = masterImage(emoji);
+    if (master.isNull())
+        return {};
+    QImage square(size, size, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    QPainter p(&square);
+    drawEmoji(p, emoji, QRectF(0, 0, size, size));
+    return square;
+}
+
+void drawEmoji(QPainter& p, const QString& emoji, const QRectF& box)
+{
+    const QImage master = masterImage(emoji);
+    if (master.isNull())
+        return;
+    const QRectF at = fitted(master.size(), box);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(at, reduced(master, at.size() * p.transform().m11()));
+    p.restore();
+}
+
+void drawSilhouette(QPainter& p, const QString& emoji, const QRectF& box, const QColor& colour)
+{
+    QImage shape = masterImage(emoji);
+    if (shape.isNull())
+        return;
+    {
+        QPainter fill(&shape);
+        fill.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        fill.fillRect(shape.rect(), colour);
+    }
+    const QRectF at = fitted(shape.size(), box);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(at, reduced(shape, at.size() * p.transform().m11()));
+    p.restore();
+}
+
+} // namespace datagen::art

@@ -1,0 +1,1057 @@
+#include "face_drawings.h"
+
+#include "art.h"
+#include "emoji.h"
+#include "shapes.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <array>
+#include <cmath>
+#include <mutex>
+
+namespace datagen::art {
+
+namespace {
+
+// The drawings are designed in a 40 x 40 box at the origin and mapped onto
+// the face's picture box.
+constexpr double Design = 40;
+const QRectF DesignBox(0, 0, Design, Design);
+
+QColor hex(const QString& text) { return QColor(QLatin1Char('#') + text); }
+
+// The outline of a text in a bold face of `family`, fitted into box.
+QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family)
+{
+    static std::mutex fontLock;
+    std::lock_guard lock(fontLock);
+    QFont font(family);
+    font.setPixelSize(100);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return fitPath(path, box);
+}
+
+const QString Sans = QStringLiteral("DejaVu Sans");
+const QString Han = QStringLiteral("WenQuanYi Micro Hei");
+
+// A filled outline with a darker rim and a soft top light.
+void paintShape(QPainter& p, const QPainterPath& path, const QColor& colour, double rim = 1.0)
+{
+    const QRectF r = path.boundingRect();
+    QRadialGradient g(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, std::max(r.width(), r.height()) * 0.9);
+    g.setColorAt(0, shade(colour, 1.35));
+    g.setColorAt(0.5, colour);
+    g.setColorAt(1, shade(colour, 0.72));
+    p.setPen(rim > 0 ? QPen(shade(colour, 0.45), rim) : Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(path);
+}
+
+QPainterPath circle(const QPointF& c, double r)
+{
+    QPainterPath path;
+    path.addEllipse(c, r, r);
+    return path;
+}
+
+// ---------------------------------------------------------------- the traditional set
+
+// Places of one to nine marks on a 3 x 3 grid, as on dice.
+const std::vector<int>& countLayout(int count)
+{
+    static const std::array<std::vector<int>, 10> layouts{{{},
+                                                          {4},
+                                                          {0, 8},
+                                                          {0, 4, 8},
+                                                          {0, 2, 6, 8},
+                                                          {0, 2, 4, 6, 8},
+                                                          {0, 2, 3, 5, 6, 8},
+                                                          {0, 2, 3, 4, 5, 6, 8},
+                                                          {0, 1, 2, 3, 5, 6, 7, 8},
+                                                          {0, 1, 2, 3, 4, 5, 6, 7, 8}}};
+    return layouts[std::clamp(count, 0, 9)];
+}
+
+void mahjong(QPainter& p, int face)
+{
+    const QColor red(200, 30, 30), green(20, 130, 50), blue(30, 60, 180), ink(25, 25, 30);
+    const QRectF box = DesignBox;
+    const int i = face - 1;
+    if (i < 18) { // circles, then bamboo
+        const int n = i % 9 + 1;
+        const double cell = box.width() / 3;
+        for (int k : countLayout(n)) {
+            const QPointF c = box.topLeft() + QPointF(cell * (k % 3 + 0.5), cell * (k / 3 + 0.5));
+            if (i < 9) {
+                const double r = n == 1 ? cell * 1.4 : cell * 0.44;
+                const QColor colour = n == 1 ? red : (k % 2 ? red : (k / 3 == 1 ? green : blue));
+                paintShape(p, circle(c, r), colour);
+                p.setPen(QPen(QColor(255, 255, 255, 200), r * 0.22));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(c, r * 0.55, r * 0.55);
+            } else {
+                const double h = n == 1 ? box.height() : cell * 0.94, w = n == 1 ? cell * 0.8 : cell * 0.46;
+                QPainterPath stick;
+                stick.addRoundedRect(QRectF(c.x() - w / 2, c.y() - h / 2, w, h), w / 2, w / 2);
+                paintShape(p, stick, k == 4 && n % 2 ? red : green);
+                p.setPen(QPen(QColor(255, 255, 255, 150), 1.0));
+                p.drawLine(QPointF(c.x() - w / 2, c.y()), QPointF(c.x() + w / 2, c.y()));
+            }
+        }
+        return;
+    }
+    p.setPen(Qt::NoPen);
+    if (i < 27) { // characters: the numeral over "ten thousand"
+        static const QString numerals = QStringLiteral("一二三四五六七八九");
+        p.setBrush(blue);
+        p.drawPath(glyphPath(numerals.mid(i - 18, 1), QRectF(3, i == 18 ? 6 : 0, 34, i == 18 ? 8 : 20), Han));
+        p.setBrush(red);
+        p.drawPath(glyphPath(QStringLiteral("萬"), QRectF(8, 22, 24, 18), Han));
+        // The figure in the corner, as modern sets print it for new players.
+        p.setBrush(QColor(30, 30, 30));
+        p.drawPath(glyphPath(QString::number(i - 17), QRectF(-3.5, 31, 6, 8.5), Sans));
+    } else if (i < 31) { // winds
+        static const QString winds = QStringLiteral("東南西北");
+        p.setBrush(ink);
+        p.drawPath(glyphPath(winds.mid(i - 27, 1), box.adjusted(2, 2, -2, -2), Han));
+    } else if (i == 31) {
+        p.setBrush(red);
+        p.drawPath(glyphPath(QStringLiteral("中"), box.adjusted(3, 1, -3, -1), Han));
+    } else if (i == 32) {
+        p.setBrush(green);
+        p.drawPath(glyphPath(QStringLiteral("發"), box.adjusted(2, 1, -2, -1), Han));
+    } else if (i == 33) { // the white dragon: a blue frame
+        QPainterPath frame;
+        frame.addRect(box.adjusted(5, 1, -5, -1));
+        QPainterPath in;
+        in.addRect(box.adjusted(10, 6, -10, -6));
+        p.setBrush(blue);
+        p.drawPath(frame.subtracted(in));
+        p.setBrush(QColor(255, 255, 255, 160));
+        p.drawPath([&] {
+            QPainterPath s;
+            s.addRect(box.adjusted(7, 3, -7, -3));
+            return s.subtracted([&] {
+                QPainterPath t;
+                t.addRect(box.adjusted(8, 4, -8, -4));
+                return t;
+            }());
+        }());
+    } else { // a plum blossom and a chrysanthemum
+        const bool plum = i == 34;
+        const QColor petal = plum ? QColor(226, 70, 140) : QColor(236, 150, 20);
+        const int petals = plum ? 5 : 12;
+        for (int k = 0; k < petals; ++k) {
+            const double a = k * 2 * M_PI / petals;
+            const QPointF c(20 + std::sin(a) * (plum ? 9 : 10), 17 - std::cos(a) * (plum ? 9 : 10));
+            QPainterPath leaf;
+            leaf.addEllipse(c, plum ? 7.5 : 3.6, plum ? 7.5 : 3.6);
+            paintShape(p, leaf, petal, 0.6);
+        }
+        paintShape(p, circle(QPointF(20, 17), 4.5), QColor(250, 210, 60), 0.6);
+        p.setPen(QPen(green, 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(20, 28), QPointF(20, 39));
+        p.setPen(Qt::NoPen);
+        p.setBrush(red);
+        p.drawPath(glyphPath(plum ? QStringLiteral("梅") : QStringLiteral("菊"), QRectF(27, 28, 12, 12), Han));
+    }
+}
+
+// ---------------------------------------------------------------- plates and frames
+
+QPainterPath platePath(const QString& kind, const QRectF& r)
+{
+    QPainterPath path;
+    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    if (kind == QLatin1String("cartouche")) {
+        path.addRoundedRect(QRectF(x + w * 0.14, y, w * 0.72, h * 0.9), w * 0.36, w * 0.3);
+        path.addRect(QRectF(x + w * 0.12, y + h * 0.88, w * 0.76, h * 0.12));
+    } else if (kind == QLatin1String("tablet")) {
+        path.addRoundedRect(r.adjusted(1, 3, -1, -3), 3, 3);
+    } else if (kind == QLatin1String("obelisk")) {
+        path.addPolygon(QPolygonF({QPointF(x + w * 0.5, y), QPointF(x + w * 0.72, y + h * 0.16), QPointF(x + w * 0.8, y + h),
+                                   QPointF(x + w * 0.2, y + h), QPointF(x + w * 0.28, y + h * 0.16)}));
+    } else if (kind == QLatin1String("round")) {
+        path.addEllipse(r);
+    } else if (kind == QLatin1String("shield")) {
+        path = fitPath(shapePath(Shape::Shield), r);
+    } else if (kind == QLatin1String("diamond")) {
+        path = fitPath(shapePath(Shape::Diamond), r);
+    } else if (kind == QLatin1String("triangle")) {
+        path.addPolygon(QPolygonF({QPointF(x + w / 2, y + 1), QPointF(x + w, y + h - 3), QPointF(x, y + h - 3)}));
+    } else if (kind == QLatin1String("octagon")) {
+        path = fitPath(regularPolygon(8, 1, M_PI / 8), r);
+    } else if (kind == QLatin1String("star")) {
+        path = fitPath(starPath(8, 1, 0.78), r);
+    } else if (kind == QLatin1String("wings")) {
+        path.addEllipse(QRectF(x + w * 0.22, y + h * 0.14, w * 0.56, h * 0.72));
+        for (int s : {-1, 1}) {
+            QPainterPath wing;
+            const double cx = x + w / 2;
+            wing.moveTo(cx + s * w * 0.2, y + h * 0.3);
+            wing.cubicTo(cx + s * w * 0.45, y + h * 0.12, cx + s * w * 0.5, y + h * 0.2, cx + s * w * 0.5, y + h * 0.34);
+            wing.lineTo(cx + s * w * 0.22, y + h * 0.62);
+            wing.closeSubpath();
+            path = path.united(wing);
+        }
+    } else if (kind == QLatin1String("stepped")) {
+        QPolygonF steps;
+        const double s = w / 8;
+        steps << QPointF(x + 2 * s, y) << QPointF(x + 6 * s, y) << QPointF(x + 6 * s, y + s) << QPointF(x + 7 * s, y + s)
+              << QPointF(x + 7 * s, y + 2 * s) << QPointF(x + w, y + 2 * s) << QPointF(x + w, y + h - 2 * s)
+              << QPointF(x + 7 * s, y + h - 2 * s) << QPointF(x + 7 * s, y + h - s) << QPointF(x + 6 * s, y + h - s)
+              << QPointF(x + 6 * s, y + h) << QPointF(x + 2 * s, y + h) << QPointF(x + 2 * s, y + h - s)
+              << QPointF(x + s, y + h - s) << QPointF(x + s, y + h - 2 * s) << QPointF(x, y + h - 2 * s)
+              << QPointF(x, y + 2 * s) << QPointF(x + s, y + 2 * s) << QPointF(x + s, y + s) << QPointF(x + 2 * s, y + s);
+        path.addPolygon(steps);
+        path.closeSubpath();
+    } else { // badge: a shield with a notched top
+        path.moveTo(x + w * 0.1, y + h * 0.08);
+        path.lineTo(x + w * 0.35, y + h * 0.16);
+        path.lineTo(x + w * 0.5, y);
+        path.lineTo(x + w * 0.65, y + h * 0.16);
+        path.lineTo(x + w * 0.9, y + h * 0.08);
+        path.lineTo(x + w * 0.9, y + h * 0.55);
+        path.quadTo(x + w * 0.88, y + h * 0.85, x + w * 0.5, y + h);
+        path.quadTo(x + w * 0.12, y + h * 0.85, x + w * 0.1, y + h * 0.55);
+        path.closeSubpath();
+    }
+    return path;
+}
+
+// Content on a plate: an emoji's silhouette, or "=T", a text.
+void plaque(QPainter& p, const QString& kind, const QColor& ground, const QColor& ink, const QString& content)
+{
+    const QPainterPath plate = platePath(kind, DesignBox);
+    paintShape(p, plate, ground, 1.3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(mix(ink, ground, 0.35), 1.2));
+    QTransform inner;
+    inner.translate(20, 20);
+    inner.scale(0.84, 0.84);
+    inner.translate(-20, -20);
+    p.drawPath(inner.map(plate));
+    QRectF area = plate.boundingRect().adjusted(6, 6, -6, -6);
+    if (kind == QLatin1String("triangle"))
+        area = QRectF(9.5, 13, 21, 21);
+    else if (kind == QLatin1String("diamond"))
+        area = QRectF(9, 9, 22, 22);
+    else if (kind == QLatin1String("obelisk"))
+        area = QRectF(11, 10, 18, 26);
+    else if (kind == QLatin1String("cartouche"))
+        area = QRectF(9, 5, 22, 28);
+    if (content.startsWith(QLatin1Char('='))) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPath(glyphPath(content.mid(1), area, Sans));
+    } else {
+        drawSilhouette(p, content, area, ink);
+    }
+}
+
+// ---------------------------------------------------------------- scenes and motifs
+
+void planet(QPainter& p, int n)
+{
+    const QPointF c(20, 20);
+    struct Body {
+        QColor a, b;
+        double r;
+        int bands;
+        bool ring;
+    };
+    static const std::array<Body, 12> bodies{{
+        {{150, 146, 140}, {90, 86, 82}, 12, 0, false},   // Mercury
+        {{240, 214, 150}, {200, 160, 90}, 14, 3, false}, // Venus
+        {{214, 90, 50}, {140, 50, 30}, 13, 0, false},    // Mars
+        {{226, 190, 150}, {170, 110, 70}, 17, 7, false}, // Jupiter
+        {{236, 210, 150}, {190, 160, 100}, 11, 4, true}, // Saturn
+        {{150, 230, 236}, {80, 180, 200}, 13, 0, true},  // Uranus
+        {{70, 110, 240}, {30, 50, 160}, 14, 2, false},   // Neptune
+        {{220, 190, 160}, {150, 120, 100}, 10, 0, false}, // Pluto
+        {{255, 230, 120}, {250, 120, 20}, 16, 0, false}, // a star
+        {{30, 30, 40}, {0, 0, 0}, 7, 0, true},           // a black hole
+        {{200, 120, 255}, {60, 20, 120}, 16, 0, false},  // a galaxy
+        {{255, 120, 170}, {80, 40, 160}, 17, 0, false},  // a nebula
+    }};
+    const Body& b = bodies[(n - 1) % 12];
+    const int kind = (n - 1) % 12;
+    if (kind == 10 || kind == 11) { // spiral arms or a cloud of gas
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 140; ++k) {
+            const double t = k / 140.0;
+            const double a = kind == 10 ? t * 4 * M_PI + (k % 2) * M_PI : k * 2.39996;
+            const double r = kind == 10 ? 2 + t * 17 : std::sqrt(t) * 17;
+            const QPointF at = c + QPointF(std::cos(a) * r, std::sin(a) * r * (kind == 10 ? 0.7 : 0.8));
+            QColor dot = mix(b.a, b.b, t);
+            dot.setAlpha(kind == 10 ? 220 : 150);
+            p.setBrush(dot);
+            p.drawEllipse(at, 1.6 + (1 - t) * 1.6, 1.6 + (1 - t) * 1.6);
+        }
+        p.setBrush(QColor(255, 250, 230));
+        p.drawEllipse(c, 2.6, 2.6);
+        return;
+    }
+    if (b.ring && kind != 9) {
+        p.setPen(QPen(mix(b.a, QColor(255, 255, 255), 0.3), 2.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, b.r * 1.75, b.r * (kind == 5 ? 1.75 : 0.5));
+    }
+    if (kind == 9) { // the glowing disc around a black hole
+        QRadialGradient glow(c, 19);
+        glow.setColorAt(0.3, QColor(255, 200, 80));
+        glow.setColorAt(0.6, QColor(230, 80, 20, 200));
+        glow.setColorAt(1, QColor(120, 20, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(c, 19, 9);
+    }
+    QRadialGradient g(c.x() - b.r * 0.35, c.y() - b.r * 0.35, b.r * 1.5);
+    g.setColorAt(0, shade(b.a, 1.3));
+    g.setColorAt(0.6, b.a);
+    g.setColorAt(1, b.b);
+    p.setPen(kind == 8 ? Qt::NoPen : QPen(shade(b.b, 0.7), 0.8));
+    p.setBrush(g);
+    p.drawEllipse(c, b.r, b.r);
+    p.save();
+    p.setClipPath(circle(c, b.r));
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < b.bands; ++k) {
+        QColor band = k % 2 ? shade(b.b, 0.9) : shade(b.a, 1.1);
+        band.setAlpha(140);
+        p.setBrush(band);
+        p.drawRect(QRectF(c.x() - b.r, c.y() - b.r + (k + 0.5) * 2 * b.r / (b.bands + 0.5), 2 * b.r, b.r * 0.28));
+    }
+    if (kind == 3) {
+        p.setBrush(QColor(190, 70, 40));
+        p.drawEllipse(QPointF(c.x() + 5, c.y() + 5), 3.4, 2.2);
+    } else if (kind == 2) {
+        p.setBrush(QColor(250, 250, 250));
+        p.drawEllipse(QPointF(c.x(), c.y() - b.r), 5, 2.6);
+    } else if (kind == 0 || kind == 7) {
+        p.setBrush(QColor(0, 0, 0, 50));
+        for (const QPointF& d : {QPointF(-4, -3), QPointF(3, 4), QPointF(5, -5), QPointF(-2, 6)})
+            p.drawEllipse(c + d, 2, 2);
+        if (kind == 7) {
+            p.setBrush(QColor(250, 236, 220));
+            p.drawPath(fitPath(shapePath(Shape::Heart), QRectF(c.x() - 1, c.y() - 2, 8, 7)));
+        }
+    }
+    p.restore();
+    if (b.ring && kind != 9 && kind != 5) { // the front half of the ring
+        p.save();
+        p.setClipRect(QRectF(0, c.y(), 40, 20));
+        p.setPen(QPen(mix(b.a, QColor(255, 255, 255), 0.3), 2.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, b.r * 1.75, b.r * 0.5);
+        p.restore();
+    }
+    if (kind == 8) { // rays
+        p.setPen(QPen(QColor(255, 200, 60), 1.8, Qt::SolidLine, Qt::RoundCap));
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * M_PI / 6;
+            p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * (b.r + 1.5), c + QPointF(std::cos(a), std::sin(a)) * (b.r + 4));
+        }
+    }
+}
+
+// Skies from six times of the evening over six landscapes; each pair once.
+void sunset(QPainter& p, int n)
+{
+    static const std::array<std::array<QColor, 3>, 6> skies{{
+        {QColor(40, 30, 90), QColor(230, 90, 60), QColor(255, 200, 90)},
+        {QColor(90, 40, 120), QColor(240, 110, 140), QColor(255, 220, 150)},
+        {QColor(20, 60, 120), QColor(120, 170, 220), QColor(250, 230, 170)},
+        {QColor(120, 20, 30), QColor(240, 80, 30), QColor(255, 170, 40)},
+        {QColor(30, 20, 60), QColor(150, 50, 110), QColor(250, 140, 80)},
+        {QColor(60, 120, 170), QColor(250, 180, 120), QColor(255, 240, 200)},
+    }};
+    const int i = (n - 1) % 36, palette = i % 6, scene = (i / 6 + i % 6) % 6;
+    const auto& sky = skies[palette];
+    const QRectF r = DesignBox.adjusted(0, 2, 0, -2);
+    QPainterPath frame;
+    frame.addRoundedRect(r, 3, 3);
+    p.save();
+    p.setClipPath(frame);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, sky[0]);
+    g.setColorAt(0.55, sky[1]);
+    g.setColorAt(0.8, sky[2]);
+    p.fillRect(r, g);
+    const double sunY = 14 + palette * 2.5, sunX = 10 + (i * 7) % 20;
+    QRadialGradient sun(sunX, sunY, 9);
+    sun.setColorAt(0, QColor(255, 250, 220));
+    sun.setColorAt(0.5, QColor(255, 220, 120, 230));
+    sun.setColorAt(1, QColor(255, 180, 80, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sun);
+    p.drawEllipse(QPointF(sunX, sunY), 9, 9);
+    const QColor land = shade(sky[0], 0.4);
+    p.setBrush(land);
+    QPainterPath ground;
+    switch (scene) {
+    case 0: { // sea with a sail
+        p.fillRect(QRectF(0, 27, 40, 15), shade(sky[1], 0.55));
+        p.setPen(QPen(QColor(255, 230, 170, 160), 1));
+        for (int k = 0; k < 4; ++k)
+            p.drawLine(QPointF(sunX - 6 + k, 29 + k * 2.5), QPointF(sunX + 6 - k, 29 + k * 2.5));
+        p.setPen(Qt::NoPen);
+        ground.moveTo(25, 26);
+        ground.lineTo(25, 14);
+        ground.lineTo(33, 25);
+        ground.closeSubpath();
+        ground.addRect(QRectF(22, 26, 13, 2));
+        break;
+    }
+    case 1: // mountains
+        ground.moveTo(0, 40);
+        ground.lineTo(0, 26);
+        ground.lineTo(9, 17);
+        ground.lineTo(15, 23);
+        ground.lineTo(24, 12);
+        ground.lineTo(34, 24);
+        ground.lineTo(40, 20);
+        ground.lineTo(40, 40);
+        break;
+    case 2: { // palms on a beach
+        ground.addRect(QRectF(0, 31, 40, 10));
+        ground.addRect(QRectF(8, 16, 2, 16));
+        for (int k = 0; k < 5; ++k) {
+            QTransform t;
+            t.translate(9, 16);
+            t.rotate(-80 + k * 40);
+            ground.addPath(t.map([] {
+                QPainterPath leaf;
+                leaf.addEllipse(QRectF(0, -1.5, 10, 3));
+                return leaf;
+            }()));
+        }
+        break;
+    }
+    case 3: // a city
+        for (int k = 0; k < 8; ++k)
+            ground.addRect(QRectF(k * 5, 40 - (8 + (k * 37) % 17), 4.6, 40));
+        break;
+    case 4: // dunes and a camel's road
+        ground.moveTo(0, 40);
+        ground.lineTo(0, 30);
+        ground.cubicTo(10, 24, 18, 33, 26, 28);
+        ground.cubicTo(32, 25, 36, 27, 40, 26);
+        ground.lineTo(40, 40);
+        break;
+    default: // hills and a lone tree
+        ground.moveTo(0, 40);
+        ground.lineTo(0, 32);
+        ground.cubicTo(14, 26, 26, 34, 40, 29);
+        ground.lineTo(40, 40);
+        ground.addRect(QRectF(29, 20, 1.6, 10));
+        ground.addEllipse(QRectF(25, 14, 10, 8));
+        break;
+    }
+    p.drawPath(ground.simplified());
+    if (palette % 2 == 0) { // birds
+        p.setPen(QPen(land, 0.9));
+        p.setBrush(Qt::NoBrush);
+        for (const QPointF& b : {QPointF(6, 7), QPointF(11, 9)}) {
+            p.drawLine(b, b + QPointF(2, 1));
+            p.drawLine(b + QPointF(2, 1), b + QPointF(4, 0));
+        }
+    }
+    p.restore();
+    p.setPen(QPen(QColor(60, 40, 20), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(frame);
+}
+
+// Twelve hues for drawn motifs that must all differ.
+const std::array<QColor, 12> Hues{QColor(214, 40, 40),  QColor(247, 127, 0),  QColor(232, 190, 20), QColor(106, 170, 30),
+                                  QColor(20, 140, 70),  QColor(0, 160, 160),  QColor(40, 150, 230), QColor(30, 60, 190),
+                                  QColor(110, 50, 170), QColor(200, 50, 170), QColor(250, 130, 170), QColor(130, 80, 40)};
+
+void egg(QPainter& p, int n)
+{
+    const int i = (n - 1) % 36, hue = i % 12, pattern = (i + i / 12 * 5) % 12;
+    const QColor ground = Hues[hue], ink = i / 12 == 1 ? QColor(250, 250, 240) : (i / 12 == 2 ? Hues[(hue + 6) % 12] : QColor(255, 220, 60));
+    const QPainterPath shape = fitPath(shapePath(Shape::Egg), DesignBox.adjusted(5, 0, -5, 0));
+    const QRectF r = shape.boundingRect();
+    p.save();
+    p.setClipPath(shape);
+    p.fillRect(r, ground);
+    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(ink);
+    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    switch (pattern) {
+    case 0: for (int k = 1; k < 5; ++k) p.drawLine(QPointF(x, y + k * h / 5), QPointF(x + w, y + k * h / 5)); break;
+    case 1: for (int k = 1; k < 5; ++k) p.drawLine(QPointF(x + k * w / 5, y), QPointF(x + k * w / 5, y + h)); break;
+    case 2: {
+        QPainterPath z;
+        for (double yy : {h * 0.35, h * 0.65}) {
+            z.moveTo(x, y + yy);
+            for (int k = 1; k <= 8; ++k)
+                z.lineTo(x + k * w / 8, y + yy + (k % 2 ? -4 : 0));
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(z);
+        break;
+    }
+    case 3: p.setPen(Qt::NoPen); for (int k = 0; k < 4; ++k) for (int m = 0; m < 5; ++m) p.drawEllipse(QPointF(x + (k + 0.5 + (m % 2) * 0.5) * w / 4, y + (m + 0.5) * h / 5), 2.2, 2.2); break;
+    case 4: p.setPen(Qt::NoPen); p.drawRect(QRectF(x, y + h * 0.4, w, h * 0.22)); break;
+    case 5: p.setPen(Qt::NoPen); p.drawRect(QRectF(x, y + h / 2, w, h / 2)); break;
+    case 6: for (double k = -h; k < w; k += 6) p.drawLine(QPointF(x + k, y + h), QPointF(x + k + h, y)); break;
+    case 7: p.setPen(Qt::NoPen); for (int k = 0; k < 4; ++k) for (int m = 0; m < 6; ++m) if ((k + m) % 2) p.drawRect(QRectF(x + k * w / 4, y + m * h / 6, w / 4, h / 6)); break;
+    case 8: p.setPen(Qt::NoPen); for (int k = 0; k < 3; ++k) p.drawPath(fitPath(shapePath(Shape::Star5), QRectF(x + w / 2 - 5, y + 5 + k * h / 3.2, 10, 10))); break;
+    case 9: p.setPen(Qt::NoPen); for (int k = 0; k < 3; ++k) p.drawPath(fitPath(shapePath(Shape::Heart), QRectF(x + 2 + k * (w - 4) / 3, y + h * 0.42, (w - 4) / 3 - 1, 8))); break;
+    case 10: {
+        QPainterPath wv;
+        for (double yy : {h * 0.3, h * 0.55, h * 0.8}) {
+            wv.moveTo(x, y + yy);
+            for (int k = 1; k <= 16; ++k)
+                wv.lineTo(x + k * w / 16, y + yy + std::sin(k * 0.8) * 2.5);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(wv);
+        break;
+    }
+    default: p.setPen(Qt::NoPen); p.drawEllipse(QPointF(x + w / 2, y + h * 0.55), w * 0.3, w * 0.3); p.setBrush(ground); p.drawEllipse(QPointF(x + w / 2, y + h * 0.55), w * 0.14, w * 0.14); break;
+    }
+    p.restore();
+    QRadialGradient shine(r.left() + r.width() * 0.32, r.top() + r.height() * 0.28, r.width() * 0.9);
+    shine.setColorAt(0, QColor(255, 255, 255, 130));
+    shine.setColorAt(0.5, QColor(255, 255, 255, 0));
+    shine.setColorAt(1, QColor(0, 0, 0, 80));
+    p.setPen(QPen(shade(ground, 0.5), 1.0));
+    p.setBrush(shine);
+    p.drawPath(shape);
+}
+
+// Heraldic fields: a shield outline, a division and two tinctures.
+void heraldicField(QPainter& p, const QPainterPath& shield, int division, const QColor& field, const QColor& metal)
+{
+    const QRectF r = shield.boundingRect();
+    p.save();
+    p.setClipPath(shield);
+    p.fillRect(r, field);
+    p.setPen(Qt::NoPen);
+    p.setBrush(metal);
+    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    switch (division % 12) {
+    case 0: p.drawRect(QRectF(x + w / 2, y, w / 2, h)); break;
+    case 1: p.drawRect(QRectF(x, y + h * 0.45, w, h)); break;
+    case 2: p.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x + w, y + h), QPointF(x, y + h)})); break;
+    case 3: p.drawRect(QRectF(x, y, w / 2, h * 0.45)); p.drawRect(QRectF(x + w / 2, y + h * 0.45, w / 2, h)); break;
+    case 4: p.drawPolygon(QPolygonF({QPointF(x, y + h * 0.85), QPointF(x + w / 2, y + h * 0.3), QPointF(x + w, y + h * 0.85), QPointF(x + w, y + h * 0.6), QPointF(x + w / 2, y + h * 0.05), QPointF(x, y + h * 0.6)})); break;
+    case 5: p.drawRect(QRectF(x + w * 0.38, y, w * 0.24, h)); p.drawRect(QRectF(x, y + h * 0.32, w, h * 0.22)); break;
+    case 6: p.setPen(QPen(metal, w * 0.2)); p.drawLine(QPointF(x, y), QPointF(x + w, y + h)); p.drawLine(QPointF(x + w, y), QPointF(x, y + h)); break;
+    case 7: p.drawRect(QRectF(x + w * 0.36, y, w * 0.28, h)); break;
+    case 8: p.drawRect(QRectF(x, y + h * 0.33, w, h * 0.24)); break;
+    case 9: p.drawRect(QRectF(x, y, w, h * 0.3)); break;
+    case 10: for (int k = 0; k < 4; ++k) p.drawRect(QRectF(x + k * w / 4, y, w / 8, h)); break;
+    default: for (int k = 0; k < 4; ++k) for (int m = 0; m < 5; ++m) if ((k + m) % 2) p.drawRect(QRectF(x + k * w / 4, y + m * h / 5, w / 4, h / 5)); break;
+    }
+    p.restore();
+}
+
+const std::array<QColor, 6> Tinctures{QColor(190, 20, 30), QColor(20, 50, 150), QColor(20, 110, 40),
+                                      QColor(110, 30, 120), QColor(25, 25, 25), QColor(200, 90, 10)};
+const std::array<QColor, 2> Metals{QColor(250, 206, 40), QColor(245, 245, 245)};
+
+void heraldicShield(QPainter& p, int n)
+{
+    const int i = (n - 1) % 36;
+    static const std::array<const char*, 3> outlines{"shield", "badge", "round"};
+    const QPainterPath shield = platePath(QLatin1String(outlines[i / 12]), DesignBox.adjusted(3, 0, -3, 0));
+    const QColor field = Tinctures[(i + i / 12) % 6], metal = Metals[(i / 6 + i) % 2];
+    heraldicField(p, shield, i % 12, field, metal);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 45, 20), 1.6));
+    p.drawPath(shield);
+}
+
+// Coats of arms: a charge on a parted field, a crown over some.
+void crest(QPainter& p, int n)
+{
+    static const QStringList charges = QString::fromUtf8("🦁 🦅 🐉 🐻 🐺 🦌 🐗 🐎 🦄 🐓 🐟 🐍 🦢 🐘 🐝 🌹 🌳 ⚓ 🗝️ 🏰 ⚔️ 🔔 🌞 🌙 ⭐ "
+                                                         "🍀 🌾 🪶 🐂 🦉 🐐 🐬 🦊 🐇 🦜 👑")
+                                         .split(QLatin1Char(' '));
+    const int i = (n - 1) % 36;
+    const QPainterPath shield = platePath(QStringLiteral("shield"), QRectF(6, i % 3 == 0 ? 7 : 1, 28, i % 3 == 0 ? 33 : 38));
+    const QColor field = Tinctures[i % 6], metal = Metals[(i / 6) % 2];
+    heraldicField(p, shield, (i * 5) % 12 == 6 ? 9 : ((i * 5) % 12 < 6 ? 9 : 1), field, shade(field, 0.75));
+    const QRectF r = shield.boundingRect();
+    drawSilhouette(p, charges[i], r.adjusted(4, 5, -4, -6), metal);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 45, 20), 1.5));
+    p.drawPath(shield);
+    if (i % 3 == 0) {
+        QPainterPath crown = fitPath(shapePath(Shape::Crown), QRectF(12, 0, 16, 8));
+        paintShape(p, crown, QColor(240, 190, 40), 0.7);
+    }
+}
+
+// Unit badges: five outlines, a charge and a ribbon of rank marks.
+void military(QPainter& p, int n)
+{
+    static const QStringList charges = QString::fromUtf8("🦅 ⚔️ 🗡️ 🛡️ ⭐ 🦁 🐺 🐻 🐗 🏹 🪖 ⚓ 🚢 🦈 🔱 🐬 🐙 ✈️ 🛩️ 🚁 "
+                                                         "🪂 🚀 🐎 🦄 🏰 👑 ⚜️ 💀 🐍 🦂 🐉 🌟 🔥 ⚡ 🎖️ 🏔️ 🌲 🦌 🐂 🦬 "
+                                                         "🐆 🐅 🦏 🐘 🦉")
+                                         .split(QLatin1Char(' '));
+    static const QStringList shapes = QString::fromLatin1("shield badge round star wings octagon diamond").split(QLatin1Char(' '));
+    static const std::array<std::pair<QColor, QColor>, 9> schemes{{
+        {QColor(70, 90, 50), QColor(236, 200, 90)},   {QColor(20, 40, 100), QColor(240, 200, 60)},
+        {QColor(110, 20, 30), QColor(250, 220, 120)}, {QColor(40, 110, 170), QColor(250, 250, 250)},
+        {QColor(30, 30, 30), QColor(220, 180, 60)},   {QColor(150, 120, 70), QColor(40, 40, 30)},
+        {QColor(20, 90, 70), QColor(240, 240, 220)},  {QColor(90, 40, 110), QColor(250, 210, 90)},
+        {QColor(170, 80, 20), QColor(30, 30, 30)},
+    }};
+    const int i = (n - 1) % 180, set = i / 36, k = i % 36;
+    const QString shape = shapes[(k + set) % shapes.size()];
+    const auto& [ground, metal] = schemes[(k * 4 + set * 2) % schemes.size()];
+    const QPainterPath outline = platePath(shape, DesignBox.adjusted(1, 1, -1, -1));
+    paintShape(p, outline, ground, 1.2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(metal, 1.4));
+    QTransform inner;
+    inner.translate(20, 20);
+    inner.scale(0.82, 0.82);
+    inner.translate(-20, -20);
+    p.drawPath(inner.map(outline));
+    drawSilhouette(p, charges[(k + set * 7) % charges.size()], QRectF(11, 9, 18, 18), metal);
+    // Rank marks under the charge: one to three chevrons or stars.
+    const int marks = k % 3 + 1;
+    p.setPen(QPen(metal, 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    for (int m = 0; m < marks; ++m) {
+        if ((k / 3 + set) % 2) {
+            const double x = 20 + (m - (marks - 1) / 2.0) * 6;
+            p.setPen(Qt::NoPen);
+            p.setBrush(metal);
+            p.drawPath(fitPath(shapePath(Shape::Star5), QRectF(x - 2.6, 28.5, 5.2, 5.2)));
+        } else {
+            const double y = 28.5 + m * 2.6;
+            p.drawPolyline(QPolygonF({QPointF(15, y + 2), QPointF(20, y), QPointF(25, y + 2)}));
+        }
+    }
+}
+
+// African patterns: kente strips, mud-cloth marks and Ndebele blocks.
+void pattern(QPainter& p, int n)
+{
+    static const std::array<std::array<QColor, 3>, 12> palettes{{
+        {QColor(230, 180, 20), QColor(20, 120, 60), QColor(200, 40, 30)},
+        {QColor(60, 40, 25), QColor(240, 230, 210), QColor(60, 40, 25)},
+        {QColor(20, 70, 160), QColor(250, 200, 30), QColor(200, 40, 30)},
+        {QColor(180, 90, 40), QColor(30, 25, 20), QColor(240, 220, 180)},
+        {QColor(240, 240, 240), QColor(20, 20, 20), QColor(220, 50, 40)},
+        {QColor(120, 30, 60), QColor(250, 170, 40), QColor(40, 120, 110)},
+        {QColor(250, 200, 40), QColor(200, 40, 30), QColor(20, 20, 20)},
+        {QColor(40, 100, 60), QColor(240, 220, 120), QColor(130, 60, 20)},
+        {QColor(200, 100, 40), QColor(250, 240, 220), QColor(60, 90, 160)},
+        {QColor(30, 30, 30), QColor(250, 180, 30), QColor(40, 160, 200)},
+        {QColor(150, 30, 30), QColor(250, 250, 240), QColor(30, 30, 30)},
+        {QColor(90, 60, 140), QColor(250, 220, 90), QColor(230, 110, 40)},
+    }};
+    const int i = (n - 1) % 12;
+    const auto& c = palettes[i];
+    const QRectF r = DesignBox.adjusted(2, 2, -2, -2);
+    QPainterPath cloth;
+    cloth.addRoundedRect(r, 3, 3);
+    p.save();
+    p.setClipPath(cloth);
+    p.fillRect(r, c[0]);
+    p.setPen(Qt::NoPen);
+    switch (i % 6) {
+    case 0: // kente: strips of blocks
+        for (int s = 0; s < 4; ++s)
+            for (int b = 0; b < 6; ++b) {
+                p.setBrush((s + b) % 2 ? c[1] : c[2]);
+                p.drawRect(QRectF(r.left() + s * 9, r.top() + b * 6, 9, (s + b) % 3 ? 6 : 2.5));
+            }
+        break;
+    case 1: // mud cloth: crosses and dots
+        p.setBrush(c[1]);
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b) {
+                const QPointF at(r.left() + 6 + a * 12, r.top() + 6 + b * 12);
+                if ((a + b) % 2) {
+                    p.drawRect(QRectF(at.x() - 4, at.y() - 1, 8, 2));
+                    p.drawRect(QRectF(at.x() - 1, at.y() - 4, 2, 8));
+                } else {
+                    p.drawEllipse(at, 2.5, 2.5);
+                }
+            }
+        break;
+    case 2: // zigzags
+        p.setPen(QPen(c[1], 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        for (int row = 0; row < 4; ++row) {
+            QPolygonF z;
+            for (int k = 0; k <= 8; ++k)
+                z << QPointF(r.left() + k * 4.5, r.top() + 5 + row * 9 + (k % 2 ? -3 : 3));
+            p.setPen(QPen(row % 2 ? c[2] : c[1], 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            p.drawPolyline(z);
+        }
+        break;
+    case 3: // Ndebele blocks with black outlines
+        p.setPen(QPen(QColor(20, 20, 20), 2));
+        for (int k = 0; k < 3; ++k) {
+            p.setBrush(k % 2 ? c[1] : c[2]);
+            p.drawRect(QRectF(r.left() + 3 + k * 11, r.top() + 3, 9, 30));
+            p.setBrush(c[0]);
+            p.drawPolygon(QPolygonF({QPointF(r.left() + 4 + k * 11, r.top() + 18), QPointF(r.left() + 7.5 + k * 11, r.top() + 11),
+                                     QPointF(r.left() + 11 + k * 11, r.top() + 18), QPointF(r.left() + 7.5 + k * 11, r.top() + 25)}));
+        }
+        break;
+    case 4: // concentric rings, a shield-like sun
+        for (int k = 5; k >= 1; --k) {
+            p.setBrush(k % 2 ? c[1] : c[2]);
+            p.drawEllipse(r.center(), k * 3.4, k * 3.4);
+        }
+        break;
+    default: // triangles
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 4; ++b) {
+                p.setBrush((a + b) % 2 ? c[1] : c[2]);
+                const double x = r.left() + a * 9, y = r.top() + b * 9;
+                p.drawPolygon(QPolygonF({QPointF(x, y + 9), QPointF(x + 4.5, y), QPointF(x + 9, y + 9)}));
+            }
+        break;
+    }
+    p.restore();
+    p.setPen(QPen(shade(c[0], 0.5), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(cloth);
+}
+
+void pyramid(QPainter& p, int n)
+{
+    const bool night = n % 2 == 0;
+    QPainterPath frame;
+    frame.addRoundedRect(DesignBox.adjusted(0, 3, 0, -3), 3, 3);
+    p.save();
+    p.setClipPath(frame);
+    QLinearGradient sky(0, 0, 0, 40);
+    sky.setColorAt(0, night ? QColor(20, 30, 80) : QColor(110, 180, 240));
+    sky.setColorAt(1, night ? QColor(90, 60, 120) : QColor(250, 220, 150));
+    p.fillRect(DesignBox, sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(night ? QColor(240, 240, 220) : QColor(255, 230, 90));
+    p.drawEllipse(QPointF(night ? 31 : 8, 10), 3.5, 3.5);
+    auto pyr = [&](double cx, double base, double half, const QColor& lit) {
+        p.setBrush(lit);
+        p.drawPolygon(QPolygonF({QPointF(cx, base - half * 1.1), QPointF(cx + half, base), QPointF(cx, base)}));
+        p.setBrush(shade(lit, 0.7));
+        p.drawPolygon(QPolygonF({QPointF(cx, base - half * 1.1), QPointF(cx, base), QPointF(cx - half, base)}));
+    };
+    const QColor stone = night ? QColor(150, 120, 110) : QColor(226, 180, 100);
+    pyr(26, 33, 10, shade(stone, 0.9));
+    pyr(14, 34, 13, stone);
+    p.setBrush(night ? QColor(110, 90, 80) : QColor(214, 170, 90));
+    p.drawRect(QRectF(0, 33.5, 40, 7));
+    p.restore();
+    p.setPen(QPen(QColor(90, 60, 20), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(frame);
+}
+
+// A zodiac sign on a disc: fire, earth, air and water in their colours.
+void zodiac(QPainter& p, int n)
+{
+    static const QString signs = QStringLiteral("♈♉♊♋♌♍♎♏♐♑♒♓");
+    const int i = (n - 1) % 12;
+    const QColor ground = Hues[(i * 5) % 12];
+    paintShape(p, circle(QPointF(20, 20), 19), ground, 1.2);
+    p.setPen(QPen(QColor(255, 255, 255, 160), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(20, 20), 16.5, 16.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 252, 240));
+    p.drawPath(glyphPath(signs.mid(i, 1), QRectF(9, 9, 22, 22), Sans));
+}
+
+// Drawn road signs the emoji font lacks.
+void roadSign(QPainter& p, int n)
+{
+    const QColor red(210, 20, 30), white(250, 250, 250), blue(20, 80, 190), yellow(250, 200, 0), ink(20, 20, 20);
+    const QPointF c(20, 20);
+    auto ringed = [&](const QString& text) {
+        paintShape(p, circle(c, 19), red, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawEllipse(c, 14, 14);
+        p.setBrush(ink);
+        p.drawPath(glyphPath(text, QRectF(9, 12, 22, 16), Sans));
+    };
+    switch ((n - 1) % 10) {
+    case 0: ringed(QStringLiteral("30")); break;
+    case 1: { // minimum speed: white on blue
+        paintShape(p, circle(c, 19), blue, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawPath(glyphPath(QStringLiteral("50"), QRectF(8, 11, 24, 18), Sans));
+        break;
+    }
+    case 2: { // end of a limit: grey figures struck through
+        paintShape(p, circle(c, 19), white, 1.6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(120, 120, 120));
+        p.drawPath(glyphPath(QStringLiteral("80"), QRectF(9, 12, 22, 16), Sans));
+        p.setPen(QPen(ink, 3));
+        p.drawLine(QPointF(8, 32), QPointF(32, 8));
+        break;
+    }
+    case 3: { // give way
+        QPainterPath t;
+        t.addPolygon(QPolygonF({QPointF(1, 4), QPointF(39, 4), QPointF(20, 37)}));
+        t.closeSubpath();
+        paintShape(p, t, red, 0.8);
+        QPainterPath in;
+        in.addPolygon(QPolygonF({QPointF(9, 9), QPointF(31, 9), QPointF(20, 28)}));
+        in.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawPath(in);
+        break;
+    }
+    case 4: { // roundabout
+        paintShape(p, circle(c, 19), blue, 0.8);
+        p.setPen(QPen(white, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(10, 10, 20, 20), 30 * 16, 300 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        for (int k = 0; k < 3; ++k) {
+            QTransform t;
+            t.translate(20, 20);
+            t.rotate(k * 120);
+            p.drawPath(t.map([] {
+                QPainterPath a;
+                a.addPolygon(QPolygonF({QPointF(6, -13), QPointF(12, -10), QPointF(6, -6)}));
+                return a;
+            }()));
+        }
+        break;
+    }
+    case 5: { // priority road
+        const QPainterPath d = fitPath(shapePath(Shape::Diamond), DesignBox);
+        paintShape(p, d, white, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(yellow);
+        p.drawPath(fitPath(shapePath(Shape::Diamond), DesignBox.adjusted(9, 9, -9, -9)));
+        break;
+    }
+    case 6: { // one way
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(1, 10, 38, 20), 2, 2);
+        paintShape(p, plate, blue, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawPath(fitPath(shapePath(Shape::Arrow), QRectF(5, 13, 30, 14)));
+        break;
+    }
+    case 7: { // dead end
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(3, 3, 34, 34), 3, 3);
+        paintShape(p, plate, blue, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawRect(QRectF(16, 12, 8, 22));
+        p.setBrush(red);
+        p.drawRect(QRectF(10, 8, 20, 5));
+        break;
+    }
+    case 8: { // no overtaking: two cars in a ring
+        paintShape(p, circle(c, 19), red, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawEllipse(c, 14, 14);
+        p.setBrush(red);
+        p.drawRoundedRect(QRectF(9, 15, 9, 12), 2, 2);
+        p.setBrush(ink);
+        p.drawRoundedRect(QRectF(22, 15, 9, 12), 2, 2);
+        break;
+    }
+    default: { // end of restrictions
+        paintShape(p, circle(c, 19), white, 1.6);
+        p.setPen(QPen(ink, 1.2));
+        for (int k = -2; k <= 2; ++k)
+            p.drawLine(QPointF(9 + k * 2.5, 31 + k * 2.5), QPointF(31 + k * 2.5, 9 + k * 2.5));
+        break;
+    }
+    }
+}
+
+// The four elements of the alchemists.
+void element(QPainter& p, int n)
+{
+    static const std::array<QColor, 4> colours{QColor(230, 60, 40), QColor(30, 100, 200), QColor(60, 160, 220),
+                                               QColor(90, 120, 40)};
+    const int i = (n - 1) % 4;
+    const bool up = i == 0 || i == 2; // fire and air point up
+    QPolygonF t = up ? QPolygonF({QPointF(20, 3), QPointF(37, 35), QPointF(3, 35)})
+                     : QPolygonF({QPointF(3, 5), QPointF(37, 5), QPointF(20, 37)});
+    p.setPen(QPen(colours[i], 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(t);
+    if (i >= 2)
+        p.drawLine(QPointF(9, up ? 24 : 16), QPointF(31, up ? 24 : 16));
+}
+
+// Butterflies of our own: five wing outlines, four wing patterns.
+void butterfly(QPainter& p, int n)
+{
+    const int i = (n - 1) % 20, outline = i % 5, marking = (i / 5 + i) % 4;
+    const QColor wing = Hues[(i * 7) % 12], mark = i % 2 ? QColor(30, 25, 20) : QColor(255, 250, 230);
+    const double span = 17 - outline * 1.2, upper = 11 + outline, lower = 7 + (outline * 3) % 5;
+    for (int s : {-1, 1}) {
+        QTransform t;
+        t.translate(20, 20);
+        t.scale(s, 1);
+        QPainterPath top, low;
+        top.moveTo(0, -2);
+        top.cubicTo(span * 0.4, -upper, span, -upper * 1.1, span, -upper * 0.5);
+        top.cubicTo(span, 0, span * 0.5, 1, 0, 1);
+        low.moveTo(0, 1);
+        low.cubicTo(span * 0.8, 2, span * 0.85, lower * 1.2, span * 0.45, lower * 1.5 + (outline == 4 ? 5 : 0));
+        low.cubicTo(span * 0.2, lower * 1.6, 0, lower, 0, 1);
+        paintShape(p, t.map(top), wing, 1.0);
+        paintShape(p, t.map(low), shade(wing, 0.85), 1.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        switch (marking) {
+        case 0: p.drawEllipse(t.map(QPointF(span * 0.6, -upper * 0.55)), 2.4, 2.4); break;
+        case 1: p.drawPath(t.map([&] { QPainterPath e; e.addEllipse(QPointF(span * 0.55, -upper * 0.45), 3.4, 2); e.addEllipse(QPointF(span * 0.45, lower * 0.9), 2, 2); return e; }())); break;
+        case 2: { QPainterPath band; band.addRect(QRectF(span * 0.25, -upper, 2.2, upper)); p.save(); p.setClipPath(t.map(top)); p.drawPath(t.map(band)); p.restore(); break; }
+        default: p.setPen(QPen(mark, 1.4)); p.setBrush(Qt::NoBrush); p.drawPath(t.map([&] { QPainterPath e; e.moveTo(span * 0.95, -upper * 0.8); e.lineTo(span * 0.95, -upper * 0.2); return e; }())); break;
+        }
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 30, 20));
+    p.drawRoundedRect(QRectF(18.8, 10, 2.4, 20), 1.2, 1.2);
+    p.setPen(QPen(QColor(40, 30, 20), 0.8));
+    p.drawLine(QPointF(20, 10), QPointF(16, 5));
+    p.drawLine(QPointF(20, 10), QPointF(24, 5));
+}
+
+// An emoji on a coloured disc, a gilt oval frame or a perforated stamp.
+void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji)
+{
+    if (kind == QLatin1String("disc")) {
+        paintShape(p, circle(QPointF(20, 20), 19.5), ground, 1.0);
+        drawEmoji(p, emoji, QRectF(7, 7, 26, 26));
+    } else if (kind == QLatin1String("portrait")) {
+        // A gilt oval frame on a painted ground; the sitter fills it.
+        QPainterPath oval;
+        oval.addEllipse(QRectF(3, 0, 34, 40));
+        paintShape(p, oval, QColor(214, 170, 60), 0.8);
+        QPainterPath inner;
+        inner.addEllipse(QRectF(6, 3, 28, 34));
+        QRadialGradient wall(20, 12, 24);
+        wall.setColorAt(0, shade(ground, 1.3));
+        wall.setColorAt(1, shade(ground, 0.7));
+        p.setPen(Qt::NoPen);
+        p.setBrush(wall);
+        p.drawPath(inner);
+        p.save();
+        p.setClipPath(inner);
+        drawEmoji(p, emoji, QRectF(8, 8, 24, 28));
+        p.restore();
+    } else { // stamp
+        QPainterPath paper;
+        paper.addRect(QRectF(3, 1, 34, 38));
+        for (int k = 0; k < 8; ++k) {
+            paper = paper.subtracted(circle(QPointF(3, 3 + k * 4.9), 1.3)).subtracted(circle(QPointF(37, 3 + k * 4.9), 1.3));
+            if (k < 7)
+                paper = paper.subtracted(circle(QPointF(5.5 + k * 4.9, 1), 1.3)).subtracted(circle(QPointF(5.5 + k * 4.9, 39), 1.3));
+        }
+        p.setPen(QPen(QColor(120, 110, 100), 0.6));
+        p.setBrush(QColor(252, 250, 242));
+        p.drawPath(paper);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ground);
+        p.drawRect(QRectF(6.5, 4.5, 27, 31));
+        drawEmoji(p, emoji, QRectF(8, 7, 24, 24));
+    }
+}
+
+void text(QPainter& p, const QString& t, const QColor& colour)
+{
+    const QPainterPath path = glyphPath(t, DesignBox.adjusted(2, 2, -2, -2), Sans);
+    p.setPen(QPen(shade(colour, 0.5), 1.2));
+    p.setBrush(colour);
+    p.drawPath(path);
+}
+
+void colourSwatch(QPainter& p, int n)
+{
+    static const std::array<Shape, 3> shapes{Shape::Circle, Shape::Square, Shape::Star5};
+    const int i = (n - 1) % 36;
+    paintShape(p, fitPath(shapePath(shapes[i / 12]), DesignBox.adjusted(1, 1, -1, -1)), Hues[i % 12], 1.0);
+}
+
+} // namespace
+
+bool faceTokenDrawable(const QString& token)
+{
+    return token.startsWith(QLatin1Char('#')) || !emojiImage(token, 16).isNull();
+}
+
+void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const TileBody& body)
+{
+    (void)body;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!token.startsWith(QLatin1Char('#'))) {
+        drawEmoji(p, token, box.adjusted(-1, -1, 1, 1));
+        p.restore();
+        return;
+    }
+    QTransform map;
+    map.translate(box.left(), box.top());
+    map.scale(box.width() / Design, box.height() / Design);
+    p.setTransform(map, true);
+    const QStringList part = token.mid(1).split(QLatin1Char(':'));
+    const QString& kind = part[0];
+    const int n = part.size() > 1 ? part[1].toInt() : 1;
+    if (kind == QLatin1String("mj"))
+        mahjong(p, n);
+    else if (kind == QLatin1String("colour"))
+        colourSwatch(p, n);
+    else if (kind == QLatin1String("text") && part.size() > 2)
+        text(p, part[1], hex(part[2]));
+    else if ((kind == QLatin1String("disc") || kind == QLatin1String("portrait") || kind == QLatin1String("stamp")) &&
+             part.size() > 2)
+        framed(p, kind, hex(part[1]), part[2]);
+    else if (kind == QLatin1String("plaque") && part.size() > 4)
+        plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
+    else if (kind == QLatin1String("planet"))
+        planet(p, n);
+    else if (kind == QLatin1String("sunset"))
+        sunset(p, n);
+    else if (kind == QLatin1String("egg"))
+        egg(p, n);
+    else if (kind == QLatin1String("shield"))
+        heraldicShield(p, n);
+    else if (kind == QLatin1String("crest"))
+        crest(p, n);
+    else if (kind == QLatin1String("military"))
+        military(p, n);
+    else if (kind == QLatin1String("pattern"))
+        pattern(p, n);
+    else if (kind == QLatin1String("pyramid"))
+        pyramid(p, n);
+    else if (kind == QLatin1String("zodiac"))
+        zodiac(p, n);
+    else if (kind == QLatin1String("sign"))
+        roadSign(p, n);
+    else if (kind == QLatin1String("element"))
+        element(p, n);
+    else if (kind == QLatin1String("butterfly"))
+        butterfly(p, n);
+    p.restore();
+}
+
+} // namespace datagen::art

@@ -1,0 +1,30 @@
+#pragma once
+
+// Draws one face token of a tile theme into the face's picture box: an emoji
+// in colour, or one of our own drawings:
+//   #mj:N                  the traditional set's face N (1-36)
+//   #colour:N              colour swatch N (1-36)
+//   #text:T:RRGGBB         a letter, number or sign T in a bold face
+//   #disc:RRGGBB:E         emoji E on a disc of that colour
+//   #plaque:S:BG:INK:C     content C on a plate of shape S (cartouche, tablet,
+//                          obelisk, round, shield, diamond, triangle, octagon,
+//                          star, wings, stepped, badge) in colour BG; C is an
+//                          emoji drawn as a silhouette in INK, or "=T", a text
+//   #portrait:RRGGBB:E     emoji E in an oval gilt frame on that ground
+//   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
+//   #planet:N #sunset:N #egg:N #shield:N #pattern:N   drawn scenes and motifs
+
+#include "tile_block.h"
+
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace datagen::art {
+
+void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const TileBody& body);
+
+// True when the token names a drawing or an emoji the font has.
+bool faceTokenDrawable(const QString& token);
+
+} // namespace datagen::art

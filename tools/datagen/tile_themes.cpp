@@ -1,0 +1,419 @@
+#include "tile_themes.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
+namespace datagen::art {
+
+namespace {
+
+// Block materials.
+const TileBody Ivory{{250, 244, 225}, {232, 220, 192}, {40, 120, 90}};       // ivory on jade
+const TileBody Porcelain{{253, 253, 251}, {226, 230, 236}, {60, 90, 150}};   // white on blue
+const TileBody Sky{{232, 242, 252}, {196, 216, 238}, {40, 80, 140}};
+const TileBody Sand{{246, 232, 196}, {224, 200, 152}, {150, 100, 50}};
+const TileBody Stone{{236, 236, 232}, {204, 204, 200}, {90, 90, 96}};
+const TileBody Night{{46, 58, 104}, {26, 34, 70}, {12, 16, 38}, true};
+const TileBody Lacquer{{156, 34, 34}, {112, 20, 22}, {50, 10, 10}, true};
+const TileBody Ebony{{58, 56, 62}, {32, 30, 36}, {10, 10, 12}, true};
+const TileBody Wood{{236, 206, 160}, {210, 172, 118}, {110, 70, 36}};
+const TileBody Mint{{222, 244, 238}, {184, 226, 216}, {30, 110, 110}};
+const TileBody Lavender{{240, 232, 252}, {214, 200, 240}, {100, 70, 150}};
+const TileBody Parchment{{246, 234, 204}, {224, 204, 162}, {130, 90, 50}};
+const TileBody Olive{{222, 226, 196}, {196, 202, 162}, {70, 82, 40}};
+const TileBody Chalk{{48, 92, 70}, {30, 66, 50}, {14, 34, 24}, true};
+const TileBody Butter{{253, 248, 214}, {242, 230, 170}, {180, 140, 30}};
+const TileBody Peach{{255, 236, 214}, {246, 200, 178}, {160, 80, 66}};
+const TileBody Rose{{252, 236, 238}, {236, 206, 214}, {160, 70, 100}};
+const TileBody Snow{{252, 252, 252}, {226, 232, 236}, {170, 30, 40}};
+
+struct Entry {
+    const char* name;
+    const TileBody* body;
+    const char* faces; // 36 tokens separated by spaces
+};
+
+// The traditional set, drawn by us.
+const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:8 #mj:9 #mj:10 #mj:11 #mj:12 #mj:13 "
+                                 "#mj:14 #mj:15 #mj:16 #mj:17 #mj:18 #mj:19 #mj:20 #mj:21 #mj:22 #mj:23 #mj:24 #mj:25 "
+                                 "#mj:26 #mj:27 #mj:28 #mj:29 #mj:30 #mj:31 #mj:32 #mj:33 #mj:34 #mj:35 #mj:36";
+
+// Every country and territory whose flag the country-flag sets show, in
+// alphabetical order of their English names: six runs of 36, A-C to S-Z.
+const char* const Countries =
+    "AF Afghanistan|AL Albania|DZ Algeria|AD Andorra|AO Angola|AI Anguilla|AG Antigua and Barbuda|AR Argentina|AM "
+    "Armenia|AW Aruba|AU Australia|AT Austria|AZ Azerbaijan|BS Bahamas|BH Bahrain|BD Bangladesh|BB Barbados|BY "
+    "Belarus|BE Belgium|BZ Belize|BJ Benin|BM Bermuda|BT Bhutan|BO Bolivia|BA Bosnia and Herzegovina|BW "
+    "Botswana|BR Brazil|BN Brunei|BG Bulgaria|BF Burkina Faso|BI Burundi|KH Cambodia|CM Cameroon|CA Canada|CV Cape "
+    "Verde|KY Cayman Islands|CF Central African Republic|TD Chad|CL Chile|CN China|CO Colombia|KM Comoros|CG "
+    "Congo|CD Congo DR|CR Costa Rica|HR Croatia|CU Cuba|CW Curacao|CY Cyprus|CZ Czechia|DK Denmark|DJ Djibouti|DM "
+    "Dominica|DO Dominican Republic|EC Ecuador|EG Egypt|SV El Salvador|GQ Equatorial Guinea|ER Eritrea|EE "
+    "Estonia|SZ Eswatini|ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FI Finland|FR France|GA Gabon|GM "
+    "Gambia|GE Georgia|DE Germany|GH Ghana|GI Gibraltar|GR Greece|GL Greenland|GD Grenada|GU Guam|GT Guatemala|GN "
+    "Guinea|GW Guinea-Bissau|GY Guyana|HT Haiti|HN Honduras|HK Hong Kong|HU Hungary|IS Iceland|IN India|ID "
+    "Indonesia|IR Iran|IQ Iraq|IE Ireland|IL Israel|IT Italy|CI Ivory Coast|JM Jamaica|JP Japan|JO Jordan|KZ "
+    "Kazakhstan|KE Kenya|KI Kiribati|XK Kosovo|KW Kuwait|KG Kyrgyzstan|LA Laos|LV Latvia|LB Lebanon|LS Lesotho|LR "
+    "Liberia|LY Libya|LI Liechtenstein|LT Lithuania|MO Macau|MG Madagascar|MW Malawi|MY Malaysia|MV Maldives|ML "
+    "Mali|MT Malta|MH Marshall Islands|MR Mauritania|MU Mauritius|MX Mexico|FM Micronesia|MD Moldova|MC Monaco|MN "
+    "Mongolia|ME Montenegro|MS Montserrat|MA Morocco|MZ Mozambique|MM Myanmar|NA Namibia|NR Nauru|NP Nepal|NL "
+    "Netherlands|NC New Caledonia|NZ New Zealand|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|KP North Korea|MK North "
+    "Macedonia|NO Norway|OM Oman|PK Pakistan|PW Palau|PS Palestine|PA Panama|PG Papua New Guinea|PY Paraguay|PE "
+    "Peru|PH Philippines|PL Poland|PT Portugal|PR Puerto Rico|QA Qatar|RO Romania|RU Russia|RW Rwanda|KN Saint "
+    "Kitts and Nevis|LC Saint Lucia|VC Saint Vincent|WS Samoa|SM San Marino|ST Sao Tome and Principe|SA Saudi "
+    "Arabia|SN Senegal|RS Serbia|SC Seychelles|SL Sierra Leone|SG Singapore|SX Sint Maarten|SB Solomon Islands|SO "
+    "Somalia|ZA South Africa|KR South Korea|SS South Sudan|ES Spain|LK Sri Lanka|SD Sudan|SR Suriname|SE Sweden|CH "
+    "Switzerland|SY Syria|TW Taiwan|TJ Tajikistan|TZ Tanzania|TH Thailand|TL Timor-Leste|TG Togo|TK Tokelau|TO "
+    "Tonga|TT Trinidad and Tobago|TN Tunisia|TR Turkey|TM Turkmenistan|TC Turks and Caicos|TV Tuvalu|UG Uganda|UA "
+    "Ukraine|AE United Arab Emirates|GB United Kingdom|UN United Nations|US United States|UY Uruguay|UZ Uzbekistan|VU Vanuatu|VA "
+    "Vatican City|VE Venezuela|VN Vietnam|VG Virgin Islands|GBWLS Wales|WF Wallis and Futuna|ZM "
+    "Zambia|ZW Zimbabwe";
+
+// A flag emoji: the two regional indicator letters of the country code.
+QString flagOf(const QString& code)
+{
+    if (code.size() > 2) { // a part of a country: a black flag with the region's tag letters
+        char32_t sequence[8] = {0x1F3F4};
+        int length = 1;
+        for (QChar c : code)
+            sequence[length++] = 0xE0000 + char32_t(c.toLower().toLatin1());
+        sequence[length++] = 0xE007F;
+        return QString::fromUcs4(sequence, length);
+    }
+    QString flag;
+    for (QChar c : code) {
+        const char32_t indicator = 0x1F1E6 + char32_t(c.toLatin1() - 'A');
+        flag += QString::fromUcs4(&indicator, 1);
+    }
+    return flag;
+}
+
+// Run `run` (0-5) of the alphabetical country list, as flag tokens.
+QString countryFlags(int run)
+{
+    const QStringList all = QString::fromLatin1(Countries).split(QLatin1Char('|'));
+    QStringList flags;
+    for (int k = run * FaceCount; k < (run + 1) * FaceCount && k < all.size(); ++k)
+        flags << flagOf(all[k].section(QLatin1Char(' '), 0, 0));
+    return flags.join(QLatin1Char(' '));
+}
+
+// Faces of our own whose kind takes a number: "#kind:1" to "#kind:count".
+QString numbered(const char* kind, int first, int count)
+{
+    QStringList tokens;
+    for (int n = first; n < first + count; ++n)
+        tokens << QStringLiteral("#%1:%2").arg(QLatin1String(kind)).arg(n);
+    return tokens.join(QLatin1Char(' '));
+}
+
+// Emoji on plates: the contents in turn on each shape and colour pair, so
+// that neighbours in the list differ in plate, colour and picture.
+QString plaques(const QStringList& contents, const QStringList& shapes, const QStringList& colourPairs)
+{
+    QStringList tokens;
+    for (int k = 0; k < contents.size(); ++k)
+        tokens << QStringLiteral("#plaque:%1:%2:%3")
+                      .arg(shapes[k % shapes.size()], colourPairs[(k * 5 + k / colourPairs.size()) % colourPairs.size()],
+                           contents[k]);
+    return tokens.join(QLatin1Char(' '));
+}
+
+QStringList words(const char* text) { return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+// A person or a hand in one of the five skin tones, the modifier after the
+// first character (a sequence's variation selector gives way to it).
+QString toned(const QString& emoji, int tone)
+{
+    QList<uint> points = emoji.toUcs4();
+    points.removeAll(0xFE0F);
+    if (points.isEmpty())
+        return emoji;
+    points.insert(1, 0x1F3FB + uint(tone % 5));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+}
+
+// Emoji on discs of twelve clear colours, for sets whose pictures share one
+// colour (hands, faces, signs); people and hands in turn in the skin tones.
+QString onDiscs(const char* emoji, const char* kind = "disc", bool tones = false)
+{
+    static const QStringList grounds = words("d62828 f77f00 fcbf49 2a9d8f 1d70b8 6a4c93 e76f51 43aa8b 277da1 "
+                                             "b5179e 8ab17d 5e548e");
+    QStringList tokens;
+    const QStringList items = words(emoji);
+    for (int k = 0; k < items.size(); ++k)
+        tokens << QStringLiteral("#%1:%2:%3").arg(QLatin1String(kind), grounds[(k * 7) % grounds.size()],
+                                                  tones ? toned(items[k], k * 3) : items[k]);
+    return tokens.join(QLatin1Char(' '));
+}
+
+std::vector<TileTheme> buildThemes()
+{
+    std::vector<TileTheme> themes;
+    auto add = [&](const char* name, const TileBody& body, const QString& faces) {
+        themes.push_back({QString::fromUtf8(name), body, faces.split(QLatin1Char(' '), Qt::SkipEmptyParts)});
+    };
+    auto addEmoji = [&](const char* name, const TileBody& body, const char* faces) { add(name, body, QString::fromUtf8(faces)); };
+
+    const QStringList egyptShapes = words("cartouche tablet obelisk cartouche tablet");
+    const QStringList egyptColours = words("1f3a93:e8b923 d8b46a:1a1a1a 2aa198:f5e6c8 e8b923:1f3a93 b5532e:f5e6c8 "
+                                           "111111:e8b923");
+    const QStringList mesoShapes = words("stepped tablet round stepped");
+    const QStringList mesoColours = words("2a9d8f:1b1b1b b5532e:f4e1c1 e9c46a:7a1f1f 264653:e9c46a 7a1f1f:e9c46a "
+                                          "8d99ae:1b1b1b");
+    const QStringList armyShapes = words("shield badge round star wings");
+
+    add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
+    addEmoji("Marine Life", Sky,
+             "🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 🐋 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 🏝️ ⛵ 🚢 🫧 🪝 🏖️ "
+             "🐻‍❄️ 🦩 🔱");
+    addEmoji("Nature", Wood,
+             "🍁 🌳 🌴 🌵 🌾 🌿 ❄️ 🍀 🌲 🍂 🍃 🍄 🌰 🌷 🌸 🌹 🌻 🌼 🪷 🪻 🌊 🪨 🪵 🌋 🏔️ 🌈 ☀️ 🌙 ⭐ 🐝 🦋 🐞 🐿️ "
+             "🦔 🪺 💧");
+    addEmoji("World Flags", Porcelain,
+             "🇺🇳 🇪🇺 🇺🇸 🇬🇧 🇫🇷 🇩🇪 🇮🇹 🇪🇸 🇯🇵 🇨🇳 🇮🇳 🇧🇷 🇨🇦 🇦🇺 🇷🇺 🇿🇦 🇺🇦 🇦🇷 🇰🇷 🇹🇷 🇸🇪 🇨🇭 🇬🇷 🇳🇱 🇪🇬 "
+             "🇳🇬 🇰🇪 🇸🇦 🇮🇱 🇵🇹 🇯🇲 🇳🇴 🇵🇰 🇮🇩 🇹🇭 🇨🇱");
+    add("Astrology", Night,
+        QString::fromUtf8("#zodiac:1 #zodiac:2 #zodiac:3 #zodiac:4 #zodiac:5 #zodiac:6 #zodiac:7 #zodiac:8 #zodiac:9 "
+                          "#zodiac:10 #zodiac:11 #zodiac:12 #plaque:octagon:1b1f3b:ffcf33:=☉ #plaque:octagon:1b1f3b:dfe7f2:=☽ "
+                          "#plaque:octagon:1b1f3b:9bd1e5:=☿ #plaque:octagon:1b1f3b:7bd389:=♀ "
+                          "#plaque:octagon:1b1f3b:ff5a3c:=♂ #plaque:octagon:1b1f3b:f4a259:=♃ "
+                          "#plaque:octagon:1b1f3b:d4b483:=♄ #plaque:octagon:1b1f3b:5bc0be:=♅ "
+                          "#plaque:octagon:1b1f3b:6c8cff:=♆ #plaque:octagon:1b1f3b:c77dff:=♇ "
+                          "🔮 🌙 ☀️ 🪬 🪐 🌠 ☄️ 🌌 🔭 🧿 🌕 🌗 🃏 ✨"));
+    add("Space", Night,
+        QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌕 🌓 🌙 ☀️ ⭐ 🌠 ☄️ 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 ✨ 💫 🌃 🎇 🌑 ") +
+            numbered("planet", 1, 12));
+    add("Egyptian", Sand,
+        QString::fromUtf8("🐫 🐪 🐍 🦂 🐊 🪲 🏺 🏜️ 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 #pyramid:2 ") +
+            plaques(words("🦅 👁️ 🐍 =☥ 🐈 🪲 🦁 🐊 🐦 =☥ 🌞 🐂 🦉 🐸 🐟 🌾 🪷 🦂 🐇"), egyptShapes, egyptColours));
+    addEmoji("MediEval Fantasy", Parchment,
+             "🐉 🐲 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🏯 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
+             "🧞 🦹 🪬");
+    add("Meso Deco", Stone,
+        QString::fromUtf8("🌽 🌶️ 🍫 🦙 🐆 🦜 🌵 🗿 🪶 🥑 🐊 🐒 ") +
+            plaques(words("🐍 🦅 🐆 ☀️ 🌙 💀 🐸 🦎 🐒 🦜 🌽 🐺 🦂 🕷️ 🐟 🦌 🐇 ⭐ 🔥 💧 🌧️ 🐢 🦉 🐝"), mesoShapes,
+                    mesoColours));
+    addEmoji("Asia", Lacquer,
+             "🏯 ⛩️ 🗻 🎎 🎏 🎐 🏮 🍣 🍜 🥟 🍱 🍙 🍡 🥢 🐼 🐉 🎋 🎍 🌸 🪭 👘 🥋 🀄 🧧 🍵 🎑 🐯 🛕 🪷 🐘 🦚 🍚 "
+             "🥠 🍢 🎴 🎇");
+    addEmoji("Communication", Porcelain,
+             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 📧 ✉️ 📨 📮 📪 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🖋️ 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
+             "🕊️ 🚩 🔦");
+    add("Traffic Signs", Stone,
+        QString::fromUtf8("🛑 ⛔ 🚫 🚳 🚷 🚯 🚱 📵 🚭 🅿️ 🚸 🚧 🚦 🚥 ⚠️ 🚏 ⬆️ ➡️ ↩️ ↪️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 ") +
+            numbered("sign", 1, 10));
+    addEmoji("Buildings", Stone,
+             "🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 🏩 🏪 🏫 🏬 🏭 🏯 🏰 💒 🗼 🗽 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 ⛲ ⛺ 🏟️ 🏛️ 🏗️ 🏘️ 🏚️ 🛖 🗻 🌉 "
+             "🎡 🏙️");
+    addEmoji("Bugs", Olive,
+             "🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🐚 🐢 🦎 🐸 🌻 🌼 🍃 🍂 🪴 🌿 🌵 🍄 🪺 🍯 🌷 🌹 🥀 "
+             "🍀 🫘 🪨");
+    addEmoji("Music", Ebony,
+             "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 🎙️ 🎚️ 🎛️ 📯 🪩 💿 📀 🎭 🎬 🕺 💃 🎫 🎟️ 🎪 🔊 "
+             "📢 🎉 🪅");
+    add("Alchemy", Parchment,
+        QString::fromUtf8("⚗️ 🧪 🧫 🔮 🕯️ 📜 🪄 🧿 🔥 💧 🌬️ 🪨 ⚛️ 🧲 ⚖️ 🗝️ 💎 🪙 🍄 🐍 🦉 🌑 🐉 🏺 #element:1 #element:2 "
+                          "#element:3 #element:4 #text:☉:e9a30c #text:☽:8d99ae #text:☿:5e548e #text:♀:2d6a4f "
+                          "#text:♂:9d0208 #text:♃:6a4c93 #text:♄:495057 #text:☊:b08900"));
+    addEmoji("Chinese Zodiac", Lacquer,
+             "🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 🐭 🐮 🐯 🐰 🐲 🐴 🐵 🐔 🐶 🐷 🏮 🧧 🎆 🍊 🥟 🐼 🧨 🎋 🀄 🪭 🎏 🐟 "
+             "🌕 🏯");
+    add("Africa", Sand,
+        QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐆 🐃 🦍 🐊 🦩 🦜 🐪 🌍 🏜️ 🌴 🥭 🍌 🥥 ☕ 🪘 🛖 🏺 🌅 🐗 🐒 🦅 🐍 🦂 🦎 "
+                          "🪇 🧺 ") +
+            numbered("pattern", 1, 4));
+    add("Colors", Porcelain, numbered("colour", 1, 36));
+    add("Food", Butter,
+        QString::fromUtf8("🍎 🍌 🍇 🍓 🍉 🍍 🥝 🍒 🍋 🥕 🌽 🍆 🥦 🍄 🥐 🥖 🧀 🥚 🍳 🥓 🍔 🍟 🍕 🌭 🌮 🍝 🍣 🍦 🍩 "
+                          "🍪 🎂 🍫 🍭 🍯 ☕ 🥨"));
+    add("Alphanumeric", Porcelain,
+        QString::fromUtf8("#text:A:d62828 #text:B:f77f00 #text:C:2a9d8f #text:D:1d70b8 #text:E:6a4c93 #text:F:b5179e "
+                          "#text:G:43aa8b #text:H:e76f51 #text:I:277da1 #text:J:8a5a00 #text:K:c1121f #text:L:3a5a40 "
+                          "#text:M:7b2cbf #text:N:0077b6 #text:O:e85d04 #text:P:2b9348 #text:Q:9d0208 #text:R:5e548e "
+                          "#text:S:f48c06 #text:T:0096c7 #text:U:6d597a #text:V:bc4749 #text:W:386641 #text:X:3d405b "
+                          "#text:Y:d00000 #text:Z:023e8a #text:0:ff006e #text:1:3a86ff #text:2:8338ec #text:3:fb5607 "
+                          "#text:4:06d6a0 #text:5:118ab2 #text:6:ef476f #text:7:073b4c #text:8:bb3e03 #text:9:55a630"));
+    addEmoji("Tools", Stone,
+             "🔨 🪛 🔧 🪚 🪓 ⛏️ 🛠️ ⚒️ 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 ⛓️ 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🧪 🪒 🗜️ ⚙️ 🖌️ "
+             "🖍️ 🪡 🧵");
+    add("Crests", Parchment, numbered("crest", 1, 36));
+    add("Warning Signs", Butter,
+        QString::fromUtf8("⚠️ ☢️ ☣️ ⚡ 🔥 ☠️ 🚷 📵 🚭 🔞 🚱 🚯 🧯 🚨 🛑 ⛔ 🚧 🚳 🚫 🔇 ") +
+            plaques(words("🦌 🐄 🪨 ❄️ 🌊 🚸 🚜 🐸 🦆 💨 🌀 🧲 🔋 🐕 🥶 🌡️"),
+                    words("triangle diamond triangle diamond"),
+                    words("ffd000:111111 ff8c00:111111 ffffff:c1121f ffd000:111111")));
+    addEmoji("Dogs", Peach,
+             "🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🦊 🐾 🦴 🥎 🎾 🦝 🐈 🐈‍⬛ 🐱 🐭 🐰 🐹 🐿️ 🦔 🏠 🛁 🧸 🪀 🥏 🍖 🥩 🌭 🐓 "
+             "🦆 🐑 🐄 🪵 🧶 🎀 🏅");
+    addEmoji("Fashion", Rose,
+             "👗 👚 👕 👖 👔 🧥 🥼 🦺 👘 🥻 👙 🩱 🩳 👠 👡 👢 👞 👟 🥿 🩰 👒 🎩 🧢 👑 👜 👛 🎒 👓 🕶️ 💄 💍 💎 "
+             "🧣 🧤 🧦 🪭");
+    addEmoji("School", Chalk,
+             "📚 📖 📓 📒 📕 📗 📘 ✏️ 🖍️ 🖊️ 📏 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
+             "🧩 🖥️ 📝 🏆 🔤 🔢");
+    addEmoji("Sports", Porcelain,
+             "⚽ 🏀 🏈 ⚾ 🥎 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
+             "🏆 🥇 🚴");
+    addEmoji("Fish", Sky,
+             "🐟 🐠 🐡 🦈 🐬 🐳 🐋 🐙 🦑 🦀 🦞 🦐 🪼 🐚 🦪 🐸 🐢 🎣 🍣 🍤 🐊 🦭 🪸 🫧 🌊 ⚓ 🛶 🐧 🦦 🦢 🦆 🍥 🪝 "
+             "🐉 🚤 🏝️");
+    addEmoji("Home", Wood,
+             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ ⏰ 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
+             "📺 📚 🧶 🪜");
+    addEmoji("Japan", Snow,
+             "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 💮 "
+             "🥋 👺 👹 🐉");
+    addEmoji("Dinosaur", Olive,
+             "🦕 🦖 🐊 🐉 🐲 🦎 🐢 🐍 🦴 🥚 🌋 🌿 🌴 🍃 🌲 🪨 ☄️ 🔥 🦤 🦅 🪶 🐸 🐚 🦂 🌵 🌾 🍂 🌑 🪺 🦣 🦏 🦛 🐘 "
+             "🦈 🦭 🐋");
+    addEmoji("Birds", Sky,
+             "🐦 🐤 🐥 🐣 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪶 🪹 🪺 🥚 🍳 🌾 🌻 🐛 🍒 🫐 🌲 "
+             "🏠 🔔 🎶 🌈 🌽");
+    addEmoji("Circus", Butter,
+             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🎢 🎈 🎉 🎊 🍿 🍭 🎟️ 🎫 🥁 🎺 🪀 🪁 🎯 🃏 🎩 🪄 🔥 ⭐ "
+             "🥜 🍬 🏮 🎀");
+    addEmoji("Wild Animals", Sand,
+             "🦁 🐯 🐅 🐆 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
+             "🦅 🦉 🦫 🦣");
+    addEmoji("Christmas", Snow,
+             "🎄 🎅 🤶 🦌 ⛄ 🎿 ❄️ 🌟 ⭐ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🌲 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🎊 🧣 🧤 "
+             "👼 ⛪ 🌨️");
+    for (int n = 1; n <= 5; ++n)
+        add(QStringLiteral("Military Crests %1").arg(n).toUtf8().constData(), n % 2 ? Olive : Stone,
+            numbered("military", (n - 1) * FaceCount + 1, FaceCount));
+    add("Country Flags (A-C)", Porcelain, countryFlags(0));
+    add("Country Flags (C-G)", Sky, countryFlags(1));
+    add("Country Flags (G-L)", Stone, countryFlags(2));
+    add("Country Flags (L-N)", Mint, countryFlags(3));
+    add("Country Flags (N-S)", Parchment, countryFlags(4));
+    add("Country Flags (S-Z)", Lavender, countryFlags(5));
+    addEmoji("Computers", Ebony,
+             "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 📀 💽 🔌 🔋 📱 📲 🕹️ 🎮 👾 🤖 📡 🛰️ 🧮 📠 📟 ☎️ 📷 📹 🎥 📼 🔦 💡 🔍 🔐 "
+             "📂 📊 📈 🌐");
+    add("Butterflies", Mint,
+        QString::fromUtf8("🦋 🐛 🌸 🌺 🌻 🌼 🌷 🪻 🪷 🌹 💐 🍀 🌿 🍃 🐝 🐞 ") + numbered("butterfly", 1, 20));
+    addEmoji("Weather", Sky,
+             "☀️ 🌤️ ⛅ 🌦️ 🌧️ ⛈️ 🌩️ 🌨️ ❄️ ⛄ 🌬️ 🌪️ 🌈 ☔ 🌂 ⚡ 💧 🌊 🌡️ 🔥 🌙 🌕 ⭐ 🪁 🧊 🌀 🌋 🏔️ "
+             "🧣 🕶️ 🧤 🥶 🥵 🏖️ 🌅 🍂");
+    add("African Art", Sand,
+        numbered("pattern", 1, 12) + QLatin1Char(' ') +
+            plaques(words("🦁 🐘 🦒 🦓 🦏 🐆 🐊 🦍 🐃 🦅 🐍 🦎 🐢 🐒 🌍 ☀️ 🌙 🐟 🦂 🕷️ 🐓 🐸 🦛 🪘"),
+                    words("round tablet shield diamond"),
+                    words("b5532e:f4e1c1 2b2118:e9c46a e9c46a:2b2118 6b4226:f4e1c1 1b4332:e9c46a 9d0208:f4e1c1")));
+    addEmoji("Science", Porcelain,
+             "🔬 🔭 🧪 ⚗️ 🧫 🧬 🦠 ⚛️ 🧲 🌡️ 🧮 💡 🔋 ⚡ 🌍 🪐 🌋 🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 "
+             "🤖 📐 ⚖️ 🧯");
+    addEmoji("Flowers", Mint,
+             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 🏵️ 💮 🌾 🌿 🍀 🍁 🌵 🌴 🌳 🍄 🐝 🦋 🐞 🪴 🌱 🍓 🍒 🍇 🍋 🍊 🫐 🍑 "
+             "🍎 🌰 🎋 🌈");
+    addEmoji("China", Lacquer,
+             "🐉 🐼 🏮 🧧 🥟 🥠 🍜 🍚 🥢 🍵 🀄 🎎 🏯 🪭 🐲 🐯 🐓 🐟 🌸 🎋 🎐 🧨 🎆 🍊 🪁 🪷 🐒 🐍 🦚 🥮 🐎 🐂 "
+             "🐐 🐖 🐇 🐀");
+    addEmoji("Aircraft", Sky,
+             "✈️ 🛩️ 🛫 🛬 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 🕊️ 🦅 🐦 🦋 🐝 ☁️ 🌤️ 🌈 🛂 🧳 🎫 🗺️ 🧭 🌍 🏝️ 🗼 🗽 🚖 🚌 🚉 🚢 "
+             "⛽ 🧑‍✈️ 🪽 💺");
+    add("Shields", Stone, numbered("shield", 1, 36));
+    add("Portraits", Parchment,
+        onDiscs("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
+                "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾",
+                "portrait", true));
+    addEmoji("Buildings Historical", Sand,
+             "🏛️ 🏰 🏯 🗼 🗽 🗿 🕌 🛕 🕍 ⛪ ⛩️ 🕋 🏟️ 🌉 🗻 🏺 🪦 🛖 🏚️ ⛲ 🕰️ 🗺️ 📜 🪔 🔔 🏤 🏦 🏭 🎡 🚂 ⚓ 🏗️ "
+             "💒 🗝️ 🧱 🪵");
+    addEmoji("Country", Wood,
+             "🐄 🐖 🐑 🐐 🐓 🐔 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
+             "🪣 🧺 🍞");
+    addEmoji("Fire and Police", Snow,
+             "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 🚔 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🚫 ⚠️ "
+             "🧤 🪖 🗺️ ☎️ 🏚️ 🛟");
+    add("Cartoon Stamps", Peach,
+        onDiscs("😀 😂 😍 😎 🤓 😜 🤠 😺 🐶 🐸 🐵 🐼 🐷 🐮 🦄 🐙 👻 🤖 👽 💩 🎃 ⛄ 🍕 🍔 🍩 🍦 🚀 🚗 🎈 🎁 ⚽ 🎸 🌈 "
+                "🌞 🌛 ⭐",
+                "stamp"));
+    add("Faith", Parchment,
+             "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
+             "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
+             "🌅 🎐 🏛️ 💒 🤲 📜");
+    add("Easter Eggs", Mint, numbered("egg", 1, 36));
+    addEmoji("Footwear", Wood,
+             "👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 🧤 🧣 👒 🎩 🧢 👜 🎒 👛 🧳 🪖 👑 🕶️ 👓 🧥 👖 👗 🩳 👙 🩱 "
+             "👔 👕 🦺 🥼");
+    addEmoji("Business Equipment", Stone,
+             "💼 📁 📂 🗂️ 📅 📆 🗓️ 📇 📈 📉 📊 📋 📌 📍 📎 🖇️ 📏 📐 ✂️ 🗃️ 🗄️ 🗑️ 🔒 🔑 🖊️ 🖋️ ✒️ 📝 💻 🖨️ ☎️ "
+             "📠 🧮 💰 💳 🧾");
+    addEmoji("Leisure Games", Porcelain,
+             "🎲 ♟️ 🃏 🀄 🎴 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
+             "⛺ 🏕️ 🚲 🪃");
+    addEmoji("Masks", Ebony,
+             "🎭 👺 👹 🤡 😷 🥽 🤿 🎃 💀 ☠️ 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐵 🐷 🐻 🐺 "
+             "🐮 🦝 🐱 🐰");
+    add("Scenery", Wood,
+        QString::fromUtf8("🏔️ ⛰️ 🌋 🗻 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🌅 🌄 🌠 🎇 🎆 🌇 🌆 🏙️ 🌃 🌌 🌉 🌁 🗾 🎑 🛤️ ") +
+            numbered("sunset", 25, 12));
+    add("Sign Language", Peach,
+        onDiscs("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🤚 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 🤜 👏 🙌 🫶 👐 🤲 🤝 🙏 "
+                "✍️ 💪 🫰 🫵 🫱",
+                "disc", true));
+    add("Sunsets", Peach, numbered("sunset", 1, 36));
+    addEmoji("Trees", Olive,
+             "🌲 🌳 🌴 🌵 🎄 🎋 🎍 🌿 🍀 🍁 🍂 🍃 🌰 🪵 🪴 🌱 🍎 🍐 🍊 🍋 🍑 🍒 🥥 🥭 🍌 🫒 🌸 🌾 🍄 🐿️ 🦉 🪺 🏕️ "
+             "🏞️ 🪓 🪚");
+    addEmoji("Vehicles", Stone,
+             "🚗 🚕 🚙 🚌 🚎 🏎️ 🚓 🚑 🚒 🚐 🛻 🚚 🚛 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🚡 ⛵ 🚤 🛥️ 🚢 ✈️ "
+             "🚁 🚀 🛺 🦼");
+
+    // Names only the online client's rooms use.
+    for (const auto& [room, game] : {std::pair{"Flags", "World Flags"}, std::pair{"Medieval Fantasy", "MediEval Fantasy"}}) {
+        for (const TileTheme& theme : std::vector<TileTheme>(themes))
+            if (theme.name == QLatin1String(game))
+                themes.push_back({QString::fromLatin1(room), theme.body, theme.faces});
+    }
+    return themes;
+}
+
+QString key(const QString& name) { return name.toLower().remove(QLatin1Char(' ')); }
+
+} // namespace
+
+const std::vector<TileTheme>& tileThemes()
+{
+    static const std::vector<TileTheme> themes = buildThemes();
+    return themes;
+}
+
+const TileTheme* findTileTheme(const QString& name)
+{
+    static const std::map<QString, const TileTheme*> byName = [] {
+        std::map<QString, const TileTheme*> map;
+        for (const TileTheme& theme : tileThemes())
+            map.emplace(key(theme.name), &theme);
+        return map;
+    }();
+    const auto found = byName.find(key(name));
+    return found == byName.end() ? nullptr : found->second;
+}
+
+const QStringList& builtInTileSetNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (std::size_t k = 0; k < 72 && k < tileThemes().size(); ++k)
+            list << tileThemes()[k].name;
+        return list;
+    }();
+    return names;
+}
+
+const QStringList& roomTileSetNames()
+{
+    static const QStringList names = QStringLiteral("Classic|Marine Life|Nature|Flags|Astrology|Egyptian|Medieval Fantasy|"
+                                                    "Meso Deco|Asia|Communication|Traffic Signs|Bugs|Music|Alchemy|Food|"
+                                                    "Warning Signs|Sports|Wild Animals|Weather|Science|Leisure Games|"
+                                                    "Trees|School|Fashion")
+                                         .split(QLatin1Char('|'));
+    return names;
+}
+
+} // namespace datagen::art

@@ -1,0 +1,41 @@
+#pragma once
+
+// The tile-set themes: for a tile-set name, the 36 faces that fit it and the
+// material of its blocks. One table serves the game's 72 built-in tile sets
+// and the online client's room tile sets, which share their names.
+//
+// A face is a token: an emoji (one character or sequence) drawn in colour
+// from the emoji font, or a drawing of our own, "#kind:argument:...", where
+// the font has nothing that fits (see face_drawings.h).
+
+#include "tile_block.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace datagen::art {
+
+constexpr int FaceCount = 36;
+
+struct TileTheme {
+    QString name;
+    TileBody body;
+    QStringList faces; // FaceCount tokens, face 1 first
+};
+
+// The themes of every name in the table, in the game's order of its
+// built-in sets, then the names only the online client uses.
+const std::vector<TileTheme>& tileThemes();
+
+// The theme of a name (case and spaces ignored); nullptr for a name the
+// table does not hold.
+const TileTheme* findTileTheme(const QString& name);
+
+// The names of the game's 72 built-in tile sets, tile set 1 first.
+const QStringList& builtInTileSetNames();
+// The tile-set names of the online client's 24 rooms, room 1 first.
+const QStringList& roomTileSetNames();
+
+} // namespace datagen::art
