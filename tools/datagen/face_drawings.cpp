@@ -115,7 +115,7 @@ void mahjong(QPainter& p, int face)
         p.drawPath(glyphPath(QStringLiteral("萬"), QRectF(8, 22, 24, 18), Han));
         // The figure in the corner, as modern sets print it for new players.
         p.setBrush(QColor(30, 30, 30));
-        p.drawPath(glyphPath(QString::number(i - 17), QRectF(-3.5, 31, 6, 8.5), Sans));
+        p.drawPath(glyphPath(QString::number(i - 17), QRectF(-3.5, 28.5, 8, 11), Sans));
     } else if (i < 31) { // winds
         static const QString winds = QStringLiteral("東南西北");
         p.setBrush(ink);

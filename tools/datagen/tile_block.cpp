@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 #include <mutex>
 
 namespace datagen::art {
@@ -53,7 +54,8 @@ struct BlockPaths {
 const BlockPaths& pathsFor(const TileGeometry& g)
 {
     static std::mutex lock;
-    static std::vector<std::pair<std::array<double, 5>, BlockPaths>> cache;
+    // A deque: the paths handed out stay where they are when another is added.
+    static std::deque<std::pair<std::array<double, 5>, BlockPaths>> cache;
     const std::array<double, 5> key{g.block.x(), g.block.y(), g.block.width(), g.block.height(), g.edge};
     std::lock_guard guard(lock);
     for (const auto& [k, paths] : cache)
