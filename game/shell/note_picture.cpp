@@ -1,5 +1,7 @@
 #include "note_picture.h"
 
+#include "platform/panel_style.h"
+
 #include <QMouseEvent>
 
 namespace quilmar {
@@ -14,7 +16,8 @@ NotePicture::NotePicture(QWidget* parent) : QLabel(parent)
     imgBlueDigitB = new QLabel(this);
     imgBlueDigitB->setGeometry(88, 11, 15, 24);
     imgBlueDigitB->hide();
-    lblBonus = new ShadowLabel(this, QColor(192, 192, 192), QFont(QStringLiteral("Cartoon"), 12));
+    // The bonus is written in the bold face of the note beside it.
+    lblBonus = new ShadowLabel(this, QColor(192, 192, 192), artFont(BonusPixels));
     lblBonus->place(73, 20, 28, 22);
     lblBonus->setVisible(false);
 }

@@ -13,6 +13,9 @@ class NotePicture : public QLabel {
 public:
     explicit NotePicture(QWidget* parent);
 
+    // The pixel size of the bonus: three characters (" 78") fit its 28 pixels.
+    static constexpr int BonusPixels = 16;
+
     ShadowLabel* lblBonus;
     QLabel* imgBlueDigitA;
     QLabel* imgBlueDigitB;

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -378,6 +380,11 @@ TEST_F(FrmMainTools, WordsOfThreeAndTwelveLettersScoreAndLeave)
     click(GameButton::AcceptWord);
     EXPECT_EQ(frm->lblScore->text(), "17");
     EXPECT_EQ(frm->picNote->lblBonus->text(), " 15");
+    // Written in the note's own bold face, and whole within its place.
+    const QLabel* bonus = frm->picNote->lblBonus->front();
+    EXPECT_TRUE(QFontInfo(bonus->font()).bold());
+    EXPECT_EQ(QFontInfo(bonus->font()).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_LE(QFontMetrics(bonus->font()).horizontalAdvance(bonus->text()), bonus->width());
     EXPECT_EQ(state().GameInProgress, 1);
     EXPECT_TRUE(usable(GameButton::AcceptWord));
 }

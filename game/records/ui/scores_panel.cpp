@@ -19,6 +19,7 @@ namespace quilmar {
 
 const QColor ScoresPanel::HighlightColour(255, 255, 0);
 const QColor ScoresPanel::RowColour(0, 0, 0);
+const QColor ScoresPanel::HighlightBandColour(62, 34, 12);
 
 namespace {
 
@@ -67,6 +68,13 @@ ScoresPanel::ScoresPanel(Records& records, RecordsHost& host, ButtonState& butto
     lblScoreSet->setFont(cartoon(12));
     lblScoreSet->setAlignment(Qt::AlignCenter);
     setTextColour(lblScoreSet, QColor(255, 236, 170));
+
+    rowHighlightBand = new QWidget(this);
+    rowHighlightBand->setObjectName(QStringLiteral("rowHighlightBand"));
+    rowHighlightBand->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rowHighlightBand->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(HighlightBandColour.name()));
+    rowHighlightBand->setAttribute(Qt::WA_StyledBackground);
+    rowHighlightBand->hide();
 
     std::array<std::array<PlainLabel*, Rows>*, 6> columns = {&lblScrRank, &lblScrName,  &lblScrScore,
                                                              &lblScrDay,  &lblScrMonth, &lblScrYear};
@@ -208,7 +216,13 @@ int ScoresPanel::AddHighScoreAndShow()
             label->setVisible(row.Shown);
             setTextColour(label, r == highlight ? HighlightColour : RowColour);
         }
+        if (r == highlight) {
+            const Column& last = Columns.back();
+            rowHighlightBand->setGeometry(Columns.front().left - 5, FirstRowTop + RowStep * (r - 1),
+                                          last.left + last.width + 5 - (Columns.front().left - 5), RowHeight);
+        }
     }
+    rowHighlightBand->setVisible(highlight > 0);
     return placed;
 }
 

@@ -29,6 +29,9 @@ public:
     static constexpr int GroupButtons = 10;
     static const QColor HighlightColour; // the row just entered: yellow
     static const QColor RowColour;       // every other row: black
+    // The band behind the yellow row: yellow on the light list behind the
+    // black rows would be hard to read, so the new row lies on a dark band.
+    static const QColor HighlightBandColour;
 
     ScoresPanel(Records& records, RecordsHost& host, ButtonState& buttons, EventPump& pump,
                 const ProgramFolder& folder, QWidget* parent = nullptr);
@@ -72,6 +75,8 @@ public:
     std::array<ClickLabel*, 4> lblGameTypeScores{}; // 1 to 3
     std::array<PlainLabel*, Rows> lblScrRank{}, lblScrName{}, lblScrScore{}, lblScrDay{}, lblScrMonth{},
         lblScrYear{};
+    // The dark band behind the row just entered; hidden when no row is new.
+    QWidget* rowHighlightBand = nullptr;
     std::array<PictureButton*, LayoutButtons> imgScrLayout{};
     // 0 to 11 the names on the layout buttons, 12 to 23 their black shadows.
     std::array<ClickLabel*, 2 * LayoutButtons> lblLayoutName{};
