@@ -365,12 +365,12 @@ void planet(QPainter& p, int n)
 void sunset(QPainter& p, int n)
 {
     static const std::array<std::array<QColor, 3>, 6> skies{{
-        {QColor(40, 30, 90), QColor(230, 90, 60), QColor(255, 200, 90)},
-        {QColor(90, 40, 120), QColor(240, 110, 140), QColor(255, 220, 150)},
-        {QColor(20, 60, 120), QColor(120, 170, 220), QColor(250, 230, 170)},
-        {QColor(120, 20, 30), QColor(240, 80, 30), QColor(255, 170, 40)},
-        {QColor(30, 20, 60), QColor(150, 50, 110), QColor(250, 140, 80)},
-        {QColor(60, 120, 170), QColor(250, 180, 120), QColor(255, 240, 200)},
+        {QColor(236, 120, 30), QColor(255, 196, 70), QColor(255, 240, 170)},  // golden hour
+        {QColor(110, 30, 110), QColor(236, 90, 150), QColor(255, 196, 170)},  // pink dusk
+        {QColor(10, 30, 90), QColor(40, 110, 190), QColor(160, 210, 236)},    // blue hour
+        {QColor(130, 10, 20), QColor(226, 50, 20), QColor(255, 150, 40)},     // fire
+        {QColor(70, 50, 150), QColor(170, 120, 210), QColor(250, 206, 186)},  // lilac
+        {QColor(10, 70, 80), QColor(50, 160, 140), QColor(240, 226, 120)},    // sea green
     }};
     const int i = (n - 1) % 36, palette = i % 6, scene = (i / 6 + i % 6) % 6;
     const auto& sky = skies[palette];
@@ -580,11 +580,11 @@ void crest(QPainter& p, int n)
                                                          "🍀 🌾 🪶 🐂 🦉 🐐 🐬 🦊 🐇 🦜 👑")
                                          .split(QLatin1Char(' '));
     const int i = (n - 1) % 36;
-    const QPainterPath shield = platePath(QStringLiteral("shield"), QRectF(6, i % 3 == 0 ? 7 : 1, 28, i % 3 == 0 ? 33 : 38));
+    const QPainterPath shield = platePath(QStringLiteral("shield"), QRectF(3, i % 3 == 0 ? 6 : 0, 34, i % 3 == 0 ? 34 : 40));
     const QColor field = Tinctures[i % 6], metal = Metals[(i / 6) % 2];
     heraldicField(p, shield, (i * 5) % 12 == 6 ? 9 : ((i * 5) % 12 < 6 ? 9 : 1), field, shade(field, 0.75));
     const QRectF r = shield.boundingRect();
-    drawSilhouette(p, charges[i], r.adjusted(4, 5, -4, -6), metal);
+    drawSilhouette(p, charges[i], r.adjusted(3, 4, -3, -6), metal);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(60, 45, 20), 1.5));
     p.drawPath(shield);
