@@ -1,0 +1,228 @@
+// The room view offscreen, driven through the window at positions: the game
+// button deals, tiles stand at their rounded places and the topmost one
+// under the pointer takes the press, looks follow the rules, the labels
+// describe themselves, and a disabled board hands presses to the background.
+#include "room_game_fakes.h"
+
+#include "client/rooms/room_texts.h"
+#include "client/rooms/room_view_layout.h"
+#include "client/rooms/ui/room_art.h"
+#include "client/rooms/ui/room_view.h"
+#include "common/random_range.h"
+#include "common/tile_looks.h"
+#include "tests/client_support/pointer.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace quilmar;
+using namespace quilmar::online;
+using namespace quilmar::testing_rooms;
+using namespace quilmar::fixtures;
+
+using Strings = std::vector<std::string>;
+
+class RoomViewTest : public testing::Test
+{
+  protected:
+    static constexpr int Level = 9;
+
+    void SetUp() override
+    {
+        state->TileSetRoom = 4;
+        view = std::make_unique<RoomView>(game, ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)),
+                                          RoomViewPictures{drawNewGamePicture(), drawEndGamePicture()});
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    // Deals the places through the game button; with every draw 0 image k
+    // takes the k-th place with face ((k - 1) mod 36) + 1, unless `faces`
+    // replace them.
+    void deal(const std::vector<Slot>& places, const std::vector<int>& faces = {})
+    {
+        writeLevel(state->Layouts, Level, places);
+        state->CurrentLevel = Level;
+        clickAt(view.get(), centreOf(view->imgNew_End_Game, view.get()));
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            state->tile(static_cast<int>(i) + 1).Tag.face = faces[i];
+            game.SetTilePicture(static_cast<int>(i) + 1, LookNormal);
+        }
+        host.forget();
+    }
+    void pressTile(int tile, QPoint within = {30, 30}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        pressAt(view.get(), view->imgTile[static_cast<std::size_t>(tile)]->geometry().topLeft() + within, button);
+        releaseAt(view.get(), view->imgTile[static_cast<std::size_t>(tile)]->geometry().topLeft() + within, button);
+    }
+    QImage shown(int tile) { return view->imgTile[static_cast<std::size_t>(tile)]->pixmap().toImage(); }
+    QImage cell(int face, TileLook look) { return view->clpTileSet().cell(tileCell(face, look)).toImage(); }
+
+    std::unique_ptr<RoomBoardState> state = std::make_unique<RoomBoardState>();
+    RecordingRoomHost host;
+    ScriptedRandom random;
+    RoomGame game{*state, host, random};
+    std::unique_ptr<RoomView> view;
+};
+
+TEST_F(RoomViewTest, TheGameButtonDealsTilesAtTheirRoundedPlaces)
+{
+    EXPECT_EQ(view->size(), QSize(792, 602));
+    EXPECT_EQ(view->imgNew_End_Game->pixmap().toImage(), drawNewGamePicture().toImage());
+    // Face 1 at column 5, row 12, layer 3: left 124.45, top 321.88.
+    deal({{5, 12, 3}, {20, 2, 0}});
+    EXPECT_EQ(view->imgTile[1]->geometry(), QRect(124, 322, 60, 60));
+    EXPECT_EQ(view->imgTile[2]->geometry(), QRect(519, 65, 60, 60)); // 518.8, 64.98
+    EXPECT_TRUE(view->imgTile[1]->isVisible());
+    EXPECT_FALSE(view->imgTile[3]->isVisible());
+    EXPECT_FALSE(view->imgTile[0]->isVisible());
+    EXPECT_EQ(shown(1), cell(1, TileLook::Normal));
+    EXPECT_EQ(view->imgNew_End_Game->pixmap().toImage(), drawEndGamePicture().toImage());
+    EXPECT_EQ(view->lblScore_Quilmar->caption(), "O");
+    EXPECT_EQ(view->lblFree_Pairs->caption(), "O");
+    EXPECT_EQ(state->GameInProgress, 1);
+}
+
+TEST_F(RoomViewTest, TheTopmostTileUnderThePointerTakesThePress)
+{
+    // Tile 2 lies on layer 1 over the right half of tile 1; tile 3 stands alone.
+    deal({{10, 10, 0}, {11, 10, 1}, {30, 10, 0}}, {5, 6, 5});
+    const QRect lower = view->imgTile[1]->geometry();
+    const QRect upper = view->imgTile[2]->geometry();
+    ASSERT_TRUE(lower.intersects(upper));
+
+    // Where both lie, the upper one takes it (it is free: selected).
+    pressAt(view.get(), upper.center());
+    releaseAt(view.get(), upper.center());
+    EXPECT_EQ(state->SelectedTile, 2);
+    EXPECT_EQ(shown(2), cell(6, TileLook::Selected));
+
+    // The lower one's uncovered edge reaches the lower one, which is blocked.
+    const QPoint edge(lower.left() + 3, lower.bottom() - 3);
+    ASSERT_FALSE(upper.contains(edge));
+    pressAt(view.get(), edge);
+    releaseAt(view.get(), edge);
+    EXPECT_EQ(host.gameLines, Strings{"Tile is blocked"});
+    EXPECT_EQ(host.sounds, Strings{"Error"});
+    EXPECT_EQ(state->SelectedTile, 2);
+}
+
+TEST_F(RoomViewTest, APairLeavesTheWindowAndTheCaptionsFollow)
+{
+    deal(spacedTiles(4), {3, 3, 8, 8});
+    pressTile(1, {20, 40}, Qt::RightButton); // a right press plays too
+    pressTile(2);
+    EXPECT_FALSE(view->imgTile[1]->isVisible());
+    EXPECT_FALSE(view->imgTile[2]->isVisible());
+    EXPECT_EQ(view->lblScore_Quilmar->caption(), "1O");
+    EXPECT_EQ(view->lblFree_Pairs->caption(), "1");
+    EXPECT_EQ(host.sounds, Strings{"Pair"});
+    // The press where a tile was now reaches the board background.
+    const QPoint where = view->imgTile[1]->geometry().center();
+    pressTile(3);
+    pressAt(view.get(), where);
+    releaseAt(view.get(), where);
+    EXPECT_EQ(state->IsTileSelected, 0);
+    EXPECT_EQ(shown(3), cell(8, TileLook::Normal));
+}
+
+TEST_F(RoomViewTest, ThePointerHoversFreeTilesAndTheBackgroundClearsIt)
+{
+    deal(spacedTiles(2), {4, 9});
+    moveAt(view.get(), view->imgTile[1]->geometry().center());
+    EXPECT_EQ(shown(1), cell(4, TileLook::Hover));
+    moveAt(view.get(), view->imgTile[2]->geometry().center());
+    EXPECT_EQ(shown(1), cell(4, TileLook::Normal));
+    EXPECT_EQ(shown(2), cell(9, TileLook::Hover));
+    moveAt(view.get(), QPoint(700, 400));
+    EXPECT_EQ(shown(2), cell(9, TileLook::Normal));
+    EXPECT_GE(host.lobbyCursorHidden, 1);
+}
+
+TEST_F(RoomViewTest, PairItAndShuffleThroughTheirLabels)
+{
+    deal(spacedTiles(4), {2, 7, 2, 7});
+    host.credits = 6;
+    clickAt(view.get(), centreOf(view->lblPair_it, view.get()));
+    EXPECT_EQ(host.gameLines, Strings{"Click on a tile"});
+    pressTile(3);
+    EXPECT_EQ(shown(1), cell(2, TileLook::Selected));
+    EXPECT_EQ(shown(3), cell(2, TileLook::Selected));
+    EXPECT_EQ(shown(2), cell(7, TileLook::Normal));
+    EXPECT_EQ(host.sounds, Strings{"ShowPairs"});
+
+    clickAt(view.get(), centreOf(view->lblShuffle, view.get()));
+    EXPECT_EQ(host.credits, 0);
+    EXPECT_EQ(host.sent.back(), std::string("\x6B\x01", 2) + "0000");
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(shown(i), cell(state->tile(i).face(), TileLook::Normal)) << i;
+
+    host.forget();
+    clickAt(view.get(), centreOf(view->lblShuffle, view.get()));
+    EXPECT_EQ(host.gameLines, Strings{"5 Credits needed to shuffle tiles"});
+    EXPECT_TRUE(host.sent.empty());
+}
+
+TEST_F(RoomViewTest, RightPressesOnTheStripDescribe)
+{
+    struct Case {
+        RoomControl* control;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {view->lblScore_Icon, "Your score for current game"},
+        {view->lblScore_Quilmar, "Your score for current game"},
+        {view->lblFree_Pairs_Icon, RoomControlDescription("lblFree_Pairs")},
+        {view->lblPair_it, room_text::PairItDescription},
+        {view->lblShuffle, room_text::ShuffleDescription},
+        {view->imgNew_End_Game, "Start a new game"},
+    };
+    for (const Case& c : cases) {
+        host.forget();
+        clickAt(view.get(), centreOf(c.control, view.get()), Qt::RightButton);
+        EXPECT_EQ(host.infoLines, Strings{c.text}) << c.control->objectName().toStdString();
+        EXPECT_TRUE(host.gameLines.empty());
+    }
+    EXPECT_EQ(state->GameInProgress, 0);
+}
+
+TEST_F(RoomViewTest, ADisabledBoardHandsPressesToTheBackground)
+{
+    deal(spacedTiles(4), {1, 1, 2, 2});
+    pressTile(1);
+    ASSERT_EQ(state->IsTileSelected, 1);
+    game.DisableBoard(); // a room reset
+    EXPECT_FALSE(view->imgTile[3]->isEnabled());
+    EXPECT_FALSE(view->lblShuffle->isEnabled());
+    EXPECT_EQ(view->imgTile[3]->grab().toImage().pixelColor(30, 30), cell(2, TileLook::Normal).pixelColor(30, 30));
+
+    pressTile(2); // no pair: the background takes it and drops the selection
+    EXPECT_TRUE(view->imgTile[2]->isVisible());
+    EXPECT_EQ(state->IsTileSelected, 0);
+    host.credits = 10;
+    clickAt(view.get(), centreOf(view->lblShuffle, view.get()));
+    EXPECT_EQ(host.credits, 10);
+
+    // The game button enables the board again and ends the game, unreported.
+    host.listedScore = 0;
+    clickAt(view.get(), centreOf(view->imgNew_End_Game, view.get()));
+    EXPECT_TRUE(view->lblShuffle->isEnabled());
+    EXPECT_FALSE(view->imgTile[1]->isVisible());
+    EXPECT_TRUE(host.sent.empty());
+    EXPECT_EQ(view->imgNew_End_Game->pixmap().toImage(), drawNewGamePicture().toImage());
+}
+
+TEST_F(RoomViewTest, TheSheetFollowsTheRoomAndAMissingOneIsDrawnPlain)
+{
+    deal(spacedTiles(1));
+    const QImage roomFour = view->clpTileSet().picture();
+    EXPECT_FALSE(roomFour.isNull());
+    clickAt(view.get(), centreOf(view->imgNew_End_Game, view.get())); // End
+    state->TileSetRoom = 99;                                          // no such room: plain numbered tiles
+    deal(spacedTiles(1));
+    EXPECT_EQ(view->clpTileSet().picture(), drawPlainRoomTileSheet());
+    EXPECT_FALSE(shown(1).isNull());
+}
