@@ -10,7 +10,7 @@ namespace quilmar::online
 OnlineSettings OnlineSettings::placeholders()
 {
     return {QStringLiteral("game.quilmar.example.org"), static_cast<quint16>(::quilmar::online::GameServerPort),
-            QStringLiteral("http://update.quilmar.example.org/"),
+            QStringLiteral("https://update.quilmar.example.org/"),
             QStringLiteral("https://quilmar.example.org/download")};
 }
 
