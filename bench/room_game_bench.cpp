@@ -1,0 +1,161 @@
+#include "client/rooms/room_game.h"
+#include "client/rooms/ui/room_art.h"
+#include "client/rooms/ui/room_view.h"
+#include "common/random_range.h"
+#include "platform/program_folder.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// The room game's speed: dealing a full level and a press on a tile, by the
+// rules alone and through the room view that mirrors them.
+
+namespace
+{
+
+using namespace quilmar;
+using namespace quilmar::online;
+
+class QuietHost final : public RoomGameHost
+{
+  public:
+    void SendToServer(const Message&) override {}
+    void AddGameLine(const std::string&) override {}
+    void AddInfoLine(const std::string&) override {}
+    void PlaySoundEffect(const std::string&) override {}
+    int OwnCredits() const override { return 100; }
+    void SetOwnCredits(int) override {}
+    std::optional<int> ListedOwnScore() const override { return 0; }
+    int RoomExperience() const override { return 0; }
+    void SetRoomExperience(int) override {}
+    void HideLobbyCursor() override {}
+};
+
+constexpr int Level = 1;
+
+// Level 1 holds 288 tiles: two layers of 16 x 9.
+std::unique_ptr<RoomBoardState> fullLevelState()
+{
+    auto state = std::make_unique<RoomBoardState>();
+    std::size_t at = 0;
+    for (int z = 0; z < 2; ++z)
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 16; ++x) {
+                state->Layouts.LayoutData[at++] = static_cast<std::uint8_t>(2 + 2 * x);
+                state->Layouts.LayoutData[at++] = static_cast<std::uint8_t>(2 + 2 * y);
+                state->Layouts.LayoutData[at++] = static_cast<std::uint8_t>(z);
+            }
+    state->CurrentLevel = Level;
+    state->TileSetRoom = 1;
+    return state;
+}
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "room_game_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    return application;
+}
+
+// A free tile on the board and another free tile of its face, when there is one.
+std::pair<int, int> freePair(RoomGame& game)
+{
+    const RoomBoardState& s = game.state();
+    for (int a = 1; a <= RoomBoardState::TileCount; ++a)
+        if (s.tile(a).Visible && game.isFree(a))
+            for (int b = a + 1; b <= RoomBoardState::TileCount; ++b)
+                if (s.tile(b).Visible && s.tile(b).face() == s.tile(a).face() && game.isFree(b))
+                    return {a, b};
+    return {0, 0};
+}
+
+} // namespace
+
+static void BM_DealFullLevel(benchmark::State& bench)
+{
+    auto state = fullLevelState();
+    QuietHost host;
+    ClockRandom random(5);
+    RoomGame game(*state, host, random);
+    for (auto _ : bench) {
+        game.DealGame();
+        benchmark::DoNotOptimize(state->FreePairs);
+    }
+}
+BENCHMARK(BM_DealFullLevel)->Unit(benchmark::kMicrosecond);
+
+static void BM_DealFullLevelInTheView(benchmark::State& bench)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app();
+    auto state = fullLevelState();
+    QuietHost host;
+    ClockRandom random(5);
+    RoomGame game(*state, host, random);
+    RoomView view(game, ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)),
+                  RoomViewPictures{drawNewGamePicture(), drawEndGamePicture()});
+    view.show();
+    for (auto _ : bench) {
+        game.NewOrEndGame(1); // deal
+        bench.PauseTiming();
+        game.NewOrEndGame(1); // end
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DealFullLevelInTheView)->Unit(benchmark::kMicrosecond);
+
+// The press that removes a pair: the free test, the grid, the count of free
+// pairs over all 288 tiles, the chain bonus, and the view following.
+static void BM_TilePressRemovingAPair(benchmark::State& bench)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app();
+    auto state = fullLevelState();
+    QuietHost host;
+    ClockRandom random(5);
+    RoomGame game(*state, host, random);
+    RoomView view(game, ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)),
+                  RoomViewPictures{drawNewGamePicture(), drawEndGamePicture()});
+    view.show();
+    game.NewOrEndGame(1);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        auto [a, b] = freePair(game);
+        if (a == 0) {
+            game.NewOrEndGame(1);
+            game.NewOrEndGame(1);
+            std::tie(a, b) = freePair(game);
+        }
+        game.imgTile_MouseDown(a);
+        bench.ResumeTiming();
+        game.imgTile_MouseDown(b);
+    }
+}
+BENCHMARK(BM_TilePressRemovingAPair)->Unit(benchmark::kMicrosecond);
+
+// The press that selects a tile (and the one that lets it go), with the hover.
+static void BM_TilePressSelecting(benchmark::State& bench)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app();
+    auto state = fullLevelState();
+    QuietHost host;
+    ClockRandom random(5);
+    RoomGame game(*state, host, random);
+    RoomView view(game, ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)),
+                  RoomViewPictures{drawNewGamePicture(), drawEndGamePicture()});
+    view.show();
+    game.NewOrEndGame(1);
+    const int tile = freePair(game).first;
+    for (auto _ : bench) {
+        game.imgTile_MouseMove(tile);
+        game.imgTile_MouseDown(tile);
+        game.imgTile_MouseDown(tile);
+    }
+}
+BENCHMARK(BM_TilePressSelecting)->Unit(benchmark::kMicrosecond);
