@@ -23,6 +23,10 @@ QByteArray reason(int status)
 HttpStandin::HttpStandin(QObject* parent) : QObject(parent)
 {
     connect(&server_, &QTcpServer::newConnection, this, &HttpStandin::onConnection);
+    connect(&trickle_, &QTimer::timeout, this, [this] {
+        if (!releasePiece())
+            trickle_.stop();
+    });
 }
 
 bool HttpStandin::listen(quint16 port)
@@ -62,7 +66,7 @@ void HttpStandin::onReadable(QTcpSocket* socket)
     requests_.push_back(seen);
 
     const auto found = answers_.constFind(seen.path);
-    const Answer answer = found != answers_.constEnd() ? *found : Answer{404, "no such file", {}, -1};
+    const Answer answer = found != answers_.constEnd() ? *found : Answer{404, "no such file", {}, -1, 0};
     socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " " + reason(answer.status) +
                   "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
                   QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n");
@@ -76,6 +80,8 @@ void HttpStandin::onReadable(QTcpSocket* socket)
     heldPieces_.assign(answer.pieces.begin() + 1, answer.pieces.end());
     socket->write(body.left(answer.pieces.front()));
     heldBody_ = body.mid(answer.pieces.front());
+    if (answer.pieceDelayMs > 0)
+        trickle_.start(answer.pieceDelayMs);
 }
 
 bool HttpStandin::releasePiece()

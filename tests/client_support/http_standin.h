@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <vector>
 
@@ -31,6 +32,9 @@ class HttpStandin : public QObject
         // Close after this many body bytes, though Content-Length names the
         // whole body (-1: send it all).
         int cutAfter = -1;
+        // Above 0: the held pieces go out by themselves, this many
+        // milliseconds apart (for trials; tests release them by hand).
+        int pieceDelayMs = 0;
     };
     struct Request {
         QByteArray path;
@@ -59,6 +63,7 @@ class HttpStandin : public QObject
     QMap<QByteArray, Answer> answers_;
     std::vector<Request> requests_;
     QPointer<QTcpSocket> holding_;
+    QTimer trickle_;
     QByteArray heldBody_;
     std::vector<int> heldPieces_;
 };
