@@ -100,6 +100,16 @@ class Canvas
         return false;
     }
 
+    // The placed tiles, lower layers first, then by row and column.
+    RoomLevel tiles() const
+    {
+        RoomLevel all;
+        for (int n = 0; n < static_cast<int>(cells_.size()); ++n)
+            if (cells_[n])
+                all.push_back({n % CanvasColumns, n / CanvasColumns % CanvasRows, n / (CanvasColumns * CanvasRows)});
+        return all;
+    }
+
   private:
     static bool inside(int c, int r, int z)
     {
@@ -123,12 +133,18 @@ bool latticePlace(int c, int r, bool brick)
     return (c - offset) % 2 == 0;
 }
 
-// Builds a design at a size and height level, in box coordinates, lower
-// layers first.
-RoomLevel build(const Plan& plan, int w, int h, int k)
-{
+// The base layer of a design at a size, with each tile's depth: what every
+// height level of the design shares.
+struct Base {
+    int w = 0, h = 0;
     Canvas canvas;
-    std::vector<std::pair<int, int>> base;
+    std::vector<std::pair<int, int>> places;
+};
+
+Base makeBase(const Plan& plan, int w, int h)
+{
+    Base base{w, h, {}, {}};
+    Canvas& canvas = base.canvas;
     for (int j = 0; j < h; ++j) {
         const bool offsetRow = plan.brick && j % 2 == 1;
         for (int i = 0; i < (offsetRow ? w - 1 : w); ++i) {
@@ -141,7 +157,7 @@ RoomLevel build(const Plan& plan, int w, int h, int k)
                     hits += plan.mask(cell.u + a * 0.6 / w, cell.v + b * 0.6 / h) ? 1 : 0;
             if (hits >= 5) {
                 canvas.set(c, r, 0, 255);
-                base.push_back({c, r});
+                base.places.push_back({c, r});
             }
         }
     }
@@ -149,7 +165,7 @@ RoomLevel build(const Plan& plan, int w, int h, int k)
     // its shallowest neighbour.
     for (bool changed = true; changed;) {
         changed = false;
-        for (const auto& [c, r] : base) {
+        for (const auto& [c, r] : base.places) {
             int shallowest = 255;
             for (int dr = -2; dr <= 2; dr += 2)
                 for (int dc = -2; dc <= 2; ++dc)
@@ -162,13 +178,21 @@ RoomLevel build(const Plan& plan, int w, int h, int k)
             }
         }
     }
+    return base;
+}
 
+// Raises a base to height level k: the whole design in box coordinates,
+// lower layers first.
+RoomLevel build(const Plan& plan, const Base& base, int k)
+{
+    Canvas canvas = base.canvas;
+    const int w = base.w, h = base.h;
     auto layersAt = [&](int c, int r, int depth) {
         return std::clamp(plan.height(cellAt(c, r, w, h), depth, k), 1, MaxLayers);
     };
     switch (plan.stack) {
     case Stack::Stacked:
-        for (const auto& [c, r] : base) {
+        for (const auto& [c, r] : base.places) {
             const int depth = canvas.at(c, r, 0);
             for (int z = 1; z < layersAt(c, r, depth); ++z)
                 canvas.set(c, r, z, depth);
@@ -197,13 +221,7 @@ RoomLevel build(const Plan& plan, int w, int h, int k)
         break;
     }
 
-    RoomLevel tiles;
-    for (int z = 0; z < MaxLayers; ++z)
-        for (int r = 0; r < CanvasRows; ++r)
-            for (int c = 0; c < CanvasColumns; ++c)
-                if (canvas.at(c, r, z))
-                    tiles.push_back({c, r, z});
-    return tiles;
+    return canvas.tiles();
 }
 
 // Takes tiles off the top until `target` are left: highest layer first, the
@@ -212,12 +230,15 @@ RoomLevel build(const Plan& plan, int w, int h, int k)
 // line when one is to go.
 void trimTo(RoomLevel& tiles, std::size_t target, int w, int h)
 {
-    auto covered = [&](const RoomTile& t) {
-        return std::any_of(tiles.begin(), tiles.end(), [&](const RoomTile& o) {
-            return o.z == t.z + 1 && std::abs(o.x - t.x) <= 1 && std::abs(o.y - t.y) <= 1;
-        });
-    };
+    Canvas placed;
+    for (const RoomTile& t : tiles)
+        placed.set(t.x, t.y, t.z, 1);
+    auto covered = [&](const RoomTile& t) { return placed.overlaps(t.x, t.y, t.z + 1); };
     auto outward = [&](const RoomTile& t) { return std::abs(t.x - (w - 1)) + std::abs(t.y - (h - 1)); };
+    auto remove = [&](RoomLevel::iterator at) {
+        placed.set(at->x, at->y, at->z, 0);
+        tiles.erase(at);
+    };
     while (tiles.size() > target) {
         const std::size_t need = tiles.size() - target;
         int best = -1, bestMiddle = -1;
@@ -239,15 +260,15 @@ void trimTo(RoomLevel& tiles, std::size_t target, int w, int h)
         if (best < 0)
             return;
         if (need == 1 && bestMiddle >= 0) {
-            tiles.erase(tiles.begin() + bestMiddle);
+            remove(tiles.begin() + bestMiddle);
             continue;
         }
         const RoomTile chosen = tiles[best];
         const RoomTile mirror{2 * (w - 1) - chosen.x, chosen.y, chosen.z};
-        tiles.erase(tiles.begin() + best);
+        remove(tiles.begin() + best);
         const auto twin = std::find(tiles.begin(), tiles.end(), mirror);
         if (need >= 2 && twin != tiles.end() && !covered(*twin))
-            tiles.erase(twin);
+            remove(twin);
     }
 }
 
@@ -812,21 +833,22 @@ struct Candidate {
 
 bool tryPlan(const Plan& plan, int target, RoomLevel& out)
 {
-    std::vector<Candidate> candidates;
-    for (int k = plan.minK; k <= plan.maxK; ++k) {
-        std::vector<std::pair<int, int>> sizes;
-        if (plan.fixedWidth > 0) {
-            sizes.push_back({plan.fixedWidth, plan.fixedHeight});
-        } else {
-            for (int w = 3; w <= MaxWidthTiles; ++w) {
-                const int h = std::clamp(static_cast<int>(std::lround(w / plan.aspect)), 2, MaxHeightTiles);
-                const double ratio = static_cast<double>(w) / h / plan.aspect;
-                if (ratio >= 0.75 && ratio <= 1.33)
-                    sizes.push_back({w, h});
-            }
+    std::vector<std::pair<int, int>> sizes;
+    if (plan.fixedWidth > 0) {
+        sizes.push_back({plan.fixedWidth, plan.fixedHeight});
+    } else {
+        for (int w = 3; w <= MaxWidthTiles; ++w) {
+            const int h = std::clamp(static_cast<int>(std::lround(w / plan.aspect)), 2, MaxHeightTiles);
+            const double ratio = static_cast<double>(w) / h / plan.aspect;
+            if (ratio >= 0.75 && ratio <= 1.33)
+                sizes.push_back({w, h});
         }
-        for (const auto& [w, h] : sizes) {
-            const int built = static_cast<int>(build(plan, w, h, k).size());
+    }
+    std::vector<Candidate> candidates;
+    for (const auto& [w, h] : sizes) {
+        const Base base = makeBase(plan, w, h);
+        for (int k = plan.minK; k <= plan.maxK; ++k) {
+            const int built = static_cast<int>(build(plan, base, k).size());
             const int count = finalCount(built, target);
             if (count < MinTiles || built > MaxTiles * 5 / 4)
                 continue;
@@ -837,7 +859,7 @@ bool tryPlan(const Plan& plan, int target, RoomLevel& out)
                      [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
     for (std::size_t n = 0; n < candidates.size() && n < 6; ++n) {
         const Candidate& c = candidates[n];
-        RoomLevel tiles = build(plan, c.w, c.h, c.k);
+        RoomLevel tiles = build(plan, makeBase(plan, c.w, c.h), c.k);
         trimTo(tiles, static_cast<std::size_t>(finalCount(static_cast<int>(tiles.size()), target)), c.w, c.h);
         if (static_cast<int>(tiles.size()) < MinTiles || !placeOnBoard(tiles))
             continue;
