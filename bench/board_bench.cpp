@@ -2,10 +2,11 @@
 // that removes a pair, with the window drawing what it changed.
 #include "common/random_range.h"
 #include "game/board/board_rules.h"
-#include "game/board/standin_layouts.h"
 #include "game/shell/frm_main.h"
 #include "platform/event_pump.h"
 #include "platform/sound_player.h"
+#include "tests/support/memory_records.h"
+#include "tests/support/standin_layouts.h"
 
 #include <QApplication>
 
@@ -75,7 +76,10 @@ void TilePressRemovingAPair(benchmark::State& state)
     Options options;
     LayoutState layout = fullLayout();
     const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA");
-    FrmMain frm(FrmMainServices{random, sound, pump, Timer::Mode::Manual, ProgramFolder(data)}, options, layout);
+    MemoryRecords records;
+    StandInLayouts layouts;
+    FrmMain frm(FrmMainServices{random, sound, pump, Timer::Mode::Manual, ProgramFolder(data), records, layouts},
+                options, layout);
     frm.loadTileSheet(dataFileName(QStringLiteral("TS"), 1));
     frm.show();
     const auto deal = [&] {

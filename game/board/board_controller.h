@@ -3,9 +3,9 @@
 #include "game/board/board_model.h"
 #include "game/board/board_ports.h"
 #include "game/board/game_state.h"
+#include "game/board/options.h"
 #include "game/board/screen_state.h"
 #include "game/layouts/layout_state.h"
-#include "game/shell/options.h"
 #include "platform/program_folder.h"
 
 #include <QString>

@@ -5,17 +5,14 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
-#include <map>
-#include <vector>
 
 namespace quilmar {
 
 class RandomSource;
 
 // What the play rules need of the player records. The records subsystem
-// answers through an adapter; tests use MemoryRecords.
+// answers through an adapter; tests use MemoryRecords (tests/support).
 class RecordsPort {
 public:
     virtual ~RecordsPort() = default;
@@ -59,8 +56,8 @@ public:
 
 // What a new deal needs of the layouts: the random layout modes, the deal of
 // faces, the build of the board and the showing of its tiles. The layouts
-// subsystem answers through an adapter; until it does, StandInLayouts builds
-// small boards.
+// subsystem answers through an adapter; tests use StandInLayouts and
+// HandLayouts (tests/support).
 class LayoutBuilder {
 public:
     virtual ~LayoutBuilder() = default;
@@ -85,42 +82,6 @@ public:
     virtual bool BuildLayout(BoardModel& board, const LayoutState& layout) = 0;
     // ShowLayoutTiles: tile images 1..n become visible.
     virtual void ShowLayoutTiles(BoardModel& board, const LayoutState& layout) = 0;
-};
-
-// Records kept in memory: the fake of the tests and the stand-in of the game
-// until the records subsystem is connected.
-class MemoryRecords final : public RecordsPort {
-public:
-    struct HistoryEntry {
-        int kind;
-        QString name;
-        QString rankText;
-        int layoutNumber;
-        int score;
-    };
-
-    void raiseWon(int absoluteLayout) override;
-    void raiseLost(int absoluteLayout) override;
-    void AddHistoryEntry(int kind, const QString& name, const QString& rankText, int layoutNumber, int score) override;
-    int highScore(int gameType, int layoutNumber, int place) const override;
-    void addHighScore(int gameType, int layoutNumber, int rank, const QString& name, int score) override;
-
-    // Fills a layout's list (best first) for a test.
-    void setHighScores(int gameType, int layoutNumber, std::vector<int> scores);
-    // The name at a place of a list, "" for an empty place.
-    QString highScoreName(int gameType, int layoutNumber, int place) const;
-
-    std::array<std::int16_t, 3001> Won{};
-    std::array<std::int16_t, 3001> Lost{};
-    int saves = 0; // SaveWonLost calls
-    std::vector<HistoryEntry> history;
-
-private:
-    struct List {
-        std::array<int, 11> scores{};
-        std::array<QString, 11> names;
-    };
-    std::map<std::pair<int, int>, List> lists_;
 };
 
 } // namespace quilmar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/options.h"
+#include "game/board/options.h"
 #include "game/shell/shell_state.h"
 #include "platform/display_switch.h"
 #include "platform/event_pump.h"

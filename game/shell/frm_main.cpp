@@ -20,12 +20,10 @@ const QColor Silver(192, 192, 192);
 FrmMain::FrmMain(FrmMainServices services, Options& options, LayoutState& layout, QWidget* parent)
     : QWidget(parent), options_(options), layout_(layout), folder_(services.folder)
 {
-    RecordsPort& records = services.records ? *services.records : memoryRecords_;
-    LayoutBuilder& layouts = services.layouts ? *services.layouts : standInLayouts_;
     controller_ = std::make_unique<BoardController>(
         board_, game_, options_, layout_,
-        BoardServices{services.random, services.sound, services.pump, services.folder, records, layouts,
-                      services.dictionary});
+        BoardServices{services.random, services.sound, services.pump, services.folder, services.records,
+                      services.layouts, services.dictionary});
     shownCell_.fill(-2);
 
     setupWindow();

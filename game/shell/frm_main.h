@@ -3,14 +3,13 @@
 #include "game/board/board_controller.h"
 #include "game/board/board_model.h"
 #include "game/board/game_state.h"
-#include "game/board/standin_layouts.h"
+#include "game/board/options.h"
 #include "game/layouts/layout_state.h"
 #include "game/shell/black_cover.h"
 #include "game/shell/board_widgets.h"
 #include "game/shell/frm_clips.h"
 #include "game/shell/game_panels.h"
 #include "game/shell/note_picture.h"
-#include "game/shell/options.h"
 #include "platform/picture_button.h"
 #include "platform/program_folder.h"
 #include "platform/timer.h"
@@ -28,15 +27,17 @@ class SoundPlayer;
 
 // What the main window is given: randomness, sound, the event hook, how its
 // timers run (Manual in tests, ticked by hand), its folder, and the ports of
-// the neighbouring subsystems (null: records kept in memory, stand-in boards).
+// the neighbouring subsystems: the records and the layouts, which the rules
+// cannot do without, and the dictionary (null: no word file, as the rules
+// handle it).
 struct FrmMainServices {
     RandomSource& random;
     SoundPlayer& sound;
     EventPump& pump;
-    Timer::Mode timerMode = Timer::Mode::Real;
+    Timer::Mode timerMode;
     ProgramFolder folder;
-    RecordsPort* records = nullptr;
-    LayoutBuilder* layouts = nullptr;
+    RecordsPort& records;
+    LayoutBuilder& layouts;
     DictionaryPort* dictionary = nullptr;
 };
 
@@ -137,8 +138,6 @@ private:
     GameState game_;
     ButtonState buttonState_;
     FrmClips clips_;
-    MemoryRecords memoryRecords_;
-    StandInLayouts standInLayouts_;
     ProgramFolder folder_;
     std::unique_ptr<BoardController> controller_;
     QLabel* backdrop_ = nullptr;

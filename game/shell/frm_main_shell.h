@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/board/options.h"
 #include "game/shell/display_modes.h"
 #include "game/shell/link_settings.h"
-#include "game/shell/options.h"
 #include "game/shell/shell_state.h"
 #include "platform/display_switch.h"
 #include "platform/event_pump.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/board/board_ports.h"
+#include "game/board/options.h"
 #include "game/layouts/layout_state.h"
 #include "game/records/records.h"
-#include "game/shell/options.h"
 #include "platform/program_folder.h"
 
 #include <functional>

@@ -283,8 +283,8 @@ bool GameProgram::start()
 
 void GameProgram::createMainWindow()
 {
-    frmMain_ = new FrmMain(FrmMainServices{random_, sound_, pump_, Timer::Mode::Real, folder_, &recordsPort_,
-                                           &layoutsPort_, &dictionaryPort_},
+    frmMain_ = new FrmMain(FrmMainServices{random_, sound_, pump_, Timer::Mode::Real, folder_, recordsPort_,
+                                           layoutsPort_, &dictionaryPort_},
                            options_, layout_);
     mainHostOwner_ = std::make_unique<StageHost>(frmMain_);
     mainHost_ = mainHostOwner_.get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/random_range.h"
+#include "game/board/options.h"
 #include "game/dictionary/dictionary_port_adapter.h"
 #include "game/dictionary/word_checker.h"
 #include "game/layouts/layout_state.h"
@@ -8,7 +9,6 @@
 #include "game/records/records.h"
 #include "game/shell/game_ports.h"
 #include "game/shell/link_settings.h"
-#include "game/shell/options.h"
 #include "game/shell/shell_state.h"
 #include "game/shell/startup.h"
 #include "platform/display_switch.h"

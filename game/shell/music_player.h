@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/board/options.h"
 #include "game/shell/music_control.h"
-#include "game/shell/options.h"
 #include "game/shell/shell_state.h"
 #include "platform/event_pump.h"
 #include "platform/mp3_player.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/board/options.h"
 #include "game/records/ui/record_panel.h"
-#include "game/shell/options.h"
 #include "game/shell/options_edit.h"
 #include "game/shell/shell_state.h"
 #include "platform/picture_button.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/board/options.h"
 #include "game/layouts/layout_state.h"
-#include "game/shell/options.h"
 #include "game/shell/shell_state.h"
 #include "platform/program_folder.h"
 

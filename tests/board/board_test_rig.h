@@ -2,9 +2,10 @@
 
 #include "common/random_range.h"
 #include "game/board/board_controller.h"
-#include "game/board/standin_layouts.h"
 #include "platform/event_pump.h"
 #include "platform/sound_player.h"
+#include "tests/support/memory_records.h"
+#include "tests/support/standin_layouts.h"
 
 #include <QStringList>
 

@@ -23,7 +23,7 @@ protected:
     {
         const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA");
         frm = std::make_unique<FrmMain>(FrmMainServices{fakes.random, fakes.sound, fakes.pump, Timer::Mode::Manual,
-                                                        ProgramFolder(data), &fakes.records, &fakes.layouts},
+                                                        ProgramFolder(data), fakes.records, fakes.layouts},
                                         options, layout);
         frm->loadTileSheet(dataFileName(QStringLiteral("TS"), 1));
         frm->loadBackground(dataFileName(QStringLiteral("BD"), 1));

@@ -62,7 +62,7 @@ protected:
         if (realRecords)
             port = &adapter;
         frm = std::make_unique<FrmMain>(FrmMainServices{fakes.random, fakes.sound, fakes.pump, Timer::Mode::Manual,
-                                                        ProgramFolder(data), port, &fakes.layouts, &fakes.dictionary},
+                                                        ProgramFolder(data), *port, fakes.layouts, &fakes.dictionary},
                                         options, layout);
         frm->loadBackground(dataFileName(QStringLiteral("BD"), 1));
         frm->render();

@@ -6,10 +6,10 @@
 
 namespace quilmar {
 
-// A small layout builder that stands in for the layouts subsystem until it is
-// connected: it deals faces as the real deal does and stacks the layout's tile
-// count in centred rectangles, lowest layer first. Tests also use it to place
-// hand-made boards (placeTile).
+// A small layout builder for tests and benchmarks of the board without the
+// layout tables: it deals faces as the real deal does and stacks the layout's
+// tile count in centred rectangles, lowest layer first. Tests also use it to
+// place hand-made boards (placeTile).
 class StandInLayouts final : public LayoutBuilder {
 public:
     int RandomLayoutMode() const override { return 0; }

@@ -1,4 +1,4 @@
-#include "board_ports.h"
+#include "memory_records.h"
 
 namespace quilmar {
 

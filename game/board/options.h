@@ -4,8 +4,10 @@
 
 namespace quilmar {
 
-// The options block: the stored values of the game's options. The options
-// panel edits a pending copy of it.
+// The options block: the stored values of the game's options. The board's
+// rules read it (game type, sounds, tile-set and background cycles); the
+// shell keeps it in the settings file, and its options panel edits a
+// pending copy of it.
 struct Options {
     std::int16_t GameType = 1;     // 1 Finesse, 2 Agility, 3 Wisdom
     std::int16_t MusicOn = 0;      // 1 = music plays
