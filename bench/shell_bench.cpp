@@ -4,29 +4,18 @@
 
 #include "game/shell/game_program.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <memory>
 
 using namespace quilmar;
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "shell_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void InitGameOnGeneratedData(benchmark::State& state)
 {
-    application();
     const ProgramFolder folder(qEnvironmentVariable("QUILMAR_HOME", QStringLiteral(QUILMAR_BENCH_DATA_DIR)));
     for (auto _ : state) {
         state.PauseTiming();

@@ -24,6 +24,9 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace quilmar {
 
 // InitGame's calls into the main window and the other subsystems.
@@ -237,8 +240,9 @@ GameProgram::GameProgram(ProgramFolder folder, const DesktopScreen* desktop)
 
 GameProgram::~GameProgram()
 {
-    if (splash_)
-        splash_->dispose();
+    // A splash let go with deleteLater would outlive the program (and the
+    // application object, when no event loop runs again): it goes now.
+    delete splashHost_;
 }
 
 namespace {
@@ -270,9 +274,8 @@ bool GameProgram::start()
     removeStaleTemporaryFiles(recordPaths);
 
     auto* splash = new FrmSplash(folder_);
-    splash_ = splash;
-    auto* splashHost = new StageHost(splash); // goes with the splash's dispose()
-    display_.attach(splashHost);
+    splashHost_ = new StageHost(splash); // goes with the splash's dispose()
+    display_.attach(splashHost_);
     startup_ = std::make_unique<Startup>(Startup::Parts{folder_, display_, desktop_, pump_, *splash, *startupHost_,
                                                         options_, shell_, layout_});
     connect(&splash->tmrLogo(), &Timer::timeout, this, [this] { startup_->logoTick(); });
@@ -412,6 +415,12 @@ void GameProgram::saveSettings()
     gatherSettings(record, options_, shell_, layout_);
     record.HistoryView = records_.HistoryView;
     SaveSettings(folder_, record);
+}
+
+void endGameProcess(int exitCode)
+{
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 } // namespace quilmar

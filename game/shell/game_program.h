@@ -43,7 +43,8 @@ class ShellControls;
 
 // The whole game program: its state objects, the splash and the start-up,
 // the main window with the shell's controls and the record panels, and the
-// ports that join the subsystems. main() makes one and starts it.
+// ports that join the subsystems. main() makes one and starts it. Its
+// windows go with it, before the application object.
 class GameProgram : public QObject {
     Q_OBJECT
 public:
@@ -119,7 +120,9 @@ private:
     std::unique_ptr<RecordsHostAdapter> recordsHost_;
     std::unique_ptr<Startup> startup_;
 
-    QPointer<FrmSplash> splash_;
+    // The splash's window; it goes with the splash's dispose(), or with the
+    // program when that comes first.
+    QPointer<StageHost> splashHost_;
     std::unique_ptr<StageHost> mainHostOwner_;
     StageHost* mainHost_ = nullptr;
     FrmMain* frmMain_ = nullptr;
@@ -139,5 +142,11 @@ private:
     HelpPanel* helpPanel_ = nullptr;
     std::unique_ptr<HelpBalloons> balloons_;
 };
+
+// Ends the process once the event loop has returned after QuitGame. What
+// the game keeps is on disk by then (the settings and records are written
+// before QuitGame); taking down the windows and the sound system could wait
+// on the sound device after the window is gone, so none of it is waited for.
+[[noreturn]] void endGameProcess(int exitCode);
 
 } // namespace quilmar

@@ -37,11 +37,12 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char* argv[])
 
 // The game starts from its splash; the splash's timers run the start-up and
 // then show the main window. A second copy on the same folder ends at once.
+// QuitGame ends the event loop, and the process ends then at once.
 int main(int argc, char* argv[])
 {
     const auto app = makeApplication(argc, argv);
     GameProgram program(ProgramFolder::fromEnvironment());
     if (!program.start())
         return EXIT_FAILURE; // another copy runs on this folder
-    return app->exec();
+    endGameProcess(app->exec());
 }

@@ -39,11 +39,12 @@ void MusicPlayer::attachSkipLabel(QLabel* label)
 
 bool MusicPlayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == skipLabel_ && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && skipLabel_->rect().contains(mouse->position().toPoint()))
-            lblSkipTrack_Click();
-    }
+    if (watched != skipLabel_ || event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* label = qobject_cast<QWidget*>(watched);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (label && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
+        lblSkipTrack_Click();
     return false;
 }
 

@@ -76,7 +76,9 @@ protected:
 
 private:
     Parts p_;
-    QPointer<QLabel> skipLabel_;
+    // Held as a plain object: events reach the filter also while the label
+    // is being destroyed, when it is no longer a QLabel.
+    QPointer<QObject> skipLabel_;
     std::function<void()> turnedOn_;
 };
 
