@@ -11,6 +11,11 @@ namespace quilmar {
 // the format is told from the content. A missing or unreadable file gives a
 // null image.
 QImage loadPicture(const QString& path);
+// The size of a picture file, read from its header without decoding it; an
+// invalid size for a missing or unreadable file.
+QSize pictureSize(const QString& path);
+// A picture file as a pixmap, decoded straight into it (null when unreadable).
+QPixmap loadPixmap(const QString& path);
 
 // A picture cut into rows x columns of equal cells; cell n counts row by row
 // from 0. Rows and columns can change at run time (the options panel cuts a

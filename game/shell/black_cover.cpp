@@ -43,10 +43,9 @@ PictureButton* makeButton(ButtonState& state, QWidget* parent, const QString& ca
 }
 } // namespace
 
-BlackCover::BlackCover(ButtonState& buttonState, QWidget* parent) : QLabel(parent)
+BlackCover::BlackCover(ButtonState& buttonState, QWidget* parent) : TiledPicture(window_art::coverTile(), parent)
 {
     setGeometry(24, 24, 976, 650);
-    setPixmap(window_art::coverTexture(size()));
     hide();
 
     picEnd = addQuestion({QStringLiteral("END THIS GAME?")});
@@ -59,23 +58,24 @@ BlackCover::BlackCover(ButtonState& buttonState, QWidget* parent) : QLabel(paren
     picNoMoves = addQuestion({QStringLiteral("NO MOVES LEFT")});
     imgNoMovesOK = makeButton(buttonState, picNoMoves, QStringLiteral("OK"), 76, 63);
 
-    picGameWon = new QLabel(this);
+    picGameWon = new ShownPicture(this, [] { return window_art::wonFrame(QSize(472, 429)); });
     picGameWon->setGeometry(253, 90, 472, 429);
-    picGameWon->setPixmap(window_art::wonFrame(picGameWon->size()));
     picGameWon->hide();
     imgGameWon = new QLabel(picGameWon);
     imgGameWon->setGeometry(44, 44, 384, 256);
     imgGameWon->setScaledContents(true);
 
-    picCongrats = new QLabel(picGameWon);
+    picCongrats = new ShownPicture(picGameWon, [] {
+        return window_art::stripFace(QSize(377, 62), QStringLiteral("CONGRATULATIONS! LAYOUT WON!!"), false);
+    });
     picCongrats->setGeometry(48, 350, 377, 62);
-    picCongrats->setPixmap(window_art::stripFace(picCongrats->size(), QStringLiteral("CONGRATULATIONS! LAYOUT WON!!"), false));
     imgCongratsOK = makeButton(buttonState, picCongrats, QStringLiteral("OK"), 311, 2);
     picCongrats->hide();
 
-    picNewHigh = new QLabel(picGameWon);
+    picNewHigh = new ShownPicture(picGameWon, [] {
+        return window_art::stripFace(QSize(377, 62), QStringLiteral("NEW HIGH SCORE!! ENTER A NAME"), true);
+    });
     picNewHigh->setGeometry(48, 350, 377, 62);
-    picNewHigh->setPixmap(window_art::stripFace(picNewHigh->size(), QStringLiteral("NEW HIGH SCORE!! ENTER A NAME"), true));
     txtName = new QLineEdit(picNewHigh);
     txtName->setGeometry(5, 2, 296, 28);
     txtName->setMaxLength(12);
@@ -91,11 +91,10 @@ BlackCover::BlackCover(ButtonState& buttonState, QWidget* parent) : QLabel(paren
     picNewHigh->hide();
 }
 
-QLabel* BlackCover::addQuestion(const QStringList& lines)
+ShownPicture* BlackCover::addQuestion(const QStringList& lines)
 {
-    auto* panel = new QLabel(this);
+    auto* panel = new ShownPicture(this, [lines] { return window_art::questionFace(QSize(216, 108), lines); });
     panel->setGeometry(381, 230, 216, 108);
-    panel->setPixmap(window_art::questionFace(panel->size(), lines));
     panel->hide();
     return panel;
 }

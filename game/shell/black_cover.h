@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture_button.h"
+#include "platform/shown_picture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,32 +11,34 @@ namespace quilmar {
 // picBlack: the dark cover over the board that holds the questions and the
 // end-of-game panels; a child shows only while the cover is up. Further
 // panels (the menu, the exit question) are added as children by their owners.
-class BlackCover : public QLabel {
+// The cover paints its texture from a small tile, and each panel draws its
+// picture only while it is shown.
+class BlackCover : public TiledPicture {
     Q_OBJECT
 public:
     BlackCover(ButtonState& buttonState, QWidget* parent);
 
     // The End question.
-    QLabel* picEnd;
+    ShownPicture* picEnd;
     PictureButton* imgEndYES;
     PictureButton* imgEndNO;
     // No pairs left: with a Mix offered, and lost.
-    QLabel* picNoMovesMix;
+    ShownPicture* picNoMovesMix;
     PictureButton* imgNoMovesMixOK;
-    QLabel* picNoMoves;
+    ShownPicture* picNoMoves;
     PictureButton* imgNoMovesOK;
     // The won panel: the photo, then either the congratulation or the name entry.
-    QLabel* picGameWon;
+    ShownPicture* picGameWon;
     QLabel* imgGameWon;
-    QLabel* picCongrats;
+    ShownPicture* picCongrats;
     PictureButton* imgCongratsOK;
-    QLabel* picNewHigh;
+    ShownPicture* picNewHigh;
     QLineEdit* txtName;
     PictureButton* imgNewHighOK;
     DisabledTwin* imgNewHighOKDIS;
 
 private:
-    QLabel* addQuestion(const QStringList& lines);
+    ShownPicture* addQuestion(const QStringList& lines);
 };
 
 } // namespace quilmar

@@ -53,9 +53,10 @@ void FrmMain::setupWindow()
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
+    // The lowest picture of the window: the shell puts the window's designed
+    // background into it.
     backdrop_ = new QLabel(this);
     backdrop_->setGeometry(rect());
-    backdrop_->setPixmap(window_art::windowBackdrop(size()));
 }
 
 void FrmMain::setupBoard()

@@ -175,36 +175,30 @@ void ShellControls::setupFrameControls()
 {
     QWidget* w = p_.window;
     // The window's designed background (frame, bottom bar slots, corner
-    // marks) lies just above the window's own lowest child, its plain
-    // backdrop, and under everything else.
-    const QImage background = loadPicture(p_.folder.path(dataFileName(QStringLiteral("MW"), 1)));
-    if (!background.isNull()) {
-        QWidget* lowest = nullptr;
-        for (QObject* child : w->children())
-            if (auto* widget = qobject_cast<QWidget*>(child); widget && !lowest)
-                lowest = widget;
-        plainBackdrop_ = lowest;
-        auto* frameBackground = new QLabel(w);
-        frameBackground_ = frameBackground;
-        frameBackground->setObjectName(QStringLiteral("frameBackground"));
-        frameBackground->setGeometry(0, 0, 1024, 768);
-        frameBackground->setPixmap(QPixmap::fromImage(background));
-        if (lowest) {
-            lowest->lower();
-            const QObjectList& order = w->children();
-            for (QObject* child : order)
-                if (auto* widget = qobject_cast<QWidget*>(child); widget && widget != lowest && widget != frameBackground) {
-                    frameBackground->stackUnder(widget);
-                    break;
-                }
-        } else {
-            frameBackground->lower();
+    // marks) goes into the window's lowest picture, under everything else.
+    // Without its file the frame is drawn.
+    QLabel* lowest = nullptr;
+    for (QObject* child : w->children())
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            lowest = qobject_cast<QLabel*>(widget);
+            break;
         }
+    if (!lowest) {
+        lowest = new QLabel(w);
+        lowest->lower();
     }
-    picContainer = new QLabel(w);
+    lowest->setGeometry(0, 0, 1024, 768);
+    QImage background = loadPicture(p_.folder.path(dataFileName(QStringLiteral("MW"), 1)));
+    lowest->setPixmap(background.isNull() ? window_art::windowBackdrop(QSize(1024, 768))
+                                          : QPixmap::fromImage(std::move(background)));
+    frameBackground_ = lowest;
+
+    // The backdrop of the large panels is decoded only while a panel is open.
+    picContainer = new ShownPicture(w, [folder = p_.folder] {
+        return QPixmap::fromImage(loadPicture(folder.path(dataFileName(QStringLiteral("MW"), 2))));
+    });
     picContainer->setObjectName(QStringLiteral("picContainer"));
     picContainer->setGeometry(0, 0, 1024, 768);
-    picContainer->setPixmap(QPixmap::fromImage(loadPicture(p_.folder.path(dataFileName(QStringLiteral("MW"), 2)))));
     picContainer->hide();
 
     lblSkipTrack = transparentLabel(w, "lblSkipTrack", QRect(-3, -2, 26, 26));
@@ -225,10 +219,9 @@ void ShellControls::setupFrameControls()
 
 void ShellControls::setupMenu()
 {
-    picMenu = new QLabel(p_.cover);
+    picMenu = new ShownPicture(p_.cover, [] { return window_art::questionFace(QSize(272, 321), {QStringLiteral("GAME MENU")}); });
     picMenu->setObjectName(QStringLiteral("picMenu"));
     picMenu->setGeometry(353, 145, 272, 321);
-    picMenu->setPixmap(window_art::questionFace(QSize(272, 321), {QStringLiteral("GAME MENU")}));
     picMenu->hide();
     ButtonState& s = p_.buttonState;
     imgMenuScores = menuButton(s, picMenu, "imgMenuScores", "Scores", QRect(38, 92, 93, 29));
@@ -270,10 +263,10 @@ void ShellControls::setupMenu()
 
 void ShellControls::setupExitQuestion()
 {
-    picExit = new QLabel(p_.cover);
+    picExit = new ShownPicture(p_.cover,
+                               [] { return window_art::questionFace(QSize(216, 108), {QStringLiteral("EXIT THE GAME?")}); });
     picExit->setObjectName(QStringLiteral("picExit"));
     picExit->setGeometry(381, 230, 216, 108);
-    picExit->setPixmap(window_art::questionFace(QSize(216, 108), {QStringLiteral("EXIT THE GAME?")}));
     picExit->hide();
     imgExitYES = menuButton(p_.buttonState, picExit, "imgExitYES", "Yes", QRect(36, 63, 64, 29));
     imgExitNO = menuButton(p_.buttonState, picExit, "imgExitNO", "No", QRect(116, 63, 64, 29));
@@ -407,7 +400,7 @@ bool ShellControls::eventFilter(QObject* watched, QEvent* event)
         // pictures that paint it) hides the text note; a click that a
         // control passed up does not.
         QWidget* hit = p_.window->childAt(mouse->position().toPoint());
-        if (mouse->button() == Qt::LeftButton && (!hit || hit == frameBackground_ || hit == plainBackdrop_))
+        if (mouse->button() == Qt::LeftButton && (!hit || hit == frameBackground_))
             p_.host.HideNote();
         return false;
     }

@@ -8,6 +8,7 @@
 #include "platform/event_pump.h"
 #include "platform/picture_button.h"
 #include "platform/program_folder.h"
+#include "platform/shown_picture.h"
 
 #include <QLabel>
 #include <QObject>
@@ -85,12 +86,12 @@ public:
     MainWindowFrame& frame();
 
     // Controls, by their names in the window's design.
-    QLabel* picContainer = nullptr;
+    ShownPicture* picContainer = nullptr;
     QLabel* lblSkipTrack = nullptr;
     QLabel* lblCloseGame = nullptr;
     QLabel* lblMinimize = nullptr;
     std::array<QLabel*, 2> imgWindowMode{};
-    QLabel* picMenu = nullptr;
+    ShownPicture* picMenu = nullptr;
     PictureButton* imgMenuScores = nullptr;
     PictureButton* imgMenuOptions = nullptr;
     PictureButton* imgMenuProfile = nullptr;
@@ -99,7 +100,7 @@ public:
     PictureButton* imgExit = nullptr;
     PictureButton* imgExpansionPacks = nullptr;
     PictureButton* imgCancel = nullptr;
-    QLabel* picExit = nullptr;
+    ShownPicture* picExit = nullptr;
     PictureButton* imgExitYES = nullptr;
     PictureButton* imgExitNO = nullptr;
     PlainLabel* lblxpack_Title = nullptr;
@@ -141,7 +142,6 @@ private:
     std::unique_ptr<DisplayModes> modes_;
     QPointer<StageHost> stageHost_;
     QWidget* frameBackground_ = nullptr; // the designed background picture
-    QWidget* plainBackdrop_ = nullptr;   // the window's own backdrop under it
 };
 
 } // namespace quilmar

@@ -8,8 +8,8 @@
 namespace quilmar {
 
 FrmSplash::FrmSplash(const ProgramFolder& folder, Timer::Mode timerMode, QWidget* parent)
-    : QWidget(parent), imgLogo_(new QLabel(this)), imgTitle_(new QLabel(this)), tmrLogo_(1000, timerMode, this),
-      tmrTitle_(4000, timerMode, this)
+    : QWidget(parent), imgLogo_(new ShownPicture(this)), imgTitle_(new ShownPicture(this)),
+      tmrLogo_(1000, timerMode, this), tmrTitle_(4000, timerMode, this)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Quilmar 8.0"));
@@ -20,13 +20,14 @@ FrmSplash::FrmSplash(const ProgramFolder& folder, Timer::Mode timerMode, QWidget
     setAutoFillBackground(true);
 
     imgLogo_->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo_->setPixmap(QPixmap::fromImage(loadPicture(folder.path(dataFileName(QStringLiteral("SL"), 1)))));
     imgLogo_->setGeometry(80, 133, 640, 270);
+    imgLogo_->setSource([path = folder.path(dataFileName(QStringLiteral("SL"), 1))] { return loadPixmap(path); });
 
     imgTitle_->setObjectName(QStringLiteral("imgTitle"));
-    const QImage title = loadPicture(folder.path(dataFileName(QStringLiteral("SL"), 2)));
-    imgTitle_->setPixmap(QPixmap::fromImage(title));
-    imgTitle_->resize(title.isNull() ? QSize(760, 500) : title.size());
+    const QString title = folder.path(dataFileName(QStringLiteral("SL"), 2));
+    const QSize titleSize = pictureSize(title);
+    imgTitle_->resize(titleSize.isValid() ? titleSize : QSize(760, 500));
+    imgTitle_->setSource([title] { return loadPixmap(title); });
     imgTitle_->hide();
 
     tmrLogo_.setEnabled(true);

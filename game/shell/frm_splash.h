@@ -2,6 +2,7 @@
 
 #include "game/shell/startup.h"
 #include "platform/program_folder.h"
+#include "platform/shown_picture.h"
 #include "platform/timer.h"
 
 #include <QLabel>
@@ -11,7 +12,8 @@ namespace quilmar {
 
 // The splash window frmSplash: the logo imgLogo, the title picture imgTitle
 // (hidden at load) and the timers tmrLogo (1000 ms, enabled at load) and
-// tmrTitle (4000 ms). It holds no start-up work of its own: its timers'
+// tmrTitle (4000 ms). Each picture is decoded when it is shown and released
+// when it is hidden. It holds no start-up work of its own: its timers'
 // ticks are signals that the start-up answers. When it is hosted in a
 // StageHost, placing and showing act on the host, and dispose() lets the
 // host (with the splash) go once the current event has finished.
@@ -23,8 +25,8 @@ public:
 
     explicit FrmSplash(const ProgramFolder& folder, Timer::Mode timerMode = Timer::Mode::Real, QWidget* parent = nullptr);
 
-    QLabel* imgLogo() const { return imgLogo_; }
-    QLabel* imgTitle() const { return imgTitle_; }
+    ShownPicture* imgLogo() const { return imgLogo_; }
+    ShownPicture* imgTitle() const { return imgTitle_; }
     Timer& tmrLogo() { return tmrLogo_; }
     Timer& tmrTitle() { return tmrTitle_; }
 
@@ -45,8 +47,8 @@ public:
 private:
     QWidget* topWindow() { return window(); }
 
-    QLabel* imgLogo_;
-    QLabel* imgTitle_;
+    ShownPicture* imgLogo_;
+    ShownPicture* imgTitle_;
     Timer tmrLogo_;
     Timer tmrTitle_;
 };

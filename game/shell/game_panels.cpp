@@ -14,11 +14,11 @@ constexpr std::array<int, 8> LightLeft = {11, 42, 80, 111, 149, 180, 218, 249};
 } // namespace
 
 GamePanel::GamePanel(int gameType, ButtonState& buttonState, const FrmClips& clips, QWidget* parent)
-    : QLabel(parent), gameType_(gameType)
+    : ShownPicture(parent), gameType_(gameType)
 {
     const int height = gameType == 1 ? 67 : 68;
     setGeometry(135, 675, PanelWidth, height);
-    setPixmap(window_art::panelFace(QSize(PanelWidth, height)));
+    setSource([height] { return window_art::panelFace(QSize(PanelWidth, height)); });
     hide();
 
     switch (gameType) {

@@ -2,6 +2,7 @@
 
 #include "game/board/screen_state.h"
 #include "platform/picture_button.h"
+#include "platform/shown_picture.h"
 
 #include <QLabel>
 
@@ -22,8 +23,9 @@ struct TwinButton {
 // picGamePanel(i): the tool panel of game type i (1 Finesse, 2 Agility,
 // 3 Wisdom) with its tool buttons, their twins and the two lights under each
 // tool. Finesse carries the peek window, Agility the LED countdown and the
-// pause gauge, Wisdom the word label and its two word buttons.
-class GamePanel : public QLabel {
+// pause gauge, Wisdom the word label and its two word buttons. Only the
+// panel on show holds its face.
+class GamePanel : public ShownPicture {
     Q_OBJECT
 public:
     GamePanel(int gameType, ButtonState& buttonState, const FrmClips& clips, QWidget* parent);

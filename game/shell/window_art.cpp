@@ -222,7 +222,8 @@ QPixmap greenLight(bool lit)
     p.setPen(QPen(QColor(10, 10, 10), 1));
     p.setBrush(glow);
     p.drawRoundedRect(lamp, 4, 4);
-    return QPixmap::fromImage(image);
+    p.end();
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap panelFace(QSize size)
@@ -231,7 +232,8 @@ QPixmap panelFace(QSize size)
     paintStone(image, image.rect(), QColor(54, 48, 40), 14, 31);
     QPainter p(&image);
     bevel(p, QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5), QColor(150, 130, 96), QColor(10, 8, 6));
-    return QPixmap::fromImage(image);
+    p.end();
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap questionFace(QSize size, const QStringList& lines)
@@ -244,7 +246,8 @@ QPixmap questionFace(QSize size, const QStringList& lines)
     bevel(p, QRectF(image.rect()).adjusted(2.5, 2.5, -2.5, -2.5), QColor(4, 6, 20), QColor(120, 140, 220));
     // The buttons stand at top 63; the question takes the part above them.
     drawLines(p, QRectF(10, 8, size.width() - 20, 50), lines, QColor(255, 240, 190));
-    return QPixmap::fromImage(image);
+    p.end();
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap stripFace(QSize size, const QString& text, bool textBelow)
@@ -257,14 +260,17 @@ QPixmap stripFace(QSize size, const QString& text, bool textBelow)
     const QRectF box = textBelow ? QRectF(6, 33, size.width() - 12, size.height() - 35)
                                  : QRectF(6, 4, size.width() - 84, size.height() - 8);
     drawLines(p, box, {text}, QColor(255, 240, 190));
-    return QPixmap::fromImage(image);
+    p.end();
+    return QPixmap::fromImage(std::move(image));
 }
 
-QPixmap coverTexture(QSize size)
+QPixmap coverTile()
 {
-    QImage image(size, QImage::Format_RGB32);
+    // A whole number of the grain's coarse cells, so the repeats meet unseen.
+    constexpr int Side = 120;
+    QImage image(Side, Side, QImage::Format_RGB32);
     paintStone(image, image.rect(), QColor(16, 14, 18), 6, 61);
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap noteStrip(QSize size)
@@ -275,7 +281,8 @@ QPixmap noteStrip(QSize size)
     fill.setColorAt(0, QColor(170, 20, 20));
     fill.setColorAt(1, QColor(90, 6, 6));
     p.fillRect(image.rect(), fill);
-    return QPixmap::fromImage(image);
+    p.end();
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap wonFrame(QSize size)
@@ -287,7 +294,8 @@ QPixmap wonFrame(QSize size)
     // The photo's window at 44, 44 (384 x 256).
     p.fillRect(QRect(40, 40, 392, 264), QColor(14, 10, 6));
     bevel(p, QRectF(40.5, 40.5, 391, 263), QColor(10, 8, 6), QColor(220, 190, 130));
-    return QPixmap::fromImage(image);
+    p.end();
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap windowBackdrop(QSize size)
@@ -303,7 +311,8 @@ QPixmap windowBackdrop(QSize size)
     bevel(p, QRectF(23.5, 23.5, 977, 651), QColor(10, 8, 6), QColor(150, 128, 96));
     // The slot of the note picture.
     bevel(p, QRectF(453.5, 684.5, 118, 51), QColor(10, 8, 6), QColor(150, 128, 96));
-    return QPixmap::fromImage(image);
+    p.end();
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace quilmar::window_art

@@ -27,12 +27,13 @@ QImage blueDigitsSheet(int cellWidth);
 QPixmap greenLight(bool lit);
 
 // A tool panel's face (picGamePanel), a question plate with its lines
-// (picEnd, picNoMoves...), the cover picBlack, the text-note strip imgNote,
-// the won panel's frame and the window's own backdrop.
+// (picEnd, picNoMoves...), the tile that the cover picBlack repeats, the
+// text-note strip imgNote, the won panel's frame and the frame that stands
+// in for the window's designed background when its file is missing.
 QPixmap panelFace(QSize size);
 QPixmap questionFace(QSize size, const QStringList& lines);
 QPixmap stripFace(QSize size, const QString& text, bool textBelow);
-QPixmap coverTexture(QSize size);
+QPixmap coverTile();
 QPixmap noteStrip(QSize size);
 QPixmap wonFrame(QSize size);
 QPixmap windowBackdrop(QSize size);

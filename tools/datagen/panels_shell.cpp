@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -468,13 +469,29 @@ bool save(const QImage& image, const QDir& dir, const QString& prefix, int numbe
     return image.save(dataPath(dir, prefix, number), "PNG");
 }
 
+// The window's own large pictures, stone and carving without fine lists:
+// JPEG, which the game decodes in a millisecond or two where a PNG of the
+// same picture takes tens (the main window's background is decoded at every
+// start-up, the panels' backdrop at every opening of a panel).
+constexpr int DesignQuality = 94;
+
+bool saveDesign(const QImage& image, const QDir& dir, const QString& prefix, int number)
+{
+    static const bool haveJpeg = QImageWriter::supportedImageFormats().contains("jpeg");
+    if (!haveJpeg)
+        return save(image, dir, prefix, number); // every loader reads the PNG
+    return image.convertToFormat(QImage::Format_RGB32).save(dataPath(dir, prefix, number), "JPEG", DesignQuality);
+}
+
 bool writeShellPictures(const Target& target)
 {
     const QDir& game = target.game;
-    return save(mainBackground(), game, QStringLiteral("MW"), 1) && save(containerBackdrop(), game, QStringLiteral("MW"), 2) &&
-           save(coverTexture(), game, QStringLiteral("MW"), 3) && save(splashLogo(), game, QStringLiteral("SL"), 1) &&
-           save(splashTitle(), game, QStringLiteral("SL"), 2) && save(optionsBackground(), game, QStringLiteral("EN"), 1) &&
-           save(profileBackground(), game, QStringLiteral("EN"), 4) && save(layoutsBackground(), game, QStringLiteral("EN"), 5);
+    return saveDesign(mainBackground(), game, QStringLiteral("MW"), 1) &&
+           saveDesign(containerBackdrop(), game, QStringLiteral("MW"), 2) &&
+           saveDesign(coverTexture(), game, QStringLiteral("MW"), 3) &&
+           saveDesign(splashLogo(), game, QStringLiteral("SL"), 1) && saveDesign(splashTitle(), game, QStringLiteral("SL"), 2) &&
+           save(optionsBackground(), game, QStringLiteral("EN"), 1) && save(profileBackground(), game, QStringLiteral("EN"), 4) &&
+           save(layoutsBackground(), game, QStringLiteral("EN"), 5);
 }
 
 } // namespace
