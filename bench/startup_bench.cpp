@@ -1,0 +1,126 @@
+// The game's start-up and exit as a player meets them, each run in a fresh
+// process and compared with a bare Qt window (probes/bare_window.cpp):
+// - FirstWindow: from starting the process to the splash's first paint,
+//   against the bare window's first paint (minimum of the runs, and their ratio);
+// - PeakMemory: the most memory held resident (VmHWM) once the main window
+//   is up, against the bare window of the same size;
+// - ExitTime: from the close label's click to the end of the process, with
+//   the music playing.
+// Other work on the machine adds to the times: the minimum of the runs is
+// the figure to compare. The probes run on the platform this benchmark runs
+// on (offscreen unless QT_QPA_PLATFORM says otherwise).
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr int ChildTimeoutMs = 60000;
+
+// A throw-away program folder whose DATA is the generated data folder.
+struct ProgramFolderCopy {
+    ProgramFolderCopy()
+    {
+        const QString data =
+            qEnvironmentVariable("QUILMAR_HOME", QStringLiteral(QUILMAR_BENCH_DATA_DIR)) + QStringLiteral("/DATA");
+        QFile::link(data, dir.filePath(QStringLiteral("DATA")));
+        QDir(dir.path()).mkpath(QStringLiteral("SCOR"));
+    }
+    QTemporaryDir dir;
+};
+
+struct ChildRun {
+    QByteArray line;        // the probe's report
+    double untilLine = 0;   // seconds from the start of the process to the report
+    double afterLine = 0;   // seconds from the report to the end of the process
+};
+
+std::optional<ChildRun> runProbe(const QString& program, const QStringList& arguments)
+{
+    QProcess child;
+    child.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    child.start(program, arguments);
+    while (!child.canReadLine())
+        if (!child.waitForReadyRead(ChildTimeoutMs))
+            return std::nullopt;
+    ChildRun run;
+    run.line = child.readLine().trimmed();
+    run.untilLine = double(clock.nsecsElapsed()) * 1e-9;
+    if (!child.waitForFinished(ChildTimeoutMs)) {
+        child.kill();
+        child.waitForFinished();
+        return std::nullopt;
+    }
+    run.afterLine = double(clock.nsecsElapsed()) * 1e-9 - run.untilLine;
+    return run;
+}
+
+double peakMiB(const QByteArray& line) { return line.mid(5).toDouble() / 1024.0; }
+
+void FirstWindow(benchmark::State& state)
+{
+    ProgramFolderCopy folder;
+    double bareMin = std::numeric_limits<double>::max(), splashMin = bareMin;
+    for (auto _ : state) {
+        const auto bare = runProbe(QStringLiteral(BARE_WINDOW_PROBE), {QStringLiteral("shown")});
+        const auto splash = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("splash"), folder.dir.path()});
+        if (!bare || !splash) {
+            state.SkipWithError("a probe did not report");
+            return;
+        }
+        bareMin = std::min(bareMin, bare->untilLine);
+        splashMin = std::min(splashMin, splash->untilLine);
+        state.SetIterationTime(splash->untilLine);
+    }
+    state.counters["bare_min_ms"] = bareMin * 1e3;
+    state.counters["splash_min_ms"] = splashMin * 1e3;
+    state.counters["splash_per_bare"] = splashMin / bareMin;
+}
+BENCHMARK(FirstWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void PeakMemory(benchmark::State& state)
+{
+    ProgramFolderCopy folder;
+    for (auto _ : state) {
+        const auto bare = runProbe(QStringLiteral(BARE_WINDOW_PROBE), {QStringLiteral("peak")});
+        const auto game = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("main"), folder.dir.path()});
+        if (!bare || !game || !bare->line.startsWith("peak ") || !game->line.startsWith("peak ")) {
+            state.SkipWithError("a probe did not report its peak");
+            return;
+        }
+        state.SetIterationTime(game->untilLine);
+        state.counters["bare_MiB"] = peakMiB(bare->line);
+        state.counters["game_MiB"] = peakMiB(game->line);
+    }
+}
+BENCHMARK(PeakMemory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void ExitTime(benchmark::State& state)
+{
+    double exitMin = std::numeric_limits<double>::max();
+    for (auto _ : state) {
+        ProgramFolderCopy folder; // a new settings file at each run
+        const auto game = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("exit"), folder.dir.path()});
+        if (!game || game->line != "closing") {
+            state.SkipWithError("the game probe did not close");
+            return;
+        }
+        exitMin = std::min(exitMin, game->afterLine);
+        state.SetIterationTime(game->afterLine);
+    }
+    state.counters["exit_min_ms"] = exitMin * 1e3;
+}
+BENCHMARK(ExitTime)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
