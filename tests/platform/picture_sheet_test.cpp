@@ -50,6 +50,38 @@ TEST_F(PictureSheetTest, GridChangesAtRunTime)
     EXPECT_EQ(sheet.cell(107).size(), QSize(10, 10));
 }
 
+// The cells are windows on the sheet's own pixels, not copies of them, and
+// a cell still shows its picture after the sheet has loaded another one.
+TEST_F(PictureSheetTest, CellsShowTheSheetsPixelsAndOutliveIt)
+{
+    PictureSheet sheet(9, 12);
+    sheet.setPicture(numberedSheet(9, 12, 10));
+    const QPixmap cell = sheet.cell(13);
+    const QImage shown = cell.toImage();
+    const uchar* first = sheet.picture().constBits();
+    const uchar* last = first + sheet.picture().sizeInBytes();
+    EXPECT_GE(shown.constBits(), first);
+    EXPECT_LT(shown.constBits(), last) << "the cell holds no pixels of its own";
+
+    sheet.setPicture(numberedSheet(9, 12, 4));
+    EXPECT_EQ(cell.size(), QSize(10, 10));
+    EXPECT_EQ(cell.toImage().pixel(9, 9), qRgb(20, 20, 7));
+    EXPECT_EQ(sheet.cell(13).size(), QSize(4, 4));
+}
+
+// A sheet with transparent parts keeps them in its cells.
+TEST_F(PictureSheetTest, TransparentSheetKeepsItsAlpha)
+{
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    picture.setPixel(2, 1, qRgba(200, 10, 10, 255));
+    PictureSheet sheet(1, 2);
+    sheet.setPicture(picture);
+    const QImage right = sheet.cell(1).toImage();
+    EXPECT_EQ(qAlpha(right.pixel(0, 0)), 0);
+    EXPECT_EQ(right.pixel(0, 1), qRgba(200, 10, 10, 255));
+}
+
 TEST_F(PictureSheetTest, FormatComesFromTheContentNotTheName)
 {
     QTemporaryDir dir;

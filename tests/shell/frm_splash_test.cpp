@@ -2,6 +2,7 @@
 #include "shell_test_support.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 
 using namespace quilmar;
@@ -54,4 +55,26 @@ TEST_F(Splash, PlacedOnlyInWindowMode)
     host.setFullScreenMode(true);
     splash->place(0, 0);
     EXPECT_EQ(host.pos(), QPoint(240, 244)) << "a full-screen host stays where the screen puts it";
+}
+
+// The splash decodes its logo when it shows, its title only when the title
+// replaces the logo (letting the logo go), and lets the title go when it hides.
+TEST_F(Splash, HoldsEachPictureOnlyWhileItIsShown)
+{
+    const ProgramFolder data(qEnvironmentVariable("QUILMAR_TEST_DATA"));
+    if (!QFile::exists(data.path(QStringLiteral("\\DATA\\SL0002"))))
+        GTEST_SKIP() << "the generated data folder is missing";
+    auto* splash = new FrmSplash(data, Timer::Mode::Manual);
+    StageHost host(splash);
+    EXPECT_FALSE(splash->imgLogo()->holdsPicture());
+    EXPECT_EQ(splash->imgTitle()->size(), QSize(760, 500)) << "sized before it is decoded";
+    splash->showSplash();
+    EXPECT_TRUE(splash->imgLogo()->holdsPicture());
+    EXPECT_FALSE(splash->imgTitle()->holdsPicture());
+    splash->showTitle();
+    EXPECT_FALSE(splash->imgLogo()->holdsPicture());
+    EXPECT_TRUE(splash->imgTitle()->holdsPicture());
+    EXPECT_EQ(splash->imgTitle()->pixmap().size(), QSize(760, 500));
+    splash->hideSplash();
+    EXPECT_FALSE(splash->imgTitle()->holdsPicture());
 }

@@ -115,3 +115,67 @@ TEST_F(WholeProgram, LayoutsButtonOpensTheChooserInTheBackdropAndAThumbnailClose
     EXPECT_EQ(layout.LayoutNumber, 15) << "the third thumbnail of layout 19's group";
     EXPECT_EQ(window.lblLayoutMain->text(), QString::fromLatin1(layout.LayoutName.at(15)));
 }
+
+namespace {
+
+// A left click at a place of the window, on whatever control lies there.
+void clickAt(QWidget& window, QPoint at)
+{
+    QWidget* target = window.childAt(at);
+    if (!target)
+        target = &window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
+}
+
+} // namespace
+
+// After start-up only what is on show holds a picture: the panels' backdrop,
+// the menu, the questions and the won panel make theirs when they open and
+// let it go when they close.
+TEST_F(WholeProgram, HiddenPanelsHoldNoPicturesUntilTheyOpen)
+{
+    auto program = startProgram();
+    FrmMain& window = *program->mainWindow();
+    ShellControls& shell = *program->shellControls();
+    BlackCover& cover = *window.picBlack;
+    for (const ShownPicture* hidden : {static_cast<ShownPicture*>(shell.picContainer), shell.picMenu, shell.picExit,
+                                       cover.picEnd, cover.picNoMoves, cover.picNoMovesMix, cover.picGameWon,
+                                       cover.picCongrats, cover.picNewHigh})
+        EXPECT_FALSE(hidden->holdsPicture()) << hidden->objectName().toStdString();
+    int facesHeld = 0;
+    for (int type = 1; type <= 3; ++type)
+        facesHeld += window.picGamePanel[type]->holdsPicture() ? 1 : 0;
+    EXPECT_EQ(facesHeld, 1) << "only the game type's tool panel";
+
+    clickAt(window, QPoint(847, 710)); // Menu
+    ASSERT_TRUE(shell.picMenu->isVisibleTo(&window));
+    EXPECT_TRUE(shell.picMenu->holdsPicture());
+    clickAt(window, QPoint(24 + 353 + 89 + 46, 24 + 145 + 255 + 14)); // the menu's Cancel
+    EXPECT_FALSE(shell.picMenu->isVisibleTo(&window));
+    EXPECT_FALSE(shell.picMenu->holdsPicture());
+
+    clickAt(window, QPoint(712 + 46, 684 + 14)); // Layouts, with no game running
+    ASSERT_TRUE(shell.picContainer->isVisibleTo(&window));
+    EXPECT_TRUE(shell.picContainer->holdsPicture());
+    EXPECT_EQ(shell.picContainer->pixmap().size(), QSize(1024, 768));
+    shell.picContainer->findChild<LayoutsPanel*>()->lblThumbs_Click(2);
+    EXPECT_FALSE(shell.picContainer->holdsPicture());
+}
+
+// The program's windows go with the program, also the splash that its title
+// tick let go for later, so none is left for after the application object.
+TEST_F(WholeProgram, ItsWindowsGoWithTheProgram)
+{
+    const qsizetype before = QApplication::topLevelWidgets().size();
+    {
+        auto program = startProgram();
+        EXPECT_GT(QApplication::topLevelWidgets().size(), before);
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+    {
+        auto program = std::make_unique<GameProgram>(ProgramFolder(root.path()));
+        program->start();
+        program->startup().logoTick();
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before) << "a program ended before the title's tick";
+}
