@@ -74,8 +74,9 @@ int main(int argc, char* argv[])
         program.startup().logoTick();
         program.startup().titleTick();
     });
-    program.start();
+    if (!program.start())
+        return 1;
     if (mode == "exit")
-        endGameProcess(app.exec()); // as main() ends the game
+        program.endProcess(app.exec()); // as main() ends the game
     return finished ? 0 : app.exec();
 }

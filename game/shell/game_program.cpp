@@ -417,8 +417,9 @@ void GameProgram::saveSettings()
     SaveSettings(folder_, record);
 }
 
-void endGameProcess(int exitCode)
+void GameProgram::endProcess(int exitCode)
 {
+    lock_.reset();
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }

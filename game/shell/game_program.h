@@ -66,6 +66,13 @@ public:
     // false, having created or changed no file: the caller ends the program.
     bool start();
 
+    // Ends the process once the event loop has returned after QuitGame. What
+    // the game keeps is on disk by then (the settings and records are written
+    // before QuitGame); the folder's lock is let go, and the rest (windows,
+    // the sound system, which can wait on the sound device after the window
+    // is gone) is not waited for.
+    [[noreturn]] void endProcess(int exitCode);
+
     FrmMain* mainWindow() const { return frmMain_; }
     ShellControls* shellControls() const { return shellControls_; }
     Startup& startup() { return *startup_; }
@@ -142,11 +149,5 @@ private:
     HelpPanel* helpPanel_ = nullptr;
     std::unique_ptr<HelpBalloons> balloons_;
 };
-
-// Ends the process once the event loop has returned after QuitGame. What
-// the game keeps is on disk by then (the settings and records are written
-// before QuitGame); taking down the windows and the sound system could wait
-// on the sound device after the window is gone, so none of it is waited for.
-[[noreturn]] void endGameProcess(int exitCode);
 
 } // namespace quilmar

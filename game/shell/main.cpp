@@ -44,5 +44,5 @@ int main(int argc, char* argv[])
     GameProgram program(ProgramFolder::fromEnvironment());
     if (!program.start())
         return EXIT_FAILURE; // another copy runs on this folder
-    endGameProcess(app->exec());
+    program.endProcess(app->exec());
 }
