@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio_module.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -35,8 +37,8 @@ signals:
     void StateChanged(int NewState);
 };
 
-// Plays through Qt Multimedia. The media player and its audio output are
-// made at the first Play, so a program that keeps the music off never opens
+// Plays through the audio module (audio_module.h), loaded and its player
+// made at the first Play, so a program that keeps the music off never loads
 // the sound system; without a sound device nothing is heard and nothing waits.
 class QtMp3Player final : public Mp3Player {
     Q_OBJECT
@@ -49,10 +51,8 @@ public:
     void Stop() override;
 
 private:
-    void makePlayer();
-
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    QString source_;
+    std::unique_ptr<audio::Music> player_;
 };
 
 // Records the calls as text ("Source(<path>)", "Play", "Stop") for tests;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio_module.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +17,8 @@ public:
     virtual void play(const QString& path) = 0;
 };
 
-// A Qt Multimedia player; created lazily so a machine without sound costs nothing.
+// Plays through the audio module (audio_module.h), loaded at the first
+// sound, so a program costs nothing for sound until it plays one.
 class QtSoundPlayer final : public SoundPlayer {
 public:
     QtSoundPlayer();
@@ -23,8 +26,8 @@ public:
     void play(const QString& path) override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<audio::Effects> effects_;
+    bool tried_ = false;
 };
 
 class RecordingSoundPlayer final : public SoundPlayer {
