@@ -167,9 +167,48 @@ TEST_F(MusicTest, QtPlayerNeverFailsOrWaitsWithoutASoundDevice)
     EXPECT_LE(ends, 2);
 }
 
+// What the frames of an MP3 file add up to: how many there are, the seconds
+// they play, and whether they run from the start (after an ID3 tag) to the
+// file's last byte without a broken header.
+struct Mp3Frames {
+    int count = 0;
+    double seconds = 0;
+    bool whole = false;
+};
+
+Mp3Frames walkMp3(const QByteArray& bytes)
+{
+    static constexpr int Mpeg1Kbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static constexpr int Mpeg2Kbps[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    static constexpr int Mpeg1Rates[3] = {44100, 48000, 32000};
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    qsizetype at = 0;
+    if (size >= 10 && bytes.startsWith("ID3"))
+        at = 10 + ((data[6] & 0x7f) << 21 | (data[7] & 0x7f) << 14 | (data[8] & 0x7f) << 7 | (data[9] & 0x7f));
+    Mp3Frames frames;
+    while (at + 4 <= size) {
+        const unsigned char b1 = data[at + 1], b2 = data[at + 2];
+        const int version = (b1 >> 3) & 3; // 0 MPEG 2.5, 2 MPEG 2, 3 MPEG 1
+        const int bitrateIndex = b2 >> 4, rateIndex = (b2 >> 2) & 3;
+        if (data[at] != 0xff || (b1 & 0xe0) != 0xe0 || version == 1 || ((b1 >> 1) & 3) != 1 || bitrateIndex == 0 ||
+            bitrateIndex == 15 || rateIndex == 3)
+            return frames; // not a layer III frame header
+        const bool mpeg1 = version == 3;
+        const int rate = Mpeg1Rates[rateIndex] / (mpeg1 ? 1 : version == 2 ? 2 : 4);
+        const int kbps = (mpeg1 ? Mpeg1Kbps : Mpeg2Kbps)[bitrateIndex];
+        at += (mpeg1 ? 144 : 72) * kbps * 1000 / rate + ((b2 >> 1) & 1);
+        ++frames.count;
+        frames.seconds += (mpeg1 ? 1152.0 : 576.0) / rate;
+    }
+    frames.whole = at == size;
+    return frames;
+}
+
 // The generated data folder holds a track for every number of the rotation,
-// each a playable PCM file of some length, and the five help pages.
-TEST(GeneratedMusicAndHelp, EveryTrackOfTheRotationAndEveryHelpPageIsThere)
+// each an MP3 of a few minutes whose frames run to its end, and the five
+// help pages.
+TEST(GeneratedMusicAndHelp, EveryTrackOfTheRotationIsAnMp3OfMinutesAndEveryHelpPageIsThere)
 {
     const ProgramFolder folder(qEnvironmentVariable("QUILMAR_TEST_DATA"));
     if (!QFile::exists(folder.path(MusicPlayer::trackFileName(1))))
@@ -178,22 +217,45 @@ TEST(GeneratedMusicAndHelp, EveryTrackOfTheRotationAndEveryHelpPageIsThere)
     for (int track = 1; track <= ShellState{}.MusicTrackCount; ++track) {
         QFile file(folder.path(MusicPlayer::trackFileName(track)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << track;
-        const QByteArray head = file.read(44);
-        ASSERT_EQ(head.size(), 44);
-        EXPECT_EQ(head.left(4), QByteArray("RIFF"));
-        EXPECT_EQ(head.mid(8, 8), QByteArray("WAVEfmt "));
-        const auto byteRate = qFromLittleEndian<quint32>(head.constData() + 28);
-        const auto dataBytes = qFromLittleEndian<quint32>(head.constData() + 40);
-        ASSERT_GT(byteRate, 0u);
-        EXPECT_GE(dataBytes / byteRate, 15u) << track;
-        EXPECT_EQ(qint64(dataBytes) + 44, file.size()) << track;
-        total += file.size();
+        const QByteArray bytes = file.readAll();
+        const Mp3Frames frames = walkMp3(bytes);
+        EXPECT_TRUE(frames.whole) << "track " << track << " breaks after frame " << frames.count;
+        EXPECT_GE(frames.seconds, 120.0) << track;
+        EXPECT_LE(frames.seconds, 300.0) << track;
+        total += bytes.size();
     }
     EXPECT_LT(total, 30 * 1024 * 1024);
     for (int page = 1; page <= 5; ++page) {
         const QImage image(folder.path(dataFileName(QStringLiteral("HP"), page)));
         EXPECT_EQ(image.size(), QSize(752, 552)) << page;
     }
+}
+
+// The frame walk itself on hand-made frames: an MPEG-2 layer III frame of
+// 24 kbit/s at 22050 Hz is 78 bytes (79 with padding) and plays 576 samples.
+TEST(GeneratedMusicAndHelp, FrameWalkCountsFramesAndFindsABrokenOne)
+{
+    const auto frame = [](bool padded) {
+        QByteArray f(padded ? 79 : 78, '\0');
+        f[0] = char(0xff);
+        f[1] = char(0xf3);                  // sync, MPEG 2, layer III, no CRC
+        f[2] = char(0x30 | (padded ? 2 : 0)); // 24 kbit/s, 22050 Hz
+        return f;
+    };
+    QByteArray file = "ID3" + QByteArray("\4\0\0\0\0\0\x05", 7) + QByteArray(5, 'x');
+    for (int k = 0; k < 10; ++k)
+        file += frame(k % 3 == 0);
+    const Mp3Frames walked = walkMp3(file);
+    EXPECT_TRUE(walked.whole);
+    EXPECT_EQ(walked.count, 10);
+    EXPECT_NEAR(walked.seconds, 10 * 576.0 / 22050, 1e-9);
+
+    const Mp3Frames cut = walkMp3(file.left(file.size() - 5));
+    EXPECT_FALSE(cut.whole) << "a last frame cut short";
+    QByteArray broken = file;
+    broken[15 + 79 + 78] = 'z'; // the third frame's header
+    EXPECT_EQ(walkMp3(broken).count, 2);
+    EXPECT_FALSE(walkMp3(QByteArray("RIFF....WAVEfmt ")).whole);
 }
 
 } // namespace
