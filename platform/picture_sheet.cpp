@@ -1,21 +1,69 @@
 #include "picture_sheet.h"
 
+#include <QFile>
 #include <QImageReader>
+
+#include <cctype>
 
 namespace quilmar {
 
+namespace {
+
+// "P6 <width> <height> <maximum>" and one blank, then the RGB bytes; comments
+// ("#" to the end of a line) may stand between the fields. A null image when
+// the header or the size is wrong, so the general reader can have a go.
+QImage readBinaryPpm(QFile& file)
+{
+    const QByteArray head = file.peek(512);
+    qsizetype at = 2;
+    const auto field = [&]() -> long {
+        while (at < head.size() && (std::isspace(static_cast<unsigned char>(head[at])) || head[at] == '#')) {
+            if (head[at] == '#')
+                while (at < head.size() && head[at] != '\n')
+                    ++at;
+            else
+                ++at;
+        }
+        long value = 0;
+        const qsizetype start = at;
+        while (at < head.size() && std::isdigit(static_cast<unsigned char>(head[at])) && at - start < 6)
+            value = value * 10 + (head[at++] - '0');
+        return at > start ? value : -1;
+    };
+    const long width = field(), height = field(), maximum = field();
+    if (width <= 0 || height <= 0 || maximum != 255 || at >= head.size() ||
+        !std::isspace(static_cast<unsigned char>(head[at])))
+        return {};
+    const qint64 pixels = qint64(width) * height;
+    if (file.size() - (at + 1) != pixels * 3 || !file.seek(at + 1))
+        return {};
+    const QByteArray rgb = file.read(pixels * 3);
+    if (rgb.size() != pixels * 3)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    const auto* from = reinterpret_cast<const uchar*>(rgb.constData());
+    for (int y = 0; y < int(height); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < int(width); ++x, from += 3)
+            line[x] = 0xff000000u | QRgb(from[0]) << 16 | QRgb(from[1]) << 8 | from[2];
+    }
+    return image;
+}
+
+} // namespace
+
 QImage loadPicture(const QString& path)
 {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.peek(2) == "P6") {
+        QImage image = readBinaryPpm(file);
+        if (!image.isNull())
+            return image;
+    }
+    file.close();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();
-}
-
-QSize pictureSize(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.size();
 }
 
 QPixmap loadPixmap(const QString& path) { return QPixmap::fromImage(loadPicture(path)); }

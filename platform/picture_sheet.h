@@ -9,11 +9,10 @@ namespace quilmar {
 
 // Loads a picture file whatever its extension (the data files have none):
 // the format is told from the content. A missing or unreadable file gives a
-// null image.
+// null image. A binary PPM (P6, 8 bits) is read here directly, without the
+// image plugins being looked up: the first picture of a program costs no
+// more than its bytes.
 QImage loadPicture(const QString& path);
-// The size of a picture file, read from its header without decoding it; an
-// invalid size for a missing or unreadable file.
-QSize pictureSize(const QString& path);
 // A picture file as a pixmap, decoded straight into it (null when unreadable).
 QPixmap loadPixmap(const QString& path);
 

@@ -345,12 +345,13 @@ int removeStaleTemporaryFiles(const QStringList& recordPaths)
     int removed = 0;
     for (auto it = namesByFolder.cbegin(); it != namesByFolder.cend(); ++it) {
         const QDir folder(it.key());
-        QStringList filters;
-        for (const QString& name : it.value())
-            filters << name + QStringLiteral(".??????");
-        const QStringList found = folder.entryList(filters, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        // One plain listing, the names told apart here: a name filter per
+        // record file costs the start-up more than the listing itself.
+        const QStringList found = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
         for (const QString& entry : found) {
             const qsizetype dot = entry.lastIndexOf(QLatin1Char('.'));
+            if (dot < 0 || entry.size() - dot - 1 != TemporarySuffixLength)
+                continue;
             const QString tail = entry.mid(dot + 1);
             if (!it.value().contains(entry.left(dot)) || !suffix.match(tail).hasMatch() ||
                 smallLetters.match(tail).hasMatch())

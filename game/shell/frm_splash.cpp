@@ -24,10 +24,8 @@ FrmSplash::FrmSplash(const ProgramFolder& folder, Timer::Mode timerMode, QWidget
     imgLogo_->setSource([path = folder.path(dataFileName(QStringLiteral("SL"), 1))] { return loadPixmap(path); });
 
     imgTitle_->setObjectName(QStringLiteral("imgTitle"));
-    const QString title = folder.path(dataFileName(QStringLiteral("SL"), 2));
-    const QSize titleSize = pictureSize(title);
-    imgTitle_->resize(titleSize.isValid() ? titleSize : QSize(760, 500));
-    imgTitle_->setSource([title] { return loadPixmap(title); });
+    imgTitle_->resize(TitleWidth, TitleHeight);
+    imgTitle_->setSource([title = folder.path(dataFileName(QStringLiteral("SL"), 2))] { return loadPixmap(title); });
     imgTitle_->hide();
 
     tmrLogo_.setEnabled(true);

@@ -22,6 +22,10 @@ class FrmSplash : public QWidget, public SplashView {
 public:
     static constexpr int SplashWidth = 800;
     static constexpr int SplashHeight = 536;
+    // The title picture's box: the picture's design size, known before it is
+    // decoded (the title is centred at the splash's load, shown a second later).
+    static constexpr int TitleWidth = 760;
+    static constexpr int TitleHeight = 500;
 
     explicit FrmSplash(const ProgramFolder& folder, Timer::Mode timerMode = Timer::Mode::Real, QWidget* parent = nullptr);
 

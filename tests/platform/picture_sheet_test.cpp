@@ -1,6 +1,8 @@
 #include "platform/picture_sheet.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,37 @@ TEST_F(PictureSheetTest, TransparentSheetKeepsItsAlpha)
     const QImage right = sheet.cell(1).toImage();
     EXPECT_EQ(qAlpha(right.pixel(0, 0)), 0);
     EXPECT_EQ(right.pixel(0, 1), qRgba(200, 10, 10, 255));
+}
+
+// A binary PPM is read by the direct path: its pixels, a comment in its
+// header, and a file cut short or with a wrong header read as nothing.
+TEST_F(PictureSheetTest, BinaryPpmReadsItsPixels)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QByteArray pixels("\x10\x20\x30\x40\x50\x60\xff\x00\x7f\x01\x02\x03\x04\x05\x06\x07\x08\x09", 18);
+    const QImage read = loadPicture(write(QStringLiteral("SL0001"), "P6\n# logo\n3 2\n255\n" + pixels));
+    ASSERT_EQ(read.size(), QSize(3, 2));
+    EXPECT_EQ(read.pixel(0, 0), qRgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(read.pixel(2, 0), qRgb(0xff, 0x00, 0x7f));
+    EXPECT_EQ(read.pixel(2, 1), qRgb(0x07, 0x08, 0x09));
+    EXPECT_EQ(read, loadPicture(write(QStringLiteral("SAVED"), [&] {
+                  QByteArray saved;
+                  QBuffer buffer(&saved);
+                  buffer.open(QIODevice::WriteOnly);
+                  read.save(&buffer, "PPM");
+                  return saved;
+              }())))
+        << "the file Qt writes reads back the same";
+
+    EXPECT_TRUE(loadPicture(write(QStringLiteral("SHORT"), "P6\n3 2\n255\n" + pixels.left(17))).isNull());
+    EXPECT_TRUE(loadPicture(write(QStringLiteral("DEEP"), "P6\n3 2\n65535\n" + pixels)).isNull());
+    EXPECT_TRUE(loadPicture(write(QStringLiteral("HUGE"), "P6\n999999 999999\n255\n" + pixels)).isNull());
 }
 
 TEST_F(PictureSheetTest, FormatComesFromTheContentNotTheName)

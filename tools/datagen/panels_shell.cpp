@@ -483,13 +483,20 @@ bool saveDesign(const QImage& image, const QDir& dir, const QString& prefix, int
     return image.convertToFormat(QImage::Format_RGB32).save(dataPath(dir, prefix, number), "JPEG", DesignQuality);
 }
 
+// The splash's logo, the program's first picture: a binary PPM, which the
+// game reads without looking up any image plugin.
+bool saveFirst(const QImage& image, const QDir& dir, const QString& prefix, int number)
+{
+    return image.convertToFormat(QImage::Format_RGB32).save(dataPath(dir, prefix, number), "PPM");
+}
+
 bool writeShellPictures(const Target& target)
 {
     const QDir& game = target.game;
     return saveDesign(mainBackground(), game, QStringLiteral("MW"), 1) &&
            saveDesign(containerBackdrop(), game, QStringLiteral("MW"), 2) &&
            saveDesign(coverTexture(), game, QStringLiteral("MW"), 3) &&
-           saveDesign(splashLogo(), game, QStringLiteral("SL"), 1) && saveDesign(splashTitle(), game, QStringLiteral("SL"), 2) &&
+           saveFirst(splashLogo(), game, QStringLiteral("SL"), 1) && saveDesign(splashTitle(), game, QStringLiteral("SL"), 2) &&
            save(optionsBackground(), game, QStringLiteral("EN"), 1) && save(profileBackground(), game, QStringLiteral("EN"), 4) &&
            save(layoutsBackground(), game, QStringLiteral("EN"), 5);
 }
