@@ -42,15 +42,6 @@ bool printable(char c)
 
 } // namespace
 
-std::string MakeFilterMask()
-{
-    const std::string pattern = "!@#%&*";
-    std::string mask;
-    while (static_cast<int>(mask.size()) < FilterMaskLength)
-        mask += pattern;
-    return mask;
-}
-
 ChatColors ChatClassColors(int colorClass)
 {
     switch (colorClass) {

@@ -22,7 +22,14 @@ inline constexpr int FilterWordCount = 264;  // entries 0-263 of the filter list
 inline constexpr int FilterMaskLength = 288;
 
 // The mask a filtered word takes its replacement from: "!@#%&*" repeated.
-std::string MakeFilterMask();
+inline std::string MakeFilterMask()
+{
+    const std::string pattern = "!@#%&*";
+    std::string mask;
+    while (static_cast<int>(mask.size()) < FilterMaskLength)
+        mask += pattern;
+    return mask;
+}
 
 struct ChatState {
     // The log, entry 1 the newest (index 0 unused). A display line's name part

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "client/rooms/chat_state.h"
+#include "client/rooms/lobby_state.h"
+#include "client/rooms/player_list_state.h"
 #include "login_settings.h"
 #include "server_link.h"
 
@@ -12,6 +15,9 @@ namespace quilmar::online
 struct ClientState {
     LinkState link;
     LogInSettings logIn;
+    LobbyState lobby;
+    PlayerListState players;
+    ChatState chat;
 };
 
 } // namespace quilmar::online

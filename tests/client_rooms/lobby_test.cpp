@@ -27,7 +27,7 @@ class LobbyTest : public testing::Test
             all.push_back({10 + n, 60 * n, 100 * n, n == 7 || n == 8 ? 100 : n, n == 8 ? 1 : 0});
         return all;
     }
-    void arrive() { lobby.HandleLobbyState(lobbyState(rooms())); }
+    void arrive() { lobby.HandleLobbyState(lobbyStateMessage(rooms())); }
     const online::RoomCellScreen& cell(int room) const { return lobby.screen().Cells[room]; }
 
     RoomsRig rig;
@@ -61,7 +61,7 @@ TEST_F(LobbyTest, ALobbyStateDrawsEveryRoomAndShowsTheMainWindowOnce)
 
 TEST_F(LobbyTest, TheTrailingDigitsDecideTheTop10MarksNotTheRecordsOwn)
 {
-    Message msg = lobbyState(rooms());
+    Message msg = lobbyStateMessage(rooms());
     msg[2 + 15] = '1';          // room 1's record says Top 10 ...
     msg[msg.size() - 24] = '0'; // ... its trailing digit says not
     lobby.HandleLobbyState(msg);
@@ -284,7 +284,7 @@ TEST_F(LobbyTest, ShortAndOutOfRangeMessagesAreDroppedOrClamped)
         Message msg;
         void (online::Lobby::*handler)(const Message&);
     };
-    const Message full = lobbyState(rooms());
+    const Message full = lobbyStateMessage(rooms());
     for (const Case& c :
          {Case{"short lobby state", full.substr(0, 409), &online::Lobby::HandleLobbyState},
           Case{"empty lobby state", fixtures::bytes({20}), &online::Lobby::HandleLobbyState},
@@ -307,7 +307,7 @@ TEST_F(LobbyTest, ShortAndOutOfRangeMessagesAreDroppedOrClamped)
     odd[0].level = 0;
     odd[1].level = 3001;
     odd[2].minutes = 9999;
-    lobby.HandleLobbyState(lobbyState(odd));
+    lobby.HandleLobbyState(lobbyStateMessage(odd));
     EXPECT_EQ(rig.lobbyState.Rooms[1].Level, 100);
     EXPECT_EQ(rig.lobbyState.Rooms[2].Level, 200);
     EXPECT_EQ(cell(3).Clock, "24H");

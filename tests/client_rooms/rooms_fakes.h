@@ -7,6 +7,7 @@
 
 #include "client/rooms/chat.h"
 #include "client/rooms/lobby.h"
+#include "client/rooms/online_rooms.h"
 #include "client/rooms/player_list.h"
 #include "tests/client_support/hand_bytes.h"
 
@@ -93,9 +94,10 @@ struct RoomsRig {
     online::ChatState chatState;
     online::PlayerListState listState;
     online::LobbyState lobbyState;
-    online::Chat chat{chatState, shell};
-    online::PlayerList players{listState, lobbyState, chat, shell};
-    online::Lobby lobby{lobbyState, players, chat, game, shell};
+    online::OnlineRooms rooms{lobbyState, listState, chatState, game, shell};
+    online::Chat& chat = rooms.chat;
+    online::PlayerList& players = rooms.players;
+    online::Lobby& lobby = rooms.lobby;
 
     // The text parts of the rows shown, top row first (row 11 down to row 1),
     // without the rows that are empty.
@@ -161,7 +163,7 @@ struct RoomFields {
 };
 
 // MsgLobbyState (kind 20): 24 room records and the 24 trailing Top-10 digits.
-inline Message lobbyState(const std::vector<RoomFields>& rooms)
+inline Message lobbyStateMessage(const std::vector<RoomFields>& rooms)
 {
     Message msg = fixtures::bytes({20, 1});
     std::string trailing;

@@ -1,0 +1,19 @@
+#include "online_rooms.h"
+
+namespace quilmar::online
+{
+
+OnlineRooms::OnlineRooms(LobbyState& lobbyState, PlayerListState& playerState, ChatState& chatState, RoomGame& game,
+                         ClientShell& shell)
+    : chat(chatState, shell), players(playerState, lobbyState, chat, shell),
+      lobby(lobbyState, players, chat, game, shell)
+{
+}
+
+void OnlineRooms::HandleAccountResult()
+{
+    if (accountResult_)
+        accountResult_();
+}
+
+} // namespace quilmar::online
