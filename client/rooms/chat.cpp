@@ -1,5 +1,7 @@
 #include "chat.h"
 
+#include "client/shell/filter_list.h"
+
 #include <algorithm>
 
 namespace quilmar::online
@@ -79,19 +81,13 @@ std::vector<std::string> WrapWords(const std::vector<std::string>& words, int wi
 
 std::string FilterWord(const std::string& word, const std::vector<std::string>& filterWords, const std::string& mask)
 {
-    if (mask.empty())
+    if (mask.empty() || !ContainsFilterEntry(word, filterWords))
         return word;
-    const std::string upper = UpperLatin1(word);
-    for (const std::string& filter : filterWords) {
-        if (filter.empty() || upper.find(UpperLatin1(filter)) == std::string::npos)
-            continue;
-        std::string masked;
-        masked.reserve(word.size());
-        for (std::size_t i = 0; i < word.size(); ++i)
-            masked.push_back(mask[i % mask.size()]);
-        return masked; // a masked word holds no letters, so no later filter word can match it
-    }
-    return word;
+    std::string masked;
+    masked.reserve(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i)
+        masked.push_back(mask[i % mask.size()]);
+    return masked;
 }
 
 Chat::Chat(ChatState& state, ClientShell& shell) : state_(state), shell_(shell) {}

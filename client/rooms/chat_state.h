@@ -18,7 +18,6 @@ inline constexpr int ChatPageCount = 10; // pages 1 (newest) to 10
 inline constexpr int ChatLineWidth = 23; // characters of one display line
 inline constexpr int MuteListSlots = 50;
 inline constexpr int ChatBoxMaxLength = 120; // characters the chat box takes
-inline constexpr int FilterWordCount = 264;  // entries 0-263 of the filter list are words
 inline constexpr int FilterMaskLength = 288;
 
 // The mask a filtered word takes its replacement from: "!@#%&*" repeated.
@@ -44,7 +43,8 @@ struct ChatState {
     std::array<std::string, MuteListSlots + 1> MuteList;
     bool FilterOn = true;
     std::string FilterMask = MakeFilterMask();
-    // The filter words (entries 0-263 of lstFilter), as loaded at start-up.
+    // The filter words: the first FilterWordCount entries of the filter list,
+    // as loaded at start-up.
     std::vector<std::string> FilterWords;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Where a room tile stands in the room view picQuilmar. A grid unit is 27.49
 // pixels (a tile spans two); each layer shifts a tile 6 pixels right and 6 up,

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <numeric>
 
-namespace quilmar {
+namespace quilmar
+{
 
 QString LayoutFileName()
 {

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class ProgramFolder;
 

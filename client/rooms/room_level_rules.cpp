@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-namespace quilmar {
+namespace quilmar
+{
 
 RoomLevel LevelTiles(RoomLevelBytesView bytes)
 {
@@ -30,7 +31,8 @@ std::array<std::uint8_t, RoomLevelBytes> EncodeLevel(const RoomLevel& tiles)
     return bytes;
 }
 
-namespace {
+namespace
+{
 
 // Anchors of one level by grid cell, for the neighbour look-ups of the checks
 // and the search: the tile number at each anchor, -1 where there is none.
@@ -124,7 +126,8 @@ LevelFaults CheckLevel(RoomLevelBytesView bytes)
     return faults;
 }
 
-namespace {
+namespace
+{
 
 // A depth-first search for a clearing order. The board is the shared
 // BoardGrid, and a tile counts as free exactly when BoardGrid::isFree says so.

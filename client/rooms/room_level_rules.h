@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The room layout file "\DATA\001\LYD": 3000 levels one after the other, each
 // 288 slots of three bytes x, y, z (x = 0: the slot holds no tile).
