@@ -94,8 +94,8 @@ Chat::Chat(ChatState& state, ClientShell& shell) : state_(state), shell_(shell) 
 
 void Chat::changed()
 {
-    if (onChanged_)
-        onChanged_();
+    for (const auto& hook : onChanged_)
+        hook();
 }
 
 bool Chat::isMuted(std::string_view name) const

@@ -66,8 +66,8 @@ class Chat
 
     ChatState& state() { return state_; }
     const ChatScreen& screen() const { return screen_; }
-    // Called after every change of the screen.
-    void setOnChanged(std::function<void()> hook) { onChanged_ = std::move(hook); }
+    // Called after every change of the screen, in the order added.
+    void addOnChanged(std::function<void()> hook) { onChanged_.push_back(std::move(hook)); }
 
     // One chat line record (kind, colour class, 11-character name, text) into
     // the log, then the current page shown. A class-0 line plays "Error"
@@ -115,7 +115,7 @@ class Chat
     ChatState& state_;
     ClientShell& shell_;
     ChatScreen screen_;
-    std::function<void()> onChanged_;
+    std::vector<std::function<void()>> onChanged_;
 };
 
 } // namespace quilmar::online

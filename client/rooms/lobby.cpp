@@ -78,8 +78,8 @@ Lobby::Lobby(LobbyState& state, PlayerList& players, Chat& chat, RoomGame& game,
 
 void Lobby::changed()
 {
-    if (onChanged_)
-        onChanged_();
+    for (const auto& hook : onChanged_)
+        hook();
 }
 
 void Lobby::drawBar(int room, FullRule rule)

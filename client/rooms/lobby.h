@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quilmar::online
 {
@@ -83,7 +84,8 @@ class Lobby
 
     LobbyState& state() { return state_; }
     const LobbyScreen& screen() const { return screen_; }
-    void setOnChanged(std::function<void()> hook) { onChanged_ = std::move(hook); }
+    // Called after every change of the screen, in the order added.
+    void addOnChanged(std::function<void()> hook) { onChanged_.push_back(std::move(hook)); }
 
     void HandleLobbyState(const Message& msg);
     void HandleRoomTop10Flags(const Message& msg);
@@ -128,7 +130,7 @@ class Lobby
     RoomGame& game_;
     ClientShell& shell_;
     LobbyScreen screen_;
-    std::function<void()> onChanged_;
+    std::vector<std::function<void()>> onChanged_;
 };
 
 } // namespace quilmar::online

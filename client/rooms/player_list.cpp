@@ -53,8 +53,8 @@ PlayerList::PlayerList(PlayerListState& state, const LobbyState& lobby, Chat& ch
 
 void PlayerList::changed()
 {
-    if (onChanged_)
-        onChanged_();
+    for (const auto& hook : onChanged_)
+        hook();
 }
 
 int PlayerList::InsertPlayerSlot(std::int32_t newKey)

@@ -62,7 +62,8 @@ class PlayerList
 
     PlayerListState& state() { return state_; }
     const PlayerListScreen& screen() const { return screen_; }
-    void setOnChanged(std::function<void()> hook) { onChanged_ = std::move(hook); }
+    // Called after every change of the screen, in the order added.
+    void addOnChanged(std::function<void()> hook) { onChanged_.push_back(std::move(hook)); }
     // The country names in the order of their numbers (lstCountry).
     void setCountryNames(std::vector<std::string> names) { lstCountry_ = std::move(names); }
 
@@ -113,7 +114,7 @@ class PlayerList
     ClientShell& shell_;
     PlayerListScreen screen_;
     std::vector<std::string> lstCountry_;
-    std::function<void()> onChanged_;
+    std::vector<std::function<void()>> onChanged_;
 };
 
 } // namespace quilmar::online

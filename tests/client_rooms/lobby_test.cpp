@@ -226,7 +226,7 @@ TEST_F(LobbyTest, TheFrameFollowsThePointerInBlackOverAFullRoom)
 {
     arrive();
     int changes = 0;
-    lobby.setOnChanged([&] { ++changes; });
+    lobby.addOnChanged([&] { ++changes; });
     lobby.LobbyControlMoved(online::LobbyControl::Name, 3);
     EXPECT_TRUE(lobby.screen().CursorShown);
     EXPECT_EQ(lobby.screen().CursorRoom, 3);

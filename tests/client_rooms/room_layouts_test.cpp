@@ -7,8 +7,10 @@
 
 #include <sys/stat.h>
 
-namespace quilmar {
-namespace {
+namespace quilmar
+{
+namespace
+{
 
 // A layout file whose byte n (from 1) holds n mod 251, and names "Level 1"
 // to "Level 3000" padded to 12 bytes.

@@ -6,7 +6,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 std::array<std::uint8_t, RoomLevelBytes> bytesOf(const RoomLevel& tiles)
 {
