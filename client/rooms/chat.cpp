@@ -156,12 +156,12 @@ void Chat::addDisplayLine(const std::string& name, const std::string& text, RgbC
 
 void Chat::AddInfoLine(std::string_view text)
 {
-    AddChatLine(buildChatLine(LocalLineKind, ChatClassInfo, InfoName, ZeroAsO(text)));
+    AddChatLine(buildChatLine(LocalLineKind, ChatClassInfo, InfoName, ZerosAsO(text)));
 }
 
 void Chat::AddGameLine(std::string_view text)
 {
-    AddChatLine(buildChatLine(LocalLineKind, ChatClassInfo, GameName, ZeroAsO(text)));
+    AddChatLine(buildChatLine(LocalLineKind, ChatClassInfo, GameName, ZerosAsO(text)));
 }
 
 void Chat::ShowChatPage()

@@ -59,8 +59,8 @@ std::string TileSetName(int room)
 ClockCaption RoomClockCaption(int minutes)
 {
     if (minutes > MinutesPerHour)
-        return {ZeroAsO(std::to_string(minutes / MinutesPerHour) + "H"), ClockHoursColor};
-    return {ZeroAsO(std::to_string(minutes) + "M"), ClockMinutesColor};
+        return {ZerosAsO(std::to_string(minutes / MinutesPerHour) + "H"), ClockHoursColor};
+    return {ZerosAsO(std::to_string(minutes) + "M"), ClockMinutesColor};
 }
 
 int BarWidth(int playerCount)
@@ -71,7 +71,7 @@ int BarWidth(int playerCount)
     return p + (p > PlayersWithoutExtraPixel ? 1 : 0) + (p > PlayersWithTwoExtraPixels ? 1 : 0);
 }
 
-Lobby::Lobby(LobbyState& state, PlayerList& players, Chat& chat, RoomGame& game, ClientShell& shell)
+Lobby::Lobby(LobbyState& state, PlayerList& players, Chat& chat, RoomBoardPort& game, ClientShell& shell)
     : state_(state), players_(players), chat_(chat), game_(game), shell_(shell)
 {
 }
@@ -125,8 +125,8 @@ void Lobby::ShowLobby()
     for (int n = 1; n <= LobbyRoomCount; ++n) {
         drawBar(n, FullRule::ShowLobby);
         const Room& room = state_.Rooms[n];
-        screen_.Cells[n].Exp = ZeroAsO(std::to_string(room.Experience));
-        screen_.Cells[n].Name = ZeroAsO(game_.LevelName(room.Level));
+        screen_.Cells[n].Exp = ZerosAsO(std::to_string(room.Experience));
+        screen_.Cells[n].Name = ZerosAsO(game_.LevelName(room.Level));
     }
     ShowRoomClocks();
 }
@@ -204,8 +204,8 @@ void Lobby::HandleRoomReset(const Message& msg)
         chat_.AddGameLine(RoomResetLine);
         shell_.PlaySoundEffect("RoomReset");
         game_.SetCurrentLevel(room.Level);
-        screen_.RoomName = ZeroAsO(game_.LevelName(room.Level));
-        screen_.RoomExp = ZeroAsO(std::to_string(room.Experience));
+        screen_.RoomName = ZerosAsO(game_.LevelName(room.Level));
+        screen_.RoomExp = ZerosAsO(std::to_string(room.Experience));
         game_.DisableBoard();
         PlayerListState& list = players_.state();
         for (bool removed = true; removed;) {
@@ -271,9 +271,9 @@ void Lobby::EnterRoom(int room)
     game_.SetTileSetRoom(room);
     state_.CurrentRoom = static_cast<std::uint8_t>(room);
     game_.SetCurrentLevel(target.Level);
-    screen_.RoomName = ZeroAsO(game_.LevelName(target.Level));
-    screen_.RoomExp = ZeroAsO(std::to_string(target.Experience));
-    screen_.RoomNum = ZeroAsO(std::to_string(room));
+    screen_.RoomName = ZerosAsO(game_.LevelName(target.Level));
+    screen_.RoomExp = ZerosAsO(std::to_string(target.Experience));
+    screen_.RoomNum = ZerosAsO(std::to_string(room));
     screen_.RoomClock = screen_.Cells[room].Clock;
     screen_.RoomClockColor = screen_.Cells[room].ClockColor;
     changed();
@@ -382,10 +382,19 @@ void Lobby::LobbyControlMoved(LobbyControl control, int room)
     MoveLobbyCursor(control == LobbyControl::Panel ? 0 : room);
 }
 
-void Lobby::DescribeRoomLabel(RoomLabel label)
+int Lobby::RoomExperience() const
 {
-    constexpr std::array<const char*, 4> Descriptions = {LevelNameText, ExperienceText, ClockText, RoomNumberText};
-    chat_.AddInfoLine(Descriptions[static_cast<std::size_t>(label)]);
+    return validRoom(state_.CurrentRoom) ? state_.Rooms[state_.CurrentRoom].Experience : 0;
+}
+
+void Lobby::SetRoomExperience(int experience)
+{
+    if (!validRoom(state_.CurrentRoom))
+        return;
+    Room& room = state_.Rooms[state_.CurrentRoom];
+    room.Experience = byteValue(experience);
+    screen_.RoomExp = ZerosAsO(std::to_string(room.Experience));
+    changed();
 }
 
 } // namespace quilmar::online

@@ -74,13 +74,11 @@ struct LobbyScreen {
 
 // The controls of the lobby, for their press and pointer-move handlers.
 enum class LobbyControl { Thumb, RoomNumber, Exp, Name, Clock, Cursor, Bar, Panel, ExitLobby };
-// The room view's labels that describe themselves on a right press.
-enum class RoomLabel { Name, Exp, Clock, Number }; // in this order
 
 class Lobby
 {
   public:
-    Lobby(LobbyState& state, PlayerList& players, Chat& chat, RoomGame& game, ClientShell& shell);
+    Lobby(LobbyState& state, PlayerList& players, Chat& chat, RoomBoardPort& game, ClientShell& shell);
 
     LobbyState& state() { return state_; }
     const LobbyScreen& screen() const { return screen_; }
@@ -112,7 +110,11 @@ class Lobby
     // A press on lblTo_Lobby: the right button describes it, any other leaves
     // the room. A disabled label takes no press.
     void ToLobbyPressed(int button);
-    void DescribeRoomLabel(RoomLabel label);
+
+    // The current room's Experience (0 in the lobby); a change shows on
+    // lblRoom_Exp (the room game lowers it after a won game).
+    int RoomExperience() const;
+    void SetRoomExperience(int experience);
 
     // The ticks of the two delay timers; each runs once.
     void tmrTo_Room_Delay_Timer();
@@ -127,7 +129,7 @@ class Lobby
     LobbyState& state_;
     PlayerList& players_;
     Chat& chat_;
-    RoomGame& game_;
+    RoomBoardPort& game_;
     ClientShell& shell_;
     LobbyScreen screen_;
     std::vector<std::function<void()>> onChanged_;

@@ -3,8 +3,8 @@
 namespace quilmar::online
 {
 
-OnlineRooms::OnlineRooms(LobbyState& lobbyState, PlayerListState& playerState, ChatState& chatState, RoomGame& game,
-                         ClientShell& shell)
+OnlineRooms::OnlineRooms(LobbyState& lobbyState, PlayerListState& playerState, ChatState& chatState,
+                         RoomBoardPort& game, ClientShell& shell)
     : chat(chatState, shell), players(playerState, lobbyState, chat, shell),
       lobby(lobbyState, players, chat, game, shell)
 {

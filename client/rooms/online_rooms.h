@@ -17,7 +17,7 @@ namespace quilmar::online
 class OnlineRooms final : public ServerMessageHandlers, public ChatSink
 {
   public:
-    OnlineRooms(LobbyState& lobbyState, PlayerListState& playerState, ChatState& chatState, RoomGame& game,
+    OnlineRooms(LobbyState& lobbyState, PlayerListState& playerState, ChatState& chatState, RoomBoardPort& game,
                 ClientShell& shell);
 
     // MsgAccountResult belongs to the log-in window: the shell hands its

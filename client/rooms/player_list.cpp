@@ -176,8 +176,8 @@ void PlayerList::ShowPlayerList()
         row.Visible = true;
         row.Name = player.Name;
         row.Score =
-            ZeroAsO(inRoom() ? ClampedNumber(player.Score, LargestScore) : ClampedNumber(player.Wins, LargestWins));
-        row.Credits = ZeroAsO(ClampedNumber(player.Credits, LargestScore));
+            ZerosAsO(inRoom() ? ClampedNumber(player.Score, LargestScore) : ClampedNumber(player.Wins, LargestWins));
+        row.Credits = ZerosAsO(ClampedNumber(player.Credits, LargestScore));
         row.ExperienceCell = ExperienceCell(player.Experience);
         row.ExperienceTag = ClampedNumber(player.Experience, LargestExperience);
         row.FlagCell = player.Country < CountryCount ? player.Country : NoFlag;

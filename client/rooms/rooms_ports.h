@@ -1,12 +1,13 @@
 #pragma once
 
 // What the lobby, the player list and the chat reach outside themselves: the
-// client's shell and link (ClientShell) and the room board of the room view
-// (RoomGame). The program wires the real ones; tests fake them.
+// client's shell and link (ClientShell) and the room game of the room view
+// (RoomBoardPort). The program wires the real ones; tests fake them.
 
 #include "client/shell/protocol.h"
 
 #include <string>
+#include <string_view>
 
 namespace quilmar::online
 {
@@ -39,13 +40,13 @@ class ClientShell
     virtual void ShutDown() = 0;
 };
 
-// The room board of the room view: its level and tile sheet, its game and the
-// state of its controls. The lobby sets them on entering and leaving a room and
-// on a reset of the room the player is in.
-class RoomGame
+// The room game of the room view as the lobby uses it: the board's level and
+// tile sheet, its game and the state of its controls, set on entering and
+// leaving a room and on a reset of the room the player is in.
+class RoomBoardPort
 {
   public:
-    virtual ~RoomGame() = default;
+    virtual ~RoomBoardPort() = default;
 
     // The name of level 1 to 3000 (LevelName), "" for any other level.
     virtual std::string LevelName(int level) const = 0;
@@ -65,6 +66,9 @@ class RoomGame
     virtual void ClearHoverTile() = 0;
     // The New/End Game action; button 1 (left) acts, 2 (right) describes.
     virtual void NewOrEndGame(int button) = 0;
+    // A press on one of the room's labels (named as the window names them):
+    // the right button adds its description.
+    virtual void RoomLabelPressed(std::string_view control, int button) = 0;
 };
 
 // Mouse buttons as the controls' handlers take them: one button alone.

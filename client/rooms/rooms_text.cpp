@@ -5,13 +5,6 @@
 namespace quilmar::online
 {
 
-std::string ZeroAsO(std::string_view text)
-{
-    std::string shown(text);
-    std::replace(shown.begin(), shown.end(), '0', 'O');
-    return shown;
-}
-
 std::string ClampedNumber(long long value, long long largest)
 {
     return std::to_string(std::clamp(value, 0LL, std::max(largest, 0LL)));

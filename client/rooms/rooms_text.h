@@ -1,9 +1,11 @@
 #pragma once
 
-// Text rules shared by the lobby, the player list and the chat: how numbers
-// are written on the main window (every digit 0 as the letter O), how names
-// are compared without regard to case, and the colours the rules hand to the
-// forms. Plain C++: no Qt.
+// Text rules shared by the lobby, the player list and the chat: how counts
+// are written on the main window (every digit 0 as the letter O, ZerosAsO of
+// room_texts.h), how names are compared without regard to case, and the
+// colours the rules hand to the forms. Plain C++: no Qt.
+
+#include "client/rooms/room_texts.h"
 
 #include <cstdint>
 #include <string>
@@ -20,10 +22,6 @@ constexpr RgbColor rgb(int red, int green, int blue)
     return (static_cast<RgbColor>(red & 0xFF) << 16) | (static_cast<RgbColor>(green & 0xFF) << 8) |
            static_cast<RgbColor>(blue & 0xFF);
 }
-
-// The text with every digit 0 replaced by the letter O, as the main window
-// writes numbers, information and game lines.
-std::string ZeroAsO(std::string_view text);
 
 // A count for a caption: decimal, no leading zeros; a negative value shows 0
 // and one above `largest` shows `largest`, so a caption never grows past the

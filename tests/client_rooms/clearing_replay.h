@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Plays a clearing order on the shared board grid, independently of the
 // search that found it: every pair must be two different tiles still on the

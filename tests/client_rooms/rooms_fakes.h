@@ -44,7 +44,7 @@ class FakeClientShell : public online::ClientShell
     int shutDowns = 0;
 };
 
-class FakeRoomGame : public online::RoomGame
+class FakeRoomGame : public online::RoomBoardPort
 {
   public:
     std::string LevelName(int level) const override
@@ -73,6 +73,10 @@ class FakeRoomGame : public online::RoomGame
         newOrEndButtons.push_back(button);
         GameInProgress = 1;
     }
+    void RoomLabelPressed(std::string_view control, int button) override
+    {
+        labelPresses.push_back(std::string(control) + ":" + std::to_string(button));
+    }
 
     int CurrentLevel = 0;
     int TileSetRoom = 0;
@@ -83,6 +87,7 @@ class FakeRoomGame : public online::RoomGame
     int cleared = 0;
     int hoverCleared = 0;
     std::vector<int> newOrEndButtons;
+    std::vector<std::string> labelPresses;
 };
 
 // The three rules over their states, wired as the program wires them.
