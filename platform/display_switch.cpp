@@ -54,12 +54,31 @@ void StageHost::present()
     centreStage();
 }
 
+void StageHost::setFullScreenPlacement(QSize area, QPoint offset)
+{
+    placementArea_ = area;
+    placementOffset_ = offset;
+    centreStage();
+}
+
+QPoint StageHost::fullScreenStagePosition(QSize window) const
+{
+    const QSize stageSize = stage_ ? stage_->size() : QSize();
+    if (placementArea_.isValid())
+        return QPoint(std::max(0, (window.width() - placementArea_.width()) / 2) + placementOffset_.x(),
+                      std::max(0, (window.height() - placementArea_.height()) / 2) + placementOffset_.y());
+    return QPoint(std::max(0, (window.width() - stageSize.width()) / 2),
+                  std::max(0, (window.height() - stageSize.height()) / 2));
+}
+
 void StageHost::centreStage()
 {
     if (!stage_)
         return;
-    const QSize stageSize = stage_->size();
-    stage_->move(std::max(0, (width() - stageSize.width()) / 2), std::max(0, (height() - stageSize.height()) / 2));
+    if (fullScreen_)
+        stage_->move(fullScreenStagePosition(size()));
+    else
+        stage_->move(std::max(0, (width() - stage_->width()) / 2), std::max(0, (height() - stage_->height()) / 2));
 }
 
 void StageHost::resizeEvent(QResizeEvent* event)

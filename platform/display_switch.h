@@ -53,6 +53,13 @@ public:
 
     QWidget* stage() const { return stage_; }
     void setFullScreenMode(bool on);
+    // In full-screen mode the stage is centred on the screen, unless a
+    // placement is given: then it sits at `offset` inside an area of `area`
+    // centred on the screen (the client's frame 84 pixels down a 1024 x 768
+    // screen area).
+    void setFullScreenPlacement(QSize area, QPoint offset);
+    // Where the stage stands in full-screen mode in a window of `window`.
+    QPoint fullScreenStagePosition(QSize window) const;
     bool fullScreenMode() const { return fullScreen_; }
     // Shows the host in the state of its mode.
     void present();
@@ -71,6 +78,8 @@ private:
 
     QPointer<QWidget> stage_;
     bool fullScreen_ = false;
+    QSize placementArea_;
+    QPoint placementOffset_;
 };
 
 // The display switch over StageHosts: the switch applies to every attached host.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "account_rules.h"
 #include "client/rooms/chat_state.h"
 #include "client/rooms/lobby_state.h"
 #include "client/rooms/player_list_state.h"
+#include "client_startup.h"
 #include "login_settings.h"
 #include "server_link.h"
 
@@ -15,6 +17,8 @@ namespace quilmar::online
 struct ClientState {
     LinkState link;
     LogInSettings logIn;
+    AccountState account;
+    ShellValues shell;
     LobbyState lobby;
     PlayerListState players;
     ChatState chat;

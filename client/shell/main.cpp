@@ -1,14 +1,19 @@
-#include <QApplication>
-#include <QWidget>
+#include "client/shell/online_settings.h"
+#include "client/shell/ui/client_program.h"
 
-// The online client's window; its log-in, lobby and rooms come with their own work.
+#include <QApplication>
+
+#include <cstdlib>
+
+using namespace quilmar::online;
+
+// The online client: Main runs the start-up and leaves the log-in window
+// waiting; a failed start-up check has already said why the client ends.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quilmar Online"));
-    window.setFixedSize(1024, 768);
-    window.setStyleSheet(QStringLiteral("background: black;"));
-    window.show();
+    ClientProgram program(onlineProgramFolder());
+    if (!program.Main())
+        return EXIT_FAILURE;
     return app.exec();
 }

@@ -1,0 +1,91 @@
+#pragma once
+
+// The online client's start-up (Main) as a sequence of steps over a host
+// that does the window and file work, and its message texts. Plain C++ with
+// QtCore at most: tests drive the order and every exit without a window.
+
+#include <cstdint>
+#include <string>
+
+namespace quilmar::online
+{
+
+// The shell's own values.
+struct ShellValues {
+    int ClientVersion = 0;        // 19 once Main has run
+    std::string TempDir;          // the temporary folder with its trailing "/", or empty
+    std::uint8_t IsMinimized = 0; // 1 after the minimise button, until the window comes back
+};
+
+// The dots per inch at which the client's windows are laid out.
+inline constexpr int DesignDotsPerInch = 96;
+
+// The ten-line text shown when the desktop is not at 96 dots per inch (each
+// line ends in a line break, some in two), and its title "Error #F" + dpi.
+std::string DensityErrorText();
+std::string DensityErrorTitle(int dotsPerInch);
+
+inline constexpr const char* ErrorTitle = "Error";
+inline constexpr const char* AlreadyRunningText = "Quilmar Online is already running";
+inline constexpr const char* LayoutSumErrorText = "Initialization Error #232";
+// A data file the client cannot start without is missing or unreadable.
+std::string MissingFileText(const std::string& fileName);
+
+// What the host found when it loaded the room layouts.
+struct LayoutCheck {
+    bool fileFound = false;    // the layout file exists and could be read
+    std::uint32_t byteSum = 0; // the sum of its bytes as the layouts hold them
+    std::uint32_t expectedSum = 0;
+};
+
+// What Main needs of the windows, the desktop and the files, in the order
+// Main calls it.
+class ClientStartupHost
+{
+  public:
+    virtual ~ClientStartupHost() = default;
+    // The system's temporary folder with its trailing separator, or empty.
+    virtual std::string GetTempDir() = 0;
+    virtual int desktopDotsPerInch() = 0;
+    // Takes the single-copy lock; false when another copy holds it.
+    virtual bool acquireSingleCopy() = 0;
+    // A message box with an OK button; returns when the player has closed it.
+    virtual void MessageBox(const std::string& text, const std::string& title) = 0;
+    // Loads the nine log-in panel pictures into the log-in window, which
+    // loads (its load handler runs) and stays hidden. Returns the name of the
+    // first picture that is missing or unreadable, or empty.
+    virtual std::string loadLogInPanels() = 0;
+    // Leaves exactly one log-in panel visible (update notes, update required
+    // or log-in).
+    virtual void CheckForUpdate() = 0;
+    // Shows the log-in window and lets pending window events run once.
+    virtual void showLogInWindow() = 0;
+    // Reads the room layouts and sums their bytes.
+    virtual LayoutCheck loadLayouts() = 0;
+    // The layout file's name for the message when it is missing.
+    virtual std::string layoutFileName() = 0;
+    // Loads the main window hidden (its load handler runs) unless it is loaded.
+    virtual void loadMainWindow() = 0;
+    // The speaker button shows the picture of the saved sound switch.
+    virtual void showSpeakerPicture() = 0;
+    // The start values of the chat and room state.
+    virtual void setStartValues() = 0;
+};
+
+// How Main ended.
+enum class MainOutcome {
+    Running,        // the log-in window waits for input
+    WrongDensity,   // message shown, the program ends
+    AlreadyRunning, // message shown, the program ends
+    MissingFile,    // a panel picture or the layout file: message shown, the program ends
+    LayoutSumWrong, // "Initialization Error #232" shown, the program ends
+};
+
+// The entry procedure, in its order: ClientVersion and TempDir, the display
+// density, the single copy, the log-in panels and window, the update check,
+// the log-in window shown, the room layouts and their byte sum, the main
+// window, the speaker picture and the start values. A failed check shows its
+// message and stops; the caller ends the program.
+MainOutcome Main(ClientStartupHost& host, ShellValues& shell);
+
+} // namespace quilmar::online

@@ -1,0 +1,160 @@
+#pragma once
+
+// The look of the online client's pictures: its colours and the painters of
+// its plates, wells and captions. The small pictures drawn at start
+// (ClientArt) and the data generator's panel and frame pictures both paint
+// with these, so a button drawn in code sits on a place drawn by the
+// generator in the same style. QtGui only, header only.
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+#include <algorithm>
+
+namespace quilmar::online::look
+{
+
+// The night-blue ground of the panels and the frame, its gold trim and the
+// ice-blue writing.
+inline const QColor GroundTop(28, 40, 62);
+inline const QColor GroundBottom(10, 14, 24);
+inline const QColor Trim(212, 174, 88);
+inline const QColor TrimDark(120, 90, 36);
+inline const QColor Writing(214, 228, 244);
+inline const QColor Caption(150, 188, 226); // field captions
+inline const QColor Ice(120, 210, 240);
+
+enum class Plate {
+    Normal,  // steel blue: ordinary buttons
+    Primary, // gold: the one main action of a panel
+    Quiet,   // slate: cancel, exit
+    Grey,    // a disabled button
+};
+
+// The face writing of pictures, in pixels so they come out the same on
+// every screen.
+inline QFont face(int pixelSize, bool bold = true)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The largest bold face, not above `maxPixels`, in which `text` fits `box`.
+inline QFont fittingFace(const QString& text, const QSizeF& box, int maxPixels)
+{
+    for (int pixels = maxPixels; pixels > 7; --pixels) {
+        const QFont font = face(pixels);
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() + 3)
+            return font;
+    }
+    return face(7);
+}
+
+// Text with a dark copy one pixel right and down behind it.
+inline void shadowText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, const QFont& font,
+                       int flags = Qt::AlignCenter)
+{
+    p.setFont(font);
+    p.setPen(QColor(0, 0, 0, 190));
+    p.drawText(box.translated(1, 1), flags, text);
+    p.setPen(colour);
+    p.drawText(box, flags, text);
+}
+
+// A rounded, bevelled button plate filling `box`, with its caption.
+inline void paintPlate(QPainter& p, const QRectF& box, Plate style, const QString& caption = QString())
+{
+    QColor top, bottom, edge, light, writing;
+    switch (style) {
+    case Plate::Normal:
+        top = QColor(66, 116, 158), bottom = QColor(22, 50, 80), edge = QColor(6, 14, 26);
+        light = QColor(150, 200, 236), writing = QColor(240, 246, 252);
+        break;
+    case Plate::Primary:
+        top = QColor(236, 196, 96), bottom = QColor(146, 98, 26), edge = QColor(40, 24, 4);
+        light = QColor(255, 236, 170), writing = QColor(255, 252, 236);
+        break;
+    case Plate::Quiet:
+        top = QColor(84, 88, 104), bottom = QColor(36, 38, 50), edge = QColor(8, 8, 14);
+        light = QColor(160, 166, 184), writing = QColor(226, 228, 236);
+        break;
+    case Plate::Grey:
+        top = QColor(96, 96, 96), bottom = QColor(56, 56, 56), edge = QColor(30, 30, 30);
+        light = QColor(136, 136, 136), writing = QColor(150, 150, 150);
+        break;
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF plate = box.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = std::min(plate.height() * 0.32, 7.0);
+    QLinearGradient fill(plate.topLeft(), plate.bottomLeft());
+    fill.setColorAt(0, top);
+    fill.setColorAt(0.5, QColor((top.red() + bottom.red()) / 2, (top.green() + bottom.green()) / 2,
+                                (top.blue() + bottom.blue()) / 2));
+    fill.setColorAt(0.52, bottom.lighter(115));
+    fill.setColorAt(1, bottom);
+    p.setPen(QPen(edge, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(plate, radius, radius);
+    // The light rim along the upper edge gives the plate its bevel.
+    QLinearGradient rim(plate.topLeft(), plate.bottomLeft());
+    rim.setColorAt(0, light);
+    rim.setColorAt(0.6, QColor(light.red(), light.green(), light.blue(), 40));
+    rim.setColorAt(1, QColor(light.red(), light.green(), light.blue(), 0));
+    p.setPen(QPen(QBrush(rim), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(plate.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+    if (!caption.isEmpty()) {
+        const QRectF textBox = plate.adjusted(6, 1, -6, -1);
+        const QString text = caption.toUpper();
+        shadowText(p, textBox, text, writing, fittingFace(text, textBox.size(), 12));
+    }
+    p.restore();
+}
+
+// A sunken well around `box` (the place of a text box or a list): a dark
+// inside and a bevel that is dark above and light below.
+inline void paintWell(QPainter& p, const QRectF& box, const QColor& inside = QColor(0, 0, 0))
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRectF outer = box.adjusted(-2, -2, 2, 2);
+    p.fillRect(outer, QColor(4, 6, 10));
+    p.setPen(QColor(90, 110, 140));
+    p.drawLine(outer.bottomLeft(), outer.bottomRight());
+    p.drawLine(outer.topRight(), outer.bottomRight());
+    p.setPen(QColor(0, 0, 0));
+    p.drawLine(outer.topLeft(), outer.topRight());
+    p.drawLine(outer.topLeft(), outer.bottomLeft());
+    p.fillRect(box, inside);
+    p.restore();
+}
+
+// The night-blue ground with a faint gold double line inside its edge.
+inline void paintGround(QPainter& p, const QRectF& box)
+{
+    p.save();
+    QLinearGradient ground(box.topLeft(), box.bottomLeft());
+    ground.setColorAt(0, GroundTop);
+    ground.setColorAt(1, GroundBottom);
+    p.fillRect(box, ground);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(TrimDark, 1));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(QPen(Trim, 1));
+    p.drawRect(box.adjusted(2, 2, -3, -3));
+    p.restore();
+}
+
+} // namespace quilmar::online::look

@@ -1,0 +1,414 @@
+#include "client_program.h"
+
+#include "client/rooms/room_layouts.h"
+#include "client/shell/country_list.h"
+#include "client/shell/filter_list.h"
+#include "frm_client_login.h"
+#include "frm_client_main.h"
+#include "main_layout.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QtDebug>
+
+namespace quilmar::online
+{
+
+namespace
+{
+
+// The message boxes of the desktop: an OK button, no icon.
+class QtMessageBoxes final : public MessageBoxes
+{
+  public:
+    void show(const std::string& text, const std::string& title) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(title), QString::fromLatin1(text), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+};
+
+// The chat log until the chat joins: lines go to the debug log.
+class DebugChat final : public ChatSink
+{
+  public:
+    void AddChatLine(const Message& line) override { qDebug() << "chat:" << QByteArray::fromStdString(line); }
+    void AddInfoLine(const std::string& text) override { qDebug() << "info:" << QString::fromLatin1(text); }
+};
+
+DebugChat& debugChat()
+{
+    static DebugChat chat;
+    return chat;
+}
+
+ServerMessageHandlers& noRoomsSide()
+{
+    static ServerMessageHandlers none;
+    return none;
+}
+
+QString panelPictureName(int panel)
+{
+    return QStringLiteral("\\Data\\000\\PAN%1").arg(panel, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+// --- What the log-in window asks of the program ---------------------------------------------------
+
+class ClientProgram::LogInAdapter final : public LogInHost
+{
+  public:
+    explicit LogInAdapter(ClientProgram& p) : p_(p) {}
+
+    void LoadLogInSettings() override { quilmar::online::LoadLogInSettings(p_.folder_, p_.state_.logIn); }
+    std::string savedAccountName() const override { return trimSpaces(p_.state_.logIn.SavedAccountName); }
+    std::string savedPassword() const override { return trimSpaces(p_.state_.logIn.SavedPassword); }
+    bool retainPassword() const override { return p_.state_.logIn.RetainPassword == 1; }
+    void setRetainPassword(bool on) override { p_.state_.logIn.RetainPassword = on ? 1 : 0; }
+    void setSavedLogIn(const std::string& name, const std::string& password) override
+    {
+        p_.state_.logIn.SavedAccountName = trimSpaces(name).substr(0, SavedTextWidth);
+        p_.state_.logIn.SavedPassword = trimSpaces(password).substr(0, SavedTextWidth);
+    }
+    void SaveLogInSettings() override
+    {
+        if (!quilmar::online::SaveLogInSettings(p_.folder_, p_.state_.logIn))
+            qWarning() << "the saved log-in could not be written";
+    }
+    void ConnectToServer(std::int32_t purpose) override { p_.link_->ConnectToServer(purpose); }
+    void cancelConnection() override
+    {
+        if (p_.port_->isConnected())
+            p_.port_->setConnected(false);
+    }
+    void ShutDown() override { p_.ShutDown(); }
+    void endAtOnce() override { p_.end(0); }
+    void acceptPatch() override {}
+    void pumpEvents() override { p_.pump_.run(); }
+    const std::vector<std::string>& filterList() const override { return p_.filterList_; }
+    std::string downloadPage() const override { return p_.settings_.DownloadPage.toStdString(); }
+
+  private:
+    ClientProgram& p_;
+};
+
+// --- What the main window's frame asks of the program ------------------------------------------------
+
+class ClientProgram::MainAdapter final : public MainWindowHost
+{
+  public:
+    explicit MainAdapter(ClientProgram& p) : p_(p) {}
+
+    bool fullScreenOn() const override { return p_.state_.logIn.FullScreenOn == 1; }
+    void setFullScreenOn(bool on) override { p_.state_.logIn.FullScreenOn = on ? 1 : 0; }
+    bool soundOn() const override { return p_.state_.logIn.SoundOn != 0; }
+    void setSoundOn(bool on) override { p_.state_.logIn.SoundOn = on ? 1 : 0; }
+    void SaveLogInSettings() override { p_.logInHost_->SaveLogInSettings(); }
+    void ShutDown() override { p_.ShutDown(); }
+    void AddInfoLine(const std::string& text) override;
+    void ClearHover() override {}
+    void focusChat() override {}
+    void prepareRoomsSide() override {}
+
+  private:
+    ClientProgram& p_;
+};
+
+// --- Main's calls ---------------------------------------------------------------------------------------------
+
+class ClientProgram::StartupAdapter final : public ClientStartupHost
+{
+  public:
+    explicit StartupAdapter(ClientProgram& p) : p_(p) {}
+
+    std::string GetTempDir() override
+    {
+        const QString temp = QDir::tempPath();
+        return temp.isEmpty() ? std::string() : QDir::toNativeSeparators(temp + QLatin1Char('/')).toStdString();
+    }
+    int desktopDotsPerInch() override { return p_.desktop_->logicalDotsPerInch(); }
+    bool acquireSingleCopy() override
+    {
+        p_.lock_ = std::make_unique<FolderLock>(p_.ports_.lockPath);
+        switch (p_.lock_->tryLock()) {
+        case FolderLock::Result::Locked:
+            return true;
+        case FolderLock::Result::HeldByOther:
+            return false;
+        case FolderLock::Result::Unavailable:
+            // Without a runtime folder to lock in, the client still runs.
+            qWarning() << "single copy: no lock at" << p_.ports_.lockPath;
+            return true;
+        }
+        return true;
+    }
+    void MessageBox(const std::string& text, const std::string& title) override { p_.messages_->show(text, title); }
+    std::string loadLogInPanels() override
+    {
+        // lstFilter: the words refused inside new account names.
+        p_.filterList_ = loadFilterList(p_.folder_.path(FilterListFileName()));
+        auto* window = new FrmClientLogIn(*p_.logInHost_, p_.state_.account, p_.art_, p_.countries_);
+        p_.logIn_owner_.reset(window);
+        p_.logIn_ = window;
+        const QString missing =
+            window->loadPanelPictures([this](int panel) { return p_.folder_.path(panelPictureName(panel)); });
+        if (!missing.isEmpty())
+            return QDir::toNativeSeparators(missing).toStdString();
+        window->Form_Load();
+        return {};
+    }
+    void CheckForUpdate() override
+    {
+        // The update check comes with its own work; until then the log-in
+        // panel shows with the preset game-server host.
+        p_.port_->setRemoteHost(p_.settings_.GameServerHost);
+        p_.port_->setRemotePort(p_.settings_.GameServerPort);
+        p_.logIn_->showPanel(PanelLogIn);
+    }
+    void showLogInWindow() override
+    {
+        p_.logIn_->show();
+        p_.logIn_->activateWindow();
+        p_.pump_.run();
+    }
+    LayoutCheck loadLayouts() override
+    {
+        RoomLayouts layouts;
+        const LayoutFilesRead read = LoadLayouts(p_.folder_, layouts);
+        LayoutCheck check;
+        check.fileFound = read.layoutBytes > 0;
+        check.byteSum = LayoutByteSum(layouts);
+        check.expectedSum = p_.ports_.expectedLayoutSum.value_or(ExpectedLayoutSum);
+        return check;
+    }
+    std::string layoutFileName() override
+    {
+        return QDir::toNativeSeparators(p_.folder_.path(LayoutFileName())).toStdString();
+    }
+    void loadMainWindow() override { p_.loadMainWindow(); }
+    void showSpeakerPicture() override { p_.main_->showSpeakerPicture(); }
+    void setStartValues() override {}
+
+  private:
+    ClientProgram& p_;
+};
+
+// --- The link's calls: its window, its handlers and its chat lines ---------------------------------------------
+
+class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessageHandlers, public ChatSink
+{
+  public:
+    explicit LinkAdapter(ClientProgram& p) : p_(p) {}
+
+    // LinkWindow.
+    void ShowConnectingPanel() override { p_.logIn_->ShowConnectingPanel(); }
+    AccountFields AccountFieldValues() const override
+    {
+        const FrmClientLogIn& w = *p_.logIn_;
+        AccountFields fields;
+        fields.txtMain_Name = w.fieldText(LogInField::txtMain_Name);
+        fields.txtMain_Pass = w.fieldText(LogInField::txtMain_Pass);
+        fields.txtCreate_Name = w.fieldText(LogInField::txtCreate_Name);
+        fields.txtCreate_Pass = w.fieldText(LogInField::txtCreate_Pass);
+        fields.cboCountry = w.chosenCountry();
+        fields.txtChange_Name = w.fieldText(LogInField::txtChange_Name);
+        fields.txtChange_Pass = w.fieldText(LogInField::txtChange_Pass);
+        fields.txtChange_New = w.fieldText(LogInField::txtChange_New);
+        return fields;
+    }
+    void DisableMainWindow() override
+    {
+        if (p_.mainHost_)
+            p_.mainHost_->setEnabled(false);
+    }
+    void ShutDown() override { p_.ShutDown(); }
+
+    // ServerMessageHandlers: the account result is the log-in window's, the
+    // rest the rooms side's.
+    ServerMessageHandlers& rooms() { return p_.roomsHandlers_ ? *p_.roomsHandlers_ : noRoomsSide(); }
+    void HandleAccountResult() override { p_.logIn_->HandleAccountResult(p_.state_.link.LastMsgCode); }
+    void HandlePlayerList(const Message& m) override { rooms().HandlePlayerList(m); }
+    void HandlePlayerLeft(const Message& m) override { rooms().HandlePlayerLeft(m); }
+    void AddOrUpdatePlayer(const Message& m) override { rooms().AddOrUpdatePlayer(m); }
+    void ShowPlayerList() override { rooms().ShowPlayerList(); }
+    void HandlePlayerStats(const Message& m) override { rooms().HandlePlayerStats(m); }
+    void HandleScoreUpdate(const Message& m) override { rooms().HandleScoreUpdate(m); }
+    void HandleCreditsUpdate(const Message& m) override { rooms().HandleCreditsUpdate(m); }
+    void HandleRoomTop10Flags(const Message& m) override { rooms().HandleRoomTop10Flags(m); }
+    void HandleLobbyState(const Message& m) override
+    {
+        if (p_.roomsHandlers_)
+            p_.roomsHandlers_->HandleLobbyState(m);
+        else
+            p_.showLobbyWindow();
+    }
+    void HandleRoomReset(const Message& m) override { rooms().HandleRoomReset(m); }
+    void HandleRoomCounts(const Message& m) override { rooms().HandleRoomCounts(m); }
+    void HandleChatLine(const Message& m) override { rooms().HandleChatLine(m); }
+    void HandlePrivateMessage(const Message& m) override { rooms().HandlePrivateMessage(m); }
+    void HandleNotOnline(const Message& m) override { rooms().HandleNotOnline(m); }
+    void HandleMuteNotice(const Message& m) override { rooms().HandleMuteNotice(m); }
+    void HandleTop10Prize(const Message& m) override { rooms().HandleTop10Prize(m); }
+    void HandleWinsUpdate(const Message& m) override { rooms().HandleWinsUpdate(m); }
+    void HandleClockSync(const Message& m) override { rooms().HandleClockSync(m); }
+    void HandleLobbyPlayerLeft(const Message& m) override { rooms().HandleLobbyPlayerLeft(m); }
+
+    // ChatSink.
+    ChatSink& chat()
+    {
+        if (p_.roomsChat_)
+            return *p_.roomsChat_;
+        return p_.ports_.chat ? *p_.ports_.chat : debugChat();
+    }
+    void AddChatLine(const Message& line) override { chat().AddChatLine(line); }
+    void AddInfoLine(const std::string& text) override { chat().AddInfoLine(text); }
+
+  private:
+    ClientProgram& p_;
+};
+
+void ClientProgram::MainAdapter::AddInfoLine(const std::string& text)
+{
+    p_.linkHost_->AddInfoLine(text);
+}
+
+// --- The program -------------------------------------------------------------------------------------------
+
+ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
+    : folder_(std::move(folder)), ports_(std::move(ports)), settings_(OnlineSettings::load(folder_))
+{
+    if (!ports_.messages)
+        ownMessages_ = std::make_unique<QtMessageBoxes>();
+    messages_ = ports_.messages ? ports_.messages : ownMessages_.get();
+    if (!ports_.desktop)
+        ownDesktop_ = std::make_unique<QtDesktopScreen>();
+    desktop_ = ports_.desktop ? ports_.desktop : ownDesktop_.get();
+    if (!ports_.display)
+        ownDisplay_ = std::make_unique<QtDisplaySwitch>();
+    display_ = ports_.display ? ports_.display : ownDisplay_.get();
+    if (!ports_.sound)
+        ownSound_ = std::make_unique<QtSoundPlayer>();
+    sound_ = ports_.sound ? ports_.sound : ownSound_.get();
+    if (!ports_.port)
+        ownPort_ = std::make_unique<SocketTcpPort>();
+    port_ = ports_.port ? ports_.port : ownPort_.get();
+    if (ports_.lockPath.isEmpty())
+        ports_.lockPath = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                              .filePath(QStringLiteral("quilmar-online.lock"));
+
+    for (int i = 0; i < quilmar::CountryCount; ++i) {
+        const std::string_view name = CountryName(i);
+        countries_ << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    drawShellArt(art_);
+    logInHost_ = std::make_unique<LogInAdapter>(*this);
+    mainHostCalls_ = std::make_unique<MainAdapter>(*this);
+    startupHost_ = std::make_unique<StartupAdapter>(*this);
+    linkHost_ = std::make_unique<LinkAdapter>(*this);
+    link_ = std::make_unique<ServerLink>(state_.link, *port_, *linkHost_, *linkHost_, *linkHost_, ports_.timerMode,
+                                         ports_.timerMode);
+}
+
+ClientProgram::~ClientProgram()
+{
+    link_.reset();
+    mainHost_.reset();
+    logIn_owner_.reset();
+}
+
+bool ClientProgram::Main()
+{
+    outcome_ = online::Main(*startupHost_, state_.shell);
+    if (outcome_ != MainOutcome::Running)
+        end(1);
+    return outcome_ == MainOutcome::Running;
+}
+
+void ClientProgram::loadMainWindow()
+{
+    if (main_)
+        return;
+    auto* frame = new FrmClientMain(*mainHostCalls_, art_, folder_, state_.shell, *display_, *desktop_, *sound_, pump_);
+    mainHost_ = std::make_unique<StageHost>(frame);
+    main_ = frame;
+    main_->attachHost(mainHost_.get());
+    if (auto* qtDisplay = dynamic_cast<QtDisplaySwitch*>(display_))
+        qtDisplay->attach(mainHost_.get());
+    main_->Form_Load();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        mainHost_->move(screen->availableGeometry().center() -
+                        QPoint(main_layout::FrameSize.width() / 2, main_layout::FrameSize.height() / 2));
+}
+
+void ClientProgram::showLobbyWindow()
+{
+    // The lobby's own handler replaces this when the rooms side joins.
+    logIn_->hide();
+    loadMainWindow();
+    mainHost_->present();
+    mainHost_->activateWindow();
+    link_->tmrConnect_Check.setEnabled(true);
+}
+
+void ClientProgram::setRoomsSide(ServerMessageHandlers* handlers, ChatSink* chat)
+{
+    roomsHandlers_ = handlers;
+    roomsChat_ = chat;
+}
+
+void ClientProgram::SendToServer(const Message& msg)
+{
+    link_->SendToServer(msg);
+}
+
+void ClientProgram::PlaySoundEffect(const std::string& name)
+{
+    if (main_)
+        main_->PlaySoundEffect(name);
+}
+
+void ClientProgram::EnterFullScreen()
+{
+    if (main_)
+        main_->EnterFullScreen();
+}
+
+void ClientProgram::ToggleHelp()
+{
+    if (main_)
+        main_->ToggleHelp();
+}
+
+void ClientProgram::ShutDown()
+{
+    if (ended_)
+        return;
+    port_->setConnected(false);
+    if (state_.logIn.FullScreenOn == 1)
+        display_->FGmodeset(0, 0, 0, 0);
+    end(0);
+}
+
+void ClientProgram::end(int code)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    if (logIn_)
+        logIn_->hide();
+    if (mainHost_)
+        mainHost_->hide();
+    if (ports_.endProgram)
+        ports_.endProgram(code);
+    else
+        QCoreApplication::exit(code);
+}
+
+} // namespace quilmar::online

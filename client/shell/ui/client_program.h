@@ -1,0 +1,136 @@
+#pragma once
+
+#include "client/shell/account_rules.h"
+#include "client/shell/client_startup.h"
+#include "client/shell/client_state.h"
+#include "client/shell/link_ports.h"
+#include "client/shell/message_boxes.h"
+#include "client/shell/online_settings.h"
+#include "client/shell/server_link.h"
+#include "client/shell/shell_services.h"
+#include "client_art.h"
+#include "platform/display_switch.h"
+#include "platform/event_pump.h"
+#include "platform/folder_lock.h"
+#include "platform/program_folder.h"
+#include "platform/sound_player.h"
+#include "platform/tcp_port.h"
+#include "platform/timer.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quilmar::online
+{
+
+class FrmClientLogIn;
+class FrmClientMain;
+
+// What a test replaces of the program's surroundings; everything left empty
+// is the real thing.
+struct ClientPorts {
+    MessageBoxes* messages = nullptr;    // message boxes (default: real ones)
+    DesktopScreen* desktop = nullptr;    // the desktop's size and dots per inch
+    DisplaySwitch* display = nullptr;    // full screen and back
+    SoundPlayer* sound = nullptr;        // the sound effects
+    TcpPort* port = nullptr;             // the connection to the game server
+    ChatSink* chat = nullptr;            // the chat log (until the chat joins)
+    QString lockPath;                    // the single-copy lock file
+    std::function<void(int)> endProgram; // ends the client (default: leaves the event loop)
+    Timer::Mode timerMode = Timer::Mode::Real;
+    // The layout file's expected byte sum (a fixture's own sum in tests).
+    std::optional<std::uint32_t> expectedLayoutSum;
+};
+
+// The online client: its state, the log-in window and the main window, the
+// server link, and the services the rooms side calls. main() makes one and
+// runs Main; a test makes one on a fixture folder with its own ports.
+class ClientProgram : public QObject, public ShellServices
+{
+    Q_OBJECT
+  public:
+    explicit ClientProgram(ProgramFolder folder, ClientPorts ports = {});
+    ~ClientProgram() override;
+
+    // The entry procedure. Returns false when a start-up check ended the
+    // client (its message has been shown).
+    bool Main();
+    MainOutcome outcome() const { return outcome_; }
+
+    // ShellServices.
+    void SendToServer(const Message& msg) override;
+    void PlaySoundEffect(const std::string& name) override;
+    void EnterFullScreen() override;
+    void ToggleHelp() override;
+    void ShutDown() override;
+
+    // The rooms side joins: its handlers of the lobby, player and chat
+    // messages and its chat log. Until then lobby messages only show the
+    // main window and chat lines go to the debug log.
+    void setRoomsSide(ServerMessageHandlers* handlers, ChatSink* chat);
+
+    ClientState& state() { return state_; }
+    FrmClientLogIn* logInWindow() const { return logIn_; }
+    FrmClientMain* mainWindow() const { return main_; }
+    StageHost* mainHost() const { return mainHost_.get(); }
+    ServerLink& link() { return *link_; }
+    TcpPort& port() { return *port_; }
+    const ClientArt& art() const { return art_; }
+    const OnlineSettings& settings() const { return settings_; }
+    // Whether the client has ended (ShutDown or an immediate end).
+    bool ended() const { return ended_; }
+
+  private:
+    class LogInAdapter;
+    class MainAdapter;
+    class StartupAdapter;
+    class LinkAdapter;
+
+    void loadMainWindow();
+    void showLobbyWindow();
+    void end(int code);
+
+    ProgramFolder folder_;
+    ClientPorts ports_;
+    OnlineSettings settings_;
+    ClientState state_;
+    ClientArt art_;
+    std::vector<std::string> filterList_;
+    QStringList countries_;
+
+    std::unique_ptr<MessageBoxes> ownMessages_;
+    std::unique_ptr<DesktopScreen> ownDesktop_;
+    std::unique_ptr<QtDisplaySwitch> ownDisplay_;
+    std::unique_ptr<SoundPlayer> ownSound_;
+    std::unique_ptr<TcpPort> ownPort_;
+    MessageBoxes* messages_ = nullptr;
+    DesktopScreen* desktop_ = nullptr;
+    DisplaySwitch* display_ = nullptr;
+    SoundPlayer* sound_ = nullptr;
+    TcpPort* port_ = nullptr;
+    QtEventPump pump_;
+    std::unique_ptr<FolderLock> lock_;
+
+    std::unique_ptr<LogInAdapter> logInHost_;
+    std::unique_ptr<MainAdapter> mainHostCalls_;
+    std::unique_ptr<StartupAdapter> startupHost_;
+    std::unique_ptr<LinkAdapter> linkHost_;
+    std::unique_ptr<ServerLink> link_;
+    ServerMessageHandlers* roomsHandlers_ = nullptr;
+    ChatSink* roomsChat_ = nullptr;
+
+    std::unique_ptr<FrmClientLogIn> logIn_owner_;
+    FrmClientLogIn* logIn_ = nullptr;
+    std::unique_ptr<StageHost> mainHost_;
+    FrmClientMain* main_ = nullptr;
+
+    MainOutcome outcome_ = MainOutcome::Running;
+    bool ended_ = false;
+};
+
+} // namespace quilmar::online

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "client/shell/login_settings.h"
+#include "client/shell/message_boxes.h"
+#include "client/shell/ui/client_program.h"
+#include "client/shell/ui/frm_client_login.h"
+#include "client/shell/ui/frm_client_main.h"
+#include "platform/display_switch.h"
+#include "platform/sound_player.h"
+#include "tests/client_support/link_fakes.h"
+#include "tests/support/window_keys.h"
+#include "tests/support/window_pointer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace quilmar::test
+{
+
+// A click where `control` stands in its window: whatever is hit there gets it.
+inline void clickOn(const QWidget* control, Qt::MouseButton button = Qt::LeftButton)
+{
+    WindowPointer(const_cast<QWidget*>(control)).click(control, button);
+}
+
+// A throw-away program folder for the online client: its DATA\000 holds the
+// generated panel, frame and help pictures and the filter list (copied from the client's
+// generated data folder), DATA\001\LYD a small layout fixture whose byte sum
+// the program is told, and the client runs with recording ports: message
+// boxes, desktop, display switch, sound, chat and the end of the program.
+// A test is skipped when the generated data is missing.
+class ClientProgramTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        const QDir generated(QStringLiteral(QUILMAR_CLIENT_DATA_DIR "/DATA/000"));
+        if (!generated.exists(QStringLiteral("PAN0000")))
+            GTEST_SKIP() << "the generated client data is missing";
+        QDir(root.path()).mkpath(QStringLiteral("DATA/000"));
+        QDir(root.path()).mkpath(QStringLiteral("DATA/001"));
+        for (const QString& name :
+             generated.entryList({QStringLiteral("PAN*"), QStringLiteral("FilterList.txt")}, QDir::Files))
+            QFile::copy(generated.filePath(name), path(QStringLiteral("DATA/000/") + name));
+        layoutFixture = QByteArray(4096, '\0');
+        for (int i = 0; i < layoutFixture.size(); ++i)
+            layoutFixture[i] = static_cast<char>((i * 37 + 11) % 251);
+        writeFile(QStringLiteral("DATA/001/LYD"), layoutFixture);
+    }
+
+    QString path(const QString& relative) const { return QDir(root.path()).filePath(relative); }
+
+    void writeFile(const QString& relative, const QByteArray& bytes) const
+    {
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString& relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::uint32_t layoutSum() const
+    {
+        std::uint32_t sum = 0;
+        for (const char byte : layoutFixture)
+            sum += static_cast<unsigned char>(byte);
+        return sum;
+    }
+
+    // Points the client at a game server on the loopback interface.
+    void serverAt(quint16 port)
+    {
+        writeFile(QStringLiteral("Quilmar-Online.ini"),
+                  QByteArray("[Server]\nGameServerHost=127.0.0.1\nGameServerPort=") + QByteArray::number(port) +
+                      "\n[Links]\nDownloadPage=https://example.test/get\n");
+    }
+
+    // Saves the log-in file before the start.
+    void saveLogIn(const online::LogInSettings& settings)
+    {
+        ASSERT_TRUE(online::SaveLogInSettings(ProgramFolder(root.path()), settings));
+    }
+
+    online::ClientPorts ports()
+    {
+        online::ClientPorts p;
+        p.messages = &messages;
+        p.desktop = &desktop;
+        p.display = &display;
+        p.sound = &sound;
+        p.chat = &chat;
+        p.port = port;
+        p.lockPath = path(QStringLiteral("quilmar-online.lock"));
+        p.endProgram = [this](int code) { ends.push_back(code); };
+        p.timerMode = Timer::Mode::Manual;
+        p.expectedLayoutSum = layoutSum();
+        return p;
+    }
+
+    // Makes the program on the folder and runs Main.
+    online::ClientProgram& start()
+    {
+        program = std::make_unique<online::ClientProgram>(ProgramFolder(root.path()), ports());
+        program->Main();
+        return *program;
+    }
+
+    online::FrmClientLogIn& logIn() { return *program->logInWindow(); }
+    online::FrmClientMain& frame() { return *program->mainWindow(); }
+
+    QTemporaryDir root;
+    QByteArray layoutFixture;
+    online::RecordingMessageBoxes messages;
+    FixedDesktopScreen desktop{QSize(1920, 1080), 96};
+    RecordingDisplaySwitch display;
+    RecordingSoundPlayer sound;
+    fixtures::RecordingChat chat;
+    TcpPort* port = nullptr; // a real socket port unless a test gives one
+    std::vector<int> ends;
+    std::unique_ptr<online::ClientProgram> program;
+};
+
+} // namespace quilmar::test

@@ -1,0 +1,187 @@
+#include "client_program_fixture.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The whole client's start-up and its exits on a fixture folder.
+
+using namespace quilmar;
+using namespace quilmar::online;
+using namespace quilmar::test;
+
+namespace
+{
+
+using StartUp = ClientProgramTest;
+
+// Every file under the folder with its bytes and time, to prove that
+// nothing was touched.
+QStringList snapshot(const QString& root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        out << file + QLatin1Char(' ') + QString::number(qHash(bytes)) + QLatin1Char(' ') +
+                   QFileInfo(file).lastModified().toString(Qt::ISODateWithMs);
+    }
+    out.sort();
+    return out;
+}
+
+TEST_F(StartUp, ShowsTheLogInPanelWithTheSavedLogIn)
+{
+    LogInSettings saved;
+    saved.SavedAccountName = "Ann";
+    saved.SavedPassword = "secret";
+    saved.RetainPassword = 1;
+    saved.SoundOn = 1;
+    saveLogIn(saved);
+    start();
+    ASSERT_EQ(program->outcome(), MainOutcome::Running);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(ends.empty());
+    EXPECT_TRUE(logIn().isVisible());
+    EXPECT_EQ(logIn().visiblePanel(), PanelLogIn);
+    EXPECT_EQ(logIn().size(), QSize(191, 387));
+    EXPECT_EQ(logIn().txtMain_Name->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(logIn().txtMain_Pass->text(), QStringLiteral("secret"));
+    EXPECT_EQ(logIn().txtMain_Name->cursorPosition(), 3);
+    EXPECT_EQ(logIn().retainTag(), QStringLiteral("1"));
+    EXPECT_EQ(program->state().shell.ClientVersion, 19);
+    // The main window is loaded hidden, its speaker showing the saved switch.
+    ASSERT_NE(program->mainWindow(), nullptr);
+    EXPECT_FALSE(program->mainHost()->isVisible());
+    EXPECT_EQ(frame().imgSpeaker->pixmap().toImage(),
+              program->art().picture(QStringLiteral("imgSpeaker_ON")).toImage());
+    // The preset game-server host from the settings.
+    EXPECT_EQ(program->port().remoteHost(), program->settings().GameServerHost);
+}
+
+TEST_F(StartUp, WrongDensityShowsTheTextWithItsTitleAndEnds)
+{
+    desktop = FixedDesktopScreen(QSize(1920, 1080), 120);
+    const QStringList before = snapshot(root.path());
+    start();
+    EXPECT_EQ(program->outcome(), MainOutcome::WrongDensity);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Error #F120");
+    EXPECT_EQ(messages.shown[0].text, DensityErrorText());
+    EXPECT_EQ(ends, std::vector<int>{1});
+    EXPECT_EQ(program->logInWindow(), nullptr);
+    // The single-copy check did not run: no lock was made.
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("quilmar-online.lock"))));
+    EXPECT_EQ(snapshot(root.path()), before);
+}
+
+TEST_F(StartUp, ASecondCopyShowsItsMessageAndTouchesNothingOfTheFirst)
+{
+    LogInSettings saved;
+    saved.SavedAccountName = "Ann";
+    saveLogIn(saved);
+    start();
+    ASSERT_EQ(program->outcome(), MainOutcome::Running);
+    auto first = std::move(program);
+    const QStringList before = snapshot(root.path());
+
+    start();
+    EXPECT_EQ(program->outcome(), MainOutcome::AlreadyRunning);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Quilmar Online is already running");
+    EXPECT_EQ(messages.shown[0].title, "Error");
+    EXPECT_EQ(ends, std::vector<int>{1});
+    EXPECT_EQ(program->logInWindow(), nullptr);
+    program.reset();
+    EXPECT_EQ(snapshot(root.path()), before);
+    EXPECT_TRUE(first->logInWindow()->isVisible());
+}
+
+TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)
+{
+    const QString lockPath = path(QStringLiteral("quilmar-online.lock"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A copy that takes the lock and dies without letting it go.
+        QLockFile lock(lockPath);
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(lockPath));
+    start();
+    EXPECT_EQ(program->outcome(), MainOutcome::Running);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(StartUp, AMissingPanelPictureEndsWithAClearMessage)
+{
+    QFile::remove(path(QStringLiteral("DATA/000/PAN0006")));
+    start();
+    EXPECT_EQ(program->outcome(), MainOutcome::MissingFile);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Error");
+    EXPECT_NE(messages.shown[0].text.find("PAN0006"), std::string::npos) << messages.shown[0].text;
+    EXPECT_EQ(ends, std::vector<int>{1});
+}
+
+TEST_F(StartUp, AMissingLayoutFileEndsWithAClearMessage)
+{
+    QFile::remove(path(QStringLiteral("DATA/001/LYD")));
+    start();
+    EXPECT_EQ(program->outcome(), MainOutcome::MissingFile);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("LYD"), std::string::npos) << messages.shown[0].text;
+}
+
+// The box shows after the log-in window has appeared.
+class VisibilityAtMessage final : public MessageBoxes
+{
+  public:
+    void show(const std::string& text, const std::string&) override
+    {
+        shown.push_back(text);
+        logInVisible = program && *program && (*program)->logInWindow() && (*program)->logInWindow()->isVisible();
+    }
+    std::unique_ptr<ClientProgram>* program = nullptr;
+    std::vector<std::string> shown;
+    bool logInVisible = false;
+};
+
+TEST_F(StartUp, ALayoutFileWithOneChangedByteEndsWithError232AfterTheLogInWindowAppeared)
+{
+    QByteArray changed = layoutFixture;
+    changed[1000] = static_cast<char>(changed[1000] + 1);
+    writeFile(QStringLiteral("DATA/001/LYD"), changed);
+    VisibilityAtMessage boxes;
+    boxes.program = &program;
+    ClientPorts p = ports();
+    p.messages = &boxes;
+    program = std::make_unique<ClientProgram>(ProgramFolder(root.path()), p);
+    EXPECT_FALSE(program->Main());
+    EXPECT_EQ(program->outcome(), MainOutcome::LayoutSumWrong);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], "Initialization Error #232");
+    EXPECT_TRUE(boxes.logInVisible);
+    EXPECT_EQ(ends, std::vector<int>{1});
+}
+
+TEST_F(StartUp, TheShippedLayoutSumIsTheDefault)
+{
+    // Without a fixture's sum the program expects the generated file's sum,
+    // which the fixture does not have.
+    ClientPorts p = ports();
+    p.expectedLayoutSum.reset();
+    program = std::make_unique<ClientProgram>(ProgramFolder(root.path()), p);
+    EXPECT_FALSE(program->Main());
+    EXPECT_EQ(program->outcome(), MainOutcome::LayoutSumWrong);
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+#include "client_program_fixture.h"
+
+#include "tests/client_support/fake_tcp_port.h"
+#include "tests/client_support/hand_bytes.h"
+
+// The main window's frame reached as a player reaches it: log in, the lobby
+// arrives, and the frame's controls are pressed at their places in the
+// window.
+
+using namespace quilmar;
+using namespace quilmar::online;
+using namespace quilmar::test;
+using fixtures::bytes;
+
+namespace
+{
+
+QByteArray lobbyState()
+{
+    std::string msg = bytes({20, 0});
+    for (int room = 1; room <= 24; ++room)
+        msg += std::string("0000") + "05" + "1440" + "0001" + bytes({room}) + "0";
+    msg += std::string(24, '0');
+    return QByteArray(msg.data(), static_cast<qsizetype>(msg.size()));
+}
+
+class MainFrameTest : public ClientProgramTest
+{
+  protected:
+    void SetUp() override
+    {
+        ClientProgramTest::SetUp();
+        port = &fake;
+    }
+
+    // Starts with the saved switches and logs in until the lobby shows.
+    void reachLobby(std::uint8_t soundOn = 1, std::uint8_t fullScreenOn = 0)
+    {
+        LogInSettings saved;
+        saved.SavedAccountName = "Ann";
+        saved.SavedPassword = "pw";
+        saved.RetainPassword = 1;
+        saved.SoundOn = soundOn;
+        saved.FullScreenOn = fullScreenOn;
+        saveLogIn(saved);
+        start();
+        ASSERT_EQ(program->outcome(), MainOutcome::Running);
+        clickOn(logIn().imgMEMBER_Log_In);
+        fake.answerConnect(TcpPort::StatusConnected);
+        fake.arrive(lobbyState());
+        ASSERT_TRUE(program->mainHost()->isVisible());
+        chat.infoLines.clear();
+    }
+
+    QWidget* window() { return program->mainHost(); }
+    QByteArray logInFile() { return readFile(QStringLiteral("DATA/000/LogIn.Set")); }
+    QImage pictureOf(const QLabel* label) { return label->pixmap().toImage(); }
+    QImage art(const char* name) { return program->art().picture(QString::fromLatin1(name)).toImage(); }
+
+    fixtures::FakeTcpPort fake;
+};
+
+TEST_F(MainFrameTest, TheFrameHoldsItsPlaces)
+{
+    reachLobby();
+    EXPECT_EQ(frame().size(), QSize(1026, 602));
+    EXPECT_EQ(frame().picLobby->geometry(), QRect(18, 0, 792, 602));
+    EXPECT_EQ(frame().picQuilmar->geometry(), QRect(18, 0, 792, 602));
+    EXPECT_EQ(frame().picHelp->geometry(), QRect(18, 0, 792, 602));
+    EXPECT_TRUE(frame().picLobby->isVisible());
+    EXPECT_FALSE(frame().picQuilmar->isVisible());
+    EXPECT_FALSE(frame().picHelp->isVisible());
+    EXPECT_FALSE(frame().picMain->pixmap().isNull());
+    // The player list's rows and the chat lie inside their containers.
+    EXPECT_TRUE(frame().picPlayerArea->geometry().contains(QRect(822, 40, 192, 28 + 29 * 9)));
+    EXPECT_TRUE(frame().picPlayerArea->geometry().contains(QRect(822, 334, 19 * 9 + 14, 14)));
+    EXPECT_TRUE(frame().picChatArea->geometry().contains(QRect(826, 356, 184, 16 * 11)));
+    EXPECT_TRUE(frame().picChatArea->geometry().contains(QRect(822, 556, 192, 20)));
+    EXPECT_FALSE(logIn().isVisible());
+}
+
+TEST_F(MainFrameTest, FullScreenIsRefusedOnA720PixelDesktop)
+{
+    desktop = FixedDesktopScreen(QSize(1280, 720), 96);
+    reachLobby();
+    const QByteArray before = logInFile();
+    clickOn(frame().imgWindow_State);
+    ASSERT_FALSE(chat.infoLines.empty());
+    EXPECT_EQ(chat.infoLines.back(),
+              "Full Screen Mode requires a monitor that can switch to atleast a 768 pixel height screen");
+    EXPECT_EQ(program->state().logIn.FullScreenOn, 0);
+    EXPECT_FALSE(display.calls.join(' ').contains(QStringLiteral("FGmodeset")));
+    EXPECT_EQ(logInFile(), before); // nothing saved
+}
+
+TEST_F(MainFrameTest, FullScreenIsAcceptedOnA768PixelDesktopAndLeftAgain)
+{
+    desktop = FixedDesktopScreen(QSize(1024, 768), 96);
+    reachLobby();
+    clickOn(frame().imgWindow_State);
+    EXPECT_TRUE(display.calls.contains(QStringLiteral("FGmodeset(1024,768,24,0)")));
+    EXPECT_EQ(program->state().logIn.FullScreenOn, 1);
+    EXPECT_EQ(logInFile().at(400), 1);
+    EXPECT_EQ(pictureOf(frame().imgWindow_State), art("imgWindow_Restore"));
+    // The frame stands 84 pixels down the 1024 x 768 screen.
+    EXPECT_EQ(program->mainHost()->fullScreenStagePosition(QSize(1024, 768)), QPoint(0, 84));
+    EXPECT_EQ(program->mainHost()->fullScreenStagePosition(QSize(1920, 1080)), QPoint(448, 240));
+
+    display.calls.clear();
+    clickOn(frame().imgWindow_State);
+    EXPECT_EQ(display.calls, QStringList{QStringLiteral("FGmodeset(0,0,0,0)")});
+    EXPECT_EQ(program->state().logIn.FullScreenOn, 0);
+    EXPECT_EQ(logInFile().at(400), 0);
+    EXPECT_EQ(pictureOf(frame().imgWindow_State), art("imgWindow_Maximize"));
+}
+
+TEST_F(MainFrameTest, TheSpeakerWritesTheLogInFileAtEveryChange)
+{
+    reachLobby(1);
+    EXPECT_EQ(pictureOf(frame().imgSpeaker), art("imgSpeaker_ON"));
+    const char* expected[] = {"Sound is now OFF", "Sound is now ON", "Sound is now OFF"};
+    for (int i = 0; i < 3; ++i) {
+        QFile::remove(path(QStringLiteral("DATA/000/LogIn.Set")));
+        clickOn(frame().imgSpeaker);
+        const bool on = i % 2 == 1;
+        ASSERT_EQ(logInFile().size(), 402);
+        EXPECT_EQ(logInFile().at(401), on ? 1 : 0);
+        EXPECT_EQ(chat.infoLines.back(), expected[i]);
+        EXPECT_EQ(pictureOf(frame().imgSpeaker), art(on ? "imgSpeaker_ON" : "imgSpeaker_OFF"));
+    }
+}
+
+TEST_F(MainFrameTest, RightPressesDescribeTheControls)
+{
+    reachLobby();
+    const std::pair<QWidget*, const char*> described[] = {
+        {frame().imgWindow_State, "Maximize screen"},
+        {frame().lblMinimize, "Minimize game to the Windows task bar"},
+        {frame().lblExit_To_Windows, "Quit game"},
+        {frame().imgSpeaker, "Turn sound on or off"},
+        {frame().lblHelp, "Help Screen"},
+    };
+    for (const auto& [control, text] : described) {
+        clickOn(control, Qt::RightButton);
+        ASSERT_FALSE(chat.infoLines.empty());
+        EXPECT_EQ(chat.infoLines.back(), text);
+    }
+    EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(program->state().logIn.SoundOn, 1);
+    EXPECT_FALSE(frame().picHelp->isVisible());
+
+    clickOn(frame().lblHelp);
+    chat.infoLines.clear();
+    clickOn(frame().imgHelp_Page, Qt::RightButton);
+    clickOn(frame().lblHelp_OK, Qt::RightButton);
+    WindowPointer(window()).click(frame().picHelp->mapTo(window(), QPoint(300, 300)), Qt::RightButton);
+    clickOn(frame().imgHelp_Page); // to page 2
+    clickOn(frame().imgHelp_Page, Qt::RightButton);
+    EXPECT_EQ(chat.infoLines,
+              (std::vector<std::string>{"Next help page", "Exit help screen", "Help Screen", "Previous help page"}));
+}
+
+TEST_F(MainFrameTest, TheHelpPanelAndItsTwoPages)
+{
+    reachLobby();
+    clickOn(frame().lblHelp);
+    EXPECT_TRUE(frame().picHelp->isVisible());
+    EXPECT_EQ(frame().helpTag(), QStringLiteral("1"));
+    const QImage page1 = pictureOf(frame().picHelp);
+    clickOn(frame().imgHelp_Page);
+    EXPECT_EQ(frame().helpTag(), QStringLiteral("2"));
+    EXPECT_NE(pictureOf(frame().picHelp), page1);
+    EXPECT_EQ(pictureOf(frame().imgHelp_Page), art("imgHelp_Left"));
+    clickOn(frame().imgHelp_Page);
+    EXPECT_EQ(frame().helpTag(), QStringLiteral("1"));
+    EXPECT_EQ(pictureOf(frame().picHelp), page1);
+    clickOn(frame().imgHelp_Page);
+
+    // The help label opens page 1 and, a second time, closes the help.
+    clickOn(frame().lblHelp);
+    EXPECT_FALSE(frame().picHelp->isVisible());
+    EXPECT_EQ(frame().helpTag(), QStringLiteral("1"));
+    // F1 shows the page loaded last; Esc hides it; the close label too.
+    keyInto(window(), Qt::Key_F1);
+    EXPECT_TRUE(frame().picHelp->isVisible());
+    EXPECT_EQ(pictureOf(frame().picHelp), page1);
+    keyInto(window(), Qt::Key_Escape);
+    EXPECT_FALSE(frame().picHelp->isVisible());
+    keyInto(window(), Qt::Key_F1);
+    clickOn(frame().lblHelp_OK);
+    EXPECT_FALSE(frame().picHelp->isVisible());
+    EXPECT_TRUE(ends.empty());
+}
+
+TEST_F(MainFrameTest, OnlyTheEightNamedSoundsPlayAndNoneWithSoundOff)
+{
+    reachLobby(1);
+    program->PlaySoundEffect("Pair");
+    program->PlaySoundEffect("GameWon");
+    program->PlaySoundEffect("SFX0001");
+    program->PlaySoundEffect("..\\..\\LogIn.Set");
+    ASSERT_EQ(sound.played.size(), 2);
+    EXPECT_EQ(sound.played[0], path(QStringLiteral("DATA/000/SFX0001")));
+    EXPECT_EQ(sound.played[1], path(QStringLiteral("DATA/000/SFX0008")));
+    clickOn(frame().imgSpeaker); // off
+    program->PlaySoundEffect("Error");
+    EXPECT_EQ(sound.played.size(), 2);
+}
+
+TEST_F(MainFrameTest, MinimisingInFullScreenPutsTheDesktopBackUntilTheWindowReturns)
+{
+    desktop = FixedDesktopScreen(QSize(1024, 768), 96);
+    reachLobby(1, 1);
+    program->EnterFullScreen();
+    display.calls.clear();
+    clickOn(frame().lblMinimize);
+    EXPECT_EQ(display.calls, QStringList{QStringLiteral("FGmodeset(0,0,0,0)")});
+    EXPECT_EQ(program->state().logIn.FullScreenOn, 1);
+    EXPECT_EQ(program->state().shell.IsMinimized, 1);
+    EXPECT_TRUE(program->mainHost()->isMinimized());
+
+    display.calls.clear();
+    program->mainHost()->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program->state().shell.IsMinimized, 0);
+    EXPECT_TRUE(display.calls.contains(QStringLiteral("FGmodeset(1024,768,24,0)")));
+}
+
+TEST_F(MainFrameTest, ExitAndClosingTheWindowShutDown)
+{
+    desktop = FixedDesktopScreen(QSize(1024, 768), 96);
+    reachLobby();
+    fake.up = true;
+    clickOn(frame().imgWindow_State); // full screen
+    display.calls.clear();
+    clickOn(frame().lblExit_To_Windows);
+    EXPECT_EQ(ends, std::vector<int>{0});
+    EXPECT_FALSE(fake.up);
+    EXPECT_EQ(display.calls, QStringList{QStringLiteral("FGmodeset(0,0,0,0)")});
+    program.reset();
+
+    // In window mode the desktop is left alone; a close from the system ends
+    // the client the same way.
+    ends.clear();
+    reachLobby();
+    display.calls.clear();
+    program->mainHost()->close();
+    EXPECT_EQ(ends, std::vector<int>{0});
+    EXPECT_TRUE(display.calls.isEmpty());
+}
+
+TEST_F(MainFrameTest, TheRealDisplaySwitchPlacesTheFrameOnBlack)
+{
+    desktop = FixedDesktopScreen(QSize(1024, 768), 96);
+    reachLobby();
+    // A program with the real switch: the host window itself changes mode.
+    program.reset();
+    ClientPorts p = ports();
+    p.display = nullptr;
+    program = std::make_unique<ClientProgram>(ProgramFolder(root.path()), p);
+    ASSERT_TRUE(program->Main());
+    program->mainHost()->present();
+    program->EnterFullScreen();
+    StageHost* host = program->mainHost();
+    EXPECT_TRUE(host->fullScreenMode());
+    EXPECT_EQ(frame().pos(), host->fullScreenStagePosition(host->size()));
+    program->mainWindow()->LeaveFullScreen();
+    EXPECT_FALSE(host->fullScreenMode());
+    EXPECT_EQ(host->size(), QSize(1026, 602));
+    EXPECT_EQ(frame().pos(), QPoint(0, 0));
+}
+
+} // namespace
