@@ -1,8 +1,13 @@
 #include "client_program.h"
 
+#include "client/rooms/room_board_state.h"
 #include "client/rooms/room_layouts.h"
+#include "client/rooms/ui/rooms_art.h"
+#include "client/rooms/ui/rooms_side.h"
 #include "client/shell/country_list.h"
 #include "client/shell/filter_list.h"
+#include "client_fonts.h"
+#include "common/random_range.h"
 #include "frm_client_login.h"
 #include "frm_client_main.h"
 #include "main_layout.h"
@@ -113,9 +118,17 @@ class ClientProgram::MainAdapter final : public MainWindowHost
     void SaveLogInSettings() override { p_.logInHost_->SaveLogInSettings(); }
     void ShutDown() override { p_.ShutDown(); }
     void AddInfoLine(const std::string& text) override;
-    void ClearHover() override {}
-    void focusChat() override {}
-    void prepareRoomsSide() override {}
+    void ClearHover() override
+    {
+        if (p_.rooms_)
+            p_.rooms_->ClearHover();
+    }
+    void focusChat() override
+    {
+        if (p_.rooms_)
+            p_.rooms_->focusChat();
+    }
+    void prepareRoomsSide() override { p_.prepareRoomsSide(); }
 
   private:
     ClientProgram& p_;
@@ -180,7 +193,7 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
     }
     LayoutCheck loadLayouts() override
     {
-        RoomLayouts layouts;
+        RoomLayouts& layouts = p_.roomBoard_->Layouts;
         const LayoutFilesRead read = LoadLayouts(p_.folder_, layouts);
         LayoutCheck check;
         check.fileFound = read.layoutBytes > 0;
@@ -194,7 +207,13 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
     }
     void loadMainWindow() override { p_.loadMainWindow(); }
     void showSpeakerPicture() override { p_.main_->showSpeakerPicture(); }
-    void setStartValues() override {}
+    void setStartValues() override
+    {
+        p_.state_.chat.ChatPage = 1;
+        p_.state_.chat.FilterOn = true;
+        p_.state_.chat.FilterMask = MakeFilterMask();
+        p_.roomBoard_->GameKind = GameKindTiles;
+    }
 
   private:
     ClientProgram& p_;
@@ -260,15 +279,25 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
     void HandleClockSync(const Message& m) override { rooms().HandleClockSync(m); }
     void HandleLobbyPlayerLeft(const Message& m) override { rooms().HandleLobbyPlayerLeft(m); }
 
-    // ChatSink.
+    // ChatSink: the chat log, and a listener the ports name.
     ChatSink& chat()
     {
         if (p_.roomsChat_)
             return *p_.roomsChat_;
         return p_.ports_.chat ? *p_.ports_.chat : debugChat();
     }
-    void AddChatLine(const Message& line) override { chat().AddChatLine(line); }
-    void AddInfoLine(const std::string& text) override { chat().AddInfoLine(text); }
+    void AddChatLine(const Message& line) override
+    {
+        chat().AddChatLine(line);
+        if (p_.roomsChat_ && p_.ports_.chat)
+            p_.ports_.chat->AddChatLine(line);
+    }
+    void AddInfoLine(const std::string& text) override
+    {
+        chat().AddInfoLine(text);
+        if (p_.roomsChat_ && p_.ports_.chat)
+            p_.ports_.chat->AddInfoLine(text);
+    }
 
   private:
     ClientProgram& p_;
@@ -278,6 +307,27 @@ void ClientProgram::MainAdapter::AddInfoLine(const std::string& text)
 {
     p_.linkHost_->AddInfoLine(text);
 }
+
+// --- What the lobby, the player list and the chat ask of the shell ------------------------------------------
+
+class ClientProgram::RoomsShellAdapter final : public ClientShell
+{
+  public:
+    explicit RoomsShellAdapter(ClientProgram& p) : p_(p) {}
+
+    void SendToServer(const Message& msg) override { p_.SendToServer(msg); }
+    void PlaySoundEffect(const std::string& name) override { p_.PlaySoundEffect(name); }
+    std::string OwnName() const override { return p_.state_.account.OwnName; }
+    bool FullScreenOn() const override { return p_.state_.logIn.FullScreenOn == 1; }
+    void EnterFullScreen() override { p_.EnterFullScreen(); }
+    void ShowMainWindow() override { p_.showMainWindow(); }
+    void EnableConnectCheck() override { p_.link_->tmrConnect_Check.setEnabled(true); }
+    void StartLobbyInfoDelay() override { p_.link_->tmrLobbyInfo_Delay.setEnabled(true); }
+    void ShutDown() override { p_.ShutDown(); }
+
+  private:
+    ClientProgram& p_;
+};
 
 // --- The program -------------------------------------------------------------------------------------------
 
@@ -308,6 +358,10 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
         countries_ << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
     drawShellArt(art_);
+    for (const auto& [name, picture] : drawRoomsArt())
+        art_.add(name, picture);
+    roomBoard_ = std::make_unique<RoomBoardState>();
+    random_ = std::make_unique<ClockRandom>();
     logInHost_ = std::make_unique<LogInAdapter>(*this);
     mainHostCalls_ = std::make_unique<MainAdapter>(*this);
     startupHost_ = std::make_unique<StartupAdapter>(*this);
@@ -319,6 +373,7 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
 ClientProgram::~ClientProgram()
 {
     link_.reset();
+    rooms_.reset();
     mainHost_.reset();
     logIn_owner_.reset();
 }
@@ -347,13 +402,39 @@ void ClientProgram::loadMainWindow()
                         QPoint(main_layout::FrameSize.width() / 2, main_layout::FrameSize.height() / 2));
 }
 
-void ClientProgram::showLobbyWindow()
+void ClientProgram::prepareRoomsSide()
 {
-    // The lobby's own handler replaces this when the rooms side joins.
+    if (rooms_)
+        return;
+    roomsShell_ = std::make_unique<RoomsShellAdapter>(*this);
+    std::vector<std::string> filterWords(
+        filterList_.begin(), filterList_.begin() + std::min<std::ptrdiff_t>(FilterWordCount, std::ssize(filterList_)));
+    std::vector<std::string> countries;
+    for (const QString& name : countries_)
+        countries.push_back(name.toLatin1().toStdString());
+    const RoomsContainers places{main_->picLobby,      main_->picQuilmar,
+                                 main_->picPlayerArea, main_layout::PlayerArea.topLeft(),
+                                 main_->picChatArea,   main_layout::ChatArea.topLeft()};
+    rooms_ = std::make_unique<RoomsSide>(
+        RoomsStates{state_.lobby, state_.players, state_.chat, *roomBoard_}, *roomsShell_, *random_, places,
+        [this](const QString& name) { return art_.picture(name); }, folder_, clientFixedFont(), std::move(filterWords),
+        std::move(countries), ports_.timerMode);
+    connect(main_, &FrmClientMain::keyDown, rooms_.get(), &RoomsSide::keyDown);
+    setRoomsSide(&rooms_->rooms(), &rooms_->rooms());
+}
+
+void ClientProgram::showMainWindow()
+{
     logIn_->hide();
     loadMainWindow();
     mainHost_->present();
     mainHost_->activateWindow();
+}
+
+void ClientProgram::showLobbyWindow()
+{
+    // Without the rooms side the lobby state only brings up the window.
+    showMainWindow();
     link_->tmrConnect_Check.setEnabled(true);
 }
 

@@ -25,11 +25,18 @@
 #include <string>
 #include <vector>
 
+namespace quilmar
+{
+class RandomSource;
+}
+
 namespace quilmar::online
 {
 
 class FrmClientLogIn;
 class FrmClientMain;
+class RoomsSide;
+struct RoomBoardState;
 
 // What a test replaces of the program's surroundings; everything left empty
 // is the real thing.
@@ -39,7 +46,7 @@ struct ClientPorts {
     DisplaySwitch* display = nullptr;    // full screen and back
     SoundPlayer* sound = nullptr;        // the sound effects
     TcpPort* port = nullptr;             // the connection to the game server
-    ChatSink* chat = nullptr;            // the chat log (until the chat joins)
+    ChatSink* chat = nullptr;            // also hears every line of the shell's own for the chat log
     QString lockPath;                    // the single-copy lock file
     std::function<void(int)> endProgram; // ends the client (default: leaves the event loop)
     Timer::Mode timerMode = Timer::Mode::Real;
@@ -69,10 +76,14 @@ class ClientProgram : public QObject, public ShellServices
     void ToggleHelp() override;
     void ShutDown() override;
 
-    // The rooms side joins: its handlers of the lobby, player and chat
-    // messages and its chat log. Until then lobby messages only show the
-    // main window and chat lines go to the debug log.
+    // The handlers of the lobby, player and chat messages and the chat log.
+    // The main window's load makes the rooms side and sets it here; without
+    // one, lobby messages only show the main window and chat lines go to the
+    // debug log.
     void setRoomsSide(ServerMessageHandlers* handlers, ChatSink* chat);
+    // The lobby, the player list, the chat and the room view in the main
+    // window; null until the main window has loaded.
+    RoomsSide* roomsSide() const { return rooms_.get(); }
 
     ClientState& state() { return state_; }
     FrmClientLogIn* logInWindow() const { return logIn_; }
@@ -90,8 +101,11 @@ class ClientProgram : public QObject, public ShellServices
     class MainAdapter;
     class StartupAdapter;
     class LinkAdapter;
+    class RoomsShellAdapter;
 
     void loadMainWindow();
+    void prepareRoomsSide();
+    void showMainWindow();
     void showLobbyWindow();
     void end(int code);
 
@@ -123,6 +137,12 @@ class ClientProgram : public QObject, public ShellServices
     std::unique_ptr<ServerLink> link_;
     ServerMessageHandlers* roomsHandlers_ = nullptr;
     ChatSink* roomsChat_ = nullptr;
+    // The rooms side and its board (the room layouts are read into it at
+    // start-up).
+    std::unique_ptr<RoomBoardState> roomBoard_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<RoomsShellAdapter> roomsShell_;
+    std::unique_ptr<RoomsSide> rooms_;
 
     std::unique_ptr<FrmClientLogIn> logIn_owner_;
     FrmClientLogIn* logIn_ = nullptr;
