@@ -278,7 +278,8 @@ void RoomView::paintEvent(QPaintEvent*)
 
 void RoomView::mousePressEvent(QMouseEvent* event)
 {
-    backgroundPressed_ = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+    // The board picture's Click is the left button's.
+    backgroundPressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
