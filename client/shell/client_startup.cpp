@@ -76,6 +76,10 @@ MainOutcome Main(ClientStartupHost& host, ShellValues& shell)
         host.MessageBox(LayoutSumErrorText, ErrorTitle);
         return MainOutcome::LayoutSumWrong;
     }
+    if (!layouts.namesWhole) {
+        host.MessageBox(MissingFileText(host.levelNameFileName()), ErrorTitle);
+        return MainOutcome::MissingFile;
+    }
     host.loadMainWindow();
     host.showSpeakerPicture();
     host.setStartValues();

@@ -36,6 +36,7 @@ struct LayoutCheck {
     bool fileFound = false;    // the layout file exists and could be read
     std::uint32_t byteSum = 0; // the sum of its bytes as the layouts hold them
     std::uint32_t expectedSum = 0;
+    bool namesWhole = true; // the level name file holds all its names
 };
 
 // What Main needs of the windows, the desktop and the files, in the order
@@ -62,8 +63,10 @@ class ClientStartupHost
     virtual void showLogInWindow() = 0;
     // Reads the room layouts and sums their bytes.
     virtual LayoutCheck loadLayouts() = 0;
-    // The layout file's name for the message when it is missing.
+    // The layout and level name files' names for the message when one is
+    // missing or short.
     virtual std::string layoutFileName() = 0;
+    virtual std::string levelNameFileName() = 0;
     // Loads the main window hidden (its load handler runs) unless it is loaded.
     virtual void loadMainWindow() = 0;
     // The speaker button shows the picture of the saved sound switch.
@@ -77,13 +80,14 @@ enum class MainOutcome {
     Running,        // the log-in window waits for input
     WrongDensity,   // message shown, the program ends
     AlreadyRunning, // message shown, the program ends
-    MissingFile,    // a panel picture or the layout file: message shown, the program ends
+    MissingFile,    // a panel picture, the layout or level name file: message shown, the program ends
     LayoutSumWrong, // "Initialization Error #232" shown, the program ends
 };
 
 // The entry procedure, in its order: ClientVersion and TempDir, the display
 // density, the single copy, the log-in panels and window, the update check,
-// the log-in window shown, the room layouts and their byte sum, the main
+// the log-in window shown, the room layouts with their byte sum and the
+// level names (a short name file ends the client like a missing one), the main
 // window, the speaker picture and the start values. A failed check shows its
 // message and stops; the caller ends the program.
 MainOutcome Main(ClientStartupHost& host, ShellValues& shell);

@@ -7,6 +7,7 @@
 #include "client_startup.h"
 #include "login_settings.h"
 #include "server_link.h"
+#include "update_check.h"
 
 namespace quilmar::online
 {
@@ -19,6 +20,7 @@ struct ClientState {
     LogInSettings logIn;
     AccountState account;
     ShellValues shell;
+    UpdateState update;
     LobbyState lobby;
     PlayerListState players;
     ChatState chat;

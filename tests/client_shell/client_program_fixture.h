@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/rooms/room_layouts.h"
 #include "client/shell/login_settings.h"
 #include "client/shell/message_boxes.h"
 #include "client/shell/ui/client_program.h"
@@ -8,6 +9,7 @@
 #include "platform/display_switch.h"
 #include "platform/sound_player.h"
 #include "tests/client_support/link_fakes.h"
+#include "tests/client_support/standin_server.h"
 #include "tests/support/window_keys.h"
 #include "tests/support/window_pointer.h"
 
@@ -33,7 +35,7 @@ inline void clickOn(const QWidget* control, Qt::MouseButton button = Qt::LeftBut
 // A throw-away program folder for the online client: its DATA\000 holds the
 // generated panel, frame and help pictures and the filter list (copied from the client's
 // generated data folder), DATA\001\LYD a small layout fixture whose byte sum
-// the program is told, and the client runs with recording ports: message
+// the program is told and DATA\001\LYN 3000 blank names, and the client runs with recording ports: message
 // boxes, desktop, display switch, sound, chat and the end of the program.
 // A test is skipped when the generated data is missing.
 class ClientProgramTest : public testing::Test
@@ -53,6 +55,13 @@ class ClientProgramTest : public testing::Test
         for (int i = 0; i < layoutFixture.size(); ++i)
             layoutFixture[i] = static_cast<char>((i * 37 + 11) % 251);
         writeFile(QStringLiteral("DATA/001/LYD"), layoutFixture);
+        writeFile(QStringLiteral("DATA/001/LYN"), QByteArray(LevelNameFileBytes, ' '));
+        // Without an update server of its own a test's check fails at once:
+        // nothing listens there.
+        updateServer = "http://127.0.0.1:" + QByteArray::number(fixtures::refusingPort()) + "/";
+        writeSettings();
+        downloads = path(QStringLiteral("downloads"));
+        QDir().mkpath(downloads);
     }
 
     QString path(const QString& relative) const { return QDir(root.path()).filePath(relative); }
@@ -80,9 +89,19 @@ class ClientProgramTest : public testing::Test
     // Points the client at a game server on the loopback interface.
     void serverAt(quint16 port)
     {
-        writeFile(QStringLiteral("Quilmar-Online.ini"),
-                  QByteArray("[Server]\nGameServerHost=127.0.0.1\nGameServerPort=") + QByteArray::number(port) +
-                      "\n[Links]\nDownloadPage=https://example.test/get\n");
+        gameServer = "GameServerHost=127.0.0.1\nGameServerPort=" + QByteArray::number(port) + "\n";
+        writeSettings();
+    }
+    // Points the client's update check at `url` (plain HTTP on the loopback in tests).
+    void updateServerAt(const QByteArray& url)
+    {
+        updateServer = url;
+        writeSettings();
+    }
+    void writeSettings()
+    {
+        writeFile(QStringLiteral("Quilmar-Online.ini"), "[Server]\n" + gameServer + "UpdateServer=" + updateServer +
+                                                            "\n[Links]\nDownloadPage=https://example.test/get\n");
     }
 
     // Saves the log-in file before the start.
@@ -104,6 +123,8 @@ class ClientProgramTest : public testing::Test
         p.endProgram = [this](int code) { ends.push_back(code); };
         p.timerMode = Timer::Mode::Manual;
         p.expectedLayoutSum = layoutSum();
+        p.launcher = &launcher;
+        p.downloadFolder = downloads;
         return p;
     }
 
@@ -120,6 +141,10 @@ class ClientProgramTest : public testing::Test
 
     QTemporaryDir root;
     QByteArray layoutFixture;
+    QByteArray gameServer;   // the [Server] lines of the game server, none by default
+    QByteArray updateServer; // the update server's address
+    QString downloads;       // the update's private download folder
+    fixtures::CapturingLauncher launcher;
     online::RecordingMessageBoxes messages;
     FixedDesktopScreen desktop{QSize(1920, 1080), 96};
     RecordingDisplaySwitch display;

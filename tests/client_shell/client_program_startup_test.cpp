@@ -141,6 +141,54 @@ TEST_F(StartUp, AMissingLayoutFileEndsWithAClearMessage)
     EXPECT_NE(messages.shown[0].text.find("LYD"), std::string::npos) << messages.shown[0].text;
 }
 
+TEST_F(StartUp, ADamagedLayoutOrLevelNameFileEndsWithItsMessage)
+{
+    struct Case {
+        const char* what;
+        QString file;
+        QByteArray bytes; // empty with `remove`: the file is gone
+        bool remove;
+        MainOutcome outcome;
+        std::string message; // found in the box's text
+    };
+    const std::vector<Case> cases = {
+        {"short layouts", QStringLiteral("DATA/001/LYD"), layoutFixture.left(3000), false, MainOutcome::LayoutSumWrong,
+         "Initialization Error #232"},
+        {"empty layouts", QStringLiteral("DATA/001/LYD"), {}, false, MainOutcome::MissingFile, "LYD"},
+        {"short names", QStringLiteral("DATA/001/LYN"), QByteArray(LevelNameFileBytes - 12, ' '), false,
+         MainOutcome::MissingFile, "LYN"},
+        {"no names", QStringLiteral("DATA/001/LYN"), {}, true, MainOutcome::MissingFile, "LYN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = readFile(c.file);
+        if (c.remove)
+            QFile::remove(path(c.file));
+        else
+            writeFile(c.file, c.bytes);
+        messages.shown.clear();
+        ends.clear();
+        start();
+        EXPECT_EQ(program->outcome(), c.outcome);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].title, "Error");
+        EXPECT_NE(messages.shown[0].text.find(c.message), std::string::npos) << messages.shown[0].text;
+        EXPECT_EQ(ends, std::vector<int>{1});
+        program.reset();
+        writeFile(c.file, before);
+    }
+}
+
+TEST_F(StartUp, TheLayoutsAreKeptForTheRoomGame)
+{
+    start();
+    ASSERT_EQ(program->outcome(), MainOutcome::Running);
+    const RoomLayouts& layouts = program->roomBoard().Layouts;
+    EXPECT_EQ(layouts.layoutByte(1), static_cast<std::uint8_t>(layoutFixture[0]));
+    EXPECT_EQ(layouts.layoutByte(4096), static_cast<std::uint8_t>(layoutFixture[4095]));
+    EXPECT_EQ(layouts.layoutByte(4097), 0);
+}
+
 // The box shows after the log-in window has appeared.
 class VisibilityAtMessage final : public MessageBoxes
 {

@@ -48,6 +48,7 @@ class RecordingStartupHost final : public ClientStartupHost
         return layouts;
     }
     std::string layoutFileName() override { return "DATA/001/LYD"; }
+    std::string levelNameFileName() override { return "DATA/001/LYN"; }
     void loadMainWindow() override { note("mainWindow"); }
     void showSpeakerPicture() override { note("speaker"); }
     void setStartValues() override { note("startValues"); }
@@ -129,6 +130,15 @@ TEST(ClientMain, EachFailedCheckShowsItsMessageAndStops)
         EXPECT_EQ(host.boxText, "Initialization Error #232");
         EXPECT_EQ(host.calls, (Calls{"GetTempDir", "dpi", "lock", "panels", "CheckForUpdate", "showLogIn", "layouts",
                                      "MessageBox Error"}));
+    }
+    {
+        // A short level name file ends the client like a missing one.
+        RecordingStartupHost host;
+        host.layouts = {true, 42, 42, false};
+        ShellValues shell;
+        EXPECT_EQ(Main(host, shell), MainOutcome::MissingFile);
+        EXPECT_NE(host.boxText.find("DATA/001/LYN"), std::string::npos);
+        EXPECT_EQ(host.calls.back(), "MessageBox Error");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "platform/record_file.h"
 #include "tests/client_support/http_standin.h"
+#include "tests/client_support/link_fakes.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 
 using namespace quilmar;
 using namespace quilmar::online;
+using quilmar::fixtures::CapturingLauncher;
 using quilmar::fixtures::HttpStandin;
 
 namespace
@@ -47,22 +49,6 @@ class RecordingPanels final : public UpdatePanels
     bool patchDoneTimer = false;
     int shutDowns = 0;
     int ends = 0;
-};
-
-class CapturingLauncher final : public UpdateLauncher
-{
-  public:
-    bool startDetached(const QString& program, const QStringList& arguments) override
-    {
-        this->program = program;
-        this->arguments = arguments;
-        ++starts;
-        return succeeds;
-    }
-    QString program;
-    QStringList arguments;
-    int starts = 0;
-    bool succeeds = true;
 };
 
 QByteArray patchBody(int size)

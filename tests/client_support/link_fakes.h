@@ -2,6 +2,7 @@
 
 #include "client/shell/link_ports.h"
 #include "client/shell/server_link.h"
+#include "client/shell/update_check.h"
 
 #include <string>
 #include <vector>
@@ -87,6 +88,23 @@ struct LinkFakes {
     RecordingHandlers handlers{state};
     RecordingChat chat;
     FakeLinkWindow window;
+};
+
+// Captures the start of the update program: nothing is really started.
+class CapturingLauncher final : public online::UpdateLauncher
+{
+  public:
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        this->program = program;
+        this->arguments = arguments;
+        ++starts;
+        return succeeds;
+    }
+    QString program;
+    QStringList arguments;
+    int starts = 0;
+    bool succeeds = true;
 };
 
 } // namespace quilmar::fixtures

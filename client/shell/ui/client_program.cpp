@@ -10,7 +10,9 @@
 #include "common/random_range.h"
 #include "frm_client_login.h"
 #include "frm_client_main.h"
+#include "login_update_panels.h"
 #include "main_layout.h"
+#include "platform/network_http_download.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -58,6 +60,9 @@ ServerMessageHandlers& noRoomsSide()
     return none;
 }
 
+// tmrPatch_Done: the update program starts this long after its download.
+constexpr int PatchDoneIntervalMs = 500;
+
 QString panelPictureName(int panel)
 {
     return QStringLiteral("\\Data\\000\\PAN%1").arg(panel, 4, 10, QLatin1Char('0'));
@@ -95,7 +100,18 @@ class ClientProgram::LogInAdapter final : public LogInHost
     }
     void ShutDown() override { p_.ShutDown(); }
     void endAtOnce() override { p_.end(0); }
-    void acceptPatch() override {}
+    void acceptPatch() override
+    {
+        if (p_.update_)
+            p_.update_->imgAccept_Patch_Release();
+    }
+    void cancelPatch() override
+    {
+        if (p_.update_)
+            p_.update_->imgCancel_Patch_Release();
+        else
+            p_.ShutDown();
+    }
     void pumpEvents() override { p_.pump_.run(); }
     const std::vector<std::string>& filterList() const override { return p_.filterList_; }
     std::string downloadPage() const override { return p_.settings_.DownloadPage.toStdString(); }
@@ -177,14 +193,7 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
         window->Form_Load();
         return {};
     }
-    void CheckForUpdate() override
-    {
-        // The update check comes with its own work; until then the log-in
-        // panel shows with the preset game-server host.
-        p_.port_->setRemoteHost(p_.settings_.GameServerHost);
-        p_.port_->setRemotePort(p_.settings_.GameServerPort);
-        p_.logIn_->showPanel(PanelLogIn);
-    }
+    void CheckForUpdate() override { p_.CheckForUpdate(); }
     void showLogInWindow() override
     {
         p_.logIn_->show();
@@ -197,6 +206,7 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
         const LayoutFilesRead read = LoadLayouts(p_.folder_, layouts);
         LayoutCheck check;
         check.fileFound = read.layoutBytes > 0;
+        check.namesWhole = read.namesWhole();
         check.byteSum = LayoutByteSum(layouts);
         check.expectedSum = p_.ports_.expectedLayoutSum.value_or(ExpectedLayoutSum);
         return check;
@@ -204,6 +214,10 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
     std::string layoutFileName() override
     {
         return QDir::toNativeSeparators(p_.folder_.path(LayoutFileName())).toStdString();
+    }
+    std::string levelNameFileName() override
+    {
+        return QDir::toNativeSeparators(p_.folder_.path(LevelNameFileName())).toStdString();
     }
     void loadMainWindow() override { p_.loadMainWindow(); }
     void showSpeakerPicture() override { p_.main_->showSpeakerPicture(); }
@@ -332,7 +346,8 @@ class ClientProgram::RoomsShellAdapter final : public ClientShell
 // --- The program -------------------------------------------------------------------------------------------
 
 ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
-    : folder_(std::move(folder)), ports_(std::move(ports)), settings_(OnlineSettings::load(folder_))
+    : folder_(std::move(folder)), ports_(std::move(ports)), settings_(OnlineSettings::load(folder_)),
+      tmrPatch_Done_(PatchDoneIntervalMs, ports_.timerMode)
 {
     if (!ports_.messages)
         ownMessages_ = std::make_unique<QtMessageBoxes>();
@@ -349,6 +364,8 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
     if (!ports_.port)
         ownPort_ = std::make_unique<SocketTcpPort>();
     port_ = ports_.port ? ports_.port : ownPort_.get();
+    if (!ports_.launcher)
+        ownLauncher_ = std::make_unique<ProcessLauncher>();
     if (ports_.lockPath.isEmpty())
         ports_.lockPath = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
                               .filePath(QStringLiteral("quilmar-online.lock"));
@@ -372,6 +389,7 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
 
 ClientProgram::~ClientProgram()
 {
+    update_.reset();
     link_.reset();
     rooms_.reset();
     mainHost_.reset();
@@ -400,6 +418,22 @@ void ClientProgram::loadMainWindow()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         mainHost_->move(screen->availableGeometry().center() -
                         QPoint(main_layout::FrameSize.width() / 2, main_layout::FrameSize.height() / 2));
+}
+
+void ClientProgram::CheckForUpdate()
+{
+    // Without an answer from the update server the preset host stays.
+    port_->setRemoteHost(settings_.GameServerHost);
+    port_->setRemotePort(settings_.GameServerPort);
+    http_ = std::make_unique<NetworkHttpDownload>();
+    updatePanels_ = std::make_unique<LogInUpdatePanels>(
+        *logIn_, *port_, tmrPatch_Done_, [this] { ShutDown(); }, [this] { end(0); });
+    UpdateLauncher& launcher = ports_.launcher ? *ports_.launcher : *ownLauncher_;
+    const QString downloads = ports_.downloadFolder.isEmpty() ? PrivateDownloadFolder() : ports_.downloadFolder;
+    update_ = std::make_unique<UpdateCheck>(state_.update, folder_, QUrl(settings_.UpdateServer), downloads, *http_,
+                                            *updatePanels_, launcher, state_.shell.ClientVersion);
+    connect(&tmrPatch_Done_, &Timer::timeout, update_.get(), &UpdateCheck::tmrPatch_Done_Timer);
+    update_->CheckForUpdate();
 }
 
 void ClientProgram::prepareRoomsSide()

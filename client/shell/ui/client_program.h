@@ -8,6 +8,7 @@
 #include "client/shell/online_settings.h"
 #include "client/shell/server_link.h"
 #include "client/shell/shell_services.h"
+#include "client/shell/update_check.h"
 #include "client_art.h"
 #include "platform/display_switch.h"
 #include "platform/event_pump.h"
@@ -52,6 +53,8 @@ struct ClientPorts {
     Timer::Mode timerMode = Timer::Mode::Real;
     // The layout file's expected byte sum (a fixture's own sum in tests).
     std::optional<std::uint32_t> expectedLayoutSum;
+    UpdateLauncher* launcher = nullptr; // starts the update program (default: a detached process)
+    QString downloadFolder;             // the update's downloads (default: PrivateDownloadFolder())
 };
 
 // The online client: its state, the log-in window and the main window, the
@@ -84,6 +87,8 @@ class ClientProgram : public QObject, public ShellServices
     // The lobby, the player list, the chat and the room view in the main
     // window; null until the main window has loaded.
     RoomsSide* roomsSide() const { return rooms_.get(); }
+    // The room board: the room layouts are read into it at start-up.
+    RoomBoardState& roomBoard() { return *roomBoard_; }
 
     ClientState& state() { return state_; }
     FrmClientLogIn* logInWindow() const { return logIn_; }
@@ -93,6 +98,9 @@ class ClientProgram : public QObject, public ShellServices
     TcpPort& port() { return *port_; }
     const ClientArt& art() const { return art_; }
     const OnlineSettings& settings() const { return settings_; }
+    // The update check (after Main's update step) and its tmrPatch_Done.
+    UpdateCheck* updateCheck() const { return update_.get(); }
+    Timer& tmrPatch_Done() { return tmrPatch_Done_; }
     // Whether the client has ended (ShutDown or an immediate end).
     bool ended() const { return ended_; }
 
@@ -106,6 +114,7 @@ class ClientProgram : public QObject, public ShellServices
     void loadMainWindow();
     void prepareRoomsSide();
     void showMainWindow();
+    void CheckForUpdate();
     void showLobbyWindow();
     void end(int code);
 
@@ -135,6 +144,11 @@ class ClientProgram : public QObject, public ShellServices
     std::unique_ptr<StartupAdapter> startupHost_;
     std::unique_ptr<LinkAdapter> linkHost_;
     std::unique_ptr<ServerLink> link_;
+    std::unique_ptr<UpdateLauncher> ownLauncher_;
+    std::unique_ptr<HttpDownload> http_;
+    std::unique_ptr<UpdatePanels> updatePanels_;
+    std::unique_ptr<UpdateCheck> update_;
+    Timer tmrPatch_Done_;
     ServerMessageHandlers* roomsHandlers_ = nullptr;
     ChatSink* roomsChat_ = nullptr;
     // The rooms side and its board (the room layouts are read into it at

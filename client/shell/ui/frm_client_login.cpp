@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTextCursor>
 #include <QTextOption>
 
 namespace quilmar::online
@@ -31,6 +32,7 @@ const QColor BoxRed(255, 0, 0);
 const QColor GoodGreen(110, 240, 110);
 const QColor BadRed(255, 100, 100);
 const QColor PatchCyan(0, 255, 255);
+const QColor NoteOrange(255, 170, 60);
 
 constexpr int NameBoxLength = NameWidth;         // 11
 constexpr int PasswordBoxLength = PasswordWidth; // 16
@@ -308,6 +310,16 @@ void FrmClientLogIn::buildLogInPanel()
     connect(imgMEMBER_Create, &PictureButton::released, this, &FrmClientLogIn::imgMEMBER_Create_Release);
     connect(imgExit, &PictureButton::released, this, [this] { host_.ShutDown(); });
     setTabOrder(txtMain_Name, txtMain_Pass);
+
+    lblUpdate_Note = new PlainLabel(picLogIn[PanelLogIn]);
+    lblUpdate_Note->setObjectName(QStringLiteral("lblUpdate_Note"));
+    lblUpdate_Note->setGeometry(L::UpdateNote);
+    lblUpdate_Note->setAlignment(Qt::AlignCenter);
+    lblUpdate_Note->setFont(clientFixedFont());
+    QPalette notePalette = lblUpdate_Note->palette();
+    notePalette.setColor(QPalette::WindowText, NoteOrange);
+    lblUpdate_Note->setPalette(notePalette);
+    lblUpdate_Note->hide();
 }
 
 void FrmClientLogIn::buildConnectingPanel()
@@ -396,7 +408,7 @@ void FrmClientLogIn::buildUpdatePanels()
     imgAccept_Patch = makeButton(PanelUpdateRequired, "imgAccept_Patch", L::AcceptPatchButton);
     imgCancel_Patch = makeButton(PanelUpdateRequired, "imgCancel_Patch", L::BottomButton);
     connect(imgAccept_Patch, &PictureButton::released, this, [this] { host_.acceptPatch(); });
-    connect(imgCancel_Patch, &PictureButton::released, this, [this] { host_.ShutDown(); });
+    connect(imgCancel_Patch, &PictureButton::released, this, [this] { host_.cancelPatch(); });
 
     lblResults = new ShadowLabel(picLogIn[PanelUpdateComplete], PatchCyan, clientFixedFont());
     lblResults->place(L::ResultsCaption.x(), L::ResultsCaption.y(), L::ResultsCaption.width(),
@@ -783,6 +795,36 @@ void FrmClientLogIn::imgCancel_Bad_Release()
 void FrmClientLogIn::imgOK_Patch_Release()
 {
     backToLogInPanel(PanelUpdateComplete);
+}
+
+// --- The update panels ------------------------------------------------------------------------
+
+void FrmClientLogIn::showProgressSegment(int n)
+{
+    if (n >= 1 && n <= static_cast<int>(imgBar_Green.size()))
+        imgBar_Green[static_cast<std::size_t>(n - 1)]->show();
+}
+
+void FrmClientLogIn::setAcceptPatchEnabled(bool enabled)
+{
+    imgAccept_Patch->setPicture(
+        art_.picture(enabled ? QStringLiteral("imgAccept_Patch") : QStringLiteral("imgCancel_Gray")));
+    imgAccept_Patch->setEnabled(enabled);
+}
+
+void FrmClientLogIn::appendPatchNotes(const QString& text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtPatch_Notes->moveCursor(QTextCursor::End);
+    txtPatch_Notes->insertPlainText(lines);
+    txtPatch_Notes->moveCursor(QTextCursor::Start);
+}
+
+void FrmClientLogIn::showUpdateNote(const QString& note)
+{
+    lblUpdate_Note->setText(note);
+    lblUpdate_Note->setVisible(!note.isEmpty());
 }
 
 } // namespace quilmar::online

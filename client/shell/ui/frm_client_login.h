@@ -49,8 +49,9 @@ class LogInHost
     virtual void ShutDown() = 0;
     // Ends the client at once, without ShutDown (Esc on the log-in panel).
     virtual void endAtOnce() = 0;
-    // The update panel's Accept; the update check owns it.
+    // The update panel's Accept and Cancel; the update check owns them.
     virtual void acceptPatch() = 0;
+    virtual void cancelPatch() = 0;
     // Lets pending window events run once.
     virtual void pumpEvents() = 0;
     // The words refused inside new account names.
@@ -225,6 +226,16 @@ class FrmClientLogIn : public QWidget
     ShadowLabel* lblResults = nullptr;
     QPlainTextEdit* txtPatch_Notes = nullptr;
     PictureButton* imgOK_Patch = nullptr;
+
+    // The update panels' side of the update check.
+    void showProgressSegment(int n); // imgBar_Green(n), n = 1 to 10
+    // imgAccept_Patch: disabled it shows the grey picture and takes no press.
+    void setAcceptPatchEnabled(bool enabled);
+    // Appends to txtPatch_Notes; its CR LF line ends break lines.
+    void appendPatchNotes(const QString& text);
+    // The short note under the log-in panel's buttons (empty: none).
+    void showUpdateNote(const QString& note);
+    QLabel* lblUpdate_Note = nullptr;
 
     // The retain box's Tag: "1" checked, "0" not.
     QString retainTag() const { return retainTag_; }
