@@ -64,8 +64,14 @@ TEST_F(RoomTools, ShuffleMovesOnlyTheFaces)
     };
     const auto before = snapshot();
     const BoardGrid grid = state->Grid;
+    // The faces of the tiles on the board, whichever images the deal chose.
+    std::vector<int> onBoard;
+    for (int i = 1; i <= RoomBoardState::TileCount; ++i)
+        if (state->tile(i).Visible)
+            onBoard.push_back(i);
+    ASSERT_EQ(onBoard.size(), 24u);
     std::vector<int> facesBefore;
-    for (int i = 1; i <= 24; ++i)
+    for (int i : onBoard)
         facesBefore.push_back(state->tile(i).face());
 
     realGame.lblShuffle_MouseDown(1);
@@ -80,7 +86,7 @@ TEST_F(RoomTools, ShuffleMovesOnlyTheFaces)
             for (int z = BoardGrid::MinLayer; z <= BoardGrid::MaxLayer; ++z)
                 ASSERT_EQ(state->Grid.at(x, y, z), grid.at(x, y, z));
     std::vector<int> facesAfter;
-    for (int i = 1; i <= 24; ++i) {
+    for (int i : onBoard) {
         facesAfter.push_back(state->tile(i).face());
         EXPECT_EQ(state->tile(i).PictureCell, state->tile(i).face() - 1) << i;
     }
