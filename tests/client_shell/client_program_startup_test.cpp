@@ -1,5 +1,7 @@
 #include "client_program_fixture.h"
 
+#include "client/rooms/room_board_state.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLockFile>
