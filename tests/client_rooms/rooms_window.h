@@ -37,6 +37,20 @@ class RoomsWindowTest : public ClientProgramTest
         if (IsSkipped())
             return;
         port = &fake;
+        prepareFolder();
+        start();
+        ASSERT_EQ(program->outcome(), online::MainOutcome::Running);
+        clickOn(logIn().imgMEMBER_Log_In);
+        fake.answerConnect(TcpPort::StatusConnected);
+        // The log-in's own lobby request, two seconds after the connection.
+        program->link().tmrLobbyInfo_Delay.tick();
+        fake.sent.clear();
+    }
+
+    // The level names, the lobby's thumbnails and the saved log-in of
+    // OwnName with sound on.
+    void prepareFolder()
+    {
         // The level names: level L is "Level L", level 500 has a name of its own.
         QByteArray names;
         for (int level = 1; level <= RoomLevelCount; ++level) {
@@ -53,13 +67,6 @@ class RoomsWindowTest : public ClientProgramTest
         saved.RetainPassword = 1;
         saved.SoundOn = 1;
         saveLogIn(saved);
-        start();
-        ASSERT_EQ(program->outcome(), online::MainOutcome::Running);
-        clickOn(logIn().imgMEMBER_Log_In);
-        fake.answerConnect(TcpPort::StatusConnected);
-        // The log-in's own lobby request, two seconds after the connection.
-        program->link().tmrLobbyInfo_Delay.tick();
-        fake.sent.clear();
     }
 
     // The server sends one message (or several joined): it arrives through
@@ -109,6 +116,20 @@ class RoomsWindowTest : public ClientProgramTest
                 rows.push_back((name + QLatin1Char('|') + text).toStdString());
         }
         return rows;
+    }
+
+    // The chat rows shown put together: names and texts, each trimmed,
+    // joined by one space.
+    std::string chatText()
+    {
+        std::string joined;
+        for (int r = online::ChatRowsShown; r >= 1; --r)
+            for (QLabel* part : {chatPanel().lblChat_Name[r], chatPanel().lblChat_Main[r]}) {
+                const QString text = part->text().trimmed();
+                if (!text.isEmpty())
+                    joined += (joined.empty() ? "" : " ") + text.toStdString();
+            }
+        return joined;
     }
 
     // Whether a widget's painting holds a pixel of exactly this colour.

@@ -7,6 +7,7 @@
 
 #include "client/rooms/ui/room_view.h"
 #include "platform/picture_button.h"
+#include "tests/client_support/standin_server.h"
 
 namespace quilmar::test
 {
@@ -133,6 +134,10 @@ TEST_F(LobbyWindowTest, EnteringRoomFiveAndLeavingWithTheDelays)
     EXPECT_EQ(labels.lblRoom_Clock->caption(), "5H");
     EXPECT_EQ(labels.lblRoom_Exp->caption(), "5");
     EXPECT_EQ(player.widgetOver(labels.lblTo_Lobby), labels.lblTo_Lobby);
+    side().rooms().chat.ClearChatLog();
+    player.click(labels.lblTo_Lobby, Qt::RightButton); // describes, stays
+    EXPECT_EQ(chatText(), "Info: Go back to lobby");
+    EXPECT_TRUE(lobby().picQuilmar->isVisible());
 
     // The first room after the start can be left at once.
     fake.sent.clear();
@@ -363,6 +368,42 @@ TEST_F(PlayerRowsWindowTest, AnAbsentTop10EntryInARoomShowsItsOwnBackgroundAndIc
     EXPECT_EQ(bars().lblBarScore[1]->text(), "9O");
 }
 
+TEST_F(PlayerRowsWindowTest, RightPressesOnTheRowsAndTheChatsControlsDescribeThem)
+{
+    serverSends(crowd(12, 1));
+    struct Case {
+        QWidget* control;
+        std::string line;
+    };
+    const Case cases[] = {
+        {bars().lblBarName[2]->front(), "Info: Player name"},
+        {bars().lblBarScore[2]->front(), "Info: Number of 1st place rankings"},
+        {bars().imgBarScore[2], "Info: Number of 1st place rankings"},
+        {bars().lblBarCredits[2]->front(),
+         "Info: Total credits this player has which can be used to activate various game features"},
+        {bars().imgBarCredits[2], "Info: Total credits this player has which can be used to Shuffle tiles or to use "
+                                  "Pair-it feature during play"},
+        {bars().imgBarExp[2], "Info: Total experience points this player has earned is 12OOO"},
+        {bars().imgBarFlag[2], "Info: Country flag is Algeria"},
+        {bars().imgRoom_List[2], "Info: Player list page. Empty box means no players exist in that list. Yellow box "
+                                 "means players exist. Orange box is the list you are in and cyan box is the one you "
+                                 "have chosen to view (if you selected)"},
+        {chatPanel().lblChat_Page_Up, "Info: Page chat log up"},
+        {chatPanel().lblChat_Page_Dn, "Info: Page chat log down"},
+        {chatPanel().imgPage_Bottom, "Info: Set chat log to page 1 (most recent)"},
+        {chatPanel().lblChat_Clear, "Info: Clear chat log"},
+        {chatPanel().lblChat_Main[5], "Info: Chat log"},
+    };
+    WindowPointer player = pointer();
+    for (const Case& c : cases) {
+        side().rooms().chat.ClearChatLog();
+        player.click(c.control, Qt::RightButton);
+        EXPECT_EQ(chatText(), c.line) << c.control->objectName().toStdString();
+    }
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(bars().lblBarName[1]->text(), OwnName) << "no page changed";
+}
+
 class ChatWindowTest : public LobbyWindowTest
 {
   protected:
@@ -471,6 +512,62 @@ TEST_F(ChatWindowTest, F1OpensTheHelpFromTheChatBox)
     keyInto(window(), Qt::Key_F1);
     EXPECT_TRUE(frame().picHelp->isVisible());
     EXPECT_TRUE(chatPanel().txtChat->text().isEmpty());
+}
+
+} // namespace
+} // namespace quilmar::test
+
+namespace quilmar::test
+{
+namespace
+{
+
+// The client over a real connection to the stand-in game server: the lobby
+// and the player list arrive as the server writes them, and the room the
+// player presses is asked for in the exact bytes.
+class RoomsOverTheStandinServerTest : public RoomsWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        ClientProgramTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(server.listen());
+        serverAt(server.port());
+        prepareFolder();
+    }
+    fixtures::StandinGameServer server;
+};
+
+QByteArray wire(const std::string& bytes)
+{
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+TEST_F(RoomsOverTheStandinServerTest, TheLobbyArrivesAndRoomFiveIsAskedFor)
+{
+    server.skip(34)
+        .sendJoined({wire(lobbyStateMessage(busyLobby())),
+                     wire(playerList({playerRecord("Ann", 0, 5, 0, 1, 9), playerRecord(OwnName, 0, 7, 0, 2, 3)}))})
+        .send(wire(chatLine(150, 2, "Ann", "hello there")))
+        .expect(wire(bytes({0x68, 0x01, 0x00, 0x05})));
+    start();
+    ASSERT_EQ(program->outcome(), online::MainOutcome::Running);
+    clickOn(logIn().imgMEMBER_Log_In);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return program->mainHost() && program->mainHost()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return bars().picBar[2]->isVisible(); }));
+    EXPECT_EQ(bars().lblBarName[1]->text(), "Ann");
+    EXPECT_EQ(bars().lblBarName[2]->text(), OwnName);
+    EXPECT_EQ(lobby().lblLobby_Name[5]->text(), "Five Hundred");
+    // A chat text waits for the stream's quiet gap.
+    program->link().tmrQuietGap.tick();
+    EXPECT_EQ(chatRows().back(), "Ann: |     hello there");
+
+    pointer().click(lobby().imgLobby_Thumb[5]);
+    ASSERT_TRUE(server.waitFinished()) << server.failures().join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(lobby().picQuilmar->isVisible());
 }
 
 } // namespace
