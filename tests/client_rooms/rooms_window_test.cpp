@@ -185,6 +185,29 @@ TEST_F(LobbyWindowTest, AFullRoomRefusesWithItsLineAndTheErrorSoundUnlessThePlay
     EXPECT_EQ(soundsPlayed().size(), 1u);
 }
 
+TEST_F(LobbyWindowTest, AResetOfTheRoomThePlayerIsInShowsItsNewLevelAndTellsThePlayer)
+{
+    pointer().click(lobby().imgLobby_Thumb[5]);
+    side().rooms().chat.ClearChatLog();
+    sound.played.clear();
+    serverSends(bytes({21, 6}) + "0700" + "09"); // another room: nothing shows
+    EXPECT_EQ(roomLabels().lblRoom_Name->caption(), "Five Hundred");
+    EXPECT_TRUE(chatRows().empty());
+
+    serverSends(bytes({21, 5}) + "0700" + "09");
+    EXPECT_EQ(roomLabels().lblRoom_Name->caption(), "Level 7OO");
+    EXPECT_EQ(roomLabels().lblRoom_Exp->caption(), "9");
+    EXPECT_EQ(chatText().substr(0, 40), "Game: 24 hour challenge for this room is");
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>({"SFX0007"}));
+}
+
+TEST_F(LobbyWindowTest, TheLobbysExitEndsTheClient)
+{
+    pointer().click(lobby().lblExit_Lobby);
+    EXPECT_EQ(ends, std::vector<int>({0}));
+    EXPECT_TRUE(program->ended());
+}
+
 TEST_F(LobbyWindowTest, ACornerOfARoomsCellBelongsToThatRoom)
 {
     pointer().click(lobby().lblLobby_Cursor[9]->mapTo(window(), QPoint(166, 3)));
