@@ -1,3 +1,5 @@
+#include "picture_checks.h"
+
 #include "client/shell/country_list.h"
 #include "platform/picture_sheet.h"
 #include "platform/program_folder.h"
@@ -11,55 +13,17 @@
 #include <set>
 
 using namespace quilmar;
+using test::contrast;
+using test::coverage;
+using test::luminance;
+using test::meanColour;
 
-namespace {
+namespace
+{
 
-// The sheets the data generator wrote into the client's folder.
 QImage sheet(const char* name)
 {
-    return loadPicture(ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR))
-                           .path(QStringLiteral("\\DATA\\000\\") + QLatin1String(name)));
-}
-
-// The mean colour of a part of a picture, over its covered pixels.
-QColor meanColour(const QImage& image, const QRect& part)
-{
-    double r = 0, g = 0, b = 0, n = 0;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() < 128)
-                continue;
-            r += c.red();
-            g += c.green();
-            b += c.blue();
-            ++n;
-        }
-    return n == 0 ? QColor(Qt::transparent) : QColor(int(r / n), int(g / n), int(b / n));
-}
-
-double coverage(const QImage& image)
-{
-    int covered = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            covered += image.pixelColor(x, y).alpha() >= 128;
-    return double(covered) / (image.width() * image.height());
-}
-
-// Relative luminance and contrast ratio as the accessibility guidelines give them.
-double luminance(const QColor& c)
-{
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return test::clientPicture(name);
 }
 
 constexpr int FlagW = 20, FlagH = 14, FlagColumns = 21;

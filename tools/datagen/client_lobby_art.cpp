@@ -137,6 +137,15 @@ void paintRoomCell(QPainter& p, int room)
     p.setPen(QPen(QColor(255, 255, 255, 28), 1));
     p.drawLine(QPointF(name.left(), name.bottom() + 0.5), QPointF(name.right(), name.bottom() + 0.5));
 
+    // The line of numbers (experience, clock, room number) in a dark sunken
+    // strip, so that the clock's red stays as readable as its cyan.
+    const QRectF numbers = QRectF(L::Exp.united(L::RoomNumber).translated(step)).adjusted(-3, 0, 3, 0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(6, 9, 18, 215));
+    p.drawRoundedRect(numbers, 4, 4);
+    p.setPen(QPen(QColor(150, 190, 240, 40), 1));
+    p.drawLine(numbers.bottomLeft() + QPointF(4, 0.5), numbers.bottomRight() + QPointF(-4, 0.5));
+
     // The star of the experience, under its caption-less label.
     const QRectF star = QRectF(L::Star.translated(step));
     QPainterPath shape = art::starPath(5, star.height() * 0.55, star.height() * 0.24);
