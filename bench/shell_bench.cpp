@@ -5,6 +5,7 @@
 #include "game/shell/game_program.h"
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@ void InitGameOnGeneratedData(benchmark::State& state)
     const ProgramFolder folder(qEnvironmentVariable("QUILMAR_HOME", QStringLiteral(QUILMAR_BENCH_DATA_DIR)));
     for (auto _ : state) {
         state.PauseTiming();
+        QPixmapCache::clear(); // each start draws its pictures anew, as the game's one start does
         auto program = std::make_unique<GameProgram>(folder);
         program->start(); // the splash's load
         state.ResumeTiming();

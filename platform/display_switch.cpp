@@ -71,6 +71,12 @@ QPoint StageHost::fullScreenStagePosition(QSize window) const
                   std::max(0, (window.height() - stageSize.height()) / 2));
 }
 
+void StageHost::releaseWindow()
+{
+    if (!isVisible())
+        destroy();
+}
+
 void StageHost::centreStage()
 {
     if (!stage_)

@@ -63,6 +63,10 @@ public:
     bool fullScreenMode() const { return fullScreen_; }
     // Shows the host in the state of its mode.
     void present();
+    // A hidden host gives back its native window with the picture of it that
+    // it keeps (as large as the screen in full-screen mode); showing it again
+    // makes new ones.
+    void releaseWindow();
 
 signals:
     void stateChanged();

@@ -37,12 +37,14 @@ QImage readBinaryPpm(QFile& file)
     const qint64 pixels = qint64(width) * height;
     if (file.size() - (at + 1) != pixels * 3 || !file.seek(at + 1))
         return {};
-    const QByteArray rgb = file.read(pixels * 3);
-    if (rgb.size() != pixels * 3)
-        return {};
+    // Read a line at a time into the image's own lines: the file's bytes are
+    // never held whole beside the picture.
     QImage image(int(width), int(height), QImage::Format_RGB32);
-    const auto* from = reinterpret_cast<const uchar*>(rgb.constData());
+    QByteArray rgb(width * 3, Qt::Uninitialized);
     for (int y = 0; y < int(height); ++y) {
+        if (file.read(rgb.data(), rgb.size()) != rgb.size())
+            return {};
+        const auto* from = reinterpret_cast<const uchar*>(rgb.constData());
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < int(width); ++x, from += 3)
             line[x] = 0xff000000u | QRgb(from[0]) << 16 | QRgb(from[1]) << 8 | from[2];
@@ -74,12 +76,14 @@ bool PictureSheet::load(const QString& path)
     return !picture_.isNull();
 }
 
-void PictureSheet::setPicture(const QImage& picture)
+void PictureSheet::setPicture(QImage picture)
 {
     // Kept in the form the screen draws from, so the cells can show the
     // sheet's own pixels without a converted copy.
     const QImage::Format shown = picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    picture_ = picture.convertToFormat(shown);
+    // A picture handed over is converted in its own pixels (a decoded sheet
+    // is never held twice).
+    picture_ = std::move(picture).convertToFormat(shown);
     cutDone_ = false;
     cells_.clear();
 }

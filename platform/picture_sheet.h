@@ -25,7 +25,7 @@ public:
     PictureSheet(int rows = 1, int columns = 1) : rows_(rows), columns_(columns) {}
 
     bool load(const QString& path);
-    void setPicture(const QImage& picture);
+    void setPicture(QImage picture);
     void clear();
 
     void setRows(int rows);

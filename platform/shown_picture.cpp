@@ -1,6 +1,7 @@
 #include "shown_picture.h"
 
 #include <QHideEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -32,7 +33,7 @@ void ShownPicture::showEvent(QShowEvent* event)
 void ShownPicture::hideEvent(QHideEvent* event)
 {
     QLabel::hideEvent(event);
-    if (!event->spontaneous())
+    if (source_ && !event->spontaneous())
         clear();
 }
 
@@ -45,6 +46,39 @@ void TiledPicture::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.drawTiledPixmap(event->rect(), tile_, event->rect().topLeft());
+}
+
+FramePicture::FramePicture(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FramePicture::setPicture(const QImage& picture, const QRect& middle, const QColor& colour)
+{
+    strips_.clear();
+    middle_ = middle & picture.rect();
+    colour_ = colour;
+    const QRect whole = picture.rect();
+    const QRect rims[] = {
+        QRect(whole.left(), whole.top(), whole.width(), middle_.top() - whole.top()),        // above
+        QRect(whole.left(), middle_.bottom() + 1, whole.width(), whole.bottom() - middle_.bottom()), // below
+        QRect(whole.left(), middle_.top(), middle_.left() - whole.left(), middle_.height()), // left
+        QRect(middle_.right() + 1, middle_.top(), whole.right() - middle_.right(), middle_.height()), // right
+    };
+    for (const QRect& rim : rims)
+        if (!rim.isEmpty())
+            strips_.push_back({rim, QPixmap::fromImage(picture.copy(rim))});
+    resize(picture.size());
+    update();
+}
+
+void FramePicture::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), colour_);
+    for (const Strip& strip : strips_)
+        if (strip.place.intersects(event->rect()))
+            p.drawPixmap(strip.place.topLeft(), strip.picture);
 }
 
 } // namespace quilmar

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
 #include <functional>
+#include <vector>
 
 namespace quilmar {
 
@@ -11,7 +14,8 @@ namespace quilmar {
 // file to decode, a drawing) runs when the box is shown and the picture is
 // released when the box is hidden, directly or with its parent. A hidden
 // panel or backdrop thus holds no decoded picture. A hide by the window
-// system (the window minimised) keeps the picture.
+// system (the window minimised) keeps the picture, and so does a box without
+// a source, which keeps whatever picture it is given, as a plain box does.
 class ShownPicture : public QLabel {
     Q_OBJECT
 public:
@@ -46,6 +50,30 @@ protected:
 
 private:
     QPixmap tile_;
+};
+
+// A picture whose middle is one plain colour (a frame around an opening):
+// only its rim is kept, in four strips, and the middle is filled at each
+// paint, so a window-sized frame holds a fraction of its pixels.
+class FramePicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit FramePicture(QWidget* parent = nullptr);
+
+    // Takes the rim of `picture` around `middle`, which is painted `colour`.
+    void setPicture(const QImage& picture, const QRect& middle, const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Strip {
+        QRect place;
+        QPixmap picture;
+    };
+    std::vector<Strip> strips_;
+    QRect middle_;
+    QColor colour_ = Qt::black;
 };
 
 } // namespace quilmar

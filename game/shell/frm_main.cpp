@@ -53,10 +53,6 @@ void FrmMain::setupWindow()
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    // The lowest picture of the window: the shell puts the window's designed
-    // background into it.
-    backdrop_ = new QLabel(this);
-    backdrop_->setGeometry(rect());
 }
 
 void FrmMain::setupBoard()
@@ -272,7 +268,7 @@ void FrmMain::render()
             qWarning("Background %s could not be read; a plain board is drawn", qPrintable(s.BackgroundFile));
             background = window_art::plainBoard(picBoard->size());
         }
-        picBoard->setPixmap(QPixmap::fromImage(background));
+        picBoard->setPixmap(QPixmap::fromImage(std::move(background)));
     }
 
     for (std::int16_t index : changes.tiles)

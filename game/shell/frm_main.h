@@ -140,7 +140,6 @@ private:
     FrmClips clips_;
     ProgramFolder folder_;
     std::unique_ptr<BoardController> controller_;
-    QLabel* backdrop_ = nullptr;
     std::array<int, BoardModel::TileCount + 1> shownCell_{};
     int shownPeekCell_ = -1;
     bool rendering_ = false;

@@ -155,6 +155,12 @@ private:
     int topTwips_ = -1;
 };
 
+namespace {
+// The black middle of the window's design under the board (the board at 24,
+// 24, 976 x 650 and the bevel of its edge inside it).
+constexpr QRect BoardOpening(32, 32, 960, 634);
+} // namespace
+
 ShellControls::ShellControls(Parts parts) : QObject(parts.window), p_(std::move(parts))
 {
     frame_ = std::make_unique<StageFrame>(*this);
@@ -175,23 +181,17 @@ void ShellControls::setupFrameControls()
 {
     QWidget* w = p_.window;
     // The window's designed background (frame, bottom bar slots, corner
-    // marks) goes into the window's lowest picture, under everything else.
-    // Without its file the frame is drawn.
-    QLabel* lowest = nullptr;
-    for (QObject* child : w->children())
-        if (auto* widget = qobject_cast<QWidget*>(child)) {
-            lowest = qobject_cast<QLabel*>(widget);
-            break;
-        }
-    if (!lowest) {
-        lowest = new QLabel(w);
-        lowest->lower();
-    }
-    lowest->setGeometry(0, 0, 1024, 768);
-    QImage background = loadPicture(p_.folder.path(dataFileName(QStringLiteral("MW"), 1)));
-    lowest->setPixmap(background.isNull() ? window_art::windowBackdrop(QSize(1024, 768))
-                                          : QPixmap::fromImage(std::move(background)));
-    frameBackground_ = lowest;
+    // marks) lies under everything else. Its middle, the board's opening,
+    // is black, so only its rim is kept. Without its file the frame is drawn.
+    auto* background = new FramePicture(w);
+    background->setObjectName(QStringLiteral("frameBackground"));
+    QImage design = loadPicture(p_.folder.path(dataFileName(QStringLiteral("MW"), 1)));
+    if (design.isNull())
+        design = window_art::windowBackdrop(QSize(1024, 768)).toImage();
+    background->setPicture(design, BoardOpening, Qt::black);
+    background->move(0, 0);
+    background->lower();
+    frameBackground_ = background;
 
     // The backdrop of the large panels is decoded only while a panel is open.
     picContainer = new ShownPicture(w, [folder = p_.folder] {

@@ -54,7 +54,14 @@ void FrmSplash::showSplash()
         show();
 }
 
-void FrmSplash::hideSplash() { topWindow()->hide(); }
+void FrmSplash::hideSplash()
+{
+    topWindow()->hide();
+    // The window's screen-sized picture goes at once, before the main window
+    // draws its own; the splash itself goes when it is disposed of.
+    if (auto* host = qobject_cast<StageHost*>(topWindow()))
+        host->releaseWindow();
+}
 
 void FrmSplash::showTitle()
 {

@@ -59,11 +59,16 @@ public:
         p_.music_->lblCurrentTrack->setFrontColor(QColor(201, 183, 90)); // the track number in the note's colour
         p_.frmMain_->game().TileSetCount = p_.shell_.packs.TileSetCount;
         p_.frmMain_->game().BackgroundCount = p_.shell_.BackgroundCount;
+        p_.graphColor_ = makeGraphColors();
+        p_.rankPoints_ = makeRankPoints();
     }
     void PositionControls() override
     {
+        // The table reaches into every panel: on such a screen they are all
+        // made now, to take it once as the window's other controls do.
+        p_.makeAllPanels();
         quilmar::PositionControls({*p_.frmMain_, *p_.shellControls_, *p_.music_, *p_.scoresPanel_, *p_.profilePanel_,
-                                   *p_.historyPanel_, *p_.layoutsPanel_, *p_.optionsPanel_, *p_.helpPanel_});
+                                   *p_.historyPanel_, p_.layoutsPanel(), *p_.optionsPanel(), *p_.helpPanel()});
     }
     void loadTileSheet(const QString& relative) override { p_.frmMain_->loadTileSheet(relative); }
     void ResetTileFaces() override { game().ResetTileFaces(); }
@@ -75,6 +80,7 @@ public:
     {
         p_.records_.ScoresGameType = static_cast<std::int16_t>(gameType);
         p_.records_.HistoryGameType = static_cast<std::int16_t>(gameType);
+        p_.profile_.ProfileGameType = static_cast<std::int16_t>(gameType);
     }
     void ShowGamePanel(int) override { game().ShowGamePanel(); }
     void loadBackground(const QString& relative) override { p_.frmMain_->loadBackground(relative); }
@@ -153,10 +159,12 @@ public:
     void setTimerEnabled(MainWindowFrame::GameTimer timer, bool enabled) override { timerOf(timer)->setEnabled(enabled); }
     void prepareMenuEntry(MenuEntry entry) override
     {
+        if (entry == MenuEntry::History || entry == MenuEntry::Profile || entry == MenuEntry::Scores)
+            p_.makeRecordPanels();
         if (entry == MenuEntry::History)
             p_.historyPanel_->LoadHistoryPicture();
         if (entry == MenuEntry::Help)
-            p_.helpPanel_->loadFirstPage();
+            p_.helpPanel()->loadFirstPage();
         if (entry == MenuEntry::Profile)
             p_.profilePanel_->prepareOpening();
     }
@@ -164,18 +172,21 @@ public:
     {
         switch (entry) {
         case MenuEntry::Scores:
+            p_.makeRecordPanels();
             p_.scoresPanel_->openFromMenu();
             return true;
         case MenuEntry::History:
+            p_.makeRecordPanels();
             p_.historyPanel_->openFromMenu();
             return true;
         case MenuEntry::Options:
-            p_.optionsPanel_->openFromMenu();
+            p_.optionsPanel()->openFromMenu();
             return true;
         case MenuEntry::Help:
-            p_.helpPanel_->openFromMenu();
+            p_.helpPanel()->openFromMenu();
             return true;
         case MenuEntry::Profile:
+            p_.makeRecordPanels();
             p_.profilePanel_->openFromMenu();
             return true;
         default:
@@ -296,33 +307,49 @@ void GameProgram::createMainWindow()
                                         shell_, display_, pump_, links_, addresses_, folder_});
     shellControls_->attachToHost(mainHost_);
 
+    recordsPort_.setShowNewHighScore([this] {
+        makeRecordPanels();
+        scoresPanel_->openAfterNewHighScore();
+        shellControls_->showContainer(false);
+    });
+    connectMenuButton();
+    connectLayoutsButton();
+    createMusic();
+}
+
+void GameProgram::makeRecordPanels()
+{
+    if (scoresPanel_)
+        return;
     // The record panels lie in the panel backdrop, at the opening of its frame.
     QWidget* container = shellControls_->picContainer;
     scoresPanel_ = new ScoresPanel(records_, *recordsHost_, frmMain_->buttonState(), pump_, folder_, container);
     historyPanel_ = new HistoryPanel(records_, *recordsHost_, frmMain_->buttonState(), pump_, folder_, container);
     scoresPanel_->setHistoryPanel(historyPanel_);
-    recordsPort_.setShowNewHighScore([this] {
-        scoresPanel_->openAfterNewHighScore();
-        shellControls_->showContainer(false);
-    });
     historyPanel_->setScoresPanel(scoresPanel_);
     for (QWidget* panel : {static_cast<QWidget*>(scoresPanel_), static_cast<QWidget*>(historyPanel_)}) {
         panel->move(136, 108);
         panel->hide();
     }
-    createProfilePanel(*recordsHost_);
-    connectMenuButton();
-    connectLayoutsPanel();
-    createMusicAndHelp();
-    createOptionsPanel();
+    makeProfilePanel(*recordsHost_);
+    for (QWidget* panel : {static_cast<QWidget*>(scoresPanel_), static_cast<QWidget*>(historyPanel_),
+                           static_cast<QWidget*>(profilePanel_)})
+        panelMade(panel);
 }
 
-void GameProgram::createMusicAndHelp()
+void GameProgram::createMusic()
 {
     music_ = new MusicPlayer({mp3_, shell_, options_, pump_, folder_,
                               [this](const QString& word) { frmMain_->controller().PlaySound(word); }},
                              frmMain_);
     music_->attachSkipLabel(shellControls_->lblSkipTrack);
+    balloons_ = std::make_unique<HelpBalloons>(frmMain_);
+}
+
+HelpPanel* GameProgram::helpPanel()
+{
+    if (helpPanel_ || !frmMain_)
+        return helpPanel_;
     helpPanel_ = new HelpPanel({frmMain_->buttonState(), pump_, links_, addresses_, folder_,
                                 [this] {
                                     shellControls_->picContainer->hide();
@@ -332,17 +359,33 @@ void GameProgram::createMusicAndHelp()
                                shellControls_->picContainer);
     helpPanel_->move(136, 108);
     helpPanel_->hide();
-    balloons_ = std::make_unique<HelpBalloons>(frmMain_);
+    panelMade(helpPanel_);
+    return helpPanel_;
 }
 
-void GameProgram::connectLayoutsPanel()
+void GameProgram::makeAllPanels()
 {
+    makeRecordPanels();
+    layoutsPanel();
+    optionsPanel();
+    helpPanel();
+}
+
+void GameProgram::panelMade(QWidget* panel)
+{
+    if (balloons_)
+        balloons_->applyTo(panel);
+}
+
+LayoutsPanel& GameProgram::layoutsPanel()
+{
+    if (layoutsPanel_)
+        return *layoutsPanel_;
     wonLostCounts_ = std::make_unique<WonLostArrays>(records_.Won, records_.Lost);
     layoutsPanel_ = new LayoutsPanel(layout_, *wonLostCounts_, frmMain_->buttonState(), pump_, folder_,
                                      shellControls_->picContainer);
     layoutsPanel_->move(136, 108);
     layoutsPanel_->hide();
-    BoardController& game = frmMain_->controller();
     connect(layoutsPanel_, &LayoutsPanel::layoutChosen, this, [this](const QString& name) {
         frmMain_->controller().setLayoutCaption(name);
         renderMain();
@@ -359,7 +402,13 @@ void GameProgram::connectLayoutsPanel()
             [this] { quilmar::LoadScores(records_, folder_, layout_.LayoutSet); });
     connect(layoutsPanel_, &LayoutsPanel::soundRequested, this,
             [this](const QString& word) { frmMain_->controller().PlaySound(word); });
-    game.setOpenLayoutsPanel([this] { openLayoutsPanel(); }); // End YES after the Layouts button
+    panelMade(layoutsPanel_);
+    return *layoutsPanel_;
+}
+
+void GameProgram::connectLayoutsButton()
+{
+    frmMain_->controller().setOpenLayoutsPanel([this] { openLayoutsPanel(); }); // End YES after the Layouts button
 
     // The Layouts button: with no game running its press opens the chooser;
     // during a game its release asks the End question first.
@@ -385,9 +434,10 @@ void GameProgram::connectLayoutsPanel()
 
 void GameProgram::openLayoutsPanel()
 {
+    LayoutsPanel& panel = layoutsPanel();
     shellControls_->showContainer(true);
     frmMain_->game().OpenLayoutsAfterEnd = 0;
-    layoutsPanel_->openPanel();
+    panel.openPanel();
 }
 
 void GameProgram::connectMenuButton()

@@ -77,9 +77,11 @@ public:
     ShellControls* shellControls() const { return shellControls_; }
     Startup& startup() { return *startup_; }
     StageHost* mainHost() const { return mainHost_; }
-    OptionsPanel* optionsPanel() const { return optionsPanel_; }
+    // The large panels are made the first time they are needed (a hidden
+    // panel costs the start-up nothing); these make them when they are not yet.
+    OptionsPanel* optionsPanel();
     MusicPlayer* music() const { return music_; }
-    HelpPanel* helpPanel() const { return helpPanel_; }
+    HelpPanel* helpPanel();
     HelpBalloons* helpBalloons() const { return balloons_.get(); }
 
     // SaveSettings: the window's place, then every stored field, written whole.
@@ -92,10 +94,16 @@ private:
 
     void createMainWindow();
     void connectMenuButton();
-    void connectLayoutsPanel();
-    void createOptionsPanel(); // game_program_options.cpp
-    void createMusicAndHelp();
-    void createProfilePanel(RecordsHost& host); // game_program_profile.cpp
+    void connectLayoutsButton();
+    void createMusic();
+    // The panels, each made once, on its first need: the scores, history and
+    // profile panels together (they lead to each other).
+    void makeRecordPanels();
+    void makeProfilePanel(RecordsHost& host); // game_program_profile.cpp
+    LayoutsPanel& layoutsPanel();
+    void makeAllPanels();
+    // A panel just made takes the help balloons as they are set.
+    void panelMade(QWidget* panel);
     void openLayoutsPanel();
     void renderMain();
 

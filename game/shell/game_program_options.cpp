@@ -1,5 +1,5 @@
-// The game program's options panel: made with the main window, in the panel
-// backdrop at the opening of its frame, driving the music and the help
+// The game program's options panel: made when it is first opened, in the
+// panel backdrop at the opening of its frame, driving the music and the help
 // balloons of the program.
 
 #include "game/shell/game_program.h"
@@ -13,8 +13,10 @@
 
 namespace quilmar {
 
-void GameProgram::createOptionsPanel()
+OptionsPanel* GameProgram::optionsPanel()
 {
+    if (optionsPanel_ || !frmMain_)
+        return optionsPanel_;
     optionsHost_ = std::make_unique<MainWindowOptionsHost>(*frmMain_, *shellControls_, [this](int on) {
         if (balloons_)
             balloons_->SetHelpBalloons(on);
@@ -24,6 +26,8 @@ void GameProgram::createOptionsPanel()
     optionsPanel_->move(136, 108);
     optionsPanel_->hide();
     optionsPanel_->setMusic(music_);
+    panelMade(optionsPanel_);
+    return optionsPanel_;
 }
 
 } // namespace quilmar

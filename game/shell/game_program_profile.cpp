@@ -13,11 +13,8 @@ namespace quilmar {
 // panels it leads to. Its stored choices stay in the shell's state, which
 // "Settings.dat" keeps; the graph colours and rank points are the start-up
 // tables.
-void GameProgram::createProfilePanel(RecordsHost& host)
+void GameProgram::makeProfilePanel(RecordsHost& host)
 {
-    graphColor_ = makeGraphColors();
-    rankPoints_ = makeRankPoints();
-    profile_.ProfileGameType = options_.GameType;
     profilePanel_ = new ProfilePanel(records_, profile_, {shell_.GraphType, shell_.LowScoreRange, shell_.PlayerSel},
                                      {graphColor_, rankPoints_}, host, frmMain_->buttonState(), pump_,
                                      folder_, shellControls_->picContainer);

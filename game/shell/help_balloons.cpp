@@ -1,5 +1,7 @@
 #include "help_balloons.h"
 
+#include <QHash>
+
 namespace quilmar {
 
 const std::vector<HelpBalloons::Balloon>& HelpBalloons::table()
@@ -42,11 +44,30 @@ std::vector<QWidget*> HelpBalloons::controlsNamed(const QString& control) const
 
 void HelpBalloons::SetHelpBalloons(int On)
 {
+    on_ = On;
+    apply(root_);
+}
+
+void HelpBalloons::applyTo(QWidget* part) { apply(part); }
+
+void HelpBalloons::apply(QWidget* part)
+{
+    if (!part)
+        return;
+    // One walk over the part's controls for the whole table.
+    QHash<QString, const Balloon*> byName;
     for (const Balloon& b : table())
-        for (QWidget* w : controlsNamed(b.control)) {
-            w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-            w->setToolTip(On == 1 ? b.text : QString());
-        }
+        byName.insert(b.control, &b);
+    const auto give = [&](QWidget* w) {
+        const auto found = byName.constFind(w->objectName());
+        if (found == byName.constEnd())
+            return;
+        w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        w->setToolTip(on_ == 1 ? (*found)->text : QString());
+    };
+    give(part);
+    for (QWidget* w : part->findChildren<QWidget*>())
+        give(w);
 }
 
 } // namespace quilmar

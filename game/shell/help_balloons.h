@@ -29,12 +29,18 @@ public:
     // clears them all. Every control of the table takes the pointer, even a
     // caption that otherwise lets it through, or its balloon could never show.
     void SetHelpBalloons(int On);
+    // Gives the controls of a part made later (a panel made on its first
+    // opening) the balloons as they were last set.
+    void applyTo(QWidget* part);
 
     // The controls found under the root for a design name.
     std::vector<QWidget*> controlsNamed(const QString& control) const;
 
 private:
+    void apply(QWidget* part);
+
     QPointer<QWidget> root_;
+    int on_ = 0; // as last set
 };
 
 } // namespace quilmar

@@ -57,6 +57,16 @@ QLabel* fixedPicture(QWidget* parent, const QString& name, const QRect& geometry
     return label;
 }
 
+// A hidden picture of the panel's design, drawn only while it shows.
+ShownPicture* drawnPicture(QWidget* parent, const QString& name, const QRect& geometry, ShownPicture::Source source)
+{
+    auto* box = new ShownPicture(parent, std::move(source));
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->hide();
+    return box;
+}
+
 ChooserBox* blackBox(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* box = new ChooserBox(parent);
@@ -67,7 +77,7 @@ ChooserBox* blackBox(QWidget* parent, const QString& name, const QRect& geometry
 
 } // namespace
 
-ChooserBox::ChooserBox(QWidget* parent) : QLabel(parent)
+ChooserBox::ChooserBox(QWidget* parent) : ShownPicture(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -214,7 +224,8 @@ void OptionsPanel::setupTileSetRow()
     connect(lblTS_PageL, &ClickLabel::clicked, this, &OptionsPanel::lblTS_PageL_Click);
     connect(lblTS_PageR, &ClickLabel::clicked, this, &OptionsPanel::lblTS_PageR_Click);
 
-    picSample3 = fixedPicture(this, QStringLiteral("picSample3"), QRect(14, 118, 724, 30), options_art::sampleStrip(3));
+    picSample3 = drawnPicture(this, QStringLiteral("picSample3"), QRect(14, 118, 724, 30),
+                              [] { return options_art::sampleStrip(3); });
 }
 
 void OptionsPanel::setupBackgroundRow()
@@ -239,7 +250,7 @@ void OptionsPanel::setupBackgroundRow()
     connect(lblOptBackGroup, &ClickLabel::clicked, this, &OptionsPanel::lblOptBackGroup_Click);
 
     picSample2 = blackBox(this, QStringLiteral("picSample2"), QRect(14, 279, 724, 30));
-    picSample2->setPixmap(options_art::sampleStrip(2));
+    picSample2->setSource([] { return options_art::sampleStrip(2); });
     picSample2->hide();
     connect(picSample2, &ChooserBox::moved, this, &OptionsPanel::ResetOptionsPreview);
 }
@@ -268,10 +279,10 @@ void OptionsPanel::setupSheets()
     imgSingleTile->setScaledContents(true);
     imgSingleTile->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    picWisdomSample =
-        fixedPicture(this, QStringLiteral("picWisdomSample"), QRect(16, 150, 720, 120), options_art::wisdomSample());
+    picWisdomSample = drawnPicture(this, QStringLiteral("picWisdomSample"), QRect(16, 150, 720, 120),
+                                   [] { return options_art::wisdomSample(); });
     picSample1 = blackBox(this, QStringLiteral("picSample1"), QRect(14, 118, 724, 30));
-    picSample1->setPixmap(options_art::sampleStrip(1));
+    picSample1->setSource([] { return options_art::sampleStrip(1); });
     picSample1->hide();
     connect(picSample1, &ChooserBox::moved, this, &OptionsPanel::ResetOptionsPreview);
 }

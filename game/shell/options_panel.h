@@ -7,6 +7,7 @@
 #include "platform/picture_button.h"
 #include "platform/picture_sheet.h"
 #include "platform/program_folder.h"
+#include "platform/shown_picture.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -50,7 +51,7 @@ public:
 
 // A chooser sheet or preview box: a black picture box that reports the
 // pointer's presses and moves with their position inside it.
-class ChooserBox : public QLabel {
+class ChooserBox : public ShownPicture {
     Q_OBJECT
 public:
     explicit ChooserBox(QWidget* parent = nullptr);
@@ -156,10 +157,10 @@ public:
     ChooserFrame* shpOptionsBackground = nullptr;
     ChooserBox* picBackSample = nullptr;
     QLabel* imgSingleTile = nullptr;
-    QLabel* picWisdomSample = nullptr;
+    ShownPicture* picWisdomSample = nullptr;
     ChooserBox* picSample1 = nullptr;
     ChooserBox* picSample2 = nullptr;
-    QLabel* picSample3 = nullptr;
+    ShownPicture* picSample3 = nullptr;
     PictureButton* imgButOptionsAccept = nullptr;
     PictureButton* imgButOptionsCancel = nullptr;
 

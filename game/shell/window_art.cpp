@@ -47,14 +47,21 @@ std::uint32_t grain(int x, int y, std::uint32_t seed)
     return h ^ (h >> 16);
 }
 
-// Fills a rectangle with a grained stone of a base colour.
+// Fills a rectangle with a grained stone of a base colour: a fine grain per
+// pixel over a coarse one of 6 x 6 cells.
 void paintStone(QImage& image, const QRect& area, const QColor& base, int spread, std::uint32_t seed)
 {
+    constexpr int CoarseCell = 6;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        int coarseColumn = -1;
+        int coarse = 0;
         for (int x = area.left(); x <= area.right(); ++x) {
             const int fine = static_cast<int>(grain(x, y, seed) % (2 * spread + 1)) - spread;
-            const int coarse = static_cast<int>(grain(x / 6, y / 6, seed + 7) % (spread + 1)) - spread / 2;
+            if (x / CoarseCell != coarseColumn) {
+                coarseColumn = x / CoarseCell;
+                coarse = static_cast<int>(grain(coarseColumn, y / CoarseCell, seed + 7) % (spread + 1)) - spread / 2;
+            }
             const int d = fine / 2 + coarse;
             line[x] = qRgb(std::clamp(base.red() + d, 0, 255), std::clamp(base.green() + d, 0, 255),
                            std::clamp(base.blue() + d, 0, 255));
@@ -83,20 +90,29 @@ QStringList twoLines(const QString& text)
 }
 
 // Draws lines of text centred in the box with a dark shadow, at the largest
-// size that fits.
+// whole pixel size that fits (6 when none does), found by halving.
 void drawLines(QPainter& p, const QRectF& box, const QStringList& lines, const QColor& colour)
 {
-    qreal pixels = box.height() / std::max<qsizetype>(1, lines.size());
-    QFont font = boldFont(pixels);
-    for (; pixels > 6; pixels -= 0.5) {
-        font = boldFont(pixels);
-        const QFontMetricsF metrics(font);
-        bool fits = metrics.height() * lines.size() <= box.height() + 1;
+    const auto fits = [&](int pixels) {
+        const QFontMetricsF metrics(boldFont(pixels));
+        if (metrics.height() * lines.size() > box.height() + 1)
+            return false;
         for (const QString& line : lines)
-            fits = fits && metrics.horizontalAdvance(line) <= box.width();
-        if (fits)
-            break;
+            if (metrics.horizontalAdvance(line) > box.width())
+                return false;
+        return true;
+    };
+    constexpr int Smallest = 6;
+    int low = Smallest;
+    int high = std::max(Smallest, static_cast<int>(box.height() / std::max<qsizetype>(1, lines.size())));
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
     }
+    const QFont font = boldFont(low);
     p.setFont(font);
     const QString joined = lines.join(QLatin1Char('\n'));
     p.setPen(QColor(0, 0, 0, 190));

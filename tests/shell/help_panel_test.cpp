@@ -8,6 +8,7 @@
 #include "platform/picture_sheet.h"
 #include "shell_test_support.h"
 #include "tests/support/program_on_data.h"
+#include "tests/support/window_pointer.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -180,7 +181,6 @@ TEST_F(HelpInTheProgram, HelpPausesAnAgilityGameUntilBackToGameAndStartUpSetsBal
     EXPECT_FALSE(program.music()->playing());
     EXPECT_EQ(shell.lblSkipTrack->toolTip(), QStringLiteral(" Skip Music Track "));
     EXPECT_EQ(window.lblScore->front()->toolTip(), QStringLiteral(" Your Score "));
-    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("lblTotalWon11"))->toolTip(), QStringLiteral(" Games Won "));
     program.helpBalloons()->SetHelpBalloons(0);
     EXPECT_TRUE(shell.lblSkipTrack->toolTip().isEmpty());
 
@@ -201,6 +201,28 @@ TEST_F(HelpInTheProgram, HelpPausesAnAgilityGameUntilBackToGameAndStartUpSetsBal
     QTest::mouseClick(help.imgBackToGame, Qt::LeftButton);
     EXPECT_FALSE(shell.picContainer->isVisibleTo(&window));
     EXPECT_TRUE(window.tmrAgility->isEnabled());
+}
+
+// The large panels are made when first opened: one opened through the
+// window after start-up carries the balloons as they were set, and loses
+// them when they are turned off.
+TEST_F(HelpInTheProgram, APanelMadeAfterStartUpTakesTheBalloonsAsSet)
+{
+    SettingsRecord saved;
+    saved.HelpBalloonsOn = 1;
+    ASSERT_TRUE(SaveSettings(ProgramFolder(root.path()), saved));
+    const auto program = startProgram();
+    FrmMain& window = *program->mainWindow();
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("lblTotalWon11")), nullptr);
+
+    test::WindowPointer pointer(program->mainHost());
+    pointer.click(window.imgButLayout);
+    auto* won = window.findChild<QWidget*>(QStringLiteral("lblTotalWon11"));
+    ASSERT_NE(won, nullptr);
+    EXPECT_TRUE(won->isVisible());
+    EXPECT_EQ(won->toolTip(), QStringLiteral(" Games Won "));
+    program->helpBalloons()->SetHelpBalloons(0);
+    EXPECT_TRUE(won->toolTip().isEmpty());
 }
 
 } // namespace

@@ -148,6 +148,11 @@ TEST_F(Placement, AtNinetySixDotsPerInchTheWindowKeepsItsDesign)
     EXPECT_EQ(window->lblNote->front()->geometry(), QRect(21, 748, 984, 15));
     EXPECT_EQ(window->imgbutStart->pos(), QPoint(609, 684));
     EXPECT_DOUBLE_EQ(window->lblScore->back()->font().pointSizeF(), 11.25);
+    // The profile is made when it is first opened.
+    quilmar::test::WindowPointer pointer(program->mainHost());
+    pointer.click(window->imgButMenu);
+    pointer.click(program->shellControls()->imgMenuProfile);
+    ASSERT_TRUE(profile().isVisible());
     EXPECT_EQ(profile().lblStatA[10]->front()->geometry(), QRect(300, 270, 107, 19));
     for (QLabel* bevel : profile().picBevel)
         EXPECT_TRUE(bevel->isVisibleTo(&profile())) << bevel->objectName().toStdString();

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <array>
 
@@ -85,6 +86,12 @@ QPixmap drawLayoutButtonPicture(int index)
 
 QPixmap drawGroupButton(int group, bool lit, bool expansion)
 {
+    // The scores panel and the layout chooser show the same buttons: each is
+    // drawn once and shared through the pixmap cache.
+    const QString key = QStringLiteral("quilmar-group-button-%1-%2-%3").arg(group).arg(lit).arg(expansion);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QPixmap picture = blank(QSize(30, 62));
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -92,6 +99,8 @@ QPixmap drawGroupButton(int group, bool lit, bool expansion)
     drawPlate(p, QRectF(0, 0, 30, 62), lit ? QColor(230, 190, 40) : base, 5);
     drawCaption(p, QRectF(0, 0, 30, 62), QString::number(group + 1), lit ? QColor(60, 30, 0) : QColor(235, 225, 200),
                 13, !lit);
+    p.end();
+    QPixmapCache::insert(key, picture);
     return picture;
 }
 
