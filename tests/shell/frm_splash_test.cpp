@@ -58,7 +58,8 @@ TEST_F(Splash, PlacedOnlyInWindowMode)
 }
 
 // The splash decodes its logo when it shows, its title only when the title
-// replaces the logo (letting the logo go), and lets the title go when it hides.
+// replaces the logo (letting the logo go), and lets the title go when it hides,
+// with its window and the window's picture of itself.
 TEST_F(Splash, HoldsEachPictureOnlyWhileItIsShown)
 {
     const ProgramFolder data(qEnvironmentVariable("QUILMAR_TEST_DATA"));
@@ -75,6 +76,9 @@ TEST_F(Splash, HoldsEachPictureOnlyWhileItIsShown)
     EXPECT_FALSE(splash->imgLogo()->holdsPicture());
     EXPECT_TRUE(splash->imgTitle()->holdsPicture());
     EXPECT_EQ(splash->imgTitle()->pixmap().size(), QSize(760, 500));
+    EXPECT_NE(host.windowHandle(), nullptr);
     splash->hideSplash();
     EXPECT_FALSE(splash->imgTitle()->holdsPicture());
+    EXPECT_EQ(host.windowHandle(), nullptr);
+    EXPECT_FALSE(host.testAttribute(Qt::WA_WState_Created));
 }
