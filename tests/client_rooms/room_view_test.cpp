@@ -110,6 +110,50 @@ TEST_F(RoomViewTest, TheTopmostTileUnderThePointerTakesThePress)
     EXPECT_EQ(state->SelectedTile, 2);
 }
 
+TEST_F(RoomViewTest, ALaterTilesTransparentMarginLetsThePointerThroughToTheTileBeneath)
+{
+    // The tile picture fills the lower left of its cell: a tile dealt later
+    // lies over its neighbour's edge with the transparent rest of its cell.
+    struct Case {
+        const char* what;
+        std::vector<Slot> places; // tile 1, then tile 2 over it
+        QPoint (*edgeOfTileOne)(QRect);
+    };
+    const std::vector<Case> cases = {
+        {"right margin over the left edge of the tile to the right",
+         {{12, 10, 0}, {10, 10, 0}},
+         [](QRect one) { return QPoint(one.left() + 2, one.center().y() + 5); }},
+        {"top margin over the bottom edge of the tile above",
+         {{10, 10, 0}, {10, 12, 0}},
+         [](QRect one) { return QPoint(one.center().x() - 5, one.bottom() - 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (state->GameInProgress)
+            clickAt(view.get(), centreOf(view->imgNew_End_Game, view.get())); // End
+        deal(c.places, {5, 6});
+        const QRect one = view->imgTile[1]->geometry();
+        const QRect two = view->imgTile[2]->geometry();
+        const QPoint edge = c.edgeOfTileOne(one);
+        ASSERT_TRUE(two.contains(edge));
+        ASSERT_EQ(shown(2).pixelColor(edge - two.topLeft()).alpha(), 0);
+        ASSERT_GT(shown(1).pixelColor(edge - one.topLeft()).alpha(), 0);
+
+        moveAt(view.get(), edge);
+        EXPECT_EQ(shown(1), cell(5, TileLook::Hover));
+        EXPECT_EQ(shown(2), cell(6, TileLook::Normal));
+        pressAt(view.get(), edge);
+        releaseAt(view.get(), edge);
+        EXPECT_EQ(state->SelectedTile, 1);
+        EXPECT_EQ(shown(1), cell(5, TileLook::Selected));
+        // Where tile 2's picture is, tile 2 takes the press.
+        pressAt(view.get(), two.center());
+        releaseAt(view.get(), two.center());
+        EXPECT_EQ(host.gameLines, Strings{"Pairs don't match"});
+        host.forget();
+    }
+}
+
 TEST_F(RoomViewTest, APairLeavesTheWindowAndTheCaptionsFollow)
 {
     deal(spacedTiles(4), {3, 3, 8, 8});

@@ -6,6 +6,7 @@
 #include "client/shell/ui/client_program.h"
 #include "client/shell/ui/frm_client_login.h"
 #include "client/shell/ui/frm_client_main.h"
+#include "common/random_range.h"
 #include "platform/display_switch.h"
 #include "platform/sound_player.h"
 #include "tests/client_support/link_fakes.h"
@@ -125,6 +126,7 @@ class ClientProgramTest : public testing::Test
         p.expectedLayoutSum = layoutSum();
         p.launcher = &launcher;
         p.downloadFolder = downloads;
+        p.random = random;
         return p;
     }
 
@@ -145,6 +147,7 @@ class ClientProgramTest : public testing::Test
     QByteArray updateServer; // the update server's address
     QString downloads;       // the update's private download folder
     fixtures::CapturingLauncher launcher;
+    RandomSource* random = nullptr; // the room game's draws: the clock's unless a test scripts them
     online::RecordingMessageBoxes messages;
     FixedDesktopScreen desktop{QSize(1920, 1080), 96};
     RecordingDisplaySwitch display;

@@ -5,6 +5,7 @@
 #include "common/tile_looks.h"
 #include "platform/panel_style.h"
 
+#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtDebug>
@@ -202,8 +203,23 @@ void RoomView::loadSheet()
         clpTileSet_.setPicture(drawPlainRoomTileSheet());
     }
     loadedSheetTag_ = tag;
+    cellMasks_.assign(static_cast<std::size_t>(TileSheetRows * TileSheetColumns), std::nullopt);
     for (Shown& shown : shown_)
         shown.cell = -2;
+}
+
+const QRegion& RoomView::cellMask(int cell)
+{
+    static const QRegion whole(0, 0, RoomTileWidget::Size, RoomTileWidget::Size);
+    if (cell < 0 || cell >= static_cast<int>(cellMasks_.size()))
+        return whole;
+    std::optional<QRegion>& mask = cellMasks_[static_cast<std::size_t>(cell)];
+    if (!mask) {
+        const QPixmap picture = clpTileSet_.cell(cell);
+        const QBitmap opaque = picture.hasAlphaChannel() ? picture.mask() : QBitmap();
+        mask = opaque.isNull() ? whole : QRegion(opaque);
+    }
+    return *mask;
 }
 
 void RoomView::render()
@@ -230,6 +246,7 @@ void RoomView::renderTiles()
         }
         if (tile.PictureCell != shown.cell) {
             widget.setPixmap(clpTileSet_.cell(tile.PictureCell));
+            widget.setMask(cellMask(tile.PictureCell));
             shown.cell = tile.PictureCell;
         }
         if (tile.Enabled != shown.enabled) {

@@ -14,10 +14,13 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quilmar::online
 {
@@ -27,7 +30,8 @@ int roomMouseButton(Qt::MouseButton button);
 
 // One element of imgTile(0..288): a 60 x 60 picture that reports a press
 // (any button) and the pointer moving over it, with its index. A hidden or
-// disabled image takes neither.
+// disabled image takes neither. Only its picture's opaque pixels take the
+// pointer: a tile's transparent margin lets it through to the tile beneath.
 class RoomTileWidget : public QLabel
 {
     Q_OBJECT
@@ -128,6 +132,8 @@ class RoomView : public QWidget
 
     RoomControl* addControl(const char* name, int x, int y, int width, int height);
     void loadSheet();
+    // The opaque pixels of a sheet cell, made once per sheet.
+    const QRegion& cellMask(int cell);
     void renderTiles();
     void renderControls();
 
@@ -136,6 +142,7 @@ class RoomView : public QWidget
     RoomViewPictures pictures_;
     QPixmap background_;
     PictureSheet clpTileSet_;
+    std::vector<std::optional<QRegion>> cellMasks_;
     std::string loadedSheetTag_;
     std::array<Shown, RoomBoardState::TileCount + 1> shown_{};
     bool toolsEnabledShown_ = false;

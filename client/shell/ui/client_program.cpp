@@ -378,7 +378,8 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
     for (const auto& [name, picture] : drawRoomsArt())
         art_.add(name, picture);
     roomBoard_ = std::make_unique<RoomBoardState>();
-    random_ = std::make_unique<ClockRandom>();
+    if (!ports_.random)
+        random_ = std::make_unique<ClockRandom>();
     logInHost_ = std::make_unique<LogInAdapter>(*this);
     mainHostCalls_ = std::make_unique<MainAdapter>(*this);
     startupHost_ = std::make_unique<StartupAdapter>(*this);
@@ -450,9 +451,9 @@ void ClientProgram::prepareRoomsSide()
                                  main_->picPlayerArea, main_layout::PlayerArea.topLeft(),
                                  main_->picChatArea,   main_layout::ChatArea.topLeft()};
     rooms_ = std::make_unique<RoomsSide>(
-        RoomsStates{state_.lobby, state_.players, state_.chat, *roomBoard_}, *roomsShell_, *random_, places,
-        [this](const QString& name) { return art_.picture(name); }, folder_, clientFixedFont(), std::move(filterWords),
-        std::move(countries), ports_.timerMode);
+        RoomsStates{state_.lobby, state_.players, state_.chat, *roomBoard_}, *roomsShell_,
+        ports_.random ? *ports_.random : *random_, places, [this](const QString& name) { return art_.picture(name); },
+        folder_, clientFixedFont(), std::move(filterWords), std::move(countries), ports_.timerMode);
     connect(main_, &FrmClientMain::keyDown, rooms_.get(), &RoomsSide::keyDown);
     setRoomsSide(&rooms_->rooms(), &rooms_->rooms());
 }

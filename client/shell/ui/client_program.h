@@ -55,6 +55,7 @@ struct ClientPorts {
     std::optional<std::uint32_t> expectedLayoutSum;
     UpdateLauncher* launcher = nullptr; // starts the update program (default: a detached process)
     QString downloadFolder;             // the update's downloads (default: PrivateDownloadFolder())
+    RandomSource* random = nullptr;     // the room game's draws (default: seeded from the clock)
 };
 
 // The online client: its state, the log-in window and the main window, the
