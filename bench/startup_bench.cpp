@@ -5,7 +5,10 @@
 // - PeakMemory: the most memory held resident (VmHWM) once the main window
 //   is up, against the bare window of the same size;
 // - ExitTime: from the close label's click to the end of the process, with
-//   the music playing.
+//   the music playing;
+// - ClientFirstWindow: from starting the online client to its log-in
+//   window's first paint (after its update check, refused at once), against
+//   the game's splash.
 // Other work on the machine adds to the times: the minimum of the runs is
 // the figure to compare. The probes run on the platform this benchmark runs
 // on (offscreen unless QT_QPA_PLATFORM says otherwise).
@@ -88,6 +91,41 @@ void FirstWindow(benchmark::State& state)
     state.counters["splash_per_bare"] = splashMin / bareMin;
 }
 BENCHMARK(FirstWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// A throw-away program folder of the online client: its generated DATA, and
+// an update server on a loopback port where nothing listens.
+struct ClientFolderCopy {
+    ClientFolderCopy()
+    {
+        QFile::link(QStringLiteral(QUILMAR_BENCH_CLIENT_DIR "/DATA"), dir.filePath(QStringLiteral("DATA")));
+        QFile ini(dir.filePath(QStringLiteral("Quilmar-Online.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[Server]\nUpdateServer=http://127.0.0.1:1/\n");
+    }
+    QTemporaryDir dir;
+};
+
+void ClientFirstWindow(benchmark::State& state)
+{
+    ProgramFolderCopy game;
+    ClientFolderCopy client;
+    double splashMin = std::numeric_limits<double>::max(), logInMin = splashMin;
+    for (auto _ : state) {
+        const auto splash = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("splash"), game.dir.path()});
+        const auto logIn = runProbe(QStringLiteral(CLIENT_PROBE), {QStringLiteral("login"), client.dir.path()});
+        if (!splash || !logIn || logIn->line != "shown") {
+            state.SkipWithError("a probe did not report its first window");
+            return;
+        }
+        splashMin = std::min(splashMin, splash->untilLine);
+        logInMin = std::min(logInMin, logIn->untilLine);
+        state.SetIterationTime(logIn->untilLine);
+    }
+    state.counters["splash_min_ms"] = splashMin * 1e3;
+    state.counters["login_min_ms"] = logInMin * 1e3;
+    state.counters["login_per_splash"] = logInMin / splashMin;
+}
+BENCHMARK(ClientFirstWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void PeakMemory(benchmark::State& state)
 {

@@ -62,6 +62,15 @@ QImage loadPicture(const QString& path)
         if (!image.isNull())
             return image;
     }
+    // A PNG goes straight to the built-in reader: guessing the format of a
+    // file without an extension would look through the image plugins first.
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    if (file.isOpen() && file.peek(pngSignature.size()) == pngSignature) {
+        QImageReader reader(&file, QByteArrayLiteral("png"));
+        QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
     file.close();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);

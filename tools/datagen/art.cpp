@@ -118,6 +118,8 @@ bool savePicture(const QImage& image, const QString& path, const char* format)
     static const bool haveJpeg = QImageWriter::supportedImageFormats().contains("jpeg");
     if (qstrcmp(format, "JPEG") == 0 && haveJpeg)
         return image.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 90);
+    if (qstrcmp(format, "PPM") == 0)
+        return image.convertToFormat(QImage::Format_RGB32).save(path, "PPM");
     // A middle zlib level: well packed without making the build wait.
     return image.save(path, "PNG", 40);
 }

@@ -54,8 +54,9 @@ QPainterPath fitPath(const QPainterPath& path, const QRectF& box);
 // a capital letter fills the box's height, a wider text is shrunk to its width.
 QPainterPath textPath(const QString& text, const QRectF& box, bool serif = false);
 
-// Saves a picture; format "PNG" or "JPEG" (a JPEG writer that is missing falls
-// back to PNG, which every loader reads). Creates the folder when needed.
+// Saves a picture; format "PNG", "JPEG" (a JPEG writer that is missing falls
+// back to PNG, which every loader reads) or "PPM" (binary, read without the
+// image plugins). Creates the folder when needed.
 bool savePicture(const QImage& image, const QString& path, const char* format);
 
 // Runs job(0) .. job(count - 1) on a few threads; true when every job did.

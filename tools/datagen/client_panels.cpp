@@ -311,7 +311,9 @@ bool writeClientPanels(const Target& target)
             look::paintWell(p, L::Country);
             p.end();
         }
-        ok = art::savePicture(panel, dataPath(target.client, QStringLiteral("000/PAN"), i), "PNG") && ok;
+        // A binary PPM: the client reads these before its first window shows,
+        // and reads a PPM directly, without the image-format plugins.
+        ok = art::savePicture(panel, dataPath(target.client, QStringLiteral("000/PAN"), i), "PPM") && ok;
     }
     return ok;
 }

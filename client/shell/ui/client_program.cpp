@@ -375,8 +375,6 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
         countries_ << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
     drawShellArt(art_);
-    for (const auto& [name, picture] : drawRoomsArt())
-        art_.add(name, picture);
     roomBoard_ = std::make_unique<RoomBoardState>();
     if (!ports_.random)
         random_ = std::make_unique<ClockRandom>();
@@ -409,6 +407,9 @@ void ClientProgram::loadMainWindow()
 {
     if (main_)
         return;
+    // The rooms side's pictures: drawn here, after the log-in window shows.
+    for (const auto& [name, picture] : drawRoomsArt())
+        art_.add(name, picture);
     auto* frame = new FrmClientMain(*mainHostCalls_, art_, folder_, state_.shell, *display_, *desktop_, *sound_, pump_);
     mainHost_ = std::make_unique<StageHost>(frame);
     main_ = frame;

@@ -1,0 +1,85 @@
+// The online client's own start, as main() runs it, with a report to the
+// start-up benchmark when its log-in window is first painted.
+//   client_probe login FOLDER   prints "shown" when the log-in window's first paint arrives
+// Main draws the log-in window before it reads the room layouts and loads
+// the main window, and returns only after those: the report comes from the
+// paint itself, not from the event loop after Main.
+// FOLDER is a program folder of the client; its update server should refuse
+// at once (a loopback port where nothing listens), so the figure is the
+// client's own work. Message boxes are recorded, never shown, and the
+// desktop is taken to be at the client's 96 dots per inch.
+
+#include "client/shell/message_boxes.h"
+#include "client/shell/ui/client_program.h"
+#include "client/shell/ui/frm_client_login.h"
+#include "platform/display_switch.h"
+#include "probe_report.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstring>
+
+using namespace quilmar;
+
+namespace
+{
+
+// Reports "shown" when the first paint event of the log-in window arrives,
+// and ends the event loop once it runs.
+class LogInPainted final : public QObject
+{
+  public:
+    explicit LogInPainted(std::function<QWidget*()> window) : window_(std::move(window))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool reported = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (reported || event->type() != QEvent::Paint)
+            return false;
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !window_() || widget->window() != window_())
+            return false;
+        reported = true;
+        probe::report("shown");
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        return false;
+    }
+
+  private:
+    std::function<QWidget*()> window_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3 || std::strcmp(argv[1], "login") != 0) {
+        std::fputs("usage: client_probe login FOLDER\n", stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    online::RecordingMessageBoxes messages;
+    FixedDesktopScreen desktop(QSize(1920, 1080), online::DesignDotsPerInch);
+    online::ClientPorts ports;
+    ports.messages = &messages;
+    ports.desktop = &desktop;
+    ports.lockPath = QDir(folder).filePath(QStringLiteral("client.lock"));
+    ports.downloadFolder = folder;
+    ports.endProgram = [](int code) { QCoreApplication::exit(code); };
+
+    online::ClientProgram program{ProgramFolder(folder), ports};
+    LogInPainted painted([&]() -> QWidget* { return program.logInWindow(); });
+    if (!program.Main()) {
+        probe::report(messages.shown.empty() ? "failed" : messages.shown.front().text.c_str());
+        return 1;
+    }
+    if (!painted.reported) // not painted inside Main: the event loop paints it
+        return app.exec();
+    return 0;
+}
