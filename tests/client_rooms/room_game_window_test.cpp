@@ -13,6 +13,7 @@
 #include "common/tile_looks.h"
 #include "platform/picture_sheet.h"
 #include "room_game_fakes.h"
+#include "tests/client_support/standin_server.h"
 
 namespace quilmar::test
 {
@@ -242,6 +243,76 @@ TEST_F(RoomGameWindowTest, EndGameIsReportedOnlyAboveTheListedScore)
     click(view().imgNew_End_Game);
     EXPECT_EQ(sent(), Strings{bytes({106, 1}) + "0010"});
     EXPECT_EQ(view().lblScore_Quilmar->caption(), "O");
+}
+
+// The same client over a real loopback connection to the stand-in game
+// server: what the server reads is what the room game sent.
+class RoomGameOverTheWireTest : public ClientProgramTest
+{
+  protected:
+    void SetUp() override
+    {
+        ClientProgramTest::SetUp();
+        if (IsSkipped())
+            return;
+        random = &draws;
+        port = &socket;
+        ASSERT_TRUE(server.listen());
+        serverAt(server.port());
+        QFile::copy(QStringLiteral(QUILMAR_CLIENT_DATA_DIR "/DATA/001/TS0004"),
+                    path(QStringLiteral("DATA/001/TS0004")));
+        online::LogInSettings saved;
+        saved.SavedAccountName = "Zarek";
+        saved.SavedPassword = "secret";
+        saved.RetainPassword = 1;
+        saveLogIn(saved);
+    }
+    // Waits for `done`, ending each text message at the stream's quiet gap.
+    bool waitFor(const std::function<bool()>& done)
+    {
+        return fixtures::waitUntil(
+            [&] {
+                if (program->link().tmrQuietGap.isEnabled())
+                    program->link().tmrQuietGap.tick();
+                return done();
+            },
+            10000);
+    }
+    QByteArray wire(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+    fixtures::StandinGameServer server;
+    SocketTcpPort socket;
+    ScriptedRandom draws;
+};
+
+TEST_F(RoomGameOverTheWireTest, AWonGameReachesTheServerAsItsBytes)
+{
+    std::vector<RoomFields> rooms(24);
+    rooms[Room - 1] = {RoomExperience, 300, Level, 3, 0};
+    server
+        .skip(34) // the log-in
+        .send(wire(lobbyStateMessage(rooms)))
+        .expect(wire(bytes({0x68, 0x01, 0x00, Room})))
+        .send(wire(playerList({playerRecord("Zarek", ListedScore, 5)})))
+        .expect(wire(bytes({105, 1}) + "0065" + "3"));
+    for (int entry : {2, 37, 4, 39})
+        draws.push(drawOfEntry(entry));
+
+    start();
+    ASSERT_EQ(program->outcome(), online::MainOutcome::Running);
+    clickOn(logIn().imgMEMBER_Log_In);
+    ASSERT_TRUE(waitFor([&] { return program->mainHost() && program->mainHost()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->mainHost()));
+    writeLevel(program->roomBoard().Layouts, Level, spacedTiles(4));
+
+    online::RoomsSide& side = *program->roomsSide();
+    WindowPointer player(program->mainHost());
+    player.click(side.lobbyView().imgLobby_Thumb[Room]);
+    ASSERT_TRUE(waitFor([&] { return program->state().players.OwnCredits == 5; }));
+    for (int tile : {1, 37, 3, 39})
+        player.click(side.roomView().imgTile[static_cast<std::size_t>(tile)]);
+    EXPECT_TRUE(server.waitFinished(10000)) << server.failures().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(program->state().players.OwnCredits, 8);
 }
 
 } // namespace
