@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace quilmar {
 
@@ -252,13 +253,10 @@ void FrmMain::render()
     const ScreenState& s = controller_->screen();
 
     if (changes.has(TileSheetPart) && !s.TileSheetFile.isEmpty()) {
-        if (!clips_.clpTileSet.load(folder_.path(s.TileSheetFile))) {
-            // Plain tiles keep a damaged data folder playable.
-            qWarning("Tile sheet %s could not be read; plain tiles are drawn", qPrintable(s.TileSheetFile));
-            clips_.clpTileSet.setPicture(
-                window_art::plainTileSheet(s.TileSheetFile == dataFileName(QStringLiteral("TS"), 0)));
-        }
-        // The tiles keep their pictures until they are drawn again.
+        // The old sheet goes now; the tiles keep their pictures until they
+        // are drawn again, from the new sheet.
+        clips_.clpTileSet.clear();
+        pendingTileSheet_ = s.TileSheetFile;
         shownCell_.fill(-2);
         shownPeekCell_ = -2;
     }
@@ -309,6 +307,18 @@ void FrmMain::render()
         drawTimers();
 }
 
+void FrmMain::decodeTileSheet()
+{
+    if (pendingTileSheet_.isEmpty())
+        return;
+    const QString file = std::exchange(pendingTileSheet_, QString());
+    if (!clips_.clpTileSet.load(folder_.path(file))) {
+        // Plain tiles keep a damaged data folder playable.
+        qWarning("Tile sheet %s could not be read; plain tiles are drawn", qPrintable(file));
+        clips_.clpTileSet.setPicture(window_art::plainTileSheet(file == dataFileName(QStringLiteral("TS"), 0)));
+    }
+}
+
 void FrmMain::drawTile(int index)
 {
     if (index < 0 || index > BoardModel::TileCount)
@@ -316,8 +326,17 @@ void FrmMain::drawTile(int index)
     const Tile& tile = board_.imgTile[index];
     TileImage* image = imgTile[index];
     if (shownCell_[index] != tile.PictureCell) {
-        image->setPixmap(tile.PictureCell >= 0 ? clips_.clpTileSet.cell(tile.PictureCell) : QPixmap());
-        shownCell_[index] = tile.PictureCell;
+        const bool shows = index == 0 ? image->isVisibleTo(picBoard) : tile.Visible;
+        if (tile.PictureCell >= 0 && !shows && !pendingTileSheet_.isEmpty()) {
+            // A hidden tile takes its picture from the new sheet when it
+            // shows; until then it holds none.
+            image->setPixmap(QPixmap());
+        } else {
+            if (tile.PictureCell >= 0)
+                decodeTileSheet();
+            image->setPixmap(tile.PictureCell >= 0 ? clips_.clpTileSet.cell(tile.PictureCell) : QPixmap());
+            shownCell_[index] = tile.PictureCell;
+        }
     }
     const QPoint at(qRound(tile.Left), qRound(tile.Top));
     if (image->pos() != at)
@@ -391,6 +410,8 @@ void FrmMain::drawTools()
     const ScreenState& s = controller_->screen();
     GamePanel* finesse = picGamePanel[1];
     if (shownPeekCell_ != s.PeekTileCell) {
+        if (s.PeekTileCell >= 0)
+            decodeTileSheet();
         finesse->imgPeekTile->setPixmap(s.PeekTileCell >= 0 ? clips_.clpTileSet.cell(s.PeekTileCell) : QPixmap());
         shownPeekCell_ = s.PeekTileCell;
     }

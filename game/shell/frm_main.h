@@ -62,7 +62,15 @@ public:
     GameState& game() { return game_; }
     Options& options() { return options_; }
     LayoutState& layoutState() { return layout_; }
-    FrmClips& clips() { return clips_; }
+    // The picture sheets; the tile sheet is decoded here if it waits to be.
+    FrmClips& clips()
+    {
+        decodeTileSheet();
+        return clips_;
+    }
+    // Whether the tile sheet is held decoded (it is decoded when a tile first
+    // shows, not before).
+    bool holdsTileSheet() const { return pendingTileSheet_.isEmpty() && !clips_.clpTileSet.isNull(); }
     ButtonState& buttonState() { return buttonState_; }
 
     // Draws what the rules changed since the last drawing: only the changed
@@ -123,6 +131,9 @@ private:
     void setupTools(); // frm_main_tools.cpp: tool and word buttons, tmrPause, name-box keys
 
     void drawTile(int index);
+    // A new tile sheet is decoded when a tile first needs it: before the
+    // first deal the board shows none, and the sheet is not held.
+    void decodeTileSheet();
     void restackTiles();
     void drawNote();
     void drawButtons();
@@ -142,6 +153,7 @@ private:
     std::unique_ptr<BoardController> controller_;
     std::array<int, BoardModel::TileCount + 1> shownCell_{};
     int shownPeekCell_ = -1;
+    QString pendingTileSheet_; // the sheet's file, until it is decoded
     bool rendering_ = false;
 };
 

@@ -162,6 +162,29 @@ TEST_F(WholeProgram, HiddenPanelsHoldNoPicturesUntilTheyOpen)
     EXPECT_FALSE(shell.picContainer->holdsPicture());
 }
 
+// The tile sheet is decoded when the first tiles show, by the deal of the
+// Start button, and they show its cells.
+TEST_F(WholeProgram, TheTileSheetIsDecodedWhenTheFirstTilesShow)
+{
+    auto program = startProgram();
+    FrmMain& window = *program->mainWindow();
+    EXPECT_FALSE(window.holdsTileSheet());
+
+    clickAt(window, QPoint(609 + 46, 684 + 14)); // Start
+    ASSERT_TRUE(window.holdsTileSheet());
+    int shown = 0;
+    for (int i = 1; i <= BoardModel::TileCount; ++i) {
+        const Tile& tile = window.board().imgTile[i];
+        if (!tile.Visible)
+            continue;
+        ++shown;
+        ASSERT_GE(tile.PictureCell, 0) << i;
+        EXPECT_EQ(window.imgTile[i]->pixmap().toImage(), window.clips().clpTileSet.cell(tile.PictureCell).toImage())
+            << i;
+    }
+    EXPECT_GT(shown, 0);
+}
+
 // The program's windows go with the program, also the splash that its title
 // tick let go for later, so none is left for after the application object.
 TEST_F(WholeProgram, ItsWindowsGoWithTheProgram)
