@@ -4,17 +4,27 @@
 #include <QImageReader>
 
 #include <cctype>
+#include <optional>
 
 namespace quilmar {
 
 namespace {
 
 // "P6 <width> <height> <maximum>" and one blank, then the RGB bytes; comments
-// ("#" to the end of a line) may stand between the fields. A null image when
-// the header or the size is wrong, so the general reader can have a go.
-QImage readBinaryPpm(QFile& file)
+// ("#" to the end of a line) may stand between the fields. The size and
+// where the bytes start, or nothing when the header or the file's length is
+// wrong, so the general reader can have a go.
+struct PpmHeader {
+    int width = 0;
+    int height = 0;
+    qint64 dataStart = 0;
+};
+
+std::optional<PpmHeader> readPpmHeader(QFile& file)
 {
     const QByteArray head = file.peek(512);
+    if (!head.startsWith("P6"))
+        return std::nullopt;
     qsizetype at = 2;
     const auto field = [&]() -> long {
         while (at < head.size() && (std::isspace(static_cast<unsigned char>(head[at])) || head[at] == '#')) {
@@ -33,23 +43,38 @@ QImage readBinaryPpm(QFile& file)
     const long width = field(), height = field(), maximum = field();
     if (width <= 0 || height <= 0 || maximum != 255 || at >= head.size() ||
         !std::isspace(static_cast<unsigned char>(head[at])))
-        return {};
+        return std::nullopt;
     const qint64 pixels = qint64(width) * height;
-    if (file.size() - (at + 1) != pixels * 3 || !file.seek(at + 1))
+    if (file.size() - (at + 1) != pixels * 3)
+        return std::nullopt;
+    return PpmHeader{int(width), int(height), at + 1};
+}
+
+QImage readBinaryPpm(QFile& file)
+{
+    const std::optional<PpmHeader> header = readPpmHeader(file);
+    if (!header || !file.seek(header->dataStart))
         return {};
+    const int width = header->width, height = header->height;
     // Read a line at a time into the image's own lines: the file's bytes are
     // never held whole beside the picture.
-    QImage image(int(width), int(height), QImage::Format_RGB32);
-    QByteArray rgb(width * 3, Qt::Uninitialized);
-    for (int y = 0; y < int(height); ++y) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QByteArray rgb(qsizetype(width) * 3, Qt::Uninitialized);
+    for (int y = 0; y < height; ++y) {
         if (file.read(rgb.data(), rgb.size()) != rgb.size())
             return {};
         const auto* from = reinterpret_cast<const uchar*>(rgb.constData());
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < int(width); ++x, from += 3)
+        for (int x = 0; x < width; ++x, from += 3)
             line[x] = 0xff000000u | QRgb(from[0]) << 16 | QRgb(from[1]) << 8 | from[2];
     }
     return image;
+}
+
+const QByteArray& pngSignature()
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    return signature;
 }
 
 } // namespace
@@ -64,8 +89,7 @@ QImage loadPicture(const QString& path)
     }
     // A PNG goes straight to the built-in reader: guessing the format of a
     // file without an extension would look through the image plugins first.
-    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
-    if (file.isOpen() && file.peek(pngSignature.size()) == pngSignature) {
+    if (file.isOpen() && file.peek(pngSignature().size()) == pngSignature()) {
         QImageReader reader(&file, QByteArrayLiteral("png"));
         QImage image = reader.read();
         if (!image.isNull())
@@ -75,6 +99,19 @@ QImage loadPicture(const QString& path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();
+}
+
+bool pictureLooksReadable(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // A whole binary PPM is known from its header and length; anything else
+    // is decoded to be sure.
+    if (readPpmHeader(file))
+        return true;
+    file.close();
+    return !loadPicture(path).isNull();
 }
 
 QPixmap loadPixmap(const QString& path) { return QPixmap::fromImage(loadPicture(path)); }

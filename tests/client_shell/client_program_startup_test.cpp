@@ -1,10 +1,15 @@
 #include "client_program_fixture.h"
 
 #include "client/rooms/room_board_state.h"
+#include "client/shell/ui/client_look.h"
+#include "client/shell/ui/login_layout.h"
+#include "platform/picture_sheet.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLockFile>
+
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,15 +128,73 @@ TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(StartUp, AMissingPanelPictureEndsWithAClearMessage)
+TEST_F(StartUp, AMissingOrDamagedPanelPictureEndsWithAClearMessage)
 {
-    QFile::remove(path(QStringLiteral("DATA/000/PAN0006")));
+    // Panels are decoded when they first show, so their files are checked
+    // at start, a damaged one as surely as a missing one.
+    const QString panel = QStringLiteral("DATA/000/PAN0006");
+    const QByteArray whole = [&] {
+        QFile f(path(panel));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(whole.isEmpty());
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> bytes; // none: the file is removed
+    };
+    const std::vector<Case> cases = {
+        {"missing", std::nullopt},
+        {"empty", QByteArray()},
+        {"cut short", whole.left(whole.size() / 2)},
+        {"not a picture", QByteArray("P6 junk junk junk\n")},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path(panel));
+        if (c.bytes) {
+            QFile f(path(panel));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(*c.bytes), c.bytes->size());
+        }
+        messages.shown.clear();
+        ends.clear();
+        start();
+        EXPECT_EQ(program->outcome(), MainOutcome::MissingFile) << c.what;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown[0].title, "Error");
+        EXPECT_NE(messages.shown[0].text.find("PAN0006"), std::string::npos) << messages.shown[0].text;
+        EXPECT_EQ(ends, std::vector<int>{1}) << c.what;
+        program.reset();
+    }
+}
+
+TEST_F(StartUp, EachPanelShowsItsPictureAndItsButtonsTheirsWhenItFirstShows)
+{
     start();
-    EXPECT_EQ(program->outcome(), MainOutcome::MissingFile);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, "Error");
-    EXPECT_NE(messages.shown[0].text.find("PAN0006"), std::string::npos) << messages.shown[0].text;
-    EXPECT_EQ(ends, std::vector<int>{1});
+    ASSERT_EQ(program->outcome(), MainOutcome::Running);
+    for (int n = 0; n < LogInPanelCount; ++n) {
+        logIn().showPanel(n);
+        const QString file = path(QStringLiteral("DATA/000/PAN%1").arg(n, 4, 10, QLatin1Char('0')));
+        EXPECT_EQ(logIn().picLogIn[n]->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  loadPicture(file).convertToFormat(QImage::Format_RGB32))
+            << n;
+        const auto buttons = logIn().picLogIn[n]->findChildren<PictureButton*>();
+        for (const PictureButton* button : buttons)
+            EXPECT_EQ(button->pixmap().toImage(), program->art().picture(button->objectName()).toImage())
+                << n << " " << button->objectName().toStdString();
+    }
+    for (const QLabel* segment : logIn().imgBar_Green)
+        EXPECT_FALSE(segment->pixmap().isNull());
+}
+
+TEST(LogInPanelLook, TheRetainCaptionFitsBesideItsBoxInsideThePanel)
+{
+    // The caption and its shadow a pixel to the right, whole, and clear of
+    // the panel's trim.
+    const QFontMetricsF metrics(look::face(login_layout::RetainCaptionPixels, false));
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Remember my password")) + 1,
+              login_layout::RetainCaption.width());
+    EXPECT_GT(login_layout::RetainCaption.left(), login_layout::RetainBox.right());
+    EXPECT_LE(login_layout::RetainCaption.right(), login_layout::WindowSize.width() - 8);
 }
 
 TEST_F(StartUp, AMissingLayoutFileEndsWithAClearMessage)

@@ -196,7 +196,7 @@ QImage renderPanel(const PanelDesign& design)
     if (design.retainBox) {
         look::paintWell(p, QRectF(L::RetainBox).adjusted(-1, -1, 1, 1));
         look::shadowText(p, L::RetainCaption, QStringLiteral("Remember my password"), look::Caption,
-                         look::face(11, false), Qt::AlignLeft | Qt::AlignVCenter);
+                         look::face(L::RetainCaptionPixels, false), Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (!design.note.isEmpty()) {
         p.setFont(look::face(11, false));

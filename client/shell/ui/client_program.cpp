@@ -202,7 +202,7 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
     }
     LayoutCheck loadLayouts() override
     {
-        RoomLayouts& layouts = p_.roomBoard_->Layouts;
+        RoomLayouts& layouts = p_.roomBoard().Layouts;
         const LayoutFilesRead read = LoadLayouts(p_.folder_, layouts);
         LayoutCheck check;
         check.fileFound = read.layoutBytes > 0;
@@ -226,7 +226,7 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
         p_.state_.chat.ChatPage = 1;
         p_.state_.chat.FilterOn = true;
         p_.state_.chat.FilterMask = MakeFilterMask();
-        p_.roomBoard_->GameKind = GameKindTiles;
+        p_.roomBoard().GameKind = GameKindTiles;
     }
 
   private:
@@ -375,7 +375,6 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
         countries_ << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
     drawShellArt(art_);
-    roomBoard_ = std::make_unique<RoomBoardState>();
     if (!ports_.random)
         random_ = std::make_unique<ClockRandom>();
     logInHost_ = std::make_unique<LogInAdapter>(*this);
@@ -401,6 +400,13 @@ bool ClientProgram::Main()
     if (outcome_ != MainOutcome::Running)
         end(1);
     return outcome_ == MainOutcome::Running;
+}
+
+RoomBoardState& ClientProgram::roomBoard()
+{
+    if (!roomBoard_)
+        roomBoard_ = std::make_unique<RoomBoardState>();
+    return *roomBoard_;
 }
 
 void ClientProgram::loadMainWindow()
@@ -452,7 +458,7 @@ void ClientProgram::prepareRoomsSide()
                                  main_->picPlayerArea, main_layout::PlayerArea.topLeft(),
                                  main_->picChatArea,   main_layout::ChatArea.topLeft()};
     rooms_ = std::make_unique<RoomsSide>(
-        RoomsStates{state_.lobby, state_.players, state_.chat, *roomBoard_}, *roomsShell_,
+        RoomsStates{state_.lobby, state_.players, state_.chat, roomBoard()}, *roomsShell_,
         ports_.random ? *ports_.random : *random_, places, [this](const QString& name) { return art_.picture(name); },
         folder_, clientFixedFont(), std::move(filterWords), std::move(countries), ports_.timerMode);
     connect(main_, &FrmClientMain::keyDown, rooms_.get(), &RoomsSide::keyDown);

@@ -88,8 +88,9 @@ class ClientProgram : public QObject, public ShellServices
     // The lobby, the player list, the chat and the room view in the main
     // window; null until the main window has loaded.
     RoomsSide* roomsSide() const { return rooms_.get(); }
-    // The room board: the room layouts are read into it at start-up.
-    RoomBoardState& roomBoard() { return *roomBoard_; }
+    // The room board: the room layouts are read into it at start-up, after
+    // the log-in window shows (its megabytes are made on first use).
+    RoomBoardState& roomBoard();
 
     ClientState& state() { return state_; }
     FrmClientLogIn* logInWindow() const { return logIn_; }

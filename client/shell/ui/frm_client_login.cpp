@@ -253,7 +253,7 @@ PictureButton* FrmClientLogIn::makeButton(int panel, const char* name, QRect pla
 {
     auto* button = new PictureButton(buttons_, picLogIn[panel]);
     button->setObjectName(QString::fromLatin1(name));
-    button->setPicture(art_.picture(QString::fromLatin1(name)));
+    pendingButtons_.push_back({panel, button, name});
     button->place(place.x(), place.y(), place.width(), place.height());
     return button;
 }
@@ -431,12 +431,29 @@ QString FrmClientLogIn::loadPanelPictures(const std::function<QString(int)>& pat
 {
     for (int i = 0; i < LogInPanelCount; ++i) {
         const QString path = pathOf(i);
-        const QImage picture = loadPicture(path);
-        if (picture.isNull())
+        if (!pictureLooksReadable(path))
             return path;
-        picLogIn[i]->setPixmap(QPixmap::fromImage(picture));
+        panelPaths_[static_cast<std::size_t>(i)] = path;
     }
     return {};
+}
+
+void FrmClientLogIn::preparePanel(int n)
+{
+    auto& ready = panelReady_[static_cast<std::size_t>(n)];
+    if (ready)
+        return;
+    ready = true;
+    if (const QString& path = panelPaths_[static_cast<std::size_t>(n)]; !path.isEmpty())
+        picLogIn[n]->setPixmap(QPixmap::fromImage(loadPicture(path)));
+    for (const PendingButton& pending : pendingButtons_)
+        // A picture set meanwhile (the grey patch button) stays.
+        if (pending.panel == n && pending.button->pixmap().isNull())
+            pending.button->setPicture(art_.picture(QString::fromLatin1(pending.name)));
+    std::erase_if(pendingButtons_, [n](const PendingButton& pending) { return pending.panel == n; });
+    if (n == PanelUpdateRequired)
+        for (QLabel* segment : imgBar_Green)
+            segment->setPixmap(art_.picture(QStringLiteral("imgBar_Green")));
 }
 
 void FrmClientLogIn::Form_Load()
@@ -446,8 +463,6 @@ void FrmClientLogIn::Form_Load()
     setFixedSize(L::WindowSize);
     for (LogInPanelBox* panel : picLogIn)
         panel->move(0, 0);
-    for (QLabel* segment : imgBar_Green)
-        segment->setPixmap(art_.picture(QStringLiteral("imgBar_Green")));
     lblStatus_Bad1->setColour(BadRed);
     if (host_.retainPassword())
         setRetainLook(true);
@@ -479,6 +494,7 @@ void FrmClientLogIn::showPanel(int n)
         if (i != n)
             picLogIn[i]->hide();
     if (n >= 0 && n < LogInPanelCount) {
+        preparePanel(n);
         picLogIn[n]->show();
         picLogIn[n]->raise();
         // The focus left with a hidden panel: the new panel takes it.

@@ -168,8 +168,10 @@ class FrmClientLogIn : public QWidget
     FrmClientLogIn(LogInHost& host, AccountState& account, const ClientArt& art, const QStringList& countries,
                    QWidget* parent = nullptr);
 
-    // Loads "\Data\000\PAN0000" to "PAN0008" from the picture files given
+    // Takes "\Data\000\PAN0000" to "PAN0008" from the picture files given
     // by `pathOf(i)`; returns the first path that is missing or unreadable.
+    // Each file is checked now and decoded when its panel first shows, as
+    // are the pictures of that panel's buttons.
     QString loadPanelPictures(const std::function<QString(int)>& pathOf);
     // The load handler: the saved log-in, the panels placed, the progress
     // segments, the error colour, the retain box and the saved name and
@@ -256,6 +258,8 @@ class FrmClientLogIn : public QWidget
     PictureButton* makeButton(int panel, const char* name, QRect place);
     LogInTextBox* makeBox(int panel, QRect place, int maxLength, bool password);
     void watchKeys(QWidget* widget);
+    // Gives panel n its picture and its buttons theirs, once, before it first shows.
+    void preparePanel(int n);
     void focusField(LogInField field, bool redMark);
 
     // The window sees every key first; only Esc does something.
@@ -290,6 +294,15 @@ class FrmClientLogIn : public QWidget
     QStringList countries_;
     ButtonState buttons_; // IsButtonDown
     QString retainTag_ = QStringLiteral("0");
+    // What each panel still needs before it first shows.
+    struct PendingButton {
+        int panel;
+        PictureButton* button;
+        const char* name;
+    };
+    std::vector<PendingButton> pendingButtons_;
+    std::array<QString, LogInPanelCount> panelPaths_;
+    std::array<bool, LogInPanelCount> panelReady_{};
 };
 
 } // namespace quilmar::online

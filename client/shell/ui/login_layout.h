@@ -35,9 +35,11 @@ inline constexpr QRect captionOf(QRect field)
 // taller than a text box.
 inline constexpr QRect Country(FieldLeft, 207, FieldWidth, 20);
 
-// The retain-password box and its caption on the log-in panel.
+// The retain-password box and its caption on the log-in panel; the caption
+// ends where the fields end, clear of the panel's trim.
 inline constexpr QRect RetainBox(22, 196, 11, 11);
-inline constexpr QRect RetainCaption(38, 193, 135, 17);
+inline constexpr QRect RetainCaption(38, 193, FieldLeft + FieldWidth - 38, 17);
+inline constexpr int RetainCaptionPixels = 10; // the whole caption fits its place at this size
 
 // Buttons: one full-width button a row.
 inline constexpr int ButtonLeft = 20;

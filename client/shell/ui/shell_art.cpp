@@ -187,7 +187,7 @@ struct ButtonPicture {
 void drawShellArt(ClientArt& art)
 {
     using look::Plate;
-    const std::array<ButtonPicture, 16> buttons = {{
+    static constexpr std::array<ButtonPicture, 16> buttons = {{
         {"imgMEMBER_Log_In", L::LogInButton, Plate::Primary, "Log In"},
         {"imgMEMBER_Update", L::ButtonRow1, Plate::Normal, "Member Account"},
         {"imgMEMBER_Create", L::ButtonRow2, Plate::Normal, "Create Account"},
@@ -206,20 +206,23 @@ void drawShellArt(ClientArt& art)
         {"imgOK_Patch", L::BottomButton, Plate::Primary, "OK"},
     }};
     for (const ButtonPicture& b : buttons)
-        art.add(QString::fromLatin1(b.name), button(b.place.size(), b.style, QString::fromLatin1(b.caption)));
-    art.add(QStringLiteral("imgCancel_Gray"),
-            button(L::AcceptPatchButton.size(), Plate::Grey, QStringLiteral("Updating")));
+        art.addDrawing(QString::fromLatin1(b.name), [size = b.place.size(), style = b.style, caption = b.caption] {
+            return button(size, style, QString::fromLatin1(caption));
+        });
+    art.addDrawing(QStringLiteral("imgCancel_Gray"),
+                   [] { return button(L::AcceptPatchButton.size(), Plate::Grey, QStringLiteral("Updating")); });
 
-    art.add(QStringLiteral("imgRetain(0)"), retainBox(false));
-    art.add(QStringLiteral("imgRetain(1)"), retainBox(true));
-    art.add(QStringLiteral("imgBar_Green"), greenSegment());
+    art.addDrawing(QStringLiteral("imgRetain(0)"), [] { return retainBox(false); });
+    art.addDrawing(QStringLiteral("imgRetain(1)"), [] { return retainBox(true); });
+    art.addDrawing(QStringLiteral("imgBar_Green"), greenSegment);
 
-    art.add(QStringLiteral("imgSpeaker_ON"), frameButton(M::imgSpeaker.size(), speakerOn));
-    art.add(QStringLiteral("imgSpeaker_OFF"), frameButton(M::imgSpeaker.size(), speakerOff));
-    art.add(QStringLiteral("imgWindow_Maximize"), frameButton(M::imgWindow_State.size(), maximize));
-    art.add(QStringLiteral("imgWindow_Restore"), frameButton(M::imgWindow_State.size(), restore));
-    art.add(QStringLiteral("imgHelp_Right"), pageButton(M::imgHelp_Page.size(), true));
-    art.add(QStringLiteral("imgHelp_Left"), pageButton(M::imgHelp_Page.size(), false));
+    art.addDrawing(QStringLiteral("imgSpeaker_ON"), [] { return frameButton(M::imgSpeaker.size(), speakerOn); });
+    art.addDrawing(QStringLiteral("imgSpeaker_OFF"), [] { return frameButton(M::imgSpeaker.size(), speakerOff); });
+    art.addDrawing(QStringLiteral("imgWindow_Maximize"),
+                   [] { return frameButton(M::imgWindow_State.size(), maximize); });
+    art.addDrawing(QStringLiteral("imgWindow_Restore"), [] { return frameButton(M::imgWindow_State.size(), restore); });
+    art.addDrawing(QStringLiteral("imgHelp_Right"), [] { return pageButton(M::imgHelp_Page.size(), true); });
+    art.addDrawing(QStringLiteral("imgHelp_Left"), [] { return pageButton(M::imgHelp_Page.size(), false); });
 }
 
 } // namespace quilmar::online
