@@ -199,6 +199,8 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
         p_.logIn_->show();
         p_.logIn_->activateWindow();
         p_.pump_.run();
+        // The hidden panels' controls wait until the window has been drawn.
+        p_.logIn_->buildOtherPanels();
     }
     LayoutCheck loadLayouts() override
     {
@@ -244,7 +246,7 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
     void ShowConnectingPanel() override { p_.logIn_->ShowConnectingPanel(); }
     AccountFields AccountFieldValues() const override
     {
-        const FrmClientLogIn& w = *p_.logIn_;
+        FrmClientLogIn& w = *p_.logIn_;
         AccountFields fields;
         fields.txtMain_Name = w.fieldText(LogInField::txtMain_Name);
         fields.txtMain_Pass = w.fieldText(LogInField::txtMain_Pass);

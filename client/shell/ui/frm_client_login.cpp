@@ -281,11 +281,20 @@ void FrmClientLogIn::build()
     }
     buildLogInPanel();
     buildConnectingPanel();
+}
+
+void FrmClientLogIn::buildOtherPanels()
+{
+    if (otherPanelsBuilt_)
+        return;
+    otherPanelsBuilt_ = true;
     buildMemberPanel();
     buildCreatePanel();
     buildChangePanel();
     buildResultPanels();
     buildUpdatePanels();
+    if (formLoaded_)
+        lblStatus_Bad1->setColour(BadRed);
 }
 
 void FrmClientLogIn::buildLogInPanel()
@@ -463,7 +472,9 @@ void FrmClientLogIn::Form_Load()
     setFixedSize(L::WindowSize);
     for (LogInPanelBox* panel : picLogIn)
         panel->move(0, 0);
-    lblStatus_Bad1->setColour(BadRed);
+    formLoaded_ = true;
+    if (lblStatus_Bad1)
+        lblStatus_Bad1->setColour(BadRed);
     if (host_.retainPassword())
         setRetainLook(true);
     txtMain_Name->setText(QString::fromLatin1(host_.savedAccountName()));
@@ -494,6 +505,8 @@ void FrmClientLogIn::showPanel(int n)
         if (i != n)
             picLogIn[i]->hide();
     if (n >= 0 && n < LogInPanelCount) {
+        if (n != PanelLogIn && n != PanelConnecting)
+            buildOtherPanels();
         preparePanel(n);
         picLogIn[n]->show();
         picLogIn[n]->raise();
@@ -531,8 +544,9 @@ void FrmClientLogIn::picLogIn_GotFocus(int index)
     }
 }
 
-QWidget* FrmClientLogIn::fieldWidget(LogInField field) const
+QWidget* FrmClientLogIn::fieldWidget(LogInField field)
 {
+    buildOtherPanels();
     switch (field) {
     case LogInField::txtMain_Name:
         return txtMain_Name;
@@ -560,8 +574,9 @@ QWidget* FrmClientLogIn::fieldWidget(LogInField field) const
     return nullptr;
 }
 
-std::string FrmClientLogIn::fieldText(LogInField field) const
+std::string FrmClientLogIn::fieldText(LogInField field)
 {
+    buildOtherPanels();
     if (auto* box = qobject_cast<LogInTextBox*>(fieldWidget(field)))
         return box->latin1();
     return {};
@@ -599,6 +614,7 @@ void FrmClientLogIn::keyPressEvent(QKeyEvent* event)
 
 bool FrmClientLogIn::Form_KeyDown(int keyCode)
 {
+    buildOtherPanels();
     if (keyCode != KeyEscape)
         return false;
     switch (visiblePanel()) {
@@ -667,6 +683,7 @@ void FrmClientLogIn::showRefusal(const LocalCheck& check, int from)
 
 void FrmClientLogIn::imgMEMBER_Log_In_Release()
 {
+    buildOtherPanels();
     account_.LogInStatus = 0;
     const std::string name = txtMain_Name->latin1();
     const std::string password = txtMain_Pass->latin1();
@@ -766,6 +783,7 @@ void FrmClientLogIn::imgCancel_Change_Release()
 
 void FrmClientLogIn::HandleAccountResult(std::uint8_t code)
 {
+    buildOtherPanels();
     account_.LogInStatus = code;
     const AccountResult result = AccountResultFor(code, host_.downloadPage());
     StatusText* label = result.panel == PanelSuccess ? lblStatus_Good1 : lblStatus_Bad1;
@@ -817,12 +835,14 @@ void FrmClientLogIn::imgOK_Patch_Release()
 
 void FrmClientLogIn::showProgressSegment(int n)
 {
+    buildOtherPanels();
     if (n >= 1 && n <= static_cast<int>(imgBar_Green.size()))
         imgBar_Green[static_cast<std::size_t>(n - 1)]->show();
 }
 
 void FrmClientLogIn::setAcceptPatchEnabled(bool enabled)
 {
+    buildOtherPanels();
     imgAccept_Patch->setPicture(
         art_.picture(enabled ? QStringLiteral("imgAccept_Patch") : QStringLiteral("imgCancel_Gray")));
     imgAccept_Patch->setEnabled(enabled);
@@ -830,6 +850,7 @@ void FrmClientLogIn::setAcceptPatchEnabled(bool enabled)
 
 void FrmClientLogIn::appendPatchNotes(const QString& text)
 {
+    buildOtherPanels();
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtPatch_Notes->moveCursor(QTextCursor::End);

@@ -189,9 +189,19 @@ class FrmClientLogIn : public QWidget
     void HandleAccountResult(std::uint8_t code);
 
     // The boxes' text as Latin-1 bytes and the chosen country (-1 none).
-    std::string fieldText(LogInField field) const;
-    int chosenCountry() const { return cboCountry->currentIndex(); }
-    QWidget* fieldWidget(LogInField field) const;
+    std::string fieldText(LogInField field);
+    int chosenCountry()
+    {
+        buildOtherPanels();
+        return cboCountry->currentIndex();
+    }
+    QWidget* fieldWidget(LogInField field);
+
+    // The log-in and connecting panels are built with the window; the
+    // others' controls here, once: after the window's first paint, or
+    // before, when one of them is needed. Their controls below are null
+    // until then.
+    void buildOtherPanels();
 
     // Controls, by their names.
     std::array<LogInPanelBox*, LogInPanelCount> picLogIn{};
@@ -303,6 +313,8 @@ class FrmClientLogIn : public QWidget
     std::vector<PendingButton> pendingButtons_;
     std::array<QString, LogInPanelCount> panelPaths_;
     std::array<bool, LogInPanelCount> panelReady_{};
+    bool otherPanelsBuilt_ = false;
+    bool formLoaded_ = false;
 };
 
 } // namespace quilmar::online

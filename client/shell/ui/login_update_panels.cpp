@@ -21,6 +21,7 @@ void LogInUpdatePanels::ShowLogInPanel(int panel)
 
 void LogInUpdatePanels::SetPatchCaption(const QString& caption)
 {
+    window_.buildOtherPanels();
     window_.lblPatch->setText(caption);
 }
 
