@@ -48,16 +48,34 @@ inline QFont face(int pixelSize, bool bold = true)
     return font;
 }
 
-// The largest bold face, not above `maxPixels`, in which `text` fits `box`.
+// The largest bold face, not above `maxPixels` nor below 8 (7 when none
+// fits), in which `text` fits `box`.
 inline QFont fittingFace(const QString& text, const QSizeF& box, int maxPixels)
 {
-    for (int pixels = maxPixels; pixels > 7; --pixels) {
-        const QFont font = face(pixels);
-        const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() + 3)
-            return font;
+    constexpr int Smallest = 8;
+    const auto fits = [&](int pixels) {
+        const QFontMetricsF metrics(face(pixels));
+        return metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() + 3;
+    };
+    if (maxPixels < Smallest)
+        return face(Smallest - 1);
+    const QFontMetricsF widest(face(maxPixels));
+    const qreal advance = widest.horizontalAdvance(text);
+    if (advance <= box.width() && widest.height() <= box.height() + 3)
+        return face(maxPixels);
+    // Writing grows nearly in step with its size: start where the largest
+    // face's width points and step from there, each size a font to load.
+    int pixels = advance > 0 ? static_cast<int>(maxPixels * box.width() / advance) : maxPixels - 1;
+    pixels = std::clamp(pixels, Smallest, maxPixels - 1);
+    if (fits(pixels)) {
+        while (pixels + 1 < maxPixels && fits(pixels + 1))
+            ++pixels;
+        return face(pixels);
     }
-    return face(7);
+    for (--pixels; pixels >= Smallest; --pixels)
+        if (fits(pixels))
+            return face(pixels);
+    return face(Smallest - 1);
 }
 
 // Text with a dark copy one pixel right and down behind it.
