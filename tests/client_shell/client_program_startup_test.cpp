@@ -4,15 +4,12 @@
 #include "client/shell/ui/client_look.h"
 #include "client/shell/ui/login_layout.h"
 #include "platform/picture_sheet.h"
+#include "tests/support/folder_safety.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <optional>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 // The whole client's start-up and its exits on a fixture folder.
 
@@ -24,23 +21,6 @@ namespace
 {
 
 using StartUp = ClientProgramTest;
-
-// Every file under the folder with its bytes and time, to prove that
-// nothing was touched.
-QStringList snapshot(const QString& root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        QFile f(file);
-        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        out << file + QLatin1Char(' ') + QString::number(qHash(bytes)) + QLatin1Char(' ') +
-                   QFileInfo(file).lastModified().toString(Qt::ISODateWithMs);
-    }
-    out.sort();
-    return out;
-}
 
 TEST_F(StartUp, ShowsTheLogInPanelWithTheSavedLogIn)
 {
@@ -74,7 +54,7 @@ TEST_F(StartUp, ShowsTheLogInPanelWithTheSavedLogIn)
 TEST_F(StartUp, WrongDensityShowsTheTextWithItsTitleAndEnds)
 {
     desktop = FixedDesktopScreen(QSize(1920, 1080), 120);
-    const QStringList before = snapshot(root.path());
+    const FolderState before = folderState(root.path());
     start();
     EXPECT_EQ(program->outcome(), MainOutcome::WrongDensity);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -84,7 +64,7 @@ TEST_F(StartUp, WrongDensityShowsTheTextWithItsTitleAndEnds)
     EXPECT_EQ(program->logInWindow(), nullptr);
     // The single-copy check did not run: no lock was made.
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("quilmar-online.lock"))));
-    EXPECT_EQ(snapshot(root.path()), before);
+    EXPECT_EQ(folderState(root.path()), before);
 }
 
 TEST_F(StartUp, ASecondCopyShowsItsMessageAndTouchesNothingOfTheFirst)
@@ -95,7 +75,7 @@ TEST_F(StartUp, ASecondCopyShowsItsMessageAndTouchesNothingOfTheFirst)
     start();
     ASSERT_EQ(program->outcome(), MainOutcome::Running);
     auto first = std::move(program);
-    const QStringList before = snapshot(root.path());
+    const FolderState before = folderState(root.path());
 
     start();
     EXPECT_EQ(program->outcome(), MainOutcome::AlreadyRunning);
@@ -105,24 +85,13 @@ TEST_F(StartUp, ASecondCopyShowsItsMessageAndTouchesNothingOfTheFirst)
     EXPECT_EQ(ends, std::vector<int>{1});
     EXPECT_EQ(program->logInWindow(), nullptr);
     program.reset();
-    EXPECT_EQ(snapshot(root.path()), before);
+    EXPECT_EQ(folderState(root.path()), before);
     EXPECT_TRUE(first->logInWindow()->isVisible());
 }
 
 TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)
 {
-    const QString lockPath = path(QStringLiteral("quilmar-online.lock"));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // A copy that takes the lock and dies without letting it go.
-        QLockFile lock(lockPath);
-        ::_exit(lock.tryLock(0) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(QFile::exists(lockPath));
+    ASSERT_TRUE(leaveLockOfDeadCopy(path(QStringLiteral("quilmar-online.lock"))));
     start();
     EXPECT_EQ(program->outcome(), MainOutcome::Running);
     EXPECT_TRUE(messages.shown.empty());

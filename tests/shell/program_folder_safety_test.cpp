@@ -2,6 +2,7 @@
 // started on it, a crashed copy's lock, saves cut short by a kill, a missing
 // settings file, special files in place of the record files, and a data
 // folder that lost its tile sheet and background.
+#include "tests/support/folder_safety.h"
 #include "tests/support/program_on_data.h"
 
 #include "common/tile_tag.h"
@@ -10,49 +11,16 @@
 #include "game/shell/settings_file.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTest>
 
-#include <map>
 #include <optional>
-#include <tuple>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace quilmar;
 
 namespace {
-
-// Everything under a folder, links not followed: each name with its kind,
-// size, bytes and time of change.
-using FolderState = std::map<QString, std::tuple<QString, qint64, QByteArray, qint64>>;
-
-FolderState folderState(const QString& root)
-{
-    FolderState state;
-    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        QByteArray bytes;
-        if (info.isFile() && !info.isSymLink()) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                bytes = file.readAll();
-        }
-        const QString kind = info.isSymLink() ? QStringLiteral("link")
-                             : info.isDir()   ? QStringLiteral("folder")
-                                              : QStringLiteral("file");
-        state[QDir(root).relativeFilePath(path)] = {kind, info.isSymLink() ? 0 : info.size(), bytes,
-                                                    info.isSymLink() ? 0 : info.lastModified().toMSecsSinceEpoch()};
-    }
-    return state;
-}
 
 class ProgramFolderSafety : public quilmar::test::ProgramOnGeneratedData {
 protected:
@@ -72,7 +40,7 @@ TEST_F(ProgramFolderSafety, ASecondCopyOnTheSameFolderSaysSoAndEndsTouchingNoFil
     auto first = startProgram();
     ASSERT_TRUE(first->startup().mainWindowShown());
     put(QStringLiteral("History.dat.AbC123"), "a save of the first copy, under way");
-    const FolderState before = folderState(root.path());
+    const test::FolderState before = test::folderState(root.path());
     const int windows = QApplication::topLevelWidgets().size();
 
     GameProgram second{ProgramFolder(root.path())};
@@ -81,7 +49,7 @@ TEST_F(ProgramFolderSafety, ASecondCopyOnTheSameFolderSaysSoAndEndsTouchingNoFil
     EXPECT_FALSE(second.start());
     EXPECT_EQ(notices, QStringList{QStringLiteral("Quilmar is already running.")});
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows) << "no splash, no window";
-    EXPECT_EQ(folderState(root.path()), before) << "no file created, changed or removed";
+    EXPECT_EQ(test::folderState(root.path()), before) << "no file created, changed or removed";
 
     // Once the first copy has ended, the next start finds the folder free.
     first.reset();
@@ -93,18 +61,7 @@ TEST_F(ProgramFolderSafety, ASecondCopyOnTheSameFolderSaysSoAndEndsTouchingNoFil
 
 TEST_F(ProgramFolderSafety, TheLockOfACrashedCopyDoesNotBlockTheNextStart)
 {
-    const QString lockPath = at(QStringLiteral("Quilmar.lock"));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // A copy that takes the lock and dies without letting it go.
-        QLockFile lock(lockPath);
-        ::_exit(lock.tryLock(0) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(QFileInfo::exists(lockPath)) << "the dead copy's lock is still there";
+    ASSERT_TRUE(test::leaveLockOfDeadCopy(at(QStringLiteral("Quilmar.lock")))) << "the dead copy's lock is still there";
 
     GameProgram program{ProgramFolder(root.path())};
     bool told = false;
