@@ -82,7 +82,7 @@ bool SaveLogInSettings(const ProgramFolder& folder, const LogInSettings& setting
     folder.ensureFolder(QStringLiteral("\\DATA\\000"));
     const QString path = folder.path(QString::fromLatin1(LogInFileName));
     keepToOwner(path);
-    return writeRecordFile(path, logInSettingsBytes(settings), FileWriter::system(), LogInFileSize);
+    return writeRecordFile(path, logInSettingsBytes(settings), folder.writer(), LogInFileSize);
 }
 
 void LoadLogInSettings(const ProgramFolder& folder, LogInSettings& settings)

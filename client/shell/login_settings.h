@@ -44,10 +44,11 @@ QByteArray logInSettingsBytes(const LogInSettings& settings);
 void readLogInSettingsBytes(const QByteArray& bytes, LogInSettings& settings);
 
 // SaveLogInSettings: writes the whole file through the checked record-file
-// writer (a failed write keeps the old file and returns false), creating
-// "\DATA\000" when it is missing. A new file is readable and writable by its
-// owner only, and an older file with wider rights is narrowed to that before
-// the write. Bytes after offset 401 of a longer file stay as they were.
+// writer and the folder's file writer (a failed write keeps the old file and
+// returns false), creating "\DATA\000" when it is missing. A new file is
+// readable and writable by its owner only, and an older file with wider
+// rights is narrowed to that before the write. Bytes after offset 401 of a
+// longer file stay as they were.
 bool SaveLogInSettings(const ProgramFolder& folder, const LogInSettings& settings);
 
 // LoadLogInSettings: reads the file into `settings`. A missing or unreadable

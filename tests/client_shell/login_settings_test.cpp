@@ -1,10 +1,14 @@
 #include "client/shell/login_settings.h"
+#include "tests/support/failing_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -186,6 +190,19 @@ TEST_F(LogInFileTest, FailedWriteIsReportedAndResetSavesFreshValues)
     LogInSettings settings;
     EXPECT_FALSE(SaveLogInSettings(folder, settings));
     QDir(path()).removeRecursively();
+
+    // A disk that fills or breaks mid-save keeps the last good file whole.
+    settings.SavedAccountName = "Eve";
+    ASSERT_TRUE(SaveLogInSettings(folder, settings));
+    const QByteArray good = fileBytes();
+    for (const int error : {ENOSPC, EIO}) {
+        auto failing = std::make_shared<test::FailingWriter>();
+        failing->room = 100;
+        failing->error = error;
+        settings.SavedAccountName = "Fay";
+        EXPECT_FALSE(SaveLogInSettings(ProgramFolder(dir.path(), failing), settings)) << error;
+        EXPECT_EQ(fileBytes(), good) << error;
+    }
 
     settings.SavedAccountName = "Dee";
     settings.SavedPassword = "pw";
