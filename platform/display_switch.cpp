@@ -8,7 +8,20 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace quilmar {
+
+namespace {
+
+// The top left of something of size `item` centred in `window`, never left
+// of or above the window's own corner.
+QPoint centredIn(QSize window, QSize item)
+{
+    return QPoint(std::max(0, (window.width() - item.width()) / 2), std::max(0, (window.height() - item.height()) / 2));
+}
+
+} // namespace
 
 StageHost::StageHost(QWidget* stage, QWidget* parent) : QWidget(parent), stage_(stage)
 {
@@ -63,12 +76,9 @@ void StageHost::setFullScreenPlacement(QSize area, QPoint offset)
 
 QPoint StageHost::fullScreenStagePosition(QSize window) const
 {
-    const QSize stageSize = stage_ ? stage_->size() : QSize();
     if (placementArea_.isValid())
-        return QPoint(std::max(0, (window.width() - placementArea_.width()) / 2) + placementOffset_.x(),
-                      std::max(0, (window.height() - placementArea_.height()) / 2) + placementOffset_.y());
-    return QPoint(std::max(0, (window.width() - stageSize.width()) / 2),
-                  std::max(0, (window.height() - stageSize.height()) / 2));
+        return centredIn(window, placementArea_) + placementOffset_;
+    return centredIn(window, stage_ ? stage_->size() : QSize());
 }
 
 void StageHost::releaseWindow()
@@ -81,10 +91,7 @@ void StageHost::centreStage()
 {
     if (!stage_)
         return;
-    if (fullScreen_)
-        stage_->move(fullScreenStagePosition(size()));
-    else
-        stage_->move(std::max(0, (width() - stage_->width()) / 2), std::max(0, (height() - stage_->height()) / 2));
+    stage_->move(fullScreen_ ? fullScreenStagePosition(size()) : centredIn(size(), stage_->size()));
 }
 
 void StageHost::resizeEvent(QResizeEvent* event)
