@@ -63,6 +63,15 @@ ServerMessageHandlers& noRoomsSide()
 // tmrPatch_Done: the update program starts this long after its download.
 constexpr int PatchDoneIntervalMs = 500;
 
+// The port a caller gave, else the real one, made here and kept in `own`.
+template <class Real, class Port, class Held> Port* givenOr(Port* given, std::unique_ptr<Held>& own)
+{
+    if (given)
+        return given;
+    own = std::make_unique<Real>();
+    return own.get();
+}
+
 QString panelPictureName(int panel)
 {
     return QStringLiteral("\\Data\\000\\PAN%1").arg(panel, 4, 10, QLatin1Char('0'));
@@ -351,21 +360,11 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
     : folder_(std::move(folder)), ports_(std::move(ports)), settings_(OnlineSettings::load(folder_)),
       tmrPatch_Done_(PatchDoneIntervalMs, ports_.timerMode)
 {
-    if (!ports_.messages)
-        ownMessages_ = std::make_unique<QtMessageBoxes>();
-    messages_ = ports_.messages ? ports_.messages : ownMessages_.get();
-    if (!ports_.desktop)
-        ownDesktop_ = std::make_unique<QtDesktopScreen>();
-    desktop_ = ports_.desktop ? ports_.desktop : ownDesktop_.get();
-    if (!ports_.display)
-        ownDisplay_ = std::make_unique<QtDisplaySwitch>();
-    display_ = ports_.display ? ports_.display : ownDisplay_.get();
-    if (!ports_.sound)
-        ownSound_ = std::make_unique<QtSoundPlayer>();
-    sound_ = ports_.sound ? ports_.sound : ownSound_.get();
-    if (!ports_.port)
-        ownPort_ = std::make_unique<SocketTcpPort>();
-    port_ = ports_.port ? ports_.port : ownPort_.get();
+    messages_ = givenOr<QtMessageBoxes>(ports_.messages, ownMessages_);
+    desktop_ = givenOr<QtDesktopScreen>(ports_.desktop, ownDesktop_);
+    display_ = givenOr<QtDisplaySwitch>(ports_.display, ownDisplay_);
+    sound_ = givenOr<QtSoundPlayer>(ports_.sound, ownSound_);
+    port_ = givenOr<SocketTcpPort>(ports_.port, ownPort_);
     if (!ports_.launcher)
         ownLauncher_ = std::make_unique<ProcessLauncher>();
     if (ports_.lockPath.isEmpty())
