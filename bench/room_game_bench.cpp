@@ -4,8 +4,6 @@
 #include "common/random_range.h"
 #include "platform/program_folder.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -53,15 +51,6 @@ std::unique_ptr<RoomBoardState> fullLevelState()
     return state;
 }
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "room_game_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
-
 // A free tile on the board and another free tile of its face, when there is one.
 std::pair<int, int> freePair(RoomGame& game)
 {
@@ -91,8 +80,6 @@ BENCHMARK(BM_DealFullLevel)->Unit(benchmark::kMicrosecond);
 
 static void BM_DealFullLevelInTheView(benchmark::State& bench)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app();
     auto state = fullLevelState();
     QuietHost host;
     ClockRandom random(5);
@@ -113,8 +100,6 @@ BENCHMARK(BM_DealFullLevelInTheView)->Unit(benchmark::kMicrosecond);
 // pairs over all 288 tiles, the chain bonus, and the view following.
 static void BM_TilePressRemovingAPair(benchmark::State& bench)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app();
     auto state = fullLevelState();
     QuietHost host;
     ClockRandom random(5);
@@ -141,8 +126,6 @@ BENCHMARK(BM_TilePressRemovingAPair)->Unit(benchmark::kMicrosecond);
 // The press that selects a tile (and the one that lets it go), with the hover.
 static void BM_TilePressSelecting(benchmark::State& bench)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app();
     auto state = fullLevelState();
     QuietHost host;
     ClockRandom random(5);
