@@ -63,30 +63,37 @@ std::pair<int, int> freePair(RoomGame& game)
     return {0, 0};
 }
 
+// The room game on the 288-tile level, by the rules alone.
+struct RulesGame {
+    std::unique_ptr<RoomBoardState> state = fullLevelState();
+    QuietHost host;
+    ClockRandom random{5};
+    RoomGame game{*state, host, random};
+};
+
+// The same with the room view shown and following it.
+struct ViewedGame : RulesGame {
+    ViewedGame() { view.show(); }
+    RoomView view{game, ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)),
+                  RoomViewPictures{drawNewGamePicture(), drawEndGamePicture()}};
+};
+
 } // namespace
 
 static void BM_DealFullLevel(benchmark::State& bench)
 {
-    auto state = fullLevelState();
-    QuietHost host;
-    ClockRandom random(5);
-    RoomGame game(*state, host, random);
+    RulesGame rules;
     for (auto _ : bench) {
-        game.DealGame();
-        benchmark::DoNotOptimize(state->FreePairs);
+        rules.game.DealGame();
+        benchmark::DoNotOptimize(rules.state->FreePairs);
     }
 }
 BENCHMARK(BM_DealFullLevel)->Unit(benchmark::kMicrosecond);
 
 static void BM_DealFullLevelInTheView(benchmark::State& bench)
 {
-    auto state = fullLevelState();
-    QuietHost host;
-    ClockRandom random(5);
-    RoomGame game(*state, host, random);
-    RoomView view(game, ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)),
-                  RoomViewPictures{drawNewGamePicture(), drawEndGamePicture()});
-    view.show();
+    ViewedGame viewed;
+    RoomGame& game = viewed.game;
     for (auto _ : bench) {
         game.NewOrEndGame(1); // deal
         bench.PauseTiming();
@@ -100,13 +107,8 @@ BENCHMARK(BM_DealFullLevelInTheView)->Unit(benchmark::kMicrosecond);
 // pairs over all 288 tiles, the chain bonus, and the view following.
 static void BM_TilePressRemovingAPair(benchmark::State& bench)
 {
-    auto state = fullLevelState();
-    QuietHost host;
-    ClockRandom random(5);
-    RoomGame game(*state, host, random);
-    RoomView view(game, ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)),
-                  RoomViewPictures{drawNewGamePicture(), drawEndGamePicture()});
-    view.show();
+    ViewedGame viewed;
+    RoomGame& game = viewed.game;
     game.NewOrEndGame(1);
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -126,13 +128,8 @@ BENCHMARK(BM_TilePressRemovingAPair)->Unit(benchmark::kMicrosecond);
 // The press that selects a tile (and the one that lets it go), with the hover.
 static void BM_TilePressSelecting(benchmark::State& bench)
 {
-    auto state = fullLevelState();
-    QuietHost host;
-    ClockRandom random(5);
-    RoomGame game(*state, host, random);
-    RoomView view(game, ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)),
-                  RoomViewPictures{drawNewGamePicture(), drawEndGamePicture()});
-    view.show();
+    ViewedGame viewed;
+    RoomGame& game = viewed.game;
     game.NewOrEndGame(1);
     const int tile = freePair(game).first;
     for (auto _ : bench) {
