@@ -1,6 +1,7 @@
 #include "rooms_art.h"
 
 #include "client/rooms/ui/rooms_layout.h"
+#include "platform/panel_style.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,6 +15,8 @@ namespace
 {
 
 namespace L = rooms_layout;
+
+constexpr int IconTextPixels = 8; // the medal's "10" and the coin's "c"
 
 QPixmap blank(QSize size)
 {
@@ -56,10 +59,7 @@ QPixmap lobbyBar(bool top10)
         p.setPen(QPen(QColor(90, 54, 0), 1));
         p.setBrush(gold);
         p.drawEllipse(medal);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(8);
-        font.setBold(true);
-        p.setFont(font);
+        p.setFont(artFont(IconTextPixels));
         p.setPen(QColor(80, 40, 0));
         p.drawText(medal, Qt::AlignCenter, QStringLiteral("10"));
     }
@@ -148,10 +148,7 @@ QPixmap icon(const QString& kind)
         p.setPen(QPen(QColor(10, 80, 20), 0.8));
         p.setBrush(coin);
         p.drawEllipse(box);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(8);
-        font.setBold(true);
-        p.setFont(font);
+        p.setFont(artFont(IconTextPixels));
         p.setPen(QColor(10, 70, 20));
         p.drawText(box, Qt::AlignCenter, QStringLiteral("c"));
     }
