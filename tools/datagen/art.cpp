@@ -1,7 +1,6 @@
 #include "art.h"
+#include "step.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QImageWriter>
 
@@ -114,14 +113,13 @@ QPainterPath textPath(const QString& text, const QRectF& box, bool serif)
 
 bool savePicture(const QImage& image, const QString& path, const char* format)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     static const bool haveJpeg = QImageWriter::supportedImageFormats().contains("jpeg");
     if (qstrcmp(format, "JPEG") == 0 && haveJpeg)
-        return image.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 90);
+        return writePictureFile(image.convertToFormat(QImage::Format_RGB32), path, "JPEG", 90);
     if (qstrcmp(format, "PPM") == 0)
-        return image.convertToFormat(QImage::Format_RGB32).save(path, "PPM");
+        return writePictureFile(image.convertToFormat(QImage::Format_RGB32), path, "PPM");
     // A middle zlib level: well packed without making the build wait.
-    return image.save(path, "PNG", 40);
+    return writePictureFile(image, path, "PNG", 40);
 }
 
 bool parallelFor(int count, const std::function<bool(int)>& job)

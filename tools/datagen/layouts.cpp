@@ -8,7 +8,6 @@
 #include "game/layouts/layout_tables.h"
 
 #include <QColor>
-#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -36,14 +35,6 @@ const std::vector<std::vector<DesignedLayout>>* designedSets()
     }
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes) == bytes.size();
-}
-
 std::vector<quilmar::LayoutPlaces> placesOf(const std::vector<DesignedLayout>& set)
 {
     std::vector<quilmar::LayoutPlaces> places;
@@ -62,7 +53,7 @@ bool writeLayoutList(const Target& target)
     for (const auto& set : *sets)
         for (int layout = 1; layout <= quilmar::LayoutsPerSet; ++layout)
             text += QByteArray::fromStdString(set[layout].origin + set[layout].name) + "\r\n";
-    return writeBytes(dataPath(target.game, QStringLiteral("LY"), 0), text);
+    return writeDataFile(dataPath(target.game, QStringLiteral("LY"), 0), text);
 }
 
 // "\DATA\LY9000" to "\DATA\LY9002": the tables of the built-in sets.
@@ -73,8 +64,8 @@ bool writeLayoutTables(const Target& target)
         return false;
     const auto& sets = *designed;
     for (int set = 0; set < 3; ++set)
-        if (!writeBytes(dataPath(target.game, QStringLiteral("LY9"), set, 3),
-                        quilmar::EncodeBuiltInTables(placesOf(sets[set]))))
+        if (!writeDataFile(dataPath(target.game, QStringLiteral("LY9"), set, 3),
+                           quilmar::EncodeBuiltInTables(placesOf(sets[set]))))
             return false;
     return true;
 }
@@ -171,9 +162,9 @@ bool writeThumbnailSheets(const Target& target)
         return false;
     for (int set = 0; set < 3; ++set)
         for (int group = 0; group < quilmar::LayoutGroups; ++group)
-            if (!thumbnailSheet((*designed)[set], set, group)
-                     .save(dataPath(target.game, QStringLiteral("LY"), quilmar::ThumbnailSheetNumber(set, group)),
-                           "PNG"))
+            if (!writePictureFile(
+                    thumbnailSheet((*designed)[set], set, group),
+                    dataPath(target.game, QStringLiteral("LY"), quilmar::ThumbnailSheetNumber(set, group)), "PNG"))
                 return false;
     return true;
 }
@@ -200,12 +191,13 @@ bool writeTestPack(const Target& target)
     for (int layout = 1; layout <= quilmar::LayoutsPerSet; ++layout)
         list += QByteArray::fromStdString(pack[layout].name) + "\r\n";
     constexpr int PackSet = quilmar::BuiltInSets; // pack 1 is layout set 3
-    if (!writeBytes(dataPath(fixture, QStringLiteral("XP"), 1), list) ||
-        !writeBytes(dataPath(fixture, QStringLiteral("LY9"), PackSet, 3), quilmar::EncodePackTables(placesOf(pack))))
+    if (!writeDataFile(dataPath(fixture, QStringLiteral("XP"), 1), list) ||
+        !writeDataFile(dataPath(fixture, QStringLiteral("LY9"), PackSet, 3), quilmar::EncodePackTables(placesOf(pack))))
         return false;
     for (int group = 0; group < quilmar::LayoutGroups; ++group)
-        if (!thumbnailSheet(pack, PackSet, group)
-                 .save(dataPath(fixture, QStringLiteral("LY"), quilmar::ThumbnailSheetNumber(PackSet, group)), "PNG"))
+        if (!writePictureFile(thumbnailSheet(pack, PackSet, group),
+                              dataPath(fixture, QStringLiteral("LY"), quilmar::ThumbnailSheetNumber(PackSet, group)),
+                              "PNG"))
             return false;
     return true;
 }

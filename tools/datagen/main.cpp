@@ -1,7 +1,5 @@
 #include "step.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -19,12 +17,6 @@ QString dataPath(const QDir& dir, const QString& prefix, int number, int digits)
 QDir testPackFolder(const Target& target)
 {
     return QDir(target.game.absoluteFilePath(QStringLiteral("../fixtures/layout-pack")));
-}
-bool writeDataFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 } // namespace datagen
 

@@ -14,7 +14,6 @@
 #include "step.h"
 #include "wav.h"
 
-#include <QFile>
 #include <QProcess>
 
 #include <algorithm>

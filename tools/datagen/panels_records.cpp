@@ -180,8 +180,8 @@ QImage scoresBackground()
 
 bool writeRecordPanels(const Target& target)
 {
-    return historyBackground().save(dataPath(target.game, QStringLiteral("EN"), 2), "PNG") &&
-           scoresBackground().save(dataPath(target.game, QStringLiteral("EN"), 3), "PNG");
+    return writePictureFile(historyBackground(), dataPath(target.game, QStringLiteral("EN"), 2), "PNG") &&
+           writePictureFile(scoresBackground(), dataPath(target.game, QStringLiteral("EN"), 3), "PNG");
 }
 
 } // namespace

@@ -466,7 +466,7 @@ QImage layoutsBackground()
 
 bool save(const QImage& image, const QDir& dir, const QString& prefix, int number)
 {
-    return image.save(dataPath(dir, prefix, number), "PNG");
+    return writePictureFile(image, dataPath(dir, prefix, number), "PNG");
 }
 
 // The window's own large pictures, stone and carving without fine lists:
@@ -480,14 +480,15 @@ bool saveDesign(const QImage& image, const QDir& dir, const QString& prefix, int
     static const bool haveJpeg = QImageWriter::supportedImageFormats().contains("jpeg");
     if (!haveJpeg)
         return save(image, dir, prefix, number); // every loader reads the PNG
-    return image.convertToFormat(QImage::Format_RGB32).save(dataPath(dir, prefix, number), "JPEG", DesignQuality);
+    return writePictureFile(image.convertToFormat(QImage::Format_RGB32), dataPath(dir, prefix, number), "JPEG",
+                            DesignQuality);
 }
 
 // The splash's logo, the program's first picture: a binary PPM, which the
 // game reads without looking up any image plugin.
 bool saveFirst(const QImage& image, const QDir& dir, const QString& prefix, int number)
 {
-    return image.convertToFormat(QImage::Format_RGB32).save(dataPath(dir, prefix, number), "PPM");
+    return writePictureFile(image.convertToFormat(QImage::Format_RGB32), dataPath(dir, prefix, number), "PPM");
 }
 
 bool writeShellPictures(const Target& target)

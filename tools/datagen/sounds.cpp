@@ -1,7 +1,6 @@
 #include "step.h"
 #include "wav.h"
 
-#include <QFile>
 
 #include <array>
 #include <cmath>
@@ -60,10 +59,9 @@ bool writeSoundEffects(const Target& target)
         {{220, 0.3}},                                      // 10
     }};
     for (std::size_t i = 0; i < effects.size(); ++i) {
-        QFile file(gameDir.filePath(QStringLiteral("DATA/FX%1").arg(i + 1, 4, 10, QLatin1Char('0'))));
-        if (!file.open(QIODevice::WriteOnly))
+        if (!writeDataFile(gameDir.filePath(QStringLiteral("DATA/FX%1").arg(i + 1, 4, 10, QLatin1Char('0'))),
+                           renderWav(effects[i], 0.5 + 0.05 * double(i))))
             return false;
-        file.write(renderWav(effects[i], 0.5 + 0.05 * double(i)));
     }
     return true;
 }

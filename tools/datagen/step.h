@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 
 #include <functional>
 #include <map>
@@ -34,7 +35,11 @@ QString dataPath(const QDir& dir, const QString& prefix, int number, int digits 
 QDir testPackFolder(const Target& target);
 
 // Writes a whole data file, creating its folder when it is missing; false
-// when any byte could not be written.
+// when any byte could not be written, and then the file at `path` is left as
+// it was (the build fails rather than ship a short file).
 bool writeDataFile(const QString& path, const QByteArray& bytes);
+// The same for a picture in an image format of Qt's ("PNG", "JPEG", "PPM")
+// at `quality` (-1: the format's default).
+bool writePictureFile(const QImage& image, const QString& path, const char* format, int quality = -1);
 
 } // namespace datagen
