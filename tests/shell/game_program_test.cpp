@@ -1,6 +1,7 @@
 #include "game/shell/game_program.h"
 #include "shell_test_support.h"
 #include "tests/support/program_on_data.h"
+#include "tests/support/window_pointer.h"
 
 #include "game/board/board_controller.h"
 #include "game/records/record_files.h"
@@ -20,6 +21,17 @@ using namespace quilmar;
 // The whole program on a throw-away folder whose DATA is the generated one.
 class WholeProgram : public quilmar::test::ProgramOnGeneratedData {
 protected:
+    // The program started in a window of the stage's size, so the pointer
+    // reaches all of the stage (the test screen is smaller than the
+    // full-screen stage).
+    std::unique_ptr<GameProgram> startWindowed()
+    {
+        SettingsRecord settings;
+        settings.WindowMode = 1;
+        EXPECT_TRUE(SaveSettings(ProgramFolder(root.path()), settings));
+        return startProgram();
+    }
+
     // Removes one pair of free tiles of the same face by two presses.
     static void scoreAPair(FrmMain& window)
     {
@@ -118,13 +130,12 @@ TEST_F(WholeProgram, LayoutsButtonOpensTheChooserInTheBackdropAndAThumbnailClose
 
 namespace {
 
-// A left click at a place of the window, on whatever control lies there.
-void clickAt(QWidget& window, QPoint at)
+// A left click at a place of the main window (in its own coordinates),
+// through its top-level window, on whatever control lies there.
+void clickAt(GameProgram& program, QPoint at)
 {
-    QWidget* target = window.childAt(at);
-    if (!target)
-        target = &window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
+    quilmar::test::WindowPointer pointer(program.mainHost());
+    pointer.click(program.mainWindow()->mapTo(pointer.window(), at));
 }
 
 } // namespace
@@ -134,7 +145,7 @@ void clickAt(QWidget& window, QPoint at)
 // let it go when they close.
 TEST_F(WholeProgram, HiddenPanelsHoldNoPicturesUntilTheyOpen)
 {
-    auto program = startProgram();
+    auto program = startWindowed();
     FrmMain& window = *program->mainWindow();
     ShellControls& shell = *program->shellControls();
     BlackCover& cover = *window.picBlack;
@@ -147,14 +158,14 @@ TEST_F(WholeProgram, HiddenPanelsHoldNoPicturesUntilTheyOpen)
         facesHeld += window.picGamePanel[type]->holdsPicture() ? 1 : 0;
     EXPECT_EQ(facesHeld, 1) << "only the game type's tool panel";
 
-    clickAt(window, QPoint(847, 710)); // Menu
+    clickAt(*program, QPoint(847, 710)); // Menu
     ASSERT_TRUE(shell.picMenu->isVisibleTo(&window));
     EXPECT_TRUE(shell.picMenu->holdsPicture());
-    clickAt(window, QPoint(24 + 353 + 89 + 46, 24 + 145 + 255 + 14)); // the menu's Cancel
+    clickAt(*program, QPoint(24 + 353 + 89 + 46, 24 + 145 + 255 + 14)); // the menu's Cancel
     EXPECT_FALSE(shell.picMenu->isVisibleTo(&window));
     EXPECT_FALSE(shell.picMenu->holdsPicture());
 
-    clickAt(window, QPoint(712 + 46, 684 + 14)); // Layouts, with no game running
+    clickAt(*program, QPoint(712 + 46, 684 + 14)); // Layouts, with no game running
     ASSERT_TRUE(shell.picContainer->isVisibleTo(&window));
     EXPECT_TRUE(shell.picContainer->holdsPicture());
     EXPECT_EQ(shell.picContainer->pixmap().size(), QSize(1024, 768));
@@ -166,11 +177,11 @@ TEST_F(WholeProgram, HiddenPanelsHoldNoPicturesUntilTheyOpen)
 // Start button, and they show its cells.
 TEST_F(WholeProgram, TheTileSheetIsDecodedWhenTheFirstTilesShow)
 {
-    auto program = startProgram();
+    auto program = startWindowed();
     FrmMain& window = *program->mainWindow();
     EXPECT_FALSE(window.holdsTileSheet());
 
-    clickAt(window, QPoint(609 + 46, 684 + 14)); // Start
+    clickAt(*program, QPoint(609 + 46, 684 + 14)); // Start
     ASSERT_TRUE(window.holdsTileSheet());
     int shown = 0;
     for (int i = 1; i <= BoardModel::TileCount; ++i) {
