@@ -45,12 +45,10 @@ std::vector<QWidget*> HelpBalloons::controlsNamed(const QString& control) const
 void HelpBalloons::SetHelpBalloons(int On)
 {
     on_ = On;
-    apply(root_);
+    applyTo(root_);
 }
 
-void HelpBalloons::applyTo(QWidget* part) { apply(part); }
-
-void HelpBalloons::apply(QWidget* part)
+void HelpBalloons::applyTo(QWidget* part)
 {
     if (!part)
         return;

@@ -37,8 +37,6 @@ public:
     std::vector<QWidget*> controlsNamed(const QString& control) const;
 
 private:
-    void apply(QWidget* part);
-
     QPointer<QWidget> root_;
     int on_ = 0; // as last set
 };
