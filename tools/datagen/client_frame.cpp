@@ -186,7 +186,7 @@ std::vector<HelpPage> helpPages()
                           "earn them.")},
           {QRect(R, 84, half, 150), QStringLiteral("Chatting"),
            QStringLiteral("Type into the box under the chat and press Enter to talk to everyone. Click a name in "
-                          "the list or in the chat to whisper to that player. Page Up and Page Down leaf through "
+                          "the chat to whisper to that player. Page Up and Page Down leaf through "
                           "the chat; the buttons under it do the same and clear it.")},
           {QRect(L, 232, W, 120), QStringLiteral("Chat commands"),
            QStringLiteral("/w name text\tsends the text to that player only (a whisper)\n"
