@@ -49,7 +49,7 @@ inline constexpr const char* RoomResetLine = "24 hour challenge for this room is
 // One room's cell of the lobby.
 struct RoomCellScreen {
     bool Top10Background = false; // imgLobby_Top10, else imgLobby_Normal
-    int BarWidth = 0;             // the filled box from (4, 4) to (BarWidth + 4, 18); 0: bare
+    int BarWidth = 0;             // the filled box: BarWidth pixels wide from (4, 4), rows 4 to 18; 0: bare
     RgbColor BarColor = BarColorOpen;
     std::string Exp;   // lblLobby_Exp
     std::string Name;  // lblLobby_Name

@@ -74,16 +74,19 @@ TEST_F(LobbyWindowTest, ALobbyStateDrawsTheLabelsClocksAndBarsOfAll24Rooms)
     EXPECT_EQ(lobby().imgLobby_Thumb[2]->property("Tag").toString(), "Marine Life");
     EXPECT_FALSE(lobby().imgLobby_Thumb[2]->pixmap().isNull());
 
-    // The player box ends at 4 + its width: 27 for 26 players, 53 for 51,
-    // 102 for a full room; an empty room shows the bare background.
+    // The player box is as many pixels wide as its width, from x = 4: 27 for
+    // 26 players, 53 for 51, 102 for a full room; an empty room shows the
+    // bare background.
     struct Case {
         int room;
         int width;
         QColor colour;
     };
     for (const Case& c : {Case{2, 27, Yellow}, Case{3, 53, Yellow}, Case{7, 102, Red}, Case{8, 102, Red}}) {
-        EXPECT_EQ(barPixel(c.room, 4 + c.width), c.colour) << "room " << c.room;
-        EXPECT_NE(barPixel(c.room, 4 + c.width + 1), c.colour) << "room " << c.room;
+        int filled = 0;
+        while (barPixel(c.room, 4 + filled) == c.colour)
+            ++filled;
+        EXPECT_EQ(filled, c.width) << "room " << c.room;
     }
     EXPECT_EQ(bar(1), art(QStringLiteral("imgLobby_Normal")));
     EXPECT_NE(bar(8).pixelColor(1, 1), bar(9).pixelColor(1, 1)) << "room 8's Top-10 place shows on its bar";
@@ -119,6 +122,21 @@ TEST_F(LobbyWindowTest, AClockSyncShowsHoursInCyanAndMinutesInRed)
     serverSends(bytes({210, 0}) + "1400");
     EXPECT_EQ(lobby().lblLobby_Clock[2]->text(), "2OM");
     EXPECT_EQ(lobby().lblLobby_Clock[24]->text(), "22H");
+}
+
+TEST_F(LobbyWindowTest, TheRoomExperienceStandsOnItsDarkGreyShadow)
+{
+    pointer().click(lobby().lblLobby_Name[5]->front());
+    online::RoomLabels& labels = roomLabels();
+    ASSERT_EQ(labels.lblRoom_Exp->caption(), "5");
+    // lblRoom_Exp_S is RGB(30, 30, 30): its whole pixels show where the
+    // front caption does not cover them; a black shadow shows none.
+    const QImage drawn = labels.lblRoom_Exp->grab().toImage();
+    int shadowPixels = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            shadowPixels += drawn.pixelColor(x, y) == QColor(30, 30, 30) ? 1 : 0;
+    EXPECT_GT(shadowPixels, 0);
 }
 
 TEST_F(LobbyWindowTest, EnteringRoomFiveAndLeavingWithTheDelays)

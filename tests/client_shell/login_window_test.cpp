@@ -438,6 +438,9 @@ TEST_F(LogInWindowTest, BoxesCountryListAndRetainBox)
     EXPECT_EQ(w().cboCountry->currentIndex(), -1);
     EXPECT_FALSE(w().cboCountry->isEditable());
 
+    // The retain box is a 7 x 7 picture box, its pictures the same size.
+    EXPECT_EQ(w().picRetain_Pass->size(), QSize(7, 7));
+    EXPECT_EQ(w().picRetain_Pass->pixmap().size(), QSize(7, 7));
     // Each click on the retain box writes the file.
     const QString file = path(QStringLiteral("DATA/000/LogIn.Set"));
     EXPECT_EQ(w().retainTag(), QStringLiteral("0"));

@@ -207,6 +207,27 @@ TEST_F(MainFrameTest, OnlyTheEightNamedSoundsPlayAndNoneWithSoundOff)
     EXPECT_EQ(sound.played.size(), 2);
 }
 
+TEST_F(MainFrameTest, ASavedSoundSwitchIsOnOnlyWhenItIsOne)
+{
+    struct Case {
+        std::uint8_t saved;
+        bool on;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{255, false}}) {
+        SCOPED_TRACE(c.saved);
+        sound.played.clear();
+        reachLobby(c.saved);
+        EXPECT_EQ(pictureOf(frame().imgSpeaker), art(c.on ? "imgSpeaker_ON" : "imgSpeaker_OFF"));
+        program->PlaySoundEffect("Pair");
+        EXPECT_EQ(sound.played.size(), c.on ? 1 : 0);
+        // The speaker turns an "off" switch on, and saves it as 1.
+        clickOn(frame().imgSpeaker);
+        EXPECT_EQ(chat.infoLines.back(), c.on ? "Sound is now OFF" : "Sound is now ON");
+        EXPECT_EQ(logInFile().at(401), c.on ? 0 : 1);
+        program.reset();
+    }
+}
+
 TEST_F(MainFrameTest, MinimisingInFullScreenPutsTheDesktopBackUntilTheWindowReturns)
 {
     desktop = FixedDesktopScreen(QSize(1024, 768), 96);

@@ -184,7 +184,7 @@ QPixmap LobbyView::barPicture(int room) const
     }
     if (cell.BarWidth > 0) {
         QPainter p(&picture);
-        p.fillRect(QRect(L::BarBoxAt, QSize(cell.BarWidth + 1, L::BarBoxHeight)), qColor(cell.BarColor));
+        p.fillRect(QRect(L::BarBoxAt, QSize(cell.BarWidth, L::BarBoxHeight)), qColor(cell.BarColor));
     }
     return picture;
 }

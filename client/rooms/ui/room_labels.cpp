@@ -19,6 +19,7 @@ constexpr int ToLobbyPixels = 12;
 const QColor NumColor(255, 255, 255);
 const QColor NameColor(240, 232, 200);
 const QColor ExpColor(226, 216, 48);
+const QColor ExpShadowColor(30, 30, 30); // lblRoom_Exp_S
 const QColor ToLobbyColor(246, 232, 200);
 const QColor ToLobbyDisabledColor(130, 122, 110);
 
@@ -44,6 +45,7 @@ RoomLabels::RoomLabels(Lobby& lobby, RoomBoardPort& board, QWidget* roomView, QO
     lblRoom_Name->setCaptionColour(NameColor);
     lblRoom_Name->setFont(artFont(NamePixels));
     lblRoom_Exp->setCaptionColour(ExpColor);
+    lblRoom_Exp->setShadowColour(ExpShadowColor);
     lblTo_Lobby->setCaptionColour(ToLobbyColor);
     lblTo_Lobby->setFont(artFont(ToLobbyPixels));
     lblTo_Lobby->setCaption(QStringLiteral("Lobby"));

@@ -117,7 +117,7 @@ void RoomControl::paintEvent(QPaintEvent*)
     }
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
-    p.setPen(Qt::black);
+    p.setPen(shadowColour_);
     p.drawText(rect().translated(1, 1), Qt::AlignCenter, caption_);
     p.setPen(colour_);
     p.drawText(rect(), Qt::AlignCenter, caption_);

@@ -67,6 +67,9 @@ class RoomControl : public QLabel
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
     void setCaptionColour(const QColor& colour) { colour_ = colour; }
+    // The colour of the caption's shadow copy, one pixel right and down
+    // (black unless set).
+    void setShadowColour(const QColor& colour) { shadowColour_ = colour; }
 
   signals:
     void mouseDown(int button);
@@ -80,6 +83,7 @@ class RoomControl : public QLabel
   private:
     QString caption_;
     QColor colour_;
+    QColor shadowColour_{Qt::black};
 };
 
 // The pictures the room view takes from the client's picture store.

@@ -138,7 +138,7 @@ class ClientProgram::MainAdapter final : public MainWindowHost
 
     bool fullScreenOn() const override { return p_.state_.logIn.FullScreenOn == 1; }
     void setFullScreenOn(bool on) override { p_.state_.logIn.FullScreenOn = on ? 1 : 0; }
-    bool soundOn() const override { return p_.state_.logIn.SoundOn != 0; }
+    bool soundOn() const override { return p_.state_.logIn.SoundOn == 1; } // any other value is off
     void setSoundOn(bool on) override { p_.state_.logIn.SoundOn = on ? 1 : 0; }
     void SaveLogInSettings() override { p_.logInHost_->SaveLogInSettings(); }
     void ShutDown() override { p_.ShutDown(); }

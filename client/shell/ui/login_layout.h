@@ -37,7 +37,7 @@ inline constexpr QRect Country(FieldLeft, 207, FieldWidth, 20);
 
 // The retain-password box and its caption on the log-in panel; the caption
 // ends where the fields end, clear of the panel's trim.
-inline constexpr QRect RetainBox(22, 196, 11, 11);
+inline constexpr QRect RetainBox(24, 198, 7, 7); // a 7 x 7 picture box
 inline constexpr QRect RetainCaption(38, 193, FieldLeft + FieldWidth - 38, 17);
 inline constexpr int RetainCaptionPixels = 10; // the whole caption fits its place at this size
 

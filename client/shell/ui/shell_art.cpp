@@ -152,8 +152,8 @@ QPixmap retainBox(bool checked)
     p.drawRect(box);
     if (checked) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(255, 255, 0), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(2.5, 5.5), QPointF(4.5, 8.0), QPointF(8.5, 2.5)}));
+        p.setPen(QPen(QColor(255, 255, 0), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(1.8, 3.5), QPointF(3.0, 5.0), QPointF(5.2, 1.8)}));
     }
     p.end();
     return QPixmap::fromImage(image);
