@@ -4,6 +4,7 @@
 // programs never check a sound.
 
 #include "platform/audio_module.h"
+#include "platform/sound_channel.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include <QUrl>
 
 #include <memory>
-#include <unordered_map>
 
 namespace quilmar::audio {
 
@@ -22,19 +22,14 @@ class QtEffects final : public Effects {
 public:
     void play(const QString& path) override
     {
+        // A missing file plays nothing and leaves the playing sound alone.
         if (!QFileInfo::exists(path))
             return;
-        std::unique_ptr<QSoundEffect>& effect = effects_[path];
-        if (!effect) {
-            effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl::fromLocalFile(path));
-        }
-        effect->stop();
-        effect->play();
+        channel_.play(path);
     }
 
 private:
-    std::unordered_map<QString, std::unique_ptr<QSoundEffect>> effects_;
+    SoundChannel<QSoundEffect> channel_;
 };
 
 // The media player and its audio output are made at the first play.
