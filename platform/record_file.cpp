@@ -195,6 +195,11 @@ bool copyTail(const FileWriter& writer, int out, const QByteArray& oldNative, qi
     }
 }
 
+mode_t creationMode(RecordAccess access)
+{
+    return access == RecordAccess::OwnerOnly ? S_IRUSR | S_IWUSR : 0666;
+}
+
 QString temporarySuffix()
 {
     static constexpr char Alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -260,10 +265,11 @@ QByteArray readRecordFile(const QString& path, qint64 maxBytes)
     return data;
 }
 
-bool createEmptyRecordFile(const QString& path)
+bool createEmptyRecordFile(const QString& path, RecordAccess access)
 {
     // O_EXCL fails on anything at the name, a broken link included.
-    Descriptor fd(::open(nativeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
+    Descriptor fd(::open(nativeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                         creationMode(access)));
     if (!fd.valid()) {
         if (errno != EEXIST)
             qWarning().noquote() << "record file: cannot create" << path << "-" << qt_error_string(errno);
@@ -272,7 +278,8 @@ bool createEmptyRecordFile(const QString& path)
     return fd.close();
 }
 
-bool writeRecordFile(const QString& path, const QByteArray& data, const FileWriter& writer, qint64 keepOldBytesFrom)
+bool writeRecordFile(const QString& path, const QByteArray& data, const FileWriter& writer, qint64 keepOldBytesFrom,
+                     RecordAccess access)
 {
     const QString target = saveTarget(path);
     const QByteArray targetNative = nativeName(target);
@@ -289,7 +296,7 @@ bool writeRecordFile(const QString& path, const QByteArray& data, const FileWrit
     for (int attempt = 0; attempt < TemporaryNameAttempts && !fd.valid(); ++attempt) {
         temporary = target + QLatin1Char('.') + temporarySuffix();
         fd = Descriptor(::open(nativeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
-                               0666));
+                               creationMode(access)));
         if (!fd.valid() && errno != EEXIST)
             return failSave(path, "no temporary file", errno);
     }
@@ -302,8 +309,8 @@ bool writeRecordFile(const QString& path, const QByteArray& data, const FileWrit
         ::unlink(temporaryNative.constData());
         return failSave(path, what, error);
     };
-    if (oldIsFile)
-        ::fchmod(fd.get(), old.st_mode & 07777); // the saved file keeps who may read it
+    if (oldIsFile) // the saved file keeps who may read it, never more than its access allows
+        ::fchmod(fd.get(), old.st_mode & 07777 & creationMode(access));
 
     if (!writeAll(writer, fd.get(), data.constData(), data.size()))
         return discard("write failed");

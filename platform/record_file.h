@@ -73,10 +73,17 @@ inline constexpr qint64 RecordReadLimit = 16 * 1024 * 1024;
 // blocking and without reading past `maxBytes`.
 QByteArray readRecordFile(const QString& path, qint64 maxBytes = RecordReadLimit);
 
+// Who may read a record file. Shared: a new file gets the usual rights
+// (0666 less the umask) and a saved copy keeps the rights of the file it
+// replaces. OwnerOnly (a file that holds a password): every new file and
+// every saved copy is created readable and writable by its owner only
+// (0600, never wider), whatever stood at its name before.
+enum class RecordAccess { Shared, OwnerOnly };
+
 // Creates `path` as an empty file when nothing is there, not even a broken
 // link (a link is never followed to create its target). Returns whether a
 // file was created.
-bool createEmptyRecordFile(const QString& path);
+bool createEmptyRecordFile(const QString& path, RecordAccess access = RecordAccess::Shared);
 
 // Rewrites a record file whole: `data`, then, when `keepOldBytesFrom` is 0
 // or more, the bytes that the old file held from that offset on (copied in
@@ -89,7 +96,7 @@ bool createEmptyRecordFile(const QString& path);
 // A link to a regular file is followed, so the file it names is replaced;
 // a link to anything else is itself replaced by the new file.
 bool writeRecordFile(const QString& path, const QByteArray& data, const FileWriter& writer = FileWriter::system(),
-                     qint64 keepOldBytesFrom = -1);
+                     qint64 keepOldBytesFrom = -1, RecordAccess access = RecordAccess::Shared);
 
 // Removes what saves cut short by a kill left behind: for each record file
 // path given, the regular files beside it named "<name>.XXXXXX" (six

@@ -4,7 +4,7 @@
 
 #include "platform/record_file.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 namespace quilmar::online
@@ -15,7 +15,6 @@ namespace
 
 constexpr int UnusedIntegers = 49;
 constexpr int SwitchesOffset = 400;
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 void writeText(RecordWriter& writer, const std::string& text)
 {
@@ -32,22 +31,6 @@ std::string readText(RecordReader& reader)
             text.push_back(static_cast<char>(code));
     }
     return trimSpaces(text);
-}
-
-// The file is readable by its owner only: a new one is created so before
-// anything is written, and an older one with wider rights is narrowed, so
-// that the saved copy (which keeps the old file's rights) is too.
-void keepToOwner(const QString& path)
-{
-    QFile file(path);
-    if (!QFileInfo::exists(path)) {
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
-            file.close();
-        return;
-    }
-    if (QFileInfo(path).isFile() &&
-        (file.permissions() & ~(OwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)))
-        file.setPermissions(OwnerOnly);
 }
 
 } // namespace
@@ -80,14 +63,17 @@ void readLogInSettingsBytes(const QByteArray& bytes, LogInSettings& settings)
 bool SaveLogInSettings(const ProgramFolder& folder, const LogInSettings& settings)
 {
     folder.ensureFolder(QStringLiteral("\\DATA\\000"));
-    const QString path = folder.path(QString::fromLatin1(LogInFileName));
-    keepToOwner(path);
-    return writeRecordFile(path, logInSettingsBytes(settings), folder.writer(), LogInFileSize);
+    // The file holds the password: each saved copy is its owner's alone
+    // from the moment it is created.
+    return writeRecordFile(folder.path(QString::fromLatin1(LogInFileName)), logInSettingsBytes(settings),
+                           folder.writer(), LogInFileSize, RecordAccess::OwnerOnly);
 }
 
 void LoadLogInSettings(const ProgramFolder& folder, LogInSettings& settings)
 {
     const QString path = folder.path(QString::fromLatin1(LogInFileName));
+    if (!QFileInfo::exists(path) && QFileInfo(path).dir().exists())
+        createEmptyRecordFile(path, RecordAccess::OwnerOnly); // the next save fills it
     readLogInSettingsBytes(readRecordFile(path, LogInFileSize), settings);
 }
 

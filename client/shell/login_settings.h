@@ -45,15 +45,16 @@ void readLogInSettingsBytes(const QByteArray& bytes, LogInSettings& settings);
 
 // SaveLogInSettings: writes the whole file through the checked record-file
 // writer and the folder's file writer (a failed write keeps the old file and
-// returns false), creating "\DATA\000" when it is missing. A new file is
-// readable and writable by its owner only, and an older file with wider
-// rights is narrowed to that before the write. Bytes after offset 401 of a
-// longer file stay as they were.
+// returns false), creating "\DATA\000" when it is missing. Every copy is
+// readable and writable by its owner only from its creation, whatever stood
+// at the name before (a file with wider rights, a FIFO, a link). Bytes after
+// offset 401 of a longer file stay as they were.
 bool SaveLogInSettings(const ProgramFolder& folder, const LogInSettings& settings);
 
 // LoadLogInSettings: reads the file into `settings`. A missing or unreadable
 // file reads as zeros: empty name and password, retain off, window mode,
-// sound off.
+// sound off. A missing file is created empty (its owner's alone) when its
+// folder is there; the next save fills it.
 void LoadLogInSettings(const ProgramFolder& folder, LogInSettings& settings);
 
 // ResetLogInSettings: the values of a fresh saved log-in (empty name and

@@ -3,6 +3,7 @@
 #include "client/rooms/room_board_state.h"
 #include "client/shell/ui/client_look.h"
 #include "client/shell/ui/login_layout.h"
+#include "platform/folder_lock.h"
 #include "platform/picture_sheet.h"
 #include "tests/support/folder_safety.h"
 
@@ -87,6 +88,44 @@ TEST_F(StartUp, ASecondCopyShowsItsMessageAndTouchesNothingOfTheFirst)
     program.reset();
     EXPECT_EQ(folderState(root.path()), before);
     EXPECT_TRUE(first->logInWindow()->isVisible());
+}
+
+TEST_F(StartUp, SavesCutShortByAKillAreRemovedAndNothingElse)
+{
+    LogInSettings saved;
+    saved.SavedAccountName = "Ann";
+    saved.SavedPassword = "pw";
+    saved.RetainPassword = 1;
+    saveLogIn(saved);
+    const QByteArray encoded = readFile(QStringLiteral("DATA/000/LogIn.Set"));
+    const QStringList stale = {QStringLiteral("LogIn.Set.Ab3xYz"), QStringLiteral("LogIn.Set.q9Z0aa"),
+                               QStringLiteral("LogIn.Set.ZZZZZZ")};
+    const QStringList kept = {QStringLiteral("LogIn.Set.backup"), QStringLiteral("LogIn.Set.AB12"),
+                              QStringLiteral("Other.Set.Ab3xYz"), QStringLiteral("LogIn.Set.Ab3xYz7")};
+    for (const QString& name : stale + kept)
+        writeFile(QStringLiteral("DATA/000/") + name, encoded);
+    // A link with a temporary's name is not a save's file: left alone.
+    const QString link = path(QStringLiteral("DATA/000/LogIn.Set.Lk9999"));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("DATA/000/LogIn.Set.backup")), link));
+
+    // A second copy leaves the saves of the copy that runs alone.
+    auto running = std::make_unique<FolderLock>(path(QStringLiteral("quilmar-online.lock")));
+    ASSERT_EQ(running->tryLock(), FolderLock::Result::Locked);
+    start();
+    EXPECT_EQ(program->outcome(), MainOutcome::AlreadyRunning);
+    for (const QString& name : stale)
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("DATA/000/") + name))) << name.toStdString();
+    program.reset();
+    running.reset();
+
+    start();
+    ASSERT_EQ(program->outcome(), MainOutcome::Running);
+    for (const QString& name : stale)
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("DATA/000/") + name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("DATA/000/") + name))) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(logIn().txtMain_Name->text(), QStringLiteral("Ann"));
 }
 
 TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)

@@ -3,12 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -134,8 +137,14 @@ TEST_F(LogInFileTest, ZeroMissingAndShortFiles)
         EXPECT_EQ(settings.FullScreenOn, 0) << what;
         EXPECT_EQ(settings.SoundOn, 0) << what << ": sound off";
     };
+    expectEmpty("missing file and folder");
+    EXPECT_FALSE(QFile::exists(path())) << "no folder is made for it";
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("DATA/000"))).exists());
+    QDir().mkpath(dir.filePath(QStringLiteral("DATA/000")));
     expectEmpty("missing file");
-    EXPECT_FALSE(QFile::exists(path())) << "loading writes nothing";
+    EXPECT_TRUE(QFileInfo(path()).isFile()) << "the load creates it empty";
+    EXPECT_EQ(fileBytes(), QByteArray());
+    EXPECT_EQ(mode(), 0600);
     writeFile(QByteArray(402, '\0'));
     expectEmpty("zero file");
     writeFile(QByteArray());
@@ -182,6 +191,71 @@ TEST_F(LogInFileTest, LongerFileKeepsItsTailAndWideRightsAreNarrowed)
     EXPECT_EQ(bytes.mid(402), tail);
     EXPECT_EQ(bytes.left(8), le32(1067) + le32(1121));
     EXPECT_EQ(mode(), 0600);
+}
+
+// A disk that notes the rights of each file it writes into, at the moment
+// of the write.
+class ModeNotingWriter final : public FileWriter
+{
+  public:
+    long write(int fd, const char* data, std::size_t size) const override
+    {
+        struct stat info {
+        };
+        if (::fstat(fd, &info) == 0)
+            modes.push_back(int(info.st_mode & 07777));
+        return FileWriter::write(fd, data, size);
+    }
+    mutable std::vector<int> modes;
+};
+
+TEST_F(LogInFileTest, EverySavedCopyIsTheOwnersAloneFromItsCreationWhateverStoodThere)
+{
+    const QString other = dir.filePath(QStringLiteral("elsewhere"));
+    struct Case {
+        const char* what;
+        std::function<void()> place; // what stands at the file's name before the save
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}},
+        {"a file open to all", [&] {
+             writeFile(QByteArray(402, '\0'));
+             QFile::setPermissions(path(), QFileDevice::Permissions(0x6666));
+         }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0644), 0); }},
+        {"a link to a file open to all", [&] {
+             QFile f(other);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.close();
+             QFile::setPermissions(other, QFileDevice::Permissions(0x6644));
+             ASSERT_TRUE(QFile::link(other, path()));
+         }},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), path())); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.filePath(QStringLiteral("DATA"))).removeRecursively();
+        QFile::remove(other);
+        QDir().mkpath(dir.filePath(QStringLiteral("DATA/000")));
+        c.place();
+        auto noting = std::make_shared<ModeNotingWriter>();
+        LogInSettings settings;
+        settings.SavedAccountName = "Gus";
+        settings.SavedPassword = "secret";
+        settings.RetainPassword = 1;
+        ASSERT_TRUE(SaveLogInSettings(ProgramFolder(dir.path(), noting), settings));
+        ASSERT_FALSE(noting->modes.empty());
+        for (const int written : noting->modes)
+            EXPECT_EQ(written, 0600) << "the password's bytes went into a file others could read";
+        // The file saved is a plain file of the owner's, with the log-in.
+        const QString saved = QFileInfo(path()).isSymLink() ? other : path();
+        struct stat info {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(saved).constData(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(int(info.st_mode & 07777), 0600);
+        EXPECT_EQ(loaded().SavedPassword, "secret");
+    }
 }
 
 TEST_F(LogInFileTest, FailedWriteIsReportedAndResetSavesFreshValues)

@@ -13,6 +13,7 @@
 #include "login_update_panels.h"
 #include "main_layout.h"
 #include "platform/network_http_download.h"
+#include "platform/record_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -177,6 +178,10 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
         p_.lock_ = std::make_unique<FolderLock>(p_.ports_.lockPath);
         switch (p_.lock_->tryLock()) {
         case FolderLock::Result::Locked:
+            // No other copy saves now: a temporary file beside the saved
+            // log-in (which holds the encoded password) is what a kill
+            // during a save left.
+            removeStaleTemporaryFiles({p_.folder_.path(QString::fromLatin1(LogInFileName))});
             return true;
         case FolderLock::Result::HeldByOther:
             return false;
