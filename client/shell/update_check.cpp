@@ -52,10 +52,33 @@ bool IsValidHostName(const QString& host)
 {
     if (host.isEmpty() || host.size() > MaxHostLength)
         return false;
-    if (QHostAddress address; address.setAddress(host))
-        return true;
-    static const QRegularExpression name(QStringLiteral(
-        "^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    // Only what a plain name or address is written with: no NUL, no blank,
+    // no scope ("%eth0"), nothing that a resolver, a URL or a shell reads.
+    static const QRegularExpression plainCharacters(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9.:-]+")));
+    if (!plainCharacters.match(host).hasMatch())
+        return false;
+    if (host.contains(QLatin1Char(':'))) {
+        // An IPv6 address (one that ends in an IPv4 address among them).
+        static const QRegularExpression ipv6Characters(
+            QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f:.]+")));
+        QHostAddress address;
+        return ipv6Characters.match(host).hasMatch() && address.setAddress(host) &&
+               address.protocol() == QAbstractSocket::IPv6Protocol && address.scopeId().isEmpty();
+    }
+    // Digits and dots alone: an IPv4 address in its plain form, four
+    // decimal numbers 0 to 255 without leading zeros (never the short or
+    // octal forms that resolvers read in other ways).
+    static const QRegularExpression digitsAndDots(QRegularExpression::anchoredPattern(QStringLiteral("[0-9.]+")));
+    if (digitsAndDots.match(host).hasMatch()) {
+        static const QRegularExpression ipv4(QRegularExpression::anchoredPattern(
+            QStringLiteral("(%1\\.){3}%1").arg(QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])"))));
+        return ipv4.match(host).hasMatch();
+    }
+    // The last label begins with a letter, as every top-level domain does:
+    // a resolver reads "0x7f.0.0.1" or "1.2.3.0x4" as an address.
+    static const QRegularExpression name(QRegularExpression::anchoredPattern(
+        QStringLiteral("([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?\\.)*[A-Za-z]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?")));
     return name.match(host).hasMatch();
 }
 
@@ -69,13 +92,13 @@ std::optional<PatchInfo> ParsePatchInfo(const QByteArray& text)
             line.chop(1);
     const std::optional<double> version = readNumber(lines[0]);
     const std::optional<double> size = readNumber(lines[1]);
-    if (!version || !size || *version < std::numeric_limits<int>::min() || *version > std::numeric_limits<int>::max())
+    if (!version || !size)
         return std::nullopt;
     const double roundedSize = std::round(*size);
     if (roundedSize < 0 || roundedSize > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     PatchInfo info;
-    info.RequiredVersion = static_cast<int>(std::round(*version));
+    info.RequiredVersion = *version;
     info.Size = static_cast<std::int32_t>(roundedSize);
     info.GameServerHost = QString::fromLatin1(lines[2].trimmed());
     if (!IsValidHostName(info.GameServerHost))
@@ -228,6 +251,10 @@ void UpdateCheck::onFinished(const HttpResult& result)
 void UpdateCheck::failDownload(const QString& why)
 {
     qWarning() << "update download:" << why;
+    // The segments stood for the download that failed; the next try fills
+    // them from none again.
+    panels_.ClearProgressSegments();
+    state_.SegmentsShown = 0;
     panels_.SetPatchCaption(QString::fromLatin1(UpdateFailedCaption));
     panels_.SetAcceptEnabled(true);
 }

@@ -42,6 +42,8 @@ class UpdatePanels
     virtual void SetPatchCaption(const QString& caption) = 0;
     // Shows progress segment imgBar_Green(n), n = 1 to 10.
     virtual void ShowProgressSegment(int n) = 0;
+    // Hides the ten progress segments.
+    virtual void ClearProgressSegments() = 0;
     // imgAccept_Patch: false shows the grey picture and takes no press.
     virtual void SetAcceptEnabled(bool enabled) = 0;
     // Appends to the text of txtPatch_Notes.
@@ -81,20 +83,23 @@ struct UpdateState {
 
 // What the information file says.
 struct PatchInfo {
-    int RequiredVersion = 0;
+    double RequiredVersion = 0; // as written: 19.4 is not version 19
     std::int32_t Size = 0;
     QString GameServerHost;
 };
 
 // Reads the three lines of "patch.dat" (CR LF or LF line ends): a version
-// number, a size in bytes (a decimal number, rounded; 0 to 2^31 - 1) and a
-// host name. Nothing when a line is missing, a number does not read as one,
-// or the host is not a valid host name or address.
+// number (any decimal number; the check compares it with the client's
+// version as a number), a size in bytes (a decimal number, rounded; 0 to
+// 2^31 - 1) and a host name. Nothing when a line is missing, a number does
+// not read as one, or the host is not a valid host name or address.
 std::optional<PatchInfo> ParsePatchInfo(const QByteArray& text);
 
-// A host name of letters, digits and hyphens in dot-separated labels of 1 to
-// 63 characters (253 at most in all, no label starting or ending with a
-// hyphen), or an IPv4 or IPv6 address.
+// A plain host name of letters, digits and hyphens in dot-separated labels
+// of 1 to 63 characters (253 at most in all, no label starting or ending
+// with a hyphen, the last one beginning with a letter), a plain IPv4 address (four numbers 0 to 255) or an IPv6
+// address without a scope. Any other character (a NUL, a blank, '%', ';')
+// refuses the whole host.
 bool IsValidHostName(const QString& host);
 
 // The private folder of the user into which the downloads go

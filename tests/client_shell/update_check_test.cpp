@@ -31,6 +31,7 @@ class RecordingPanels final : public UpdatePanels
     void ShowLogInPanel(int panel) override { this->panel = panel; }
     void SetPatchCaption(const QString& caption) override { patchCaption = caption; }
     void ShowProgressSegment(int n) override { segments.push_back(n); }
+    void ClearProgressSegments() override { segments.clear(); }
     void SetAcceptEnabled(bool enabled) override { acceptEnabled = enabled; }
     void AppendPatchNotes(const QString& text) override { notes += text; }
     void ShowUpdateNote(const QString& text) override { note = text; }
@@ -228,7 +229,7 @@ TEST_F(UpdateCheckTest, AnUpdateProgramOfAnotherSizeIsNeitherMarkedNorStarted)
         EXPECT_FALSE(QFileInfo::exists(QDir(downloads.path()).filePath("Quilmar_Patch.exe"))) << c.what;
         EXPECT_EQ(panels.patchCaption, "Update failed") << c.what;
         EXPECT_TRUE(panels.acceptEnabled) << c.what; // the player may try again
-        EXPECT_LE(panels.segments.size(), 10u) << c.what;
+        EXPECT_TRUE(panels.segments.empty()) << c.what << ": the failed download's segments stay lit";
     }
     EXPECT_EQ(launcher.starts, 0);
 }
@@ -304,13 +305,73 @@ TEST(UpdateInfo, ReadsTheThreeLines)
     EXPECT_FALSE(ParsePatchInfo("20\n3000000000\nhost.test\n"));
 }
 
-TEST(UpdateInfo, HostNames)
+TEST(UpdateInfo, TheVersionIsReadAsANumber)
 {
-    for (const char* good : {"a", "game.quilmar.test", "x-1.y2.example", "192.168.0.1", "::1", "A.B.C"})
-        EXPECT_TRUE(IsValidHostName(QString::fromLatin1(good))) << good;
-    for (const char* bad :
-         {"", "-a.test", "a-.test", "a..test", "a b", "a;b", "a/b", "-oProxyCommand=x", "a.test.", "http://a.test"})
-        EXPECT_FALSE(IsValidHostName(QString::fromLatin1(bad))) << bad;
-    EXPECT_FALSE(IsValidHostName(QString(64, 'a') + ".test"));
-    EXPECT_FALSE(IsValidHostName(QString(254, 'a')));
+    struct Case {
+        const char* line;
+        double version;
+    };
+    for (const Case c : {Case{"19", 19}, Case{"19.4", 19.4}, Case{"18.6", 18.6}, Case{" 019 ", 19}, Case{"19.0", 19}}) {
+        const std::optional<PatchInfo> info = ParsePatchInfo(QByteArray(c.line) + "\r\n1\r\nhost.test\r\n");
+        ASSERT_TRUE(info) << c.line;
+        EXPECT_EQ(info->RequiredVersion, c.version) << c.line;
+    }
+}
+
+TEST(UpdateInfo, OnlyAPlainHostNameOrAddressIsTaken)
+{
+    struct Case {
+        QByteArray host;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"a", true},
+        {"game.quilmar.test", true},
+        {"x-1.y2.example", true},
+        {"A.B.C", true},
+        {"192.168.0.1", true},
+        {"255.255.255.255", true},
+        {"::1", true},
+        {"2001:db8::7", true},
+        {"::ffff:192.0.2.1", true},
+        {"", false},
+        {"-a.test", false},
+        {"a-.test", false},
+        {"a..test", false},
+        {"a.test.", false},
+        {"a b", false},
+        {"a;b", false},
+        {"a/b", false},
+        {"a_b.test", false},
+        {"-oProxyCommand=x", false},
+        {"http://a.test", false},
+        {QByteArray("127.0.0.1\0evil.example", 22), false},
+        {QByteArray("game.test\0", 10), false},
+        {"fe80::1%eth0", false},
+        {"fe80::1%eth0;touch x", false},
+        {"fe80::1%25eth0", false},
+        {"[::1]", false},
+        {":: 1", false},
+        {"256.1.1.1", false},
+        {"127.1", false},
+        {"1.2.3.4.5", false},
+        {"010.0.0.1", false},
+        {"0x7f.0.0.1", false},
+        {"1.2.3.0x4", false},
+        {"game.7", false},
+        {"7.game", true},
+        {"12:34:56:78:9a:bc:de:f0:11", false},
+        {"g::1", false},
+        {"h\xe9te.test", false},
+        {"a.\ntest", false},
+        {QByteArray(64, 'a') + ".test", false},
+        {QByteArray(254, 'a'), false},
+    };
+    for (const Case& c : cases) {
+        const QString host = QString::fromLatin1(c.host);
+        EXPECT_EQ(IsValidHostName(host), c.taken) << c.host.toPercentEncoding().constData();
+        // The same host as line 3 of the information file.
+        EXPECT_EQ(ParsePatchInfo("19\r\n1\r\n" + c.host + "\r\n").has_value(), c.taken && !c.host.isEmpty())
+            << c.host.toPercentEncoding().constData();
+    }
 }

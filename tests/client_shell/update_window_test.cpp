@@ -79,7 +79,10 @@ TEST_F(UpdateWindowTest, TheRequiredVersionChoosesThePanelAndTheServerNamesTheHo
         QByteArray version;
         int panel;
     };
-    for (const Case& c : {Case{"19", PanelLogIn}, Case{"20", PanelUpdateRequired}, Case{"18", PanelUpdateRequired}}) {
+    // Line 1 is compared with the client's version 19 as a number.
+    for (const Case& c : {Case{"19", PanelLogIn}, Case{"20", PanelUpdateRequired}, Case{"18", PanelUpdateRequired},
+                          Case{"19.4", PanelUpdateRequired}, Case{"18.6", PanelUpdateRequired},
+                          Case{"19.0", PanelLogIn}, Case{" 19 ", PanelLogIn}}) {
         serveInfo(c.version);
         start();
         ASSERT_EQ(program->outcome(), MainOutcome::Running) << c.version.constData();
@@ -182,7 +185,16 @@ TEST_F(UpdateWindowTest, AProgramOfAnotherSizeIsNeitherMarkedNorStartedAndAccept
     EXPECT_FALSE(QFileInfo::exists(downloaded()));
     EXPECT_EQ(launcher.starts, 0);
     EXPECT_TRUE(ends.empty());
-    EXPECT_LE(segmentsShown(), 9);
+    // The segments of the failed download go out; a second try fills them
+    // from the bottom again.
+    EXPECT_EQ(segmentsShown(), 0);
+    server.serve("/patch.exe", {200, patchBody(PatchSize), {2468}, -1});
+    clickOn(w().imgAccept_Patch);
+    ASSERT_TRUE(waitUntil([&] { return segmentsShown() == 2; }, 5000));
+    EXPECT_TRUE(segmentsFromTheBottom());
+    ASSERT_TRUE(server.releasePiece());
+    ASSERT_TRUE(waitUntil([&] { return program->tmrPatch_Done().isEnabled(); }, 5000));
+    EXPECT_EQ(segmentsShown(), 10);
 }
 
 TEST_F(UpdateWindowTest, CancelShutsDownAndEscDoesNothingOnTheUpdatePanels)

@@ -840,6 +840,13 @@ void FrmClientLogIn::showProgressSegment(int n)
         imgBar_Green[static_cast<std::size_t>(n - 1)]->show();
 }
 
+void FrmClientLogIn::clearProgressSegments()
+{
+    buildOtherPanels();
+    for (QLabel* segment : imgBar_Green)
+        segment->hide();
+}
+
 void FrmClientLogIn::setAcceptPatchEnabled(bool enabled)
 {
     buildOtherPanels();

@@ -241,6 +241,7 @@ class FrmClientLogIn : public QWidget
 
     // The update panels' side of the update check.
     void showProgressSegment(int n); // imgBar_Green(n), n = 1 to 10
+    void clearProgressSegments();    // all ten hidden
     // imgAccept_Patch: disabled it shows the grey picture and takes no press.
     void setAcceptPatchEnabled(bool enabled);
     // Appends to txtPatch_Notes; its CR LF line ends break lines.

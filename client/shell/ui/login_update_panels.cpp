@@ -30,6 +30,11 @@ void LogInUpdatePanels::ShowProgressSegment(int n)
     window_.showProgressSegment(n);
 }
 
+void LogInUpdatePanels::ClearProgressSegments()
+{
+    window_.clearProgressSegments();
+}
+
 void LogInUpdatePanels::SetAcceptEnabled(bool enabled)
 {
     window_.setAcceptPatchEnabled(enabled);

@@ -28,6 +28,7 @@ class LogInUpdatePanels final : public UpdatePanels
     void ShowLogInPanel(int panel) override;
     void SetPatchCaption(const QString& caption) override;
     void ShowProgressSegment(int n) override;
+    void ClearProgressSegments() override;
     void SetAcceptEnabled(bool enabled) override;
     void AppendPatchNotes(const QString& text) override;
     void ShowUpdateNote(const QString& note) override;
