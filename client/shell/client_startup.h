@@ -67,8 +67,10 @@ class ClientStartupHost
     // missing or short.
     virtual std::string layoutFileName() = 0;
     virtual std::string levelNameFileName() = 0;
-    // Loads the main window hidden (its load handler runs) unless it is loaded.
-    virtual void loadMainWindow() = 0;
+    // Loads the main window hidden (its load handler runs) unless it is
+    // loaded. Returns the name of its frame picture when that is missing or
+    // unreadable (the window's buttons lie on it), or empty.
+    virtual std::string loadMainWindow() = 0;
     // The speaker button shows the picture of the saved sound switch.
     virtual void showSpeakerPicture() = 0;
     // The start values of the chat and room state.
@@ -80,7 +82,7 @@ enum class MainOutcome {
     Running,        // the log-in window waits for input
     WrongDensity,   // message shown, the program ends
     AlreadyRunning, // message shown, the program ends
-    MissingFile,    // a panel picture, the layout or level name file: message shown, the program ends
+    MissingFile,    // a panel or frame picture, the layout or level name file: message shown, the program ends
     LayoutSumWrong, // "Initialization Error #232" shown, the program ends
 };
 

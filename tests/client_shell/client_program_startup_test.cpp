@@ -136,42 +136,42 @@ TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(StartUp, AMissingOrDamagedPanelPictureEndsWithAClearMessage)
+TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
 {
     // Panels are decoded when they first show, so their files are checked
-    // at start, a damaged one as surely as a missing one.
-    const QString panel = QStringLiteral("DATA/000/PAN0006");
-    const QByteArray whole = [&] {
-        QFile f(path(panel));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    ASSERT_FALSE(whole.isEmpty());
-    struct Case {
-        const char* what;
-        std::optional<QByteArray> bytes; // none: the file is removed
-    };
-    const std::vector<Case> cases = {
-        {"missing", std::nullopt},
-        {"empty", QByteArray()},
-        {"cut short", whole.left(whole.size() / 2)},
-        {"not a picture", QByteArray("P6 junk junk junk\n")},
-    };
-    for (const Case& c : cases) {
-        QFile::remove(path(panel));
-        if (c.bytes) {
-            QFile f(path(panel));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            ASSERT_EQ(f.write(*c.bytes), c.bytes->size());
+    // at start, a damaged one as surely as a missing one; the main window's
+    // frame (PAN1000) carries its Help, Minimise and Close buttons.
+    for (const char* picture : {"PAN0006", "PAN1000"}) {
+        const QString file = QStringLiteral("DATA/000/") + QLatin1String(picture);
+        const QByteArray whole = readFile(file);
+        ASSERT_FALSE(whole.isEmpty()) << picture;
+        struct Case {
+            const char* what;
+            std::optional<QByteArray> bytes; // none: the file is removed
+        };
+        const std::vector<Case> cases = {
+            {"missing", std::nullopt},
+            {"empty", QByteArray()},
+            {"cut short", whole.left(whole.size() / 2)},
+            {"not a picture", QByteArray("P6 junk junk junk\n")},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(picture) + " " + c.what);
+            QFile::remove(path(file));
+            if (c.bytes)
+                writeFile(file, *c.bytes);
+            messages.shown.clear();
+            ends.clear();
+            start();
+            EXPECT_EQ(program->outcome(), MainOutcome::MissingFile);
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].title, "Error");
+            EXPECT_NE(messages.shown[0].text.find(picture), std::string::npos) << messages.shown[0].text;
+            EXPECT_EQ(ends, std::vector<int>{1});
+            EXPECT_FALSE(program->mainHost() && program->mainHost()->isVisible());
+            program.reset();
         }
-        messages.shown.clear();
-        ends.clear();
-        start();
-        EXPECT_EQ(program->outcome(), MainOutcome::MissingFile) << c.what;
-        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
-        EXPECT_EQ(messages.shown[0].title, "Error");
-        EXPECT_NE(messages.shown[0].text.find("PAN0006"), std::string::npos) << messages.shown[0].text;
-        EXPECT_EQ(ends, std::vector<int>{1}) << c.what;
-        program.reset();
+        writeFile(file, whole);
     }
 }
 

@@ -235,7 +235,11 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
     {
         return QDir::toNativeSeparators(p_.folder_.path(LevelNameFileName())).toStdString();
     }
-    void loadMainWindow() override { p_.loadMainWindow(); }
+    std::string loadMainWindow() override
+    {
+        const QString missing = p_.loadMainWindow();
+        return missing.isEmpty() ? std::string() : QDir::toNativeSeparators(p_.folder_.path(missing)).toStdString();
+    }
     void showSpeakerPicture() override { p_.main_->showSpeakerPicture(); }
     void setStartValues() override
     {
@@ -415,10 +419,10 @@ RoomBoardState& ClientProgram::roomBoard()
     return *roomBoard_;
 }
 
-void ClientProgram::loadMainWindow()
+QString ClientProgram::loadMainWindow()
 {
     if (main_)
-        return;
+        return {};
     // The rooms side's pictures: drawn here, after the log-in window shows.
     for (const auto& [name, picture] : drawRoomsArt())
         art_.add(name, picture);
@@ -428,10 +432,11 @@ void ClientProgram::loadMainWindow()
     main_->attachHost(mainHost_.get());
     if (auto* qtDisplay = dynamic_cast<QtDisplaySwitch*>(display_))
         qtDisplay->attach(mainHost_.get());
-    main_->Form_Load();
+    const QString missing = main_->Form_Load();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         mainHost_->move(screen->availableGeometry().center() -
                         QPoint(main_layout::FrameSize.width() / 2, main_layout::FrameSize.height() / 2));
+    return missing;
 }
 
 void ClientProgram::CheckForUpdate()

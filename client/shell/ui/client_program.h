@@ -113,7 +113,9 @@ class ClientProgram : public QObject, public ShellServices
     class LinkAdapter;
     class RoomsShellAdapter;
 
-    void loadMainWindow();
+    // Loads the main window unless it is loaded; returns the frame picture's
+    // name (relative to the folder) when it is missing or unreadable.
+    QString loadMainWindow();
     void prepareRoomsSide();
     void showMainWindow();
     void CheckForUpdate();

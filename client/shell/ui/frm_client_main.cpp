@@ -134,20 +134,22 @@ void FrmClientMain::attachHost(StageHost* host)
     connect(host, &StageHost::closeRequested, this, &FrmClientMain::Form_QueryUnload);
 }
 
-void FrmClientMain::loadPicture(QLabel* label, const QString& relative)
+bool FrmClientMain::loadPicture(QLabel* label, const QString& relative)
 {
     const QImage picture = quilmar::loadPicture(folder_.path(relative));
     if (picture.isNull()) {
         qWarning() << "main window: no picture" << relative;
         label->clear();
-        return;
+        return false;
     }
     label->setPixmap(QPixmap::fromImage(picture));
+    return true;
 }
 
-void FrmClientMain::Form_Load()
+QString FrmClientMain::Form_Load()
 {
-    loadPicture(picMain, QStringLiteral("\\Data\\000\\PAN1000"));
+    const QString frame = QStringLiteral("\\Data\\000\\PAN1000");
+    const bool frameLoaded = loadPicture(picMain, frame);
     loadPicture(picLobby, QStringLiteral("\\Data\\000\\PAN1001"));
     loadPicture(picQuilmar, QStringLiteral("\\Data\\000\\PAN2000"));
     loadPicture(picHelp, QStringLiteral("\\Data\\000\\PAN3000"));
@@ -161,6 +163,7 @@ void FrmClientMain::Form_Load()
     setFixedSize(M::FrameSize);
     picMain->move(0, 0);
     picMain->lower();
+    return frameLoaded ? QString() : frame;
 }
 
 // --- Full screen and window mode ---------------------------------------------------------------

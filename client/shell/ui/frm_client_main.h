@@ -94,7 +94,9 @@ class FrmClientMain : public QWidget
     StageHost* host() const { return host_; }
 
     // The load handler, in its order.
-    void Form_Load();
+    // Returns the frame picture's name ("\\Data\\000\\PAN1000") when it is
+    // missing or unreadable, else empty; the other pictures may be missing.
+    QString Form_Load();
 
     void EnterFullScreen();
     void LeaveFullScreen();
@@ -141,7 +143,8 @@ class FrmClientMain : public QWidget
 
   private:
     void build();
-    void loadPicture(QLabel* label, const QString& relative);
+    // False (and the label cleared) when the picture is missing or unreadable.
+    bool loadPicture(QLabel* label, const QString& relative);
     void showHelpPage(int page);
 
     void lblHelp_MouseDown(Qt::MouseButton button);
