@@ -35,6 +35,7 @@ SocketTcpPort::SocketTcpPort(QObject* parent) : TcpPort(parent)
     });
     connect(&socket_, &QTcpSocket::connected, this, &SocketTcpPort::onConnected);
     connect(&socket_, &QTcpSocket::errorOccurred, this, &SocketTcpPort::onError);
+    connect(&socket_, &QTcpSocket::disconnected, this, &SocketTcpPort::onEnded);
     connect(&socket_, &QTcpSocket::readyRead, this, [this] {
         const QByteArray data = socket_.readAll();
         if (!data.isEmpty())
@@ -46,6 +47,7 @@ void SocketTcpPort::setConnected(bool connected)
 {
     ++attempt_; // whatever was under way is abandoned
     attempting_ = false;
+    established_ = false; // closed here: not told as an end
     connectTimeout_.stop();
     socket_.abort();
     if (!connected)
@@ -74,15 +76,28 @@ bool SocketTcpPort::send(const QByteArray& data)
 void SocketTcpPort::onConnected()
 {
     socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    established_ = true;
     finishAttempt(attempt_, StatusConnected);
 }
 
 void SocketTcpPort::onError(QAbstractSocket::SocketError error)
 {
-    // Errors of an established connection (the server closing it) show in
-    // isConnected; only an attempt's failure is reported.
-    if (attempting_)
+    if (attempting_) {
         finishLater(statusOf(error));
+        return;
+    }
+    // An error of the connection that was made (a reset) may leave the
+    // socket closed without a disconnected signal.
+    if (established_ && socket_.state() != QAbstractSocket::ConnectedState)
+        QMetaObject::invokeMethod(this, &SocketTcpPort::onEnded, Qt::QueuedConnection);
+}
+
+void SocketTcpPort::onEnded()
+{
+    if (!established_ || socket_.state() == QAbstractSocket::ConnectedState)
+        return;
+    established_ = false;
+    emit connectionEnded();
 }
 
 void SocketTcpPort::finishLater(int status)

@@ -17,8 +17,11 @@ namespace quilmar
 // otherwise, also for a host name that cannot be used at all. Setting it
 // false closes the connection or abandons the attempt, without an event.
 // Bytes pass unchanged both ways (0-255); each send is one write; arrived
-// bytes come as dataArrived events. Every event is delivered on the thread
-// that owns the port (the user-interface thread), between other events.
+// bytes come as dataArrived events. A connection that was made and then
+// ends without setConnected(false) (the server closed or reset it) is told
+// once by connectionEnded, after the bytes that arrived before the end.
+// Every event is delivered on the thread that owns the port (the
+// user-interface thread), between other events.
 class TcpPort : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,7 @@ class TcpPort : public QObject
   signals:
     void connectResult(int status);
     void dataArrived(const QByteArray& data);
+    void connectionEnded();
 
   private:
     QString remoteHost_;
@@ -73,6 +77,8 @@ class SocketTcpPort final : public TcpPort
   private:
     void onConnected();
     void onError(QAbstractSocket::SocketError error);
+    // The connection that was made is gone: told once.
+    void onEnded();
     // Reports the attempt's outcome once; a late report of an attempt that
     // was abandoned or replaced is dropped.
     void finishAttempt(int attempt, int status);
@@ -82,6 +88,7 @@ class SocketTcpPort final : public TcpPort
     QTimer connectTimeout_;
     int attempt_ = 0;
     bool attempting_ = false;
+    bool established_ = false; // made, and not closed by setConnected
 };
 
 } // namespace quilmar

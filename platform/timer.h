@@ -18,6 +18,10 @@ public:
     bool isEnabled() const { return enabled_; }
     int interval() const { return timer_.interval(); }
     void setInterval(int ms) { timer_.setInterval(ms); }
+    // Qt::PreciseTimer for a timer that must not fire early (a coarse timer
+    // may fire up to 5 % before its interval).
+    void setTimerType(Qt::TimerType type) { timer_.setTimerType(type); }
+    Qt::TimerType timerType() const { return timer_.timerType(); }
 
     // Delivers one tick now, as the timer would, when it is enabled.
     void tick();

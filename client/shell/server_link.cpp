@@ -10,14 +10,21 @@ namespace quilmar::online
 ServerLink::ServerLink(LinkState& state, TcpPort& port, ServerMessageHandlers& handlers, ChatSink& chat,
                        LinkWindow& window, Timer::Mode timerMode, Timer::Mode quietGapMode, QObject* parent)
     : QObject(parent), tmrLobbyInfo_Delay(LobbyInfoDelayMs, timerMode), tmrConnect_Check(ConnectCheckMs, timerMode),
-      tmrShutDown(ShutDownDelayMs, timerMode), tmrQuietGap(MessageCutter::QuietGapMs, quietGapMode), state_(state),
-      port_(port), handlers_(handlers), chat_(chat), window_(window)
+      tmrShutDown(ShutDownDelayMs, timerMode), tmrAnswerWait(AnswerWaitMs, timerMode),
+      tmrQuietGap(MessageCutter::QuietGapMs, quietGapMode), state_(state), port_(port), handlers_(handlers),
+      chat_(chat), window_(window)
 {
+    // The protocol's delays count from the event that starts them and never
+    // end early: a lobby request 0.1 s early is a request the server refuses.
+    for (Timer* timer : {&tmrLobbyInfo_Delay, &tmrConnect_Check, &tmrShutDown})
+        timer->setTimerType(Qt::PreciseTimer);
     connect(&port_, &TcpPort::connectResult, this, &ServerLink::OnConnectResult);
     connect(&port_, &TcpPort::dataArrived, this, &ServerLink::OnDataArrived);
+    connect(&port_, &TcpPort::connectionEnded, this, &ServerLink::OnConnectionEnded);
     connect(&tmrLobbyInfo_Delay, &Timer::timeout, this, &ServerLink::tmrLobbyInfo_Delay_Timer);
     connect(&tmrConnect_Check, &Timer::timeout, this, &ServerLink::tmrConnect_Check_Timer);
     connect(&tmrShutDown, &Timer::timeout, this, &ServerLink::tmrShutDown_Timer);
+    connect(&tmrAnswerWait, &Timer::timeout, this, &ServerLink::tmrAnswerWait_Timer);
     connect(&tmrQuietGap, &Timer::timeout, this, &ServerLink::tmrQuietGap_Timer);
 }
 
@@ -28,7 +35,16 @@ void ServerLink::ConnectToServer(std::int32_t purpose)
     // A new connection is a new stream: nothing of the old one is kept.
     cutter_.clear();
     tmrQuietGap.setEnabled(false);
+    tmrAnswerWait.setEnabled(false);
     port_.setConnected(true);
+}
+
+void ServerLink::CancelConnection()
+{
+    if (!port_.isConnected())
+        return;
+    tmrAnswerWait.setEnabled(false);
+    port_.setConnected(false);
 }
 
 void ServerLink::SendToServer(const Message& msg)
@@ -43,6 +59,7 @@ void ServerLink::OnConnectResult(int status)
         handlers_.HandleAccountResult();
         return;
     }
+    tmrAnswerWait.setEnabled(true);
     const AccountFields fields = window_.AccountFieldValues();
     switch (state_.ConnectPurpose) {
     case PurposeLogIn:
@@ -106,6 +123,8 @@ void ServerLink::DispatchMessage(const Message& msg)
     state_.LastMsgCode = messageSubCode(msg);
     if (!serverMessageFits(msg))
         return;
+    if (state_.LastMsgKind == MsgAccountResult || state_.LastMsgKind == MsgLobbyState)
+        tmrAnswerWait.setEnabled(false); // the operation is answered
     switch (state_.LastMsgKind) {
     case MsgAccountResult:
         handlers_.HandleAccountResult();
@@ -195,6 +214,26 @@ void ServerLink::tmrConnect_Check_Timer()
     window_.DisableMainWindow();
     tmrShutDown.setEnabled(true);
     tmrConnect_Check.setEnabled(false);
+}
+
+void ServerLink::OnConnectionEnded()
+{
+    if (tmrAnswerWait.isEnabled())
+        failConnection();
+}
+
+void ServerLink::tmrAnswerWait_Timer()
+{
+    failConnection();
+}
+
+void ServerLink::failConnection()
+{
+    tmrAnswerWait.setEnabled(false);
+    tmrLobbyInfo_Delay.setEnabled(false);
+    port_.setConnected(false);
+    state_.LastMsgCode = ResultConnectionFailed;
+    handlers_.HandleAccountResult();
 }
 
 void ServerLink::tmrShutDown_Timer()

@@ -40,6 +40,9 @@ class ServerLink : public QObject
     static constexpr int LobbyInfoDelayMs = 2000;
     static constexpr int ConnectCheckMs = 5000;
     static constexpr int ShutDownDelayMs = 3500;
+    // How long a made connection waits for the server's answer to its
+    // account operation (MsgAccountResult or MsgLobbyState).
+    static constexpr int AnswerWaitMs = 30000;
 
     // The timers run for real, or in manual mode for tests (tick() by hand).
     ServerLink(LinkState& state, TcpPort& port, ServerMessageHandlers& handlers, ChatSink& chat, LinkWindow& window,
@@ -51,14 +54,22 @@ class ServerLink : public QObject
     // attempt (closing a connection still open from an earlier operation).
     // Returns at once; the outcome arrives in OnConnectResult.
     void ConnectToServer(std::int32_t purpose);
+    // Cancel on the connecting panel: closes the connection when it is made
+    // (an attempt still under way completes and sends its first message),
+    // and no longer waits for an answer on it.
+    void CancelConnection();
 
     // Hands the message to the connection unchanged, in one piece. A failed
     // send is ignored: the message is lost.
     void SendToServer(const Message& msg);
 
     // The port's connect-result event: status 0 sends the purpose's first
-    // message; any other status gives result code 57 to HandleAccountResult.
+    // message and waits for the answer (at most AnswerWaitMs); any other
+    // status gives result code 57 to HandleAccountResult.
     void OnConnectResult(int status);
+    // The port's end of a made connection: before the answer came, the
+    // operation failed as a connection that could not be made does (57).
+    void OnConnectionEnded();
     // The port's data-arrived event: cuts the bytes into messages and
     // dispatches each whole one, in order.
     void OnDataArrived(const QByteArray& data);
@@ -73,6 +84,9 @@ class ServerLink : public QObject
     void tmrLobbyInfo_Delay_Timer();
     void tmrConnect_Check_Timer();
     void tmrShutDown_Timer();
+    // No answer in time: the connection is closed and the operation fails
+    // with code 57.
+    void tmrAnswerWait_Timer();
     // The stream has been quiet long enough: a text message that waits for
     // its end is whole.
     void tmrQuietGap_Timer();
@@ -83,10 +97,14 @@ class ServerLink : public QObject
     Timer tmrLobbyInfo_Delay;
     Timer tmrConnect_Check;
     Timer tmrShutDown;
+    Timer tmrAnswerWait;
     Timer tmrQuietGap;
 
   private:
     void takeMessages(std::vector<Message>& messages);
+    // The account operation's connection failed (code 57): closed, and the
+    // lobby request of a log-in no longer goes out.
+    void failConnection();
 
     LinkState& state_;
     TcpPort& port_;

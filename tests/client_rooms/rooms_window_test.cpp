@@ -322,8 +322,8 @@ TEST_F(LobbyWindowTest, MalformedAndOutOfRangeMessagesLeaveTheWindowIntact)
     }
     EXPECT_EQ(lobby().lblLobby_Name[5]->text(), "Five Hundred"); // the level of 4000 was not taken
     EXPECT_EQ(barPixel(3), Red);                                 // 999 players: a full bar
-    EXPECT_EQ(barPixel(3, 4 + 102), Red);
-    EXPECT_NE(barPixel(3, 4 + 104), Red);
+    EXPECT_EQ(barPixel(3, 4 + 101), Red);                        // 102 pixels from x = 4
+    EXPECT_NE(barPixel(3, 4 + 102), Red);
     EXPECT_EQ(chatPanel().lblChat_Main[1]->textFormat(), Qt::PlainText);
     EXPECT_EQ(chatPanel().lblChat_Name[1]->textFormat(), Qt::PlainText);
     EXPECT_EQ(chatPanel().lblChat_Name[1]->text(), "<b>x</b>: ");

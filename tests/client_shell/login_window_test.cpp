@@ -3,6 +3,8 @@
 #include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/standin_server.h"
 
+#include <functional>
+
 // The log-in window driven as a player drives it: clicks at positions of the
 // window and keys typed into it, against the stand-in game server over a
 // real loopback connection.
@@ -210,6 +212,65 @@ TEST_F(LogInWindowTest, ARefusedConnectionGivesCode57AndLeadsBackToTheLogInPanel
     EXPECT_EQ(w().visiblePanel(), PanelLogIn);
     EXPECT_EQ(focus(), w().txtMain_Name);
     EXPECT_FALSE(w().txtMain_Name->isRedMarked());
+}
+
+TEST_F(LogInWindowTest, AConnectionThatEndsOrStaysSilentBeforeItsAnswerGivesCode57)
+{
+    struct Case {
+        const char* what;
+        std::function<void(StandinGameServer&)> script;
+        bool silent; // the server keeps the connection and never answers
+    };
+    const std::vector<Case> cases = {
+        {"accepted and closed at once", [](StandinGameServer& s) { s.closeConnection(); }, false},
+        {"closed after the log-in", [](StandinGameServer& s) { s.expect(wire(logInBytes)).closeConnection(); }, false},
+        {"reset after the log-in", [](StandinGameServer& s) { s.expect(wire(logInBytes)).resetConnection(); }, false},
+        {"never answers", [](StandinGameServer& s) { s.expect(wire(logInBytes)).pause(600000); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandinGameServer server;
+        ASSERT_TRUE(server.listen());
+        serverAt(server.port());
+        c.script(server);
+        start();
+        fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234"));
+        click(w().imgMEMBER_Log_In);
+        if (c.silent) {
+            ASSERT_TRUE(waitUntil([&] { return server.received() == wire(logInBytes); }, 10000));
+            EXPECT_EQ(w().visiblePanel(), PanelConnecting);
+            // Thirty seconds without an answer.
+            ASSERT_TRUE(program->link().tmrAnswerWait.isEnabled());
+            program->link().tmrAnswerWait.tick();
+        }
+        ASSERT_TRUE(answered());
+        EXPECT_EQ(w().visiblePanel(), PanelError);
+        EXPECT_EQ(program->state().account.LogInStatus, 57);
+        EXPECT_EQ(w().lblStatus_Bad1->text(),
+                  QStringLiteral("Connection failed. Server could be down. Please check your connection to the "
+                                 "Internet and try again."));
+        EXPECT_FALSE(socket.isConnected());
+        EXPECT_TRUE(waitUntil([&] { return !server.clientConnected(); }, 10000)) << "the client closed its side";
+        EXPECT_FALSE(program->link().tmrLobbyInfo_Delay.isEnabled());
+        click(w().imgCancel_Bad);
+        EXPECT_EQ(w().visiblePanel(), PanelLogIn);
+        EXPECT_EQ(focus(), w().txtMain_Name);
+        program.reset();
+    }
+}
+
+TEST_F(LogInWindowTest, AnAnswerBeforeTheServerClosesIsShownAsItsOwnCode)
+{
+    server.expect(wire(logInBytes)).send(wire(bytes({1, 54}))).closeConnection();
+    start();
+    fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234"));
+    click(w().imgMEMBER_Log_In);
+    ASSERT_TRUE(server.waitFinished()) << server.failures().join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(answered());
+    ASSERT_TRUE(waitUntil([&] { return !socket.isConnected(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program->state().account.LogInStatus, 54);
+    EXPECT_EQ(w().lblStatus_Bad1->text(), QStringLiteral("Password is not correct."));
 }
 
 TEST_F(LogInWindowTest, TheLobbyStateShowsTheMainWindow)

@@ -117,6 +117,79 @@ TEST_F(ServerLinkTest, ConnectFailureGivesCode57)
     }
 }
 
+TEST_F(ServerLinkTest, AConnectionThatEndsOrStaysSilentBeforeItsAnswerGivesCode57AndIsClosed)
+{
+    struct Case {
+        const char* what;
+        std::int32_t purpose;
+        bool ends; // the server ends the connection; otherwise no answer comes in time
+    };
+    for (const Case c : {Case{"log-in ended", PurposeLogIn, true}, Case{"creation ended", PurposeCreateAccount, true},
+                         Case{"change ended", PurposeChangePassword, true},
+                         Case{"log-in unanswered", PurposeLogIn, false},
+                         Case{"creation unanswered", PurposeCreateAccount, false}}) {
+        SCOPED_TRACE(c.what);
+        fakes.handlers.calls.clear();
+        connectFor(c.purpose);
+        ASSERT_TRUE(link.tmrAnswerWait.isEnabled());
+        EXPECT_EQ(link.tmrAnswerWait.interval(), 30000);
+        const int closesBefore = port.closes;
+        if (c.ends)
+            port.endConnection();
+        else
+            link.tmrAnswerWait.tick();
+        ASSERT_EQ(fakes.handlers.names(), std::vector<std::string>{"HandleAccountResult"});
+        EXPECT_EQ(fakes.state.LastMsgCode, 57);
+        EXPECT_EQ(port.closes, closesBefore + 1);
+        EXPECT_FALSE(link.tmrAnswerWait.isEnabled());
+        EXPECT_FALSE(link.tmrLobbyInfo_Delay.isEnabled()) << "no lobby request on a dead connection";
+    }
+}
+
+TEST_F(ServerLinkTest, AnAnsweredConnectionMayEndAndACancelledOneIsNotWaitedFor)
+{
+    struct Case {
+        const char* what;
+        std::string answer;
+    };
+    std::string lobby = bytes({20, 0});
+    for (int room = 1; room <= 24; ++room)
+        lobby += std::string("0000") + "05" + "1440" + "0001" + bytes({3}) + "0";
+    lobby += std::string(24, '0');
+    for (const Case& c : {Case{"account result", bytes({1, 54})}, Case{"lobby state", lobby}}) {
+        SCOPED_TRACE(c.what);
+        fakes.handlers.calls.clear();
+        connectFor(PurposeLogIn);
+        port.arrive(wire(c.answer));
+        EXPECT_FALSE(link.tmrAnswerWait.isEnabled());
+        port.endConnection();
+        EXPECT_EQ(fakes.handlers.calls.size(), 1u) << "the answer alone";
+        EXPECT_NE(fakes.state.LastMsgCode, 57);
+    }
+    // Other messages before the answer do not end the wait.
+    connectFor(PurposeLogIn);
+    port.arrive(wire(bytes({150, 2}) + "Ann        " + "hi"));
+    port.arrive(wire(bytes({210, 0}) + "1400"));
+    EXPECT_TRUE(link.tmrAnswerWait.isEnabled());
+
+    fakes.handlers.calls.clear();
+    link.CancelConnection();
+    EXPECT_FALSE(port.isConnected());
+    EXPECT_FALSE(link.tmrAnswerWait.isEnabled());
+    link.tmrAnswerWait.tick();
+    EXPECT_TRUE(fakes.handlers.calls.empty());
+}
+
+TEST_F(ServerLinkTest, TheProtocolTimersArePrecise)
+{
+    // A coarse timer may fire 5 % early: a lobby request 0.1 s early.
+    for (const Timer* timer : {&link.tmrLobbyInfo_Delay, &link.tmrConnect_Check, &link.tmrShutDown})
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer) << timer->interval();
+    EXPECT_EQ(link.tmrLobbyInfo_Delay.interval(), 2000);
+    EXPECT_EQ(link.tmrConnect_Check.interval(), 5000);
+    EXPECT_EQ(link.tmrShutDown.interval(), 3500);
+}
+
 const std::string record = std::string("Alexander  ") + "0123" + "0456" + "012345" + bytes({12}) + "00042" + bytes({0});
 
 struct Dispatched {

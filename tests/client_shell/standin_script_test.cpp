@@ -46,11 +46,12 @@ TEST(StandinScript, Commands)
                                                           "split 3 x:0102030405060708\n"
                                                           "wait 250\n"
                                                           "close\n"
+                                                          "reset\n"
                                                           "refuse\n"),
                                            &error);
     ASSERT_TRUE(script) << error.toStdString();
     EXPECT_EQ(script->port, 4000);
-    ASSERT_EQ(script->steps.size(), 8u);
+    ASSERT_EQ(script->steps.size(), 9u);
     using Kind = StandinStep::Kind;
     EXPECT_EQ(script->steps[0].kind, Kind::Skip);
     EXPECT_EQ(script->steps[0].count, 34);
@@ -64,7 +65,8 @@ TEST(StandinScript, Commands)
     EXPECT_EQ(script->steps[5].kind, Kind::Wait);
     EXPECT_EQ(script->steps[5].ms, 250);
     EXPECT_EQ(script->steps[6].kind, Kind::Close);
-    EXPECT_EQ(script->steps[7].kind, Kind::Refuse);
+    EXPECT_EQ(script->steps[7].kind, Kind::Reset);
+    EXPECT_EQ(script->steps[8].kind, Kind::Refuse);
 
     EXPECT_FALSE(parseStandinScript(QStringLiteral("send 1 2\nshout 3\n"), &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("line 2"))) << error.toStdString();

@@ -42,6 +42,12 @@ class FakeTcpPort final : public TcpPort
     }
     void arrive(const QByteArray& data) { emit dataArrived(data); }
     void loseConnection() { up = false; }
+    // The server closes or resets the connection: the port tells it.
+    void endConnection()
+    {
+        up = false;
+        emit connectionEnded();
+    }
 
     int attempts = 0;
     int closes = 0;

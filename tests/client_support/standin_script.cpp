@@ -204,8 +204,12 @@ std::optional<StandinScript> parseStandinScript(const QString& text, QString* er
             for (int at = 0; at < bytes->size(); at += piece)
                 step.writes.push_back(bytes->mid(at, piece));
             step.ms = StandinSplitPauseMs;
-        } else if (command == QLatin1String("close") || command == QLatin1String("refuse")) {
-            step.kind = command == QLatin1String("close") ? StandinStep::Kind::Close : StandinStep::Kind::Refuse;
+        } else if (command == QLatin1String("close")) {
+            step.kind = StandinStep::Kind::Close;
+        } else if (command == QLatin1String("reset")) {
+            step.kind = StandinStep::Kind::Reset;
+        } else if (command == QLatin1String("refuse")) {
+            step.kind = StandinStep::Kind::Refuse;
         } else {
             return bad(QStringLiteral("unknown command ") + command);
         }

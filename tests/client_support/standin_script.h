@@ -18,6 +18,8 @@
 //   split N BYTES        one message in writes of N bytes, 20 ms apart
 //   wait MS              pause
 //   close                close the connection
+//   reset                break the connection off (a TCP reset, nothing
+//                        written but not yet sent goes out)
 //   refuse               stop listening: later connection attempts are refused
 //
 // BYTES is a list of items separated by blanks:
@@ -44,7 +46,7 @@ namespace quilmar::fixtures
 {
 
 struct StandinStep {
-    enum class Kind { Expect, Skip, Send, Wait, Close, Refuse };
+    enum class Kind { Expect, Skip, Send, Wait, Close, Reset, Refuse };
 
     Kind kind = Kind::Wait;
     QByteArray bytes{};               // Expect: the bytes awaited

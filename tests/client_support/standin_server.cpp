@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QHostAddress>
 
+#include <sys/socket.h>
+
 namespace quilmar::fixtures
 {
 
@@ -102,6 +104,11 @@ StandinGameServer& StandinGameServer::pause(int ms)
 StandinGameServer& StandinGameServer::closeConnection()
 {
     return add({.kind = StandinStep::Kind::Close});
+}
+
+StandinGameServer& StandinGameServer::resetConnection()
+{
+    return add({.kind = StandinStep::Kind::Reset});
 }
 
 StandinGameServer& StandinGameServer::refuse()
@@ -247,6 +254,16 @@ void StandinGameServer::run()
             if (socket_)
                 socket_->disconnectFromHost(); // what was written still goes out first
             note(QStringLiteral("closed the connection"));
+            ++step_;
+            break;
+        case StandinStep::Kind::Reset:
+            if (socket_) {
+                // A linger time of 0 makes the close a reset.
+                const linger off{1, 0};
+                ::setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &off, sizeof off);
+                socket_->abort();
+            }
+            note(QStringLiteral("reset the connection"));
             ++step_;
             break;
         case StandinStep::Kind::Refuse:

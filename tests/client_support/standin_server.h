@@ -22,8 +22,8 @@ namespace quilmar::fixtures
 // the start (a new connection replaces the previous one). It expects exact
 // bytes within a time limit and records when they arrived, and answers with
 // messages sent separately, joined in one write or split across writes, with
-// pauses; it can close the connection or stop listening so that attempts are
-// refused. It knows nothing of the message kinds: the script's bytes are
+// pauses; it can close the connection, break it off with a reset, or stop
+// listening so that attempts are refused. It knows nothing of the message kinds: the script's bytes are
 // written by hand.
 //
 // Everything runs on the caller's event loop; a test waits with
@@ -60,6 +60,7 @@ class StandinGameServer : public QObject
                                  int pauseMs = StandinSplitPauseMs);
     StandinGameServer& pause(int ms);
     StandinGameServer& closeConnection();
+    StandinGameServer& resetConnection();
     StandinGameServer& refuse();
 
     // Runs the event loop until the script of the current connection has

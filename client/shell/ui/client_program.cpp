@@ -103,11 +103,7 @@ class ClientProgram::LogInAdapter final : public LogInHost
             qWarning() << "the saved log-in could not be written";
     }
     void ConnectToServer(std::int32_t purpose) override { p_.link_->ConnectToServer(purpose); }
-    void cancelConnection() override
-    {
-        if (p_.port_->isConnected())
-            p_.port_->setConnected(false);
-    }
+    void cancelConnection() override { p_.link_->CancelConnection(); }
     void ShutDown() override { p_.ShutDown(); }
     void endAtOnce() override { p_.end(0); }
     void acceptPatch() override
