@@ -9,6 +9,7 @@
 #include "client/rooms/ui/room_art.h"
 #include "client/rooms/ui/room_view.h"
 #include "common/random_range.h"
+#include "tests/support/scripted_random.h"
 #include "common/tile_looks.h"
 #include "tests/client_support/pointer.h"
 

@@ -2,6 +2,7 @@
 
 #include "tests/client_support/fake_tcp_port.h"
 #include "tests/client_support/hand_bytes.h"
+#include "tests/support/display_doubles.h"
 
 // The main window's frame reached as a player reaches it: log in, the lobby
 // arrives, and the frame's controls are pressed at their places in the
