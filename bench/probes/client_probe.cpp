@@ -11,7 +11,7 @@
 
 #include "client/shell/message_boxes.h"
 #include "tests/client_support/recording_message_boxes.h"
-#include "client/shell/ui/client_program.h"
+#include "client/app/client_program.h"
 #include "client/shell/ui/frm_client_login.h"
 #include "platform/display_switch.h"
 #include "tests/support/display_doubles.h"

@@ -4,7 +4,7 @@
 #include "client/shell/login_settings.h"
 #include "client/shell/message_boxes.h"
 #include "tests/client_support/recording_message_boxes.h"
-#include "client/shell/ui/client_program.h"
+#include "client/app/client_program.h"
 #include "client/shell/ui/frm_client_login.h"
 #include "client/shell/ui/frm_client_main.h"
 #include "common/random_range.h"

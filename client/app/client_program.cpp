@@ -6,12 +6,12 @@
 #include "client/rooms/ui/rooms_side.h"
 #include "client/shell/country_list.h"
 #include "client/shell/filter_list.h"
-#include "client_fonts.h"
+#include "client/shell/ui/client_fonts.h"
 #include "common/random_range.h"
-#include "frm_client_login.h"
-#include "frm_client_main.h"
-#include "login_update_panels.h"
-#include "main_layout.h"
+#include "client/shell/ui/frm_client_login.h"
+#include "client/shell/ui/frm_client_main.h"
+#include "client/shell/ui/login_update_panels.h"
+#include "client/shell/ui/main_layout.h"
 #include "platform/network_http_download.h"
 
 #include <QApplication>
