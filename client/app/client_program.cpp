@@ -304,25 +304,16 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
     void HandleClockSync(const Message& m) override { rooms().HandleClockSync(m); }
     void HandleLobbyPlayerLeft(const Message& m) override { rooms().HandleLobbyPlayerLeft(m); }
 
-    // ChatSink: the chat log, and a listener the ports name.
+    // ChatSink: the rooms side's chat log; before it joins, the one the ports
+    // name or the debug log.
     ChatSink& chat()
     {
         if (p_.roomsChat_)
             return *p_.roomsChat_;
         return p_.ports_.chat ? *p_.ports_.chat : debugChat();
     }
-    void AddChatLine(const Message& line) override
-    {
-        chat().AddChatLine(line);
-        if (p_.roomsChat_ && p_.ports_.chat)
-            p_.ports_.chat->AddChatLine(line);
-    }
-    void AddInfoLine(const std::string& text) override
-    {
-        chat().AddInfoLine(text);
-        if (p_.roomsChat_ && p_.ports_.chat)
-            p_.ports_.chat->AddInfoLine(text);
-    }
+    void AddChatLine(const Message& line) override { chat().AddChatLine(line); }
+    void AddInfoLine(const std::string& text) override { chat().AddInfoLine(text); }
 
   private:
     ClientProgram& p_;

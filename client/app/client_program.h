@@ -47,7 +47,7 @@ struct ClientPorts {
     DisplaySwitch* display = nullptr;    // full screen and back
     SoundPlayer* sound = nullptr;        // the sound effects
     TcpPort* port = nullptr;             // the connection to the game server
-    ChatSink* chat = nullptr;            // also hears every line of the shell's own for the chat log
+    ChatSink* chat = nullptr;            // the chat log until the rooms side joins (default: the debug log)
     QString lockPath;                    // the single-copy lock file
     std::function<void(int)> endProgram; // ends the client (default: leaves the event loop)
     Timer::Mode timerMode = Timer::Mode::Real;
