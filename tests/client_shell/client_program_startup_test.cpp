@@ -6,6 +6,7 @@
 #include "platform/folder_lock.h"
 #include "platform/picture_sheet.h"
 #include "tests/support/folder_safety.h"
+#include "tests/support/display_doubles.h"
 
 #include <QFileInfo>
 
