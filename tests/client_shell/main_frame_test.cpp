@@ -258,7 +258,8 @@ TEST_F(MainFrameTest, ASavedSoundSwitchIsOnOnlyWhenItIsOne)
         EXPECT_EQ(sound.played.size(), c.on ? 1 : 0);
         // The speaker turns an "off" switch on, and saves it as 1.
         clickOn(frame().imgSpeaker);
-        EXPECT_EQ(chat.infoLines.back(), c.on ? "Sound is now OFF" : "Sound is now ON");
+        ASSERT_FALSE(newInfoLines().empty());
+        EXPECT_EQ(newInfoLines().back(), c.on ? "Sound is now OFF" : "Sound is now ON");
         EXPECT_EQ(logInFile().at(401), c.on ? 0 : 1);
         program.reset();
     }
