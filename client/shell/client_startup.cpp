@@ -80,8 +80,6 @@ MainOutcome Main(ClientStartupHost& host, ShellValues& shell)
         host.MessageBox(MissingFileText(host.levelNameFileName()), ErrorTitle);
         return MainOutcome::MissingFile;
     }
-    host.loadMainWindow();
-    host.showSpeakerPicture();
     host.setStartValues();
     return MainOutcome::Running;
 }

@@ -42,7 +42,10 @@ TEST_F(StartUp, ShowsTheLogInPanelWithTheSavedLogIn)
     EXPECT_EQ(logIn().txtMain_Name->cursorPosition(), 3);
     EXPECT_EQ(logIn().retainTag(), QStringLiteral("1"));
     EXPECT_EQ(program->state().shell.ClientVersion, 19);
-    // The main window is loaded hidden, its speaker showing the saved switch.
+    // The main window waits until the lobby needs it; it loads hidden, its
+    // speaker showing the saved switch.
+    EXPECT_EQ(program->mainWindow(), nullptr);
+    program->loadMainWindow();
     ASSERT_NE(program->mainWindow(), nullptr);
     EXPECT_FALSE(program->mainHost()->isVisible());
     EXPECT_EQ(frame().imgSpeaker->pixmap().toImage(),

@@ -49,8 +49,6 @@ class RecordingStartupHost final : public ClientStartupHost
     }
     std::string layoutFileName() override { return "DATA/001/LYD"; }
     std::string levelNameFileName() override { return "DATA/001/LYN"; }
-    void loadMainWindow() override { note("mainWindow"); }
-    void showSpeakerPicture() override { note("speaker"); }
     void setStartValues() override { note("startValues"); }
 
     void note(const std::string& call) { calls.push_back(call); }
@@ -70,8 +68,8 @@ TEST(ClientMain, RunsItsStepsInOrder)
     RecordingStartupHost host;
     ShellValues shell;
     EXPECT_EQ(Main(host, shell), MainOutcome::Running);
-    EXPECT_EQ(host.calls, (Calls{"GetTempDir", "dpi", "lock", "panels", "CheckForUpdate", "showLogIn", "layouts",
-                                 "mainWindow", "speaker", "startValues"}));
+    EXPECT_EQ(host.calls,
+              (Calls{"GetTempDir", "dpi", "lock", "panels", "CheckForUpdate", "showLogIn", "layouts", "startValues"}));
     EXPECT_EQ(shell.ClientVersion, 19);
     EXPECT_EQ(shell.TempDir, "/tmp/");
 }
