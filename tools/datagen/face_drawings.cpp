@@ -115,7 +115,7 @@ void mahjong(QPainter& p, int face)
         p.drawPath(glyphPath(QStringLiteral("萬"), QRectF(8, 22, 24, 18), Han));
         // The figure in the corner, as modern sets print it for new players.
         p.setBrush(QColor(30, 30, 30));
-        p.drawPath(glyphPath(QString::number(i - 17), QRectF(-3.5, 28.5, 8, 11), Sans));
+        p.drawPath(glyphPath(QString::number(i - 17), QRectF(0, 29, 7, 11), Sans));
     } else if (i < 31) { // winds
         static const QString winds = QStringLiteral("東南西北");
         p.setBrush(ink);
@@ -1005,7 +1005,7 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (!token.startsWith(QLatin1Char('#'))) {
-        drawEmoji(p, token, box.adjusted(-1, -1, 1, 1));
+        drawEmoji(p, token, box);
         p.restore();
         return;
     }
