@@ -78,12 +78,54 @@ const std::vector<int>& countLayout(int count)
     return layouts[std::clamp(count, 0, 9)];
 }
 
+// Bamboo sticks: each count its own arrangement of columns and rows (two
+// stacked, three in a triangle, a square of four, six in three columns,
+// eight in four), so no two counts share an outline at board size.
+void bamboo(QPainter& p, int n, const QColor& red, const QColor& green, const QColor& blue)
+{
+    struct Stick {
+        double x, y; // centre, in fractions of the box
+        int colour;  // 0 green, 1 red, 2 blue
+    };
+    static const std::array<std::vector<Stick>, 10> layouts{{
+        {},
+        {{0.5, 0.5, 0}},
+        {{0.5, 0.25, 0}, {0.5, 0.75, 2}},
+        {{0.5, 0.25, 0}, {0.25, 0.75, 2}, {0.75, 0.75, 2}},
+        {{0.25, 0.25, 0}, {0.75, 0.25, 2}, {0.25, 0.75, 2}, {0.75, 0.75, 0}},
+        {{0.2, 0.25, 0}, {0.8, 0.25, 2}, {0.5, 0.5, 1}, {0.2, 0.75, 2}, {0.8, 0.75, 0}},
+        {{0.2, 0.25, 0}, {0.5, 0.25, 0}, {0.8, 0.25, 0}, {0.2, 0.75, 2}, {0.5, 0.75, 2}, {0.8, 0.75, 2}},
+        {{0.5, 0.17, 1}, {0.2, 0.5, 0}, {0.5, 0.5, 0}, {0.8, 0.5, 0}, {0.2, 0.83, 2}, {0.5, 0.83, 2}, {0.8, 0.83, 2}},
+        {{0.14, 0.25, 0}, {0.38, 0.25, 0}, {0.62, 0.25, 0}, {0.86, 0.25, 0},
+         {0.14, 0.75, 2}, {0.38, 0.75, 2}, {0.62, 0.75, 2}, {0.86, 0.75, 2}},
+        {{0.2, 0.17, 0}, {0.5, 0.17, 1}, {0.8, 0.17, 2}, {0.2, 0.5, 0}, {0.5, 0.5, 1}, {0.8, 0.5, 2},
+         {0.2, 0.83, 0}, {0.5, 0.83, 1}, {0.8, 0.83, 2}},
+    }};
+    const QRectF box = DesignBox;
+    const std::vector<Stick>& sticks = layouts[std::clamp(n, 1, 9)];
+    const bool threeRows = n == 7 || n == 9;
+    const double h = n == 1 ? box.height() : box.height() * (threeRows ? 0.3 : 0.44);
+    const double w = n == 1 ? 11 : (n == 8 ? 5.6 : 6.4);
+    for (const Stick& s : sticks) {
+        const QPointF c(box.left() + s.x * box.width(), box.top() + s.y * box.height());
+        QPainterPath stick;
+        stick.addRoundedRect(QRectF(c.x() - w / 2, c.y() - h / 2, w, h), w / 2, w / 2);
+        paintShape(p, stick, s.colour == 1 ? red : s.colour == 2 ? blue : green);
+        p.setPen(QPen(QColor(255, 255, 255, 150), 1.0));
+        p.drawLine(QPointF(c.x() - w / 2, c.y()), QPointF(c.x() + w / 2, c.y()));
+    }
+}
+
 void mahjong(QPainter& p, int face)
 {
     const QColor red(200, 30, 30), green(20, 130, 50), blue(30, 60, 180), ink(25, 25, 30);
     const QRectF box = DesignBox;
     const int i = face - 1;
-    if (i < 18) { // circles, then bamboo
+    if (i >= 9 && i < 18) { // bamboo: sticks in columns and rows, as the tiles are laid out
+        bamboo(p, i - 8, red, green, blue);
+        return;
+    }
+    if (i < 18) { // circles
         const int n = i % 9 + 1;
         const double cell = box.width() / 3;
         for (int k : countLayout(n)) {
