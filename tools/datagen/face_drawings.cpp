@@ -653,7 +653,8 @@ void military(QPainter& p, int n)
     }};
     const int i = (n - 1) % 180, set = i / 36, k = i % 36;
     const QString shape = shapes[(k + set) % shapes.size()];
-    const auto& [ground, metal] = schemes[(k * 4 + set * 2) % schemes.size()];
+    // Crests of one outline take colour schemes far apart.
+    const auto& [ground, metal] = schemes[((k / int(shapes.size())) * 2 + set) % schemes.size()];
     const QPainterPath outline = platePath(shape, DesignBox.adjusted(1, 1, -1, -1));
     paintShape(p, outline, ground, 1.2);
     p.setBrush(Qt::NoBrush);
@@ -942,10 +943,11 @@ void element(QPainter& p, int n)
         p.drawLine(QPointF(9, up ? 24 : 16), QPointF(31, up ? 24 : 16));
 }
 
-// Butterflies of our own: five wing outlines, four wing patterns.
+// Butterflies of our own: five wing outlines, four wing patterns, twelve
+// colours; two of one colour differ in outline and pattern.
 void butterfly(QPainter& p, int n)
 {
-    const int i = (n - 1) % 20, outline = i % 5, marking = (i / 5 + i) % 4;
+    const int i = (n - 1) % 30, outline = i % 5, marking = (i / 5 + i) % 4;
     const QColor wing = Hues[(i * 7) % 12], mark = i % 2 ? QColor(30, 25, 20) : QColor(255, 250, 230);
     const double span = 17 - outline * 1.2, upper = 11 + outline, lower = 7 + (outline * 3) % 5;
     for (int s : {-1, 1}) {
@@ -978,11 +980,128 @@ void butterfly(QPainter& p, int n)
     p.drawLine(QPointF(20, 10), QPointF(24, 5));
 }
 
+// A pattern laid over a filled outline: none, stripes or spots in `ink`.
+void patterned(QPainter& p, const QPainterPath& outline, int pattern, const QColor& ink, bool across)
+{
+    if (pattern == 0)
+        return;
+    const QRectF r = outline.boundingRect();
+    p.save();
+    p.setClipPath(outline);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    if (pattern == 1) {
+        for (double k = 0.2; k < 1; k += 0.3)
+            p.drawRect(across ? QRectF(r.left() + k * r.width(), r.top(), r.width() * 0.11, r.height())
+                              : QRectF(r.left(), r.top() + k * r.height(), r.width(), r.height() * 0.13));
+    } else {
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 3; ++b)
+                p.drawEllipse(QPointF(r.left() + (a + 0.5 + (b % 2) * 0.4) * r.width() / 4, r.top() + (b + 0.5) * r.height() / 3),
+                              r.width() * 0.06, r.width() * 0.06);
+    }
+    p.restore();
+}
+
+// Fish of our own: three body shapes, twelve colours and three patterns, so
+// two fish of one colour differ in shape and pattern.
+void fish(QPainter& p, int n)
+{
+    const int i = (n - 1) % 36, hue = (i * 5) % 12, shape = (i + i / 12) % 3, pattern = i / 12;
+    const QColor colour = Hues[hue], ink = hue == 2 || hue == 10 ? QColor(40, 30, 60) : QColor(255, 250, 235);
+    QPainterPath body, tail, fin;
+    if (shape == 0) { // round, like a carp
+        body.addEllipse(QRectF(6, 9, 26, 22));
+        tail.addPolygon(QPolygonF({QPointF(30, 20), QPointF(39, 11), QPointF(39, 29)}));
+        fin.addPolygon(QPolygonF({QPointF(14, 10), QPointF(20, 3), QPointF(24, 10)}));
+    } else if (shape == 1) { // long, like a mackerel
+        body.addEllipse(QRectF(2, 13, 31, 14));
+        tail.addPolygon(QPolygonF({QPointF(31, 20), QPointF(39, 12), QPointF(36, 20), QPointF(39, 28)}));
+        fin.addPolygon(QPolygonF({QPointF(13, 14), QPointF(19, 7), QPointF(22, 14)}));
+    } else { // tall, like an angelfish
+        body.addPolygon(QPolygonF({QPointF(4, 20), QPointF(18, 5), QPointF(30, 20), QPointF(18, 35)}));
+        tail.addPolygon(QPolygonF({QPointF(28, 20), QPointF(38, 13), QPointF(38, 27)}));
+        fin.addPolygon(QPolygonF({QPointF(16, 6), QPointF(24, 1), QPointF(22, 12)}));
+        fin.addPolygon(QPolygonF({QPointF(16, 34), QPointF(24, 39), QPointF(22, 28)}));
+    }
+    paintShape(p, tail, shade(colour, 0.8), 1.0);
+    paintShape(p, fin, shade(colour, 0.8), 1.0);
+    paintShape(p, body, colour, 1.0);
+    patterned(p, body, pattern, ink, true);
+    p.setPen(QPen(shade(colour, 0.45), 1.0));
+    p.setBrush(QColor(255, 255, 255));
+    const QPointF eye(shape == 1 ? 8 : 11, shape == 2 ? 17 : 18);
+    p.drawEllipse(eye, 2.4, 2.4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawEllipse(eye, 1.2, 1.2);
+}
+
+// Shoes of our own: a trainer, a boot, a high heel and a sandal, six of each
+// kind in colours two steps apart on the wheel of twelve.
+void shoe(QPainter& p, int n)
+{
+    const int i = (n - 1) % 24, kind = i % 4, hue = (i / 4 * 2 + kind) % 12;
+    const QColor colour = Hues[hue], trim = hue == 2 || hue == 10 ? QColor(60, 40, 30) : QColor(250, 248, 240);
+    QPainterPath upper, sole;
+    switch (kind) {
+    case 0: // trainer
+        upper.moveTo(3, 30);
+        upper.lineTo(5, 18);
+        upper.lineTo(15, 16);
+        upper.lineTo(22, 22);
+        upper.cubicTo(30, 23, 37, 25, 37, 30);
+        upper.closeSubpath();
+        sole.addRoundedRect(QRectF(2, 29, 36, 5), 2, 2);
+        break;
+    case 1: // boot
+        upper.moveTo(8, 4);
+        upper.lineTo(21, 4);
+        upper.lineTo(21, 22);
+        upper.cubicTo(30, 23, 36, 26, 36, 31);
+        upper.lineTo(6, 31);
+        upper.closeSubpath();
+        sole.addRect(QRectF(5, 30, 32, 5));
+        break;
+    case 2: // high heel
+        upper.moveTo(3, 11);
+        upper.cubicTo(11, 10, 14, 23, 24, 22);
+        upper.cubicTo(33, 22, 38, 26, 38, 32);
+        upper.lineTo(21, 33);
+        upper.cubicTo(14, 32, 11, 25, 8, 25);
+        upper.closeSubpath();
+        sole.addRect(QRectF(3, 21, 5, 14));
+        break;
+    default: // sandal: straps over a sole
+        upper.addRoundedRect(QRectF(8, 18, 7, 12), 2, 2);
+        upper.addRoundedRect(QRectF(19, 20, 7, 10), 2, 2);
+        upper.addRoundedRect(QRectF(28, 22, 6, 8), 2, 2);
+        sole.addRoundedRect(QRectF(3, 29, 35, 5), 2.5, 2.5);
+        break;
+    }
+    paintShape(p, sole, kind == 3 ? shade(colour, 0.55) : trim, 1.0);
+    paintShape(p, upper, colour, 1.0);
+    if (kind == 0) {
+        p.setPen(QPen(trim, 1.6));
+        p.drawLine(QPointF(12, 22), QPointF(17, 20));
+        p.drawLine(QPointF(13, 25), QPointF(19, 23));
+    }
+}
+
 // An emoji on a coloured disc, a gilt oval frame or a perforated stamp.
-void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji)
+void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji, int outline = 0)
 {
     if (kind == QLatin1String("disc")) {
-        paintShape(p, circle(QPointF(20, 20), 19.5), ground, 1.0);
+        // A round disc, a rounded square or a hexagon: pictures of one shape
+        // (a fist, a raised hand) differ in their plate as well.
+        QPainterPath plate;
+        if (outline == 1)
+            plate.addRoundedRect(QRectF(1.5, 1.5, 37, 37), 7, 7);
+        else if (outline == 2)
+            plate = fitPath(regularPolygon(6, 1, 0), DesignBox.adjusted(0.5, 0.5, -0.5, -0.5));
+        else
+            plate = circle(QPointF(20, 20), 19.5);
+        paintShape(p, plate, ground, 1.0);
         drawEmoji(p, emoji, QRectF(7, 7, 26, 26));
     } else if (kind == QLatin1String("portrait")) {
         // A gilt oval frame on a painted ground; the sitter fills it.
@@ -1064,9 +1183,14 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         colourSwatch(p, n);
     else if (kind == QLatin1String("text") && part.size() > 2)
         text(p, part[1], hex(part[2]));
+    else if (kind == QLatin1String("han") && part.size() > 2) {
+        p.setPen(QPen(shade(hex(part[2]), 0.5), 1.0));
+        p.setBrush(hex(part[2]));
+        p.drawPath(glyphPath(part[1], DesignBox.adjusted(2, 2, -2, -2), Han));
+    }
     else if ((kind == QLatin1String("disc") || kind == QLatin1String("portrait") || kind == QLatin1String("stamp")) &&
              part.size() > 2)
-        framed(p, kind, hex(part[1]), part[2]);
+        framed(p, kind, hex(part[1]), part[2], part.value(3).toInt());
     else if (kind == QLatin1String("plaque") && part.size() > 4)
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("planet"))
@@ -1093,6 +1217,10 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         element(p, n);
     else if (kind == QLatin1String("butterfly"))
         butterfly(p, n);
+    else if (kind == QLatin1String("fish"))
+        fish(p, n);
+    else if (kind == QLatin1String("shoe"))
+        shoe(p, n);
     p.restore();
 }
 

@@ -196,7 +196,8 @@ double outlineContrast(const SheetFaces& s, int cell)
     std::vector<double> ratios;
     for (int y = 0; y < Cell; ++y)
         for (int x = 0; x < Cell; ++x) {
-            if (map.depth[y * Cell + x] != 1)
+            // The outer two pixels: the first is often a soft edge, half block.
+            if (map.depth[y * Cell + x] == 0 || map.depth[y * Cell + x] > 2)
                 continue;
             const QRgb p = s.sheet.pixel(o.x() + x, o.y() + y);
             const auto c = map.body.at(x, y);

@@ -38,9 +38,9 @@ std::vector<int> smallFace(const SheetFaces& s, int cell);
 int smallFaceDistance(const std::vector<int>& a, const std::vector<int>& b);
 
 // The picture of a cell's face against the block beneath it: the contrast
-// ratio (as for text, 1 to 21) that the outer pixels of the picture's
+// ratio (as for text, 1 to 21) that the outer two pixels of the picture's
 // outline reach against the block's colour there, taken at the 75th
-// percentile of the outline so a few soft edge pixels do not decide it.
+// percentile so the soft edge pixels do not decide it.
 // 0 when the face has no picture.
 double outlineContrast(const SheetFaces& s, int cell);
 

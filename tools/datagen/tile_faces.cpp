@@ -76,7 +76,7 @@ QImage facePicture(int size, const TileGeometry& geometry, DrawFace drawFace)
     // Drawings that reach past their box stop short of the face's rim, which
     // their outline and the looks' frames need.
     const QRectF box = geometry.symbolBox();
-    q.setClipRect(box.adjusted(-0.4, -0.4, 0.4, 0.4));
+    q.setClipRect(box);
     drawFace(q, box);
     return picture;
 }
