@@ -198,12 +198,14 @@ TEST_F(ArtTest, SelectionFrameStaysInTheFacesOuterBand)
         const QRgb wash = layer.pixel(inner.center().toPoint());
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 60; ++x) {
+                if (!inner.contains(x + 0.5, y + 0.5))
+                    continue;
+                // The frame's soft edge may reach a level or two in.
                 const QRgb at = layer.pixel(x, y);
-                if (inner.contains(x + 0.5, y + 0.5)) // the frame's soft edge may reach a level or two in
-                    ASSERT_LE(std::max({std::abs(qAlpha(at) - qAlpha(wash)), std::abs(qRed(at) - qRed(wash)),
-                                        std::abs(qGreen(at) - qGreen(wash)), std::abs(qBlue(at) - qBlue(wash))}),
-                              3)
-                        << x << "," << y;
+                ASSERT_LE(std::max({std::abs(qAlpha(at) - qAlpha(wash)), std::abs(qRed(at) - qRed(wash)),
+                                    std::abs(qGreen(at) - qGreen(wash)), std::abs(qBlue(at) - qBlue(wash))}),
+                          3)
+                    << x << "," << y;
             }
         EXPECT_LT(geometry.face().left() + 3, geometry.symbolBox().left() - 1.2) << "the picture's outline reaches the band";
     }

@@ -1088,6 +1088,123 @@ void shoe(QPainter& p, int n)
     }
 }
 
+// Dogs' faces of our own: four kinds of ears (floppy, pricked, button and
+// long spaniel's) on five coats, each pair once.
+void dogFace(QPainter& p, int n)
+{
+    static const std::array<std::pair<QColor, QColor>, 5> coats{{
+        {QColor(222, 170, 80), QColor(250, 226, 170)}, // golden
+        {QColor(44, 40, 38), QColor(200, 170, 130)},   // black and tan
+        {QColor(110, 64, 30), QColor(236, 214, 180)},  // chocolate
+        {QColor(246, 242, 232), QColor(60, 50, 44)},   // white with a dark patch
+        {QColor(150, 152, 164), QColor(236, 236, 240)}, // grey
+    }};
+    const int i = (n - 1) % 20, ears = i % 4, coat = (i / 4 + ears) % 5;
+    const auto& [fur, light] = coats[coat];
+    const QColor ear = shade(fur, coat == 3 ? 0.75 : 0.8);
+    QPainterPath earPath;
+    for (int s : {-1, 1}) {
+        QTransform t;
+        t.translate(20, 0);
+        t.scale(s, 1);
+        QPainterPath e;
+        switch (ears) {
+        case 0: e.addEllipse(QRectF(7, 10, 8, 16)); break;                                     // floppy
+        case 1: e.addPolygon(QPolygonF({QPointF(4, 16), QPointF(6, 1), QPointF(14, 10)})); break; // pricked
+        case 2: e.addEllipse(QRectF(6, 6, 9, 9)); break;                                      // button
+        default: e.addRoundedRect(QRectF(9, 12, 8, 25), 4, 4); break;                          // spaniel
+        }
+        earPath.addPath(t.map(e));
+    }
+    if (ears != 0 && ears != 3)
+        paintShape(p, earPath, ear, 1.0);
+    QPainterPath head;
+    head.addEllipse(QRectF(8, 8, 24, 26));
+    paintShape(p, head, fur, 1.0);
+    if (ears == 0 || ears == 3)
+        paintShape(p, earPath, ear, 1.0);
+    if (coat == 3) { // the patch over one eye
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawEllipse(QPointF(25, 18), 5, 5);
+    }
+    p.setPen(QPen(shade(light, 0.7), 0.8));
+    p.setBrush(coat == 3 ? QColor(250, 246, 238) : light);
+    p.drawEllipse(QPointF(20, 27), 7, 5.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(25, 20, 20));
+    p.drawEllipse(QPointF(20, 23.5), 3, 2.2);
+    p.drawEllipse(QPointF(15.5, 18), 1.8, 2);
+    p.drawEllipse(QPointF(24.5, 18), 1.8, 2);
+    if (i % 3 == 0) { // the tongue of a happy dog
+        p.setBrush(QColor(236, 90, 110));
+        p.drawEllipse(QPointF(20, 31.5), 2.6, 3);
+    }
+}
+
+// Songbirds of our own, each in a real species' colours (robin, blue jay,
+// cardinal, goldfinch and twelve more), facing alternately left and right.
+void songbird(QPainter& p, int n)
+{
+    struct Plumage {
+        QColor body, breast, head, wing;
+    };
+    static const std::array<Plumage, 16> kinds{{
+        {QColor(120, 90, 60), QColor(236, 110, 40), QColor(110, 84, 60), QColor(90, 66, 46)},    // robin
+        {QColor(60, 120, 210), QColor(240, 240, 244), QColor(70, 130, 220), QColor(30, 70, 170)},  // blue jay
+        {QColor(210, 30, 30), QColor(220, 40, 40), QColor(200, 20, 20), QColor(160, 20, 20)},       // cardinal
+        {QColor(250, 214, 30), QColor(252, 230, 80), QColor(30, 30, 30), QColor(30, 30, 30)},       // goldfinch
+        {QColor(70, 120, 220), QColor(226, 130, 60), QColor(70, 120, 220), QColor(50, 90, 190)},    // bluebird
+        {QColor(30, 30, 34), QColor(246, 246, 246), QColor(30, 30, 34), QColor(40, 60, 120)},       // magpie
+        {QColor(34, 30, 30), QColor(250, 210, 40), QColor(250, 210, 40), QColor(24, 22, 22)},       // yellow-headed blackbird
+        {QColor(120, 124, 134), QColor(230, 110, 120), QColor(30, 30, 34), QColor(60, 60, 66)},     // bullfinch
+        {QColor(252, 236, 60), QColor(252, 244, 120), QColor(252, 236, 60), QColor(230, 200, 40)},  // canary
+        {QColor(110, 140, 70), QColor(240, 210, 40), QColor(30, 30, 34), QColor(90, 120, 150)},     // great tit
+        {QColor(244, 244, 240), QColor(250, 250, 248), QColor(244, 244, 240), QColor(40, 40, 44)},  // snow bunting
+        {QColor(30, 40, 90), QColor(246, 240, 230), QColor(200, 50, 40), QColor(20, 30, 70)},       // swallow
+        {QColor(240, 130, 20), QColor(250, 160, 40), QColor(30, 30, 30), QColor(30, 30, 30)},       // oriole
+        {QColor(60, 180, 70), QColor(140, 220, 90), QColor(60, 180, 70), QColor(30, 130, 50)},      // parakeet
+        {QColor(230, 110, 170), QColor(246, 170, 200), QColor(230, 110, 170), QColor(190, 70, 130)},// rosy finch
+        {QColor(90, 70, 130), QColor(170, 140, 210), QColor(60, 40, 100), QColor(60, 50, 110)},     // purple martin
+    }};
+    const int i = (n - 1) % 16;
+    const Plumage& k = kinds[i];
+    QTransform flip;
+    if (i % 2) {
+        flip.translate(40, 0);
+        flip.scale(-1, 1);
+    }
+    auto path = [&](const QPainterPath& q) { return flip.map(q); };
+    QPainterPath tail, body, breast, head, wing, beak;
+    tail.addPolygon(QPolygonF({QPointF(30, 22), QPointF(39, 30), QPointF(36, 33), QPointF(27, 27)}));
+    body.addEllipse(QRectF(8, 14, 24, 18));
+    breast.addEllipse(QRectF(8, 19, 14, 13));
+    head.addEllipse(QRectF(5, 6, 14, 14));
+    wing.addEllipse(QRectF(16, 17, 15, 9));
+    beak.addPolygon(QPolygonF({QPointF(6, 11), QPointF(0, 14), QPointF(6, 15.5)}));
+    paintShape(p, path(tail), shade(k.wing, 0.9), 1.0);
+    paintShape(p, path(body), k.body, 1.0);
+    p.save();
+    p.setClipPath(path(body));
+    paintShape(p, path(breast), k.breast, 0);
+    p.restore();
+    paintShape(p, path(wing), k.wing, 1.0);
+    paintShape(p, path(head), k.head, 1.0);
+    paintShape(p, path(beak), QColor(240, 170, 40), 0.8);
+    p.setPen(QPen(QColor(60, 50, 40), 1.2));
+    for (double x : {15.0, 20.0}) {
+        QPainterPath leg;
+        leg.moveTo(x, 31);
+        leg.lineTo(x, 37);
+        p.drawPath(path(leg));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(flip.map(QPointF(10, 11)), 2.2, 2.2);
+    p.setBrush(QColor(15, 15, 15));
+    p.drawEllipse(flip.map(QPointF(9.6, 11)), 1.3, 1.3);
+}
+
 // An emoji on a coloured disc, a gilt oval frame or a perforated stamp.
 void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji, int outline = 0)
 {
@@ -1221,6 +1338,10 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         fish(p, n);
     else if (kind == QLatin1String("shoe"))
         shoe(p, n);
+    else if (kind == QLatin1String("dog"))
+        dogFace(p, n);
+    else if (kind == QLatin1String("bird"))
+        songbird(p, n);
     p.restore();
 }
 

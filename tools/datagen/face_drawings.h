@@ -14,8 +14,8 @@
 //                          emoji drawn as a silhouette in INK, or "=T", a text
 //   #portrait:RRGGBB:E     emoji E in an oval gilt frame on that ground
 //   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
-//   #planet:N #sunset:N #egg:N #shield:N #pattern:N #fish:N #shoe:N   drawn scenes,
-//                          motifs and things
+//   #planet:N #sunset:N #egg:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
+//   #bird:N                drawn scenes, motifs and things
 
 #include "tile_block.h"
 

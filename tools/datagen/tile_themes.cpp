@@ -246,10 +246,8 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("⚠️ ☢️ ☣️ ⚡ 🔥 ☠️ 🚷 📵 🚭 🔞 🚱 🚯 🧯 🚨 🛑 ⛔ 🚧 🚳 🚫 🔇 📛 🆘 ⛑️ 💥 ") +
             plaques(words("🦌 🐄 🪨 ❄️ 🌊 🚸 🚜 🐸 🦆 💨 🧲 🔋"), words("triangle diamond"),
                     words("ffd000:111111 ff8c00:111111 ffffff:c1121f 111111:ffd000 2b9348:ffffff 1d4ed8:ffffff")));
-    addEmoji("Dogs", Peach,
-             "🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🦊 🐾 🦴 🥎 🎾 🦝 🐈 🐈‍⬛ 🐱 🐭 "
-             "🐰 🐹 🐿️ 🦔 🏠 🛁 🧸 🪀 🥏 🍖 🥩 🌭 🐓 🦆 🪮 🧼 🪵 🧶 "
-             "🎀 🏅");
+    add("Dogs", Peach,
+        QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 ") + numbered("dog", 1, 20));
     addEmoji("Fashion", Rose,
              "👗 👚 👕 👖 👔 🧥 🥼 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
              "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧵 🦺");
@@ -271,10 +269,8 @@ std::vector<TileTheme> buildThemes()
              "🦕 🦖 🦴 🥚 ☄️ 🦣 🦤 🦈 🪸 🦂 🐊 🦎 🌋 🗿 🛖 🦬 🐅 🪓 "
              "🏹 🔦 ⛏️ 🧭 🗺️ 🏜️ 🌑 🐉 🦏 🐘 🦭 🐋 🐚 🧊 🌫️ 🌿 🪶 "
              "🌴");
-    addEmoji("Birds", Sky,
-             "🐦 🐤 🐥 🐣 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ "
-             "🪿 🦤 🐦‍🔥 🪶 🪹 🪺 🥚 🍳 🪽 🎐 🐛 🍒 🫐 🌲 🏠 🔔 🎶 "
-             "🌈 🪁");
+    add("Birds", Sky,
+        QString::fromUtf8("🐦 🐤 🐣 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 ") + numbered("bird", 1, 16));
     addEmoji("Circus", Butter,
              "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🛞 🎈 🎉 🎊 🍿 "
              "🍭 🎟️ 🎫 🥁 🎺 🪀 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
@@ -301,8 +297,8 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 ") + numbered("butterfly", 1, 30));
     addEmoji("Weather", Sky,
              "☀️ ⛅ 🌧️ ⛈️ 🌨️ ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
-             "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🧣 🕶️ 🧤 ☃️ 🌝 "
-             "🌁 ☂️ 🌅 🍂");
+             "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🧣 🕶️ 🧤 🧥 🌝 "
+             "🌁 🏂 🌅 🍂");
     add("African Art", Sand,
         numbered("pattern", 1, 12) + QLatin1Char(' ') +
             plaques(words("🦁 🐘 🦒 🦓 🦏 🐆 🐊 🦍 🐃 🦅 🐍 🦎 🐢 🐒 🌍 ☀️ 🌙 🐟 🦂 🕷️ 🐓 🐸 🦛 🪘"),
