@@ -1205,6 +1205,101 @@ void songbird(QPainter& p, int n)
     p.drawEllipse(flip.map(QPointF(9.6, 11)), 1.3, 1.3);
 }
 
+// Dinosaurs of our own, side on: six body plans (a long-necked sauropod, a
+// tyrannosaur, a stegosaur, a triceratops, a pterosaur and an ankylosaur),
+// each in five colours far apart, the odd ones spotted.
+void dinosaur(QPainter& p, int n)
+{
+    static const std::array<QColor, 5> skins{QColor(70, 150, 60), QColor(232, 130, 30), QColor(50, 110, 200),
+                                             QColor(140, 70, 180), QColor(180, 60, 40)};
+    const int i = (n - 1) % 30, plan = i % 6, tone = i / 6;
+    const QColor skin = skins[std::size_t((tone + plan) % 5)];
+    auto ellipse = [](double x, double y, double w, double h) {
+        QPainterPath e;
+        e.addEllipse(QRectF(x, y, w, h));
+        return e;
+    };
+    auto polygon = [](std::initializer_list<QPointF> points) {
+        QPainterPath e;
+        e.addPolygon(QPolygonF(points));
+        e.closeSubpath();
+        return e;
+    };
+    QPainterPath body, extra;
+    QPointF eye;
+    switch (plan) {
+    case 0: // sauropod
+        body = ellipse(10, 18, 20, 12)
+                   .united(polygon({{26, 21}, {32, 6}, {35, 6}, {31, 24}}))
+                   .united(ellipse(31, 3, 8, 5))
+                   .united(polygon({{11, 22}, {0, 30}, {1, 31}, {13, 28}}));
+        for (double x : {12.0, 17.0, 23.0, 27.0})
+            body = body.united(polygon({{x, 26}, {x + 3.2, 26}, {x + 3.2, 37}, {x, 37}}));
+        eye = {36, 5};
+        break;
+    case 1: // tyrannosaur
+        body = ellipse(12, 12, 15, 15)
+                   .united(ellipse(20, 3, 16, 10))
+                   .united(polygon({{13, 20}, {0, 32}, {2, 33}, {18, 25}}))
+                   .united(polygon({{16, 24}, {20, 24}, {18, 37}, {14, 37}}))
+                   .united(polygon({{21, 24}, {25, 24}, {25, 37}, {21, 37}}))
+                   .united(polygon({{25, 17}, {31, 20}, {30, 21}, {25, 19}}));
+        eye = {31, 6};
+        break;
+    case 2: // stegosaur: plates along the back
+        body = ellipse(6, 16, 26, 14).united(ellipse(30, 20, 8, 6)).united(polygon({{8, 21}, {0, 28}, {1, 29}, {10, 26}}));
+        for (double x : {9.0, 14.0, 26.0, 31.0 - 2})
+            body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 36}, {x, 36}}));
+        for (int k = 0; k < 5; ++k)
+            extra = extra.united(polygon({{8.0 + k * 4.6, 18.0 - (k == 2) * 1}, {10.3 + k * 4.6, 8.0 + std::abs(k - 2) * 2.0},
+                                          {12.6 + k * 4.6, 18.0}}));
+        eye = {35, 22};
+        break;
+    case 3: // triceratops: frill and horns
+        body = ellipse(4, 16, 24, 15).united(ellipse(24, 14, 14, 12)).united(polygon({{5, 21}, {0, 27}, {1, 28}, {7, 25}}));
+        for (double x : {7.0, 12.0, 19.0, 23.0})
+            body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 36}, {x, 36}}));
+        extra = ellipse(20, 8, 11, 16).united(polygon({{33, 15}, {40, 9}, {35, 17}})).united(polygon({{36, 21}, {40, 19}, {37, 23}}));
+        eye = {32, 18};
+        break;
+    case 4: // pterosaur: wings spread, a crest
+        body = polygon({{20, 14}, {0, 8}, {8, 20}, {18, 22}, {22, 22}, {32, 20}, {40, 8}})
+                   .united(ellipse(16, 12, 8, 14))
+                   .united(polygon({{18, 12}, {14, 4}, {22, 10}}))
+                   .united(polygon({{22, 11}, {33, 14}, {22, 15}}));
+        eye = {21, 12};
+        break;
+    default: // ankylosaur: low armour and a club
+        body = ellipse(5, 16, 26, 14)
+                   .united(ellipse(29, 20, 9, 8))
+                   .united(polygon({{6, 23}, {0, 25}, {0, 27}, {7, 26}}))
+                   .united(ellipse(-1, 22, 6, 6));
+        for (double x : {8.0, 13.0, 21.0, 25.0})
+            body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 35}, {x, 35}}));
+        for (int k = 0; k < 5; ++k)
+            extra = extra.united(polygon({{7.0 + k * 5, 17.5}, {9.5 + k * 5, 13}, {12.0 + k * 5, 17.5}}));
+        eye = {35, 23};
+        break;
+    }
+    if (!extra.isEmpty())
+        paintShape(p, extra, plan == 3 ? shade(skin, 1.25) : shade(skin, 0.7), 1.0);
+    paintShape(p, body, skin, 1.0);
+    if (tone % 2) { // spots
+        p.save();
+        p.setClipPath(body);
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade(skin, 0.62));
+        for (int k = 0; k < 7; ++k)
+            p.drawEllipse(QPointF(8 + k * 4.3, 19 + (k % 2) * 4), 1.6, 1.6);
+        p.restore();
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(eye, 1.6, 1.6);
+    p.setBrush(QColor(15, 15, 15));
+    p.drawEllipse(eye, 0.9, 0.9);
+}
+
 // An emoji on a coloured disc, a gilt oval frame or a perforated stamp.
 void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji, int outline = 0)
 {
@@ -1342,6 +1437,8 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         dogFace(p, n);
     else if (kind == QLatin1String("bird"))
         songbird(p, n);
+    else if (kind == QLatin1String("dinosaur"))
+        dinosaur(p, n);
     p.restore();
 }
 

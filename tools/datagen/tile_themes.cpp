@@ -265,10 +265,8 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Japan", Snow,
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 💮 "
              "🥋 👺 👹 🐉");
-    addEmoji("Dinosaur", Olive,
-             "🦕 🦖 🦴 🥚 ☄️ 🦣 🦤 🦈 🪸 🦂 🐊 🦎 🌋 🗿 🛖 🦬 🐅 🪓 "
-             "🏹 🔦 ⛏️ 🧭 🗺️ 🏜️ 🌑 🐉 🦏 🐘 🦭 🐋 🐚 🧊 🌫️ 🌿 🪶 "
-             "🌴");
+    add("Dinosaur", Olive,
+        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 ") + numbered("dinosaur", 1, 30));
     add("Birds", Sky,
         QString::fromUtf8("🐦 🐤 🐣 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 ") + numbered("bird", 1, 16));
     addEmoji("Circus", Butter,
