@@ -1300,6 +1300,69 @@ void dinosaur(QPainter& p, int n)
     p.drawEllipse(eye, 0.9, 0.9);
 }
 
+// Beetles and bugs of our own, seen from above: a round ladybird with spots,
+// a long striped beetle, a stag beetle with its jaws and a shield bug, each
+// in five colours far apart.
+void beetle(QPainter& p, int n)
+{
+    static const std::array<QColor, 5> shells{QColor(210, 30, 30), QColor(240, 190, 20), QColor(40, 150, 70),
+                                              QColor(40, 90, 200), QColor(150, 80, 30)};
+    const int i = (n - 1) % 20, kind = i % 4, tone = i / 4;
+    const QColor shell = shells[std::size_t((tone + kind * 2) % 5)];
+    const QColor dark(30, 26, 24);
+    QPainterPath wings;
+    QRectF r;
+    switch (kind) {
+    case 0: r = QRectF(8, 11, 24, 25); wings.addEllipse(r); break;
+    case 1: r = QRectF(12, 12, 16, 26); wings.addRoundedRect(r, 8, 8); break;
+    case 2: r = QRectF(10, 16, 20, 21); wings.addEllipse(r); break;
+    default:
+        r = QRectF(8, 12, 24, 25);
+        wings.addPolygon(QPolygonF({QPointF(8, 13), QPointF(32, 13), QPointF(28, 28), QPointF(20, 37), QPointF(12, 28)}));
+        wings.closeSubpath();
+        break;
+    }
+    // Legs and feelers first, so the body covers their roots.
+    p.setPen(QPen(dark, 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int s : {-1, 1})
+        for (int k = 0; k < 3; ++k) {
+            const double y = r.top() + r.height() * (0.25 + k * 0.28);
+            p.drawLine(QPointF(20 + s * 6, y), QPointF(20 + s * (r.width() / 2 + 4), y + (k - 1) * 4));
+        }
+    p.drawLine(QPointF(18, 7), QPointF(13, 1));
+    p.drawLine(QPointF(22, 7), QPointF(27, 1));
+    QPainterPath head;
+    head.addEllipse(QRectF(15, 4, 10, 8));
+    paintShape(p, head, dark, 0.8);
+    if (kind == 2) { // the stag beetle's jaws
+        QPainterPath jaws;
+        jaws.addPolygon(QPolygonF({QPointF(17, 6), QPointF(12, 0), QPointF(14, 0), QPointF(19, 5)}));
+        jaws.addPolygon(QPolygonF({QPointF(23, 6), QPointF(28, 0), QPointF(26, 0), QPointF(21, 5)}));
+        paintShape(p, jaws, shade(shell, 0.6), 0.8);
+        QPainterPath neck;
+        neck.addRoundedRect(QRectF(13, 10, 14, 7), 3, 3);
+        paintShape(p, neck, dark, 0.8);
+    }
+    paintShape(p, wings, shell, 1.0);
+    p.save();
+    p.setClipPath(wings);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kind == 0 || shell.lightness() > 150 ? dark : QColor(250, 240, 200));
+    if (kind == 0) {
+        for (const QPointF& spot : {QPointF(14, 18), QPointF(26, 18), QPointF(13, 27), QPointF(27, 27), QPointF(17, 33),
+                                    QPointF(23, 33)})
+            p.drawEllipse(spot, 2.3, 2.3);
+    } else if (kind == 1) {
+        for (double x : {14.5, 23.5})
+            p.drawRect(QRectF(x, r.top(), 2, r.height()));
+    } else if (kind == 3) {
+        p.drawPolygon(QPolygonF({QPointF(16, 13), QPointF(24, 13), QPointF(20, 24)}));
+    }
+    p.restore();
+    p.setPen(QPen(dark, 1.0));
+    p.drawLine(QPointF(20, r.top() + 1), QPointF(20, r.bottom() - 1));
+}
+
 // An emoji on a coloured disc, a gilt oval frame or a perforated stamp.
 void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji, int outline = 0)
 {
@@ -1439,6 +1502,8 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         songbird(p, n);
     else if (kind == QLatin1String("dinosaur"))
         dinosaur(p, n);
+    else if (kind == QLatin1String("beetle"))
+        beetle(p, n);
     p.restore();
 }
 

@@ -15,7 +15,7 @@
 //   #portrait:RRGGBB:E     emoji E in an oval gilt frame on that ground
 //   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
 //   #planet:N #sunset:N #egg:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
-//   #bird:N #dinosaur:N    drawn scenes, motifs and things
+//   #bird:N #dinosaur:N #beetle:N   drawn scenes, motifs and things
 
 #include "tile_block.h"
 

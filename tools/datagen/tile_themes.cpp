@@ -212,9 +212,8 @@ std::vector<TileTheme> buildThemes()
              "🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 🏩 🏪 🏫 🏬 🏭 🏗️ 🏘️ 🏙️ 🌆 "
              "🌇 🌃 ⛺ 🎡 🎢 🎠 ⛽ 🚉 🛗 🚪 🪟 💈 🏧 ⛱️ 🌁 🏚️ 🏟️ 🌉 "
              "🗼");
-    addEmoji("Bugs", Olive,
-             "🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🔍 🫙 "
-             "🥅 🍯 🧴 🪤 🔬 🍉 🥬 🍏 🍓 🥕 🍅 🍂 🪵 🪨 🌿 🍃 🥀 🫘");
+    add("Bugs", Olive,
+        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 ") + numbered("beetle", 1, 20));
     addEmoji("Music", Ivory,
              "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
              "🎙️ 🎚️ 🎛️ 📯 🪩 💿 📀 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
