@@ -1306,7 +1306,7 @@ void dinosaur(QPainter& p, int n)
 void beetle(QPainter& p, int n)
 {
     static const std::array<QColor, 5> shells{QColor(210, 30, 30), QColor(240, 190, 20), QColor(40, 150, 70),
-                                              QColor(40, 90, 200), QColor(150, 80, 30)};
+                                              QColor(40, 90, 200), QColor(130, 60, 170)};
     const int i = (n - 1) % 20, kind = i % 4, tone = i / 4;
     const QColor shell = shells[std::size_t((tone + kind * 2) % 5)];
     const QColor dark(30, 26, 24);
