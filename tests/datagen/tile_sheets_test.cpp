@@ -60,13 +60,6 @@ protected:
     static inline QGuiApplication* app_ = nullptr;
 };
 
-// At 30 pixels a tile, faces of one set that differ in fewer than 45 of the
-// 900 pixels were hard to pair by eye (two blue ensigns, Colombia and
-// Ecuador, two crests of one outline); the closest pairs above it (the
-// traditional set's one and two characters with their figures) read at a
-// glance.
-constexpr int LeastSmallFaceDistance = 45;
-
 TEST_F(TileSheets, NoTwoFacesOfASetAreAlikeAtBoardSize)
 {
     for (const Sheet& sheet : sheets()) {

@@ -189,6 +189,18 @@ int smallFaceDistance(const std::vector<int>& a, const std::vector<int>& b)
     return count;
 }
 
+std::pair<int, int> alikeFaces(const SheetFaces& s)
+{
+    std::vector<std::vector<int>> small;
+    for (int face = 0; face < 36; ++face)
+        small.push_back(smallFace(s, face));
+    for (int a = 0; a < 36; ++a)
+        for (int b = a + 1; b < 36; ++b)
+            if (smallFaceDistance(small[a], small[b]) < LeastSmallFaceDistance)
+                return {a + 1, b + 1};
+    return {0, 0};
+}
+
 double outlineContrast(const SheetFaces& s, int cell)
 {
     const PictureMap map = pictureMap(s, cell);

@@ -11,6 +11,7 @@
 #include <QRectF>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace datagen::art {
@@ -36,6 +37,16 @@ std::vector<int> smallFace(const SheetFaces& s, int cell);
 // How many of the 900 pixels of two small faces differ clearly (by more
 // than 48 in some channel): the difference a player sees at board size.
 int smallFaceDistance(const std::vector<int>& a, const std::vector<int>& b);
+
+// At 30 pixels a tile, faces of one set that differ in fewer than 45 of the
+// 900 pixels were hard to pair by eye (two blue ensigns, Colombia and
+// Ecuador, two crests of one outline in near colours); the closest pairs
+// above it (the traditional set's one and two characters with their
+// figures) read at a glance.
+constexpr int LeastSmallFaceDistance = 45;
+
+// The first two faces (1 to 36) of a sheet closer than that, or {0, 0}.
+std::pair<int, int> alikeFaces(const SheetFaces& s);
 
 // The picture of a cell's face against the block beneath it: the contrast
 // ratio (as for text, 1 to 21) that the outer two pixels of the picture's
