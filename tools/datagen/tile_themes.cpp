@@ -158,8 +158,9 @@ std::vector<TileTheme> buildThemes()
     auto addEmoji = [&](const char* name, const TileBody& body, const char* faces) { add(name, body, QString::fromUtf8(faces)); };
 
     const QStringList egyptShapes = words("cartouche tablet obelisk cartouche tablet");
-    const QStringList egyptColours = words("1f3a93:e8b923 d8b46a:1a1a1a 2aa198:f5e6c8 e8b923:1f3a93 b5532e:f5e6c8 "
-                                           "111111:e8b923");
+    // No black plates or black signs: a dark blot reads as nothing at tile size.
+    const QStringList egyptColours = words("1f3a93:e8b923 d8b46a:1f3a93 2aa198:f5e6c8 e8b923:7a1f1f b5532e:f5e6c8 "
+                                           "7a1f1f:e8b923");
     const QStringList mesoShapes = words("stepped tablet round stepped");
     const QStringList mesoColours = words("2a9d8f:1b1b1b b5532e:f4e1c1 e9c46a:7a1f1f 264653:e9c46a 7a1f1f:e9c46a "
                                           "8d99ae:1b1b1b");
@@ -190,8 +191,8 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌕 🌓 🌙 ☀️ ⭐ 🌘 🌒 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 🌖 💫 🌃 🎇 🌑 ") +
             numbered("planet", 1, 12));
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐪 🐍 🦂 🐊 🪲 🏺 🏜️ 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 #pyramid:2 ") +
-            plaques(words("🦅 👁️ 🐍 =☥ 🐈 🪲 🦁 🐊 🐦 =☥ 🌞 🐂 🦉 🐸 🐟 🌾 🪷 🦂 🐇"), egyptShapes, egyptColours));
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🏜️ 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 #pyramid:2 ") +
+            plaques(words("🦅 🏺 🐍 =☥ 🐈 🪲 🦁 🐊 🐦 =☥ 🌞 🐂 🦉 🪶 🐟 🌾 🪷 🦂 🐇"), egyptShapes, egyptColours));
     addEmoji("MediEval Fantasy", Parchment,
              "🐉 🐲 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🏯 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
              "🧞 🦹 🪬");
