@@ -948,7 +948,11 @@ void element(QPainter& p, int n)
 void butterfly(QPainter& p, int n)
 {
     const int i = (n - 1) % 30, outline = i % 5, marking = (i / 5 + i) % 4;
-    const QColor wing = Hues[(i * 7) % 12], mark = i % 2 ? QColor(30, 25, 20) : QColor(255, 250, 230);
+    const int hue = (i * 7) % 12;
+    const QColor wing = Hues[hue], mark = i % 2 ? QColor(30, 25, 20) : QColor(255, 250, 230);
+    // The three butterflies of one colour differ in their hind wings too:
+    // the same colour, another hue, or black.
+    const QColor hind = i / 12 == 0 ? shade(wing, 0.85) : i / 12 == 1 ? Hues[(hue + 4) % 12] : QColor(40, 32, 30);
     const double span = 17 - outline * 1.2, upper = 11 + outline, lower = 7 + (outline * 3) % 5;
     for (int s : {-1, 1}) {
         QTransform t;
@@ -962,7 +966,7 @@ void butterfly(QPainter& p, int n)
         low.cubicTo(span * 0.8, 2, span * 0.85, lower * 1.2, span * 0.45, lower * 1.5 + (outline == 4 ? 5 : 0));
         low.cubicTo(span * 0.2, lower * 1.6, 0, lower, 0, 1);
         paintShape(p, t.map(top), wing, 1.0);
-        paintShape(p, t.map(low), shade(wing, 0.85), 1.0);
+        paintShape(p, t.map(low), hind, 1.0);
         p.setPen(Qt::NoPen);
         p.setBrush(mark);
         switch (marking) {
