@@ -1,6 +1,7 @@
 #include "client/shell/message_cutter.h"
 
 #include "tests/client_support/hand_bytes.h"
+#include "tests/client_support/server_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -13,43 +14,9 @@ using quilmar::fixtures::bytes;
 namespace
 {
 
-const std::string record = std::string("Alexander  ") + "0123" + "0456" + "012345" + bytes({12}) + "00042" + bytes({0});
+using quilmar::fixtures::everyServerKind;
 
-// One whole message of every server kind, written from the tables.
-std::vector<std::string> everyServerKind()
-{
-    std::string lobby = bytes({20, 0});
-    for (int room = 1; room <= 24; ++room)
-        lobby += std::string("0000") + "05" + "1440" + "0001" + bytes({room}) + "0";
-    lobby += std::string(24, '0');
-    std::string counts = bytes({22, 0});
-    for (int room = 1; room <= 24; ++room)
-        counts += "007";
-    return {
-        bytes({1, 54}),
-        bytes({2, 2}) + record + record,
-        bytes({2, 0}),
-        bytes({3, 0}) + "Bob",
-        bytes({4, 0}) + record,
-        bytes({5, 0}) + "Carol      " + "0100" + "0020" + "123456",
-        bytes({6, 0}) + "Carol      " + "0815",
-        bytes({7, 0}) + "Dan        " + "0007",
-        bytes({19, 0}) + std::string(23, '0') + "1",
-        lobby,
-        bytes({21, 5}) + "0150" + "12",
-        counts,
-        bytes({150, 2}) + "Fay        " + "hello all",
-        bytes({151, 0}) + "Gus        " + "psst",
-        bytes({152, 0}) + "Hal        ",
-        bytes({153, 1}) + "Ivy        " + "alt line",
-        bytes({160, 1}) + "Jon        ",
-        bytes({170, 7}) + "0150" + bytes({25, 3}),
-        bytes({171, 0}) + "Kim        " + "01234",
-        bytes({210, 0}) + "1400",
-        bytes({215, 0}) + "Lou",
-        bytes({250, 0}) + "SERVER     " + "Going down",
-    };
-}
+const std::string record = quilmar::fixtures::handPlayerRecord();
 
 // The stream made of these messages, in order.
 std::string joined(const std::vector<std::string>& messages)
