@@ -36,9 +36,18 @@
 // A text's end is decided only from bytes already read: when what stands at
 // the control byte is not whole yet, the cutter waits for more. When the
 // stream has been quiet for QuietGapMs and the connection holds nothing
-// unread (the caller checks), endQuietGap takes the last text as ending at
-// the first place where a message can still begin, or at the end of what
-// has arrived.
+// unread (the caller checks), endQuietGap ends the last text at the end of
+// what has arrived when no control byte stands in it, and takes a whole
+// fixed message at the control byte over a letter whose message cannot be
+// completed; where a message at the control byte is still being received,
+// the text keeps waiting for the bytes that settle it.
+//
+// What a sender of chat text can still make of it: text of bytes 32-255
+// (anything typed in any code page) can never begin a message. Text holding
+// raw control bytes, which only a changed client writes, can: a whole valid
+// message of a text kind anywhere in it, or of a fixed kind at its very end.
+// The wire has no framing, so no reader can tell those bytes from the
+// server's own.
 //
 // Bytes that cannot be placed (no valid message begins where one must) are
 // skipped to the next place where a whole valid message begins, never more;
