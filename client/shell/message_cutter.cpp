@@ -84,20 +84,23 @@ class FieldWalk
         }
         return *this;
     }
-    FieldWalk& name() { return field(NameWidth, [](std::uint8_t c) { return !isControl(c); }); }
+    FieldWalk& name()
+    {
+        return field(NameWidth, [](std::uint8_t c) { return !isControl(c); });
+    }
     FieldWalk& digits(std::size_t width)
     {
         return field(width, [](std::uint8_t c) { return isDigit(c) || c == ' '; });
     }
-    FieldWalk& anyByte() { return field(1, [](std::uint8_t) { return true; }); }
+    FieldWalk& anyByte()
+    {
+        return field(1, [](std::uint8_t) { return true; });
+    }
     FieldWalk& byteIn(std::uint8_t low, std::uint8_t high)
     {
         return field(1, [low, high](std::uint8_t c) { return c >= low && c <= high; });
     }
-    FieldWalk& playerRecord()
-    {
-        return name().digits(4).digits(4).digits(6).anyByte().digits(5).byteIn(0, 1);
-    }
+    FieldWalk& playerRecord() { return name().digits(4).digits(4).digits(6).anyByte().digits(5).byteIn(0, 1); }
     FieldWalk& roomRecord() { return digits(4).digits(2).digits(4).digits(4).anyByte().digits(1); }
     // The Top 10 digits that end MsgLobbyState and MsgRoomTop10Flags: at
     // least 24, running to the first byte that is not a digit (or to the end

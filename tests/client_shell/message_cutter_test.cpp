@@ -113,8 +113,8 @@ TEST(MessageCutter, AnyLetterOrSignInAChatLineStaysInItAndTheNextMessageIsTaken)
     const std::vector<std::string> next = everyServerKind();
     for (const int kind : {150, 151, 153}) {
         for (int letter = 128; letter <= 255; ++letter) {
-            for (const std::string& text : {"hola t" + bytes({letter}), "2" + bytes({letter}) + "3 " +
-                                                                           bytes({letter})}) {
+            for (const std::string& text :
+                 {"hola t" + bytes({letter}), "2" + bytes({letter}) + "3 " + bytes({letter})}) {
                 const std::string line = bytes({kind, kind == 151 ? 0 : 2}) + "Fay        " + text;
                 for (const std::string& following : next) {
                     const std::vector<Message> expected{line, following};
@@ -151,13 +151,13 @@ TEST(MessageCutter, ControlBytesThatBeginNoValidMessageStayInTheText)
     const std::string head = bytes({150, 2}) + "Fay        ";
     const std::string result = bytes({1, 70});
     const std::vector<std::string> texts = {
-        "a" + bytes({21, 5}) + "00x1",          // a room reset with a letter in its level
-        "a" + bytes({21, 30}) + "000199",       // room 30
-        "a" + bytes({3, 0, 0}) + "x",           // a player leaving whose name starts with a control byte
-        bytes({9}) + "tab" + bytes({10}),       // tab and newline
-        "a" + bytes({1, 5}) + "b",              // a result code below 32
-        "a" + bytes({20, 0}) + "0000",          // a lobby cut short by the next message
-        bytes({250, 64}) + "SERVER     bye",    // a letter after the kind
+        "a" + bytes({21, 5}) + "00x1",       // a room reset with a letter in its level
+        "a" + bytes({21, 30}) + "000199",    // room 30
+        "a" + bytes({3, 0, 0}) + "x",        // a player leaving whose name starts with a control byte
+        bytes({9}) + "tab" + bytes({10}),    // tab and newline
+        "a" + bytes({1, 5}) + "b",           // a result code below 32
+        "a" + bytes({20, 0}) + "0000",       // a lobby cut short by the next message
+        bytes({250, 64}) + "SERVER     bye", // a letter after the kind
     };
     for (const std::string& text : texts) {
         const std::vector<Message> expected{head + text, result};
@@ -174,10 +174,8 @@ TEST(MessageCutter, AQuietGapEndsTheLastTextWhereTheNextMessageBegins)
     };
     const Case cases[] = {
         {bytes({1, 64}), true}, // ú, 1, 64 could still begin a shut-down notice
-        {bytes({3, 0}) + "Bob", false},
-        {bytes({150, 2}) + "Ann        " + "hi", false},
-        {bytes({215, 0}) + "Bob", false},
-        {"", false},
+        {bytes({3, 0}) + "Bob", false},   {bytes({150, 2}) + "Ann        " + "hi", false},
+        {bytes({215, 0}) + "Bob", false}, {"", false},
     };
     for (const Case& c : cases) {
         MessageCutter cutter;

@@ -192,10 +192,10 @@ TEST_F(ServerLinkTest, UnknownAndShortMessagesReachNoHandler)
     // message; nothing else of the arrival is lost.
     port.arrive(wire(bytes({1, 73}) + bytes({0, 1, 2}) + bytes({1, 50})));
     port.arrive(wire(bytes({1, 64})));
-    EXPECT_EQ(fakes.handlers.calls, (std::vector<fixtures::RecordingHandlers::Call>{
-                                        {"HandleAccountResult", bytes({73})},
-                                        {"HandleAccountResult", bytes({50})},
-                                        {"HandleAccountResult", bytes({64})}}));
+    EXPECT_EQ(fakes.handlers.calls,
+              (std::vector<fixtures::RecordingHandlers::Call>{{"HandleAccountResult", bytes({73})},
+                                                              {"HandleAccountResult", bytes({50})},
+                                                              {"HandleAccountResult", bytes({64})}}));
     EXPECT_EQ(link.cutter().skipCount(), 2u);
 }
 

@@ -189,11 +189,24 @@ TEST_F(StreamLinkTest, BytesThatBeginNoMessageAreSkippedToTheNextWholeOne)
     rig.server.expect(wire(logInBytes))
         .sendJoined({wire(bytes({1, 54})), wire("junk"), wire(clock), wire(bytes({0, 0, 99})), wire(bytes({1, 64}))})
         .sendJoined({wire(badStats), wire(endMark)});
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
     const Calls calls = handlerCallsFor({bytes({1, 54}), clock, bytes({1, 64}), endMark});
     run(calls.size());
+    qInstallMessageHandler(previous);
     EXPECT_EQ(handlers().calls, calls);
     EXPECT_EQ(rig.link.cutter().skipCount(), 3u);
     EXPECT_EQ(rig.link.cutter().droppedBytes(), 4u + 3u + badStats.size());
+    // Every skip is logged, with how much it left out.
+    ASSERT_EQ(warnings.size(), 3);
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("server link: skipped 4 bytes from a byte 106 ")));
+    EXPECT_TRUE(warnings[1].startsWith(QStringLiteral("server link: skipped 3 bytes from a byte 0 ")));
+    EXPECT_TRUE(warnings[2].contains(QStringLiteral("(3 skips, 24 bytes in all)")));
 }
 
 // Counts chat lines and checks that they come in order and whole.
@@ -249,7 +262,7 @@ TEST(StreamFlood, FiftyMegabytesOfChatAndTwentyThousandLinesInOneBurstLoseNothin
         std::size_t length;
     };
     const Case cases[] = {
-        {20000, 60},                    // 20,000 lines in one burst
+        {20000, 60},                     // 20,000 lines in one burst
         {50LL * 1000 * 1000 / 100, 100}, // 50 MB of chat
     };
     for (const Case& c : cases) {

@@ -68,30 +68,67 @@ inline std::vector<RecordingHandlers::Call> handlerCallsFor(const std::vector<st
     std::vector<RecordingHandlers::Call> calls;
     for (const std::string& msg : messages) {
         switch (static_cast<unsigned char>(msg[0])) {
-        case 1: calls.push_back({"HandleAccountResult", msg.substr(1, 1)}); break;
-        case 2: calls.push_back({"HandlePlayerList", msg}); break;
-        case 3: calls.push_back({"HandlePlayerLeft", msg}); break;
+        case 1:
+            calls.push_back({"HandleAccountResult", msg.substr(1, 1)});
+            break;
+        case 2:
+            calls.push_back({"HandlePlayerList", msg});
+            break;
+        case 3:
+            calls.push_back({"HandlePlayerLeft", msg});
+            break;
         case 4:
             calls.push_back({"AddOrUpdatePlayer", msg});
             calls.push_back({"ShowPlayerList", {}});
             break;
-        case 5: calls.push_back({"HandlePlayerStats", msg}); break;
-        case 6: calls.push_back({"HandleScoreUpdate", msg}); break;
-        case 7: calls.push_back({"HandleCreditsUpdate", msg}); break;
-        case 19: calls.push_back({"HandleRoomTop10Flags", msg}); break;
-        case 20: calls.push_back({"HandleLobbyState", msg}); break;
-        case 21: calls.push_back({"HandleRoomReset", msg}); break;
-        case 22: calls.push_back({"HandleRoomCounts", msg}); break;
+        case 5:
+            calls.push_back({"HandlePlayerStats", msg});
+            break;
+        case 6:
+            calls.push_back({"HandleScoreUpdate", msg});
+            break;
+        case 7:
+            calls.push_back({"HandleCreditsUpdate", msg});
+            break;
+        case 19:
+            calls.push_back({"HandleRoomTop10Flags", msg});
+            break;
+        case 20:
+            calls.push_back({"HandleLobbyState", msg});
+            break;
+        case 21:
+            calls.push_back({"HandleRoomReset", msg});
+            break;
+        case 22:
+            calls.push_back({"HandleRoomCounts", msg});
+            break;
         case 150:
-        case 153: calls.push_back({"HandleChatLine", msg}); break;
-        case 151: calls.push_back({"HandlePrivateMessage", msg}); break;
-        case 152: calls.push_back({"HandleNotOnline", msg}); break;
-        case 160: calls.push_back({"HandleMuteNotice", msg}); break;
-        case 170: calls.push_back({"HandleTop10Prize", msg}); break;
-        case 171: calls.push_back({"HandleWinsUpdate", msg}); break;
-        case 210: calls.push_back({"HandleClockSync", msg}); break;
-        case 215: calls.push_back({"HandleLobbyPlayerLeft", msg}); break;
-        default: break;
+        case 153:
+            calls.push_back({"HandleChatLine", msg});
+            break;
+        case 151:
+            calls.push_back({"HandlePrivateMessage", msg});
+            break;
+        case 152:
+            calls.push_back({"HandleNotOnline", msg});
+            break;
+        case 160:
+            calls.push_back({"HandleMuteNotice", msg});
+            break;
+        case 170:
+            calls.push_back({"HandleTop10Prize", msg});
+            break;
+        case 171:
+            calls.push_back({"HandleWinsUpdate", msg});
+            break;
+        case 210:
+            calls.push_back({"HandleClockSync", msg});
+            break;
+        case 215:
+            calls.push_back({"HandleLobbyPlayerLeft", msg});
+            break;
+        default:
+            break;
         }
     }
     return calls;
