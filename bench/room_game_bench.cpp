@@ -4,12 +4,17 @@
 #include "common/random_range.h"
 #include "platform/program_folder.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 // The room game's speed: dealing a full level and a press on a tile, by the
-// rules alone and through the room view that mirrors them.
+// rules alone and through the room view that mirrors them. The view's figures
+// include what the program's event loop does after the call: the events it
+// posted and the repaint of what it marked (without them the dirty region
+// only grows from one iteration to the next).
 
 namespace
 {
@@ -73,7 +78,14 @@ struct RulesGame {
 
 // The same with the room view shown and following it.
 struct ViewedGame : RulesGame {
-    ViewedGame() { view.show(); }
+    ViewedGame()
+    {
+        view.show();
+        settle();
+    }
+    // What the event loop does once the call has returned: the posted events
+    // and the repaint.
+    static void settle() { QCoreApplication::processEvents(); }
     RoomView view{game, ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)),
                   RoomViewPictures{drawNewGamePicture(), drawEndGamePicture()}};
 };
@@ -96,8 +108,10 @@ static void BM_DealFullLevelInTheView(benchmark::State& bench)
     RoomGame& game = viewed.game;
     for (auto _ : bench) {
         game.NewOrEndGame(1); // deal
+        viewed.settle();
         bench.PauseTiming();
         game.NewOrEndGame(1); // end
+        viewed.settle();
         bench.ResumeTiming();
     }
 }
@@ -110,6 +124,7 @@ static void BM_TilePressRemovingAPair(benchmark::State& bench)
     ViewedGame viewed;
     RoomGame& game = viewed.game;
     game.NewOrEndGame(1);
+    viewed.settle();
     for (auto _ : bench) {
         bench.PauseTiming();
         auto [a, b] = freePair(game);
@@ -119,8 +134,10 @@ static void BM_TilePressRemovingAPair(benchmark::State& bench)
             std::tie(a, b) = freePair(game);
         }
         game.imgTile_MouseDown(a);
+        viewed.settle();
         bench.ResumeTiming();
         game.imgTile_MouseDown(b);
+        viewed.settle();
     }
 }
 BENCHMARK(BM_TilePressRemovingAPair)->Unit(benchmark::kMicrosecond);
@@ -132,10 +149,14 @@ static void BM_TilePressSelecting(benchmark::State& bench)
     RoomGame& game = viewed.game;
     game.NewOrEndGame(1);
     const int tile = freePair(game).first;
+    viewed.settle();
     for (auto _ : bench) {
         game.imgTile_MouseMove(tile);
+        viewed.settle();
         game.imgTile_MouseDown(tile);
+        viewed.settle();
         game.imgTile_MouseDown(tile);
+        viewed.settle();
     }
 }
 BENCHMARK(BM_TilePressSelecting)->Unit(benchmark::kMicrosecond);

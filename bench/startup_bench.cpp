@@ -7,8 +7,10 @@
 // - ExitTime: from the close label's click to the end of the process, with
 //   the music playing;
 // - ClientFirstWindow: from starting the online client to its log-in
-//   window's first paint (after its update check, refused at once), against
-//   the game's splash.
+//   window's first paint (after its update check, refused at once) and to
+//   its event loop's first wait for input with the start-up's work done,
+//   both against the bare window's first paint, and the peak resident
+//   memory at that wait (the log-in window up).
 // Other work on the machine adds to the times: the minimum of the runs is
 // the figure to compare. The probes run on the platform this benchmark runs
 // on (offscreen unless QT_QPA_PLATFORM says otherwise).
@@ -69,7 +71,8 @@ std::optional<ChildRun> runProbe(const QString& program, const QStringList& argu
     return run;
 }
 
-double peakMiB(const QByteArray& line) { return line.mid(5).toDouble() / 1024.0; }
+// The size after the first word of a probe's report ("peak 41234"), in MiB.
+double peakMiB(const QByteArray& line) { return line.mid(line.indexOf(' ') + 1).toDouble() / 1024.0; }
 
 void FirstWindow(benchmark::State& state)
 {
@@ -107,25 +110,31 @@ struct ClientFolderCopy {
 
 void ClientFirstWindow(benchmark::State& state)
 {
-    ProgramFolderCopy game;
     ClientFolderCopy client;
-    double splashMin = std::numeric_limits<double>::max(), logInMin = splashMin;
+    double bareMin = std::numeric_limits<double>::max(), logInMin = bareMin, idleMin = bareMin;
+    double idleMiB = 0;
     for (auto _ : state) {
-        const auto splash = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("splash"), game.dir.path()});
+        const auto bare = runProbe(QStringLiteral(BARE_WINDOW_PROBE), {QStringLiteral("shown")});
         const auto logIn = runProbe(QStringLiteral(CLIENT_PROBE), {QStringLiteral("login"), client.dir.path()});
-        if (!splash || !logIn || logIn->line != "shown") {
+        const auto idle = runProbe(QStringLiteral(CLIENT_PROBE), {QStringLiteral("idle"), client.dir.path()});
+        if (!bare || !logIn || logIn->line != "shown" || !idle || !idle->line.startsWith("idle ")) {
             state.SkipWithError("a probe did not report its first window");
             return;
         }
-        splashMin = std::min(splashMin, splash->untilLine);
+        bareMin = std::min(bareMin, bare->untilLine);
         logInMin = std::min(logInMin, logIn->untilLine);
+        idleMin = std::min(idleMin, idle->untilLine);
+        idleMiB = std::max(idleMiB, peakMiB(idle->line));
         state.SetIterationTime(logIn->untilLine);
     }
-    state.counters["splash_min_ms"] = splashMin * 1e3;
+    state.counters["bare_min_ms"] = bareMin * 1e3;
     state.counters["login_min_ms"] = logInMin * 1e3;
-    state.counters["login_per_splash"] = logInMin / splashMin;
+    state.counters["login_per_bare"] = logInMin / bareMin;
+    state.counters["idle_min_ms"] = idleMin * 1e3;
+    state.counters["idle_per_bare"] = idleMin / bareMin;
+    state.counters["login_MiB"] = idleMiB;
 }
-BENCHMARK(ClientFirstWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(ClientFirstWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
 void PeakMemory(benchmark::State& state)
 {

@@ -265,6 +265,15 @@ QByteArray readRecordFile(const QString& path, qint64 maxBytes)
     return data;
 }
 
+qint64 readRecordFileInto(const QString& path, char* buffer, qint64 size)
+{
+    struct stat info {};
+    const Descriptor fd = openRegularForReading(nativeName(path), info);
+    if (!fd.valid())
+        return 0;
+    return std::max<qint64>(readUpTo(fd.get(), buffer, std::min<qint64>(info.st_size, std::max<qint64>(size, 0))), 0);
+}
+
 bool createEmptyRecordFile(const QString& path, RecordAccess access)
 {
     // O_EXCL fails on anything at the name, a broken link included.

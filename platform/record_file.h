@@ -72,6 +72,10 @@ inline constexpr qint64 RecordReadLimit = 16 * 1024 * 1024;
 // folder, a FIFO, a device or a link to one reads as empty, without
 // blocking and without reading past `maxBytes`.
 QByteArray readRecordFile(const QString& path, qint64 maxBytes = RecordReadLimit);
+// The same into the caller's `size` bytes at `buffer`, for a large file read
+// without a second copy of it; returns the number of bytes read (0 for a
+// file that reads as empty). The bytes after those are left as they were.
+qint64 readRecordFileInto(const QString& path, char* buffer, qint64 size);
 
 // Who may read a record file. Shared: a new file gets the usual rights
 // (0666 less the umask) and a saved copy keeps the rights of the file it

@@ -1,9 +1,11 @@
 // The online client's own start, as main() runs it, with a report to the
 // start-up benchmark when its log-in window is first painted.
 //   client_probe login FOLDER   prints "shown" when the log-in window's first paint arrives
-// Main draws the log-in window before it reads the room layouts and loads
-// the main window, and returns only after those: the report comes from the
-// paint itself, not from the event loop after Main.
+//   client_probe idle FOLDER    prints "idle <KiB>" with the peak resident size
+//                               when the event loop first waits for input,
+//                               the start-up's work all done
+// The report of the first paint comes from the paint itself, wherever it
+// runs (inside Main or in the event loop).
 // FOLDER is a program folder of the client; its update server should refuse
 // at once (a loopback port where nothing listens), so the figure is the
 // client's own work. Message boxes are recorded, never shown, and the
@@ -17,10 +19,13 @@
 #include "tests/support/display_doubles.h"
 #include "probe_report.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 using namespace quilmar;
 
@@ -60,8 +65,9 @@ class LogInPainted final : public QObject
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3 || std::strcmp(argv[1], "login") != 0) {
-        std::fputs("usage: client_probe login FOLDER\n", stderr);
+    const bool idle = argc >= 3 && std::strcmp(argv[1], "idle") == 0;
+    if (argc < 3 || (!idle && std::strcmp(argv[1], "login") != 0)) {
+        std::fputs("usage: client_probe login|idle FOLDER\n", stderr);
         return 2;
     }
     QApplication app(argc, argv);
@@ -76,12 +82,25 @@ int main(int argc, char* argv[])
     ports.endProgram = [](int code) { QCoreApplication::exit(code); };
 
     online::ClientProgram program{ProgramFolder(folder), ports};
-    LogInPainted painted([&]() -> QWidget* { return program.logInWindow(); });
+    std::unique_ptr<LogInPainted> painted;
+    if (!idle)
+        painted = std::make_unique<LogInPainted>([&]() -> QWidget* { return program.logInWindow(); });
     if (!program.Main()) {
         probe::report(messages.shown.empty() ? "failed" : messages.shown.front().text.c_str());
         return 1;
     }
-    if (!painted.reported) // not painted inside Main: the event loop paints it
+    if (idle) {
+        // The event loop blocks only once nothing is left to do.
+        bool reported = false;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app, [&] {
+            if (program.ended() || std::exchange(reported, true))
+                return;
+            probe::report(QByteArray("idle " + QByteArray::number(qlonglong(probe::peakResidentKiB()))).constData());
+            QCoreApplication::exit(messages.shown.empty() ? 0 : 1);
+        });
+        return app.exec();
+    }
+    if (!painted->reported) // not painted inside Main: the event loop paints it
         return app.exec();
     return 0;
 }

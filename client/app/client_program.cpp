@@ -231,12 +231,6 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
     {
         return QDir::toNativeSeparators(p_.folder_.path(LevelNameFileName())).toStdString();
     }
-    std::string loadMainWindow() override
-    {
-        const QString missing = p_.loadMainWindow();
-        return missing.isEmpty() ? std::string() : QDir::toNativeSeparators(p_.folder_.path(missing)).toStdString();
-    }
-    void showSpeakerPicture() override { p_.main_->showSpeakerPicture(); }
     void setStartValues() override
     {
         p_.state_.chat.ChatPage = 1;
@@ -280,8 +274,13 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
     void ShutDown() override { p_.ShutDown(); }
 
     // ServerMessageHandlers: the account result is the log-in window's, the
-    // rest the rooms side's.
-    ServerMessageHandlers& rooms() { return p_.roomsHandlers_ ? *p_.roomsHandlers_ : noRoomsSide(); }
+    // rest the rooms side's, which the main window's load makes at the first
+    // message that needs it.
+    ServerMessageHandlers& rooms()
+    {
+        p_.loadMainWindow();
+        return p_.roomsHandlers_ ? *p_.roomsHandlers_ : noRoomsSide();
+    }
     void HandleAccountResult() override { p_.logIn_->HandleAccountResult(p_.state_.link.LastMsgCode); }
     void HandlePlayerList(const Message& m) override { rooms().HandlePlayerList(m); }
     void HandlePlayerLeft(const Message& m) override { rooms().HandlePlayerLeft(m); }
@@ -293,6 +292,7 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
     void HandleRoomTop10Flags(const Message& m) override { rooms().HandleRoomTop10Flags(m); }
     void HandleLobbyState(const Message& m) override
     {
+        p_.loadMainWindow();
         if (p_.roomsHandlers_)
             p_.roomsHandlers_->HandleLobbyState(m);
         else
@@ -313,6 +313,7 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
     // name or the debug log.
     ChatSink& chat()
     {
+        p_.loadMainWindow(); // the chat log is the main window's
         if (p_.roomsChat_)
             return *p_.roomsChat_;
         return p_.ports_.chat ? *p_.ports_.chat : debugChat();
@@ -406,11 +407,11 @@ RoomBoardState& ClientProgram::roomBoard()
     return *roomBoard_;
 }
 
-QString ClientProgram::loadMainWindow()
+void ClientProgram::loadMainWindow()
 {
     if (main_)
-        return {};
-    // The rooms side's pictures: drawn here, after the log-in window shows.
+        return;
+    // The rooms side's pictures: drawn here, when the lobby first needs them.
     for (const auto& [name, picture] : drawRoomsArt())
         art_.add(name, picture);
     auto* frame = new FrmClientMain(*mainHostCalls_, art_, folder_, state_.shell, *display_, *desktop_, *sound_, pump_);
@@ -420,10 +421,16 @@ QString ClientProgram::loadMainWindow()
     if (auto* qtDisplay = dynamic_cast<QtDisplaySwitch*>(display_))
         qtDisplay->attach(mainHost_.get());
     const QString missing = main_->Form_Load();
+    main_->showSpeakerPicture();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         mainHost_->move(screen->availableGeometry().center() -
                         QPoint(main_layout::FrameSize.width() / 2, main_layout::FrameSize.height() / 2));
-    return missing;
+    // The frame carries the window's Help, Minimise and Close buttons: the
+    // client cannot go on without it.
+    if (!missing.isEmpty()) {
+        messages_->show(MissingFileText(QDir::toNativeSeparators(folder_.path(missing)).toStdString()), ErrorTitle);
+        end(1);
+    }
 }
 
 void ClientProgram::CheckForUpdate()

@@ -94,8 +94,12 @@ class ClientProgram : public QObject, public ShellServices
 
     ClientState& state() { return state_; }
     FrmClientLogIn* logInWindow() const { return logIn_; }
+    // The main window and its frame: null until the lobby first needs them
+    // (the first lobby, player or chat message), or until loadMainWindow.
     FrmClientMain* mainWindow() const { return main_; }
     StageHost* mainHost() const { return mainHost_.get(); }
+    // Loads the main window hidden, with the rooms side, unless it is loaded.
+    void loadMainWindow();
     ServerLink& link() { return *link_; }
     TcpPort& port() { return *port_; }
     const ClientArt& art() const { return art_; }
@@ -113,9 +117,6 @@ class ClientProgram : public QObject, public ShellServices
     class LinkAdapter;
     class RoomsShellAdapter;
 
-    // Loads the main window unless it is loaded; returns the frame picture's
-    // name (relative to the folder) when it is missing or unreadable.
-    QString loadMainWindow();
     void prepareRoomsSide();
     void showMainWindow();
     void CheckForUpdate();

@@ -30,12 +30,15 @@ LayoutFilesRead LoadLayouts(const ProgramFolder& folder, RoomLayouts& layouts)
 {
     LayoutFilesRead read;
 
-    const QByteArray data = readRecordFile(folder.path(LayoutFileName()), RoomLayoutBytes);
-    layouts.LayoutData.assign(RoomLayoutBytes, 0);
-    std::copy(data.begin(), data.end(), layouts.LayoutData.begin());
-    read.layoutBytes = data.size();
+    // Read in place: a copy of the megabytes would add to the client's peak
+    // memory at its log-in window.
+    std::vector<std::uint8_t>& data = layouts.LayoutData;
+    data.resize(RoomLayoutBytes);
+    read.layoutBytes =
+        readRecordFileInto(folder.path(LayoutFileName()), reinterpret_cast<char*>(data.data()), RoomLayoutBytes);
+    std::fill(data.begin() + read.layoutBytes, data.end(), std::uint8_t{0});
     if (!read.layoutsWhole())
-        qWarning() << "room layouts:" << LayoutFileName() << "holds" << data.size() << "of" << RoomLayoutBytes
+        qWarning() << "room layouts:" << LayoutFileName() << "holds" << read.layoutBytes << "of" << RoomLayoutBytes
                    << "bytes";
 
     const QByteArray names = readRecordFile(folder.path(LevelNameFileName()), LevelNameFileBytes);

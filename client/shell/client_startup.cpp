@@ -80,11 +80,6 @@ MainOutcome Main(ClientStartupHost& host, ShellValues& shell)
         host.MessageBox(MissingFileText(host.levelNameFileName()), ErrorTitle);
         return MainOutcome::MissingFile;
     }
-    if (const std::string missing = host.loadMainWindow(); !missing.empty()) {
-        host.MessageBox(MissingFileText(missing), ErrorTitle);
-        return MainOutcome::MissingFile;
-    }
-    host.showSpeakerPicture();
     host.setStartValues();
     return MainOutcome::Running;
 }

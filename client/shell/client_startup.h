@@ -67,12 +67,6 @@ class ClientStartupHost
     // missing or short.
     virtual std::string layoutFileName() = 0;
     virtual std::string levelNameFileName() = 0;
-    // Loads the main window hidden (its load handler runs) unless it is
-    // loaded. Returns the name of its frame picture when that is missing or
-    // unreadable (the window's buttons lie on it), or empty.
-    virtual std::string loadMainWindow() = 0;
-    // The speaker button shows the picture of the saved sound switch.
-    virtual void showSpeakerPicture() = 0;
     // The start values of the chat and room state.
     virtual void setStartValues() = 0;
 };
@@ -89,9 +83,11 @@ enum class MainOutcome {
 // The entry procedure, in its order: ClientVersion and TempDir, the display
 // density, the single copy, the log-in panels and window, the update check,
 // the log-in window shown, the room layouts with their byte sum and the
-// level names (a short name file ends the client like a missing one), the main
-// window, the speaker picture and the start values. A failed check shows its
-// message and stops; the caller ends the program.
+// level names (a short name file ends the client like a missing one) and the
+// start values. A failed check shows its message and stops; the caller ends
+// the program. The main window, with its speaker picture, is not made here:
+// it holds megabytes of pictures and takes longer to build than the log-in
+// window, so it is loaded when the lobby first needs it.
 MainOutcome Main(ClientStartupHost& host, ShellValues& shell);
 
 } // namespace quilmar::online

@@ -87,8 +87,8 @@ class ServerLink : public QObject
     // No answer in time: the connection is closed and the operation fails
     // with code 57.
     void tmrAnswerWait_Timer();
-    // The stream has been quiet long enough: a text message that waits for
-    // its end is whole.
+    // The stream has been quiet long enough: once the connection is found to
+    // hold nothing unread, a text message that waits for its end is whole.
     void tmrQuietGap_Timer();
 
     TcpPort& port() { return port_; }
@@ -105,6 +105,8 @@ class ServerLink : public QObject
     // The account operation's connection failed (code 57): closed, and the
     // lobby request of a log-in no longer goes out.
     void failConnection();
+    // Logs each run of bytes the cutter skipped since the last call.
+    void logSkips();
 
     LinkState& state_;
     TcpPort& port_;

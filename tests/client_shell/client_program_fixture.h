@@ -142,7 +142,12 @@ class ClientProgramTest : public testing::Test
     }
 
     online::FrmClientLogIn& logIn() { return *program->logInWindow(); }
-    online::FrmClientMain& frame() { return *program->mainWindow(); }
+    // The main window, loaded now when the lobby has not needed it yet.
+    online::FrmClientMain& frame()
+    {
+        program->loadMainWindow();
+        return *program->mainWindow();
+    }
 
     QTemporaryDir root;
     QByteArray layoutFixture;

@@ -5,6 +5,7 @@
 #include "client/shell/ui/login_layout.h"
 #include "platform/folder_lock.h"
 #include "platform/picture_sheet.h"
+#include "tests/client_support/fake_tcp_port.h"
 #include "tests/support/folder_safety.h"
 #include "tests/support/display_doubles.h"
 
@@ -44,7 +45,10 @@ TEST_F(StartUp, ShowsTheLogInPanelWithTheSavedLogIn)
     EXPECT_EQ(logIn().txtMain_Name->cursorPosition(), 3);
     EXPECT_EQ(logIn().retainTag(), QStringLiteral("1"));
     EXPECT_EQ(program->state().shell.ClientVersion, 19);
-    // The main window is loaded hidden, its speaker showing the saved switch.
+    // The main window waits until the lobby needs it; it loads hidden, its
+    // speaker showing the saved switch.
+    EXPECT_EQ(program->mainWindow(), nullptr);
+    program->loadMainWindow();
     ASSERT_NE(program->mainWindow(), nullptr);
     EXPECT_FALSE(program->mainHost()->isVisible());
     EXPECT_EQ(frame().imgSpeaker->pixmap().toImage(),
@@ -141,8 +145,14 @@ TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
 {
     // Panels are decoded when they first show, so their files are checked
     // at start, a damaged one as surely as a missing one; the main window's
-    // frame (PAN1000) carries its Help, Minimise and Close buttons.
+    // frame (PAN1000), which carries its Help, Minimise and Close buttons,
+    // ends the client when the main window first loads (at the log-in's
+    // connection, for its chat log).
+    saveLogIn(LogInSettings{"Ann", "pw", 1, 0, 1});
+    fixtures::FakeTcpPort fake;
+    port = &fake;
     for (const char* picture : {"PAN0006", "PAN1000"}) {
+        const bool frame = std::string(picture) == "PAN1000";
         const QString file = QStringLiteral("DATA/000/") + QLatin1String(picture);
         const QByteArray whole = readFile(file);
         ASSERT_FALSE(whole.isEmpty()) << picture;
@@ -164,7 +174,14 @@ TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
             messages.shown.clear();
             ends.clear();
             start();
-            EXPECT_EQ(program->outcome(), MainOutcome::MissingFile);
+            if (frame) {
+                ASSERT_EQ(program->outcome(), MainOutcome::Running);
+                EXPECT_TRUE(messages.shown.empty());
+                clickOn(logIn().imgMEMBER_Log_In);
+                fake.answerConnect(TcpPort::StatusConnected);
+            } else {
+                EXPECT_EQ(program->outcome(), MainOutcome::MissingFile);
+            }
             ASSERT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(messages.shown[0].title, "Error");
             EXPECT_NE(messages.shown[0].text.find(picture), std::string::npos) << messages.shown[0].text;

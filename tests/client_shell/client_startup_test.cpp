@@ -49,12 +49,6 @@ class RecordingStartupHost final : public ClientStartupHost
     }
     std::string layoutFileName() override { return "DATA/001/LYD"; }
     std::string levelNameFileName() override { return "DATA/001/LYN"; }
-    std::string loadMainWindow() override
-    {
-        note("mainWindow");
-        return missingFrame;
-    }
-    void showSpeakerPicture() override { note("speaker"); }
     void setStartValues() override { note("startValues"); }
 
     void note(const std::string& call) { calls.push_back(call); }
@@ -62,7 +56,6 @@ class RecordingStartupHost final : public ClientStartupHost
     int dpi = 96;
     bool onlyCopy = true;
     std::string missingPanel;
-    std::string missingFrame;
     LayoutCheck layouts{true, 42, 42};
     std::vector<std::string> calls;
     std::string boxText;
@@ -75,8 +68,8 @@ TEST(ClientMain, RunsItsStepsInOrder)
     RecordingStartupHost host;
     ShellValues shell;
     EXPECT_EQ(Main(host, shell), MainOutcome::Running);
-    EXPECT_EQ(host.calls, (Calls{"GetTempDir", "dpi", "lock", "panels", "CheckForUpdate", "showLogIn", "layouts",
-                                 "mainWindow", "speaker", "startValues"}));
+    EXPECT_EQ(host.calls,
+              (Calls{"GetTempDir", "dpi", "lock", "panels", "CheckForUpdate", "showLogIn", "layouts", "startValues"}));
     EXPECT_EQ(shell.ClientVersion, 19);
     EXPECT_EQ(shell.TempDir, "/tmp/");
 }
@@ -135,17 +128,6 @@ TEST(ClientMain, EachFailedCheckShowsItsMessageAndStops)
         EXPECT_EQ(host.boxText, "Initialization Error #232");
         EXPECT_EQ(host.calls, (Calls{"GetTempDir", "dpi", "lock", "panels", "CheckForUpdate", "showLogIn", "layouts",
                                      "MessageBox Error"}));
-    }
-    {
-        // The main window's frame carries its buttons: without its picture
-        // the client ends with the file's name, after the layouts.
-        RecordingStartupHost host;
-        host.missingFrame = "DATA/000/PAN1000";
-        ShellValues shell;
-        EXPECT_EQ(Main(host, shell), MainOutcome::MissingFile);
-        EXPECT_NE(host.boxText.find("DATA/000/PAN1000"), std::string::npos);
-        EXPECT_EQ(host.calls, (Calls{"GetTempDir", "dpi", "lock", "panels", "CheckForUpdate", "showLogIn", "layouts",
-                                     "mainWindow", "MessageBox Error"}));
     }
     {
         // A short level name file ends the client like a missing one.

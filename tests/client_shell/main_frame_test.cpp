@@ -317,6 +317,7 @@ TEST_F(MainFrameTest, TheRealDisplaySwitchPlacesTheFrameOnBlack)
     p.display = nullptr;
     program = std::make_unique<ClientProgram>(ProgramFolder(root.path()), p);
     ASSERT_TRUE(program->Main());
+    program->loadMainWindow(); // as the lobby's first message would
     program->mainHost()->present();
     program->EnterFullScreen();
     StageHost* host = program->mainHost();

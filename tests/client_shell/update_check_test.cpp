@@ -163,10 +163,15 @@ TEST_F(UpdateCheckTest, AFailedOrDamagedCheckGoesToTheLogInPanelWithThePresetHos
 TEST_F(UpdateCheckTest, AnUnreachableServerFailsQuickly)
 {
     server.close();
-    QElapsedTimer clock;
-    clock.start();
+    // The refused connection ends the GET; the check's deadline would abandon
+    // it instead, unreported. (bench/update_check_bench times the check.)
+    int ended = 0;
+    QObject::connect(&http, &HttpDownload::finished, [&](const HttpResult& result) {
+        ++ended;
+        EXPECT_FALSE(result.complete);
+    });
     EXPECT_EQ(check().CheckForUpdate(), UpdateOutcome::CheckFailed);
-    EXPECT_LT(clock.elapsed(), UpdateCheck::CheckDeadlineMs);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(panels.panel, 0);
     EXPECT_EQ(panels.host, "preset.example.org");
 }

@@ -3,11 +3,12 @@
 #include "tests/support/counting_event_pump.h"
 #include "tests/support/recording_mp3_player.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
 namespace quilmar {
@@ -149,24 +150,99 @@ TEST_F(MusicTest, ExitStopsThePlayerWithoutChangingMusicPlaying)
 }
 
 // The real player on a machine without sound, and with files it cannot play:
-// every call returns at once and nothing fails.
-TEST_F(MusicTest, QtPlayerNeverFailsOrWaitsWithoutASoundDevice)
+// nothing fails, and no file's end is reported more than once. (How long the
+// calls take is measured by bench/sound_bench.)
+TEST_F(MusicTest, QtPlayerNeverFailsWithoutASoundDevice)
 {
-    QtMp3Player player;
     int ends = 0;
-    QObject::connect(&player, &Mp3Player::StateChanged, [&](int s) { ends += s == Mp3Player::PLAYER_STATE_EOS; });
-    player.Stop(); // before any Play
-    folder.write(QStringLiteral("\\DATA\\MS0001"), QByteArray("not music at all"));
-    QElapsedTimer clock;
-    clock.start();
-    for (const QString& path : {folder.path(QStringLiteral("\\DATA\\MS0001")), folder.path(QStringLiteral("\\DATA\\MS0099"))}) {
-        player.setSource(path);
-        player.Play();
-        QTest::qWait(50);
-        player.Stop();
-    }
-    EXPECT_LT(clock.elapsed(), 5000);
+    {
+        QtMp3Player player;
+        QObject::connect(&player, &Mp3Player::StateChanged, [&](int s) { ends += s == Mp3Player::PLAYER_STATE_EOS; });
+        player.Stop(); // before any Play
+        folder.write(QStringLiteral("\\DATA\\MS0001"), QByteArray("not music at all"));
+        for (const QString& path :
+             {folder.path(QStringLiteral("\\DATA\\MS0001")), folder.path(QStringLiteral("\\DATA\\MS0099"))}) {
+            player.setSource(path);
+            player.Play();
+            QTest::qWait(50);
+            player.Stop();
+        }
+    } // waits for the player's thread to finish its calls
+    QCoreApplication::processEvents();
     EXPECT_LE(ends, 2);
+}
+
+// A music player that holds each play until the test lets it go, and then
+// reports what a real one reports, on the thread it was called on.
+struct HeldMusicGate {
+    QSemaphore playing;   // a play has begun
+    QSemaphore letGo;     // the play may go on
+    QSemaphore reported;  // a play or stop has reported its states
+    QThread* calledOn = nullptr;
+};
+
+class HeldMusic final : public audio::Music {
+public:
+    explicit HeldMusic(HeldMusicGate& gate) : gate_(gate) {}
+    void play(const QString&) override
+    {
+        gate_.calledOn = QThread::currentThread();
+        gate_.playing.release();
+        // Only a stuck test waits this long: the test lets the play go at once.
+        gate_.letGo.tryAcquire(1, GuardMs);
+        tell(Playing);
+        tell(EndOfFile);
+        gate_.reported.release();
+    }
+    void stop() override
+    {
+        tell(Stopped);
+        gate_.reported.release();
+    }
+    void setListener(std::function<void(State)> listener) override { listener_ = std::move(listener); }
+
+private:
+    static constexpr int GuardMs = 60000;
+    void tell(State s)
+    {
+        if (listener_)
+            listener_(s);
+    }
+    HeldMusicGate& gate_;
+    std::function<void(State)> listener_;
+};
+
+// Play returns while the player still works on the file, so the window keeps
+// taking input; the states arrive on the user-interface thread, and the end
+// of a track that Stop has overtaken is never reported.
+TEST(QtMp3PlayerTest, PlayReturnsWhileThePlayerWorksAndStopDropsTheOvertakenEnd)
+{
+    constexpr int GuardMs = 60000; // only a stuck test waits this long
+    HeldMusicGate gate;
+    QtMp3Player player(nullptr, [&] { return std::make_unique<HeldMusic>(gate); });
+    QList<int> states;
+    QObject::connect(&player, &Mp3Player::StateChanged, [&](int s) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        states << s;
+    });
+
+    player.setSource(QStringLiteral("MS0001"));
+    player.Play();
+    ASSERT_TRUE(gate.playing.tryAcquire(1, GuardMs)); // the play runs, and Play has returned
+    EXPECT_NE(gate.calledOn, QThread::currentThread());
+    gate.letGo.release();
+    ASSERT_TRUE(gate.reported.tryAcquire(1, GuardMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(states, (QList<int>{Mp3Player::PLAYER_STATE_PLAYING, Mp3Player::PLAYER_STATE_EOS}));
+
+    states.clear();
+    player.Play();
+    ASSERT_TRUE(gate.playing.tryAcquire(1, GuardMs));
+    player.Stop(); // while the play is still held: its states come too late
+    gate.letGo.release();
+    ASSERT_TRUE(gate.reported.tryAcquire(2, GuardMs)); // the play's and the stop's
+    QCoreApplication::processEvents();
+    EXPECT_EQ(states, QList<int>{Mp3Player::PLAYER_STATE_STOPPED});
 }
 
 // What the frames of an MP3 file add up to: how many there are, the seconds
