@@ -292,6 +292,12 @@ void BoardController::picBoard_MouseDown()
 
 void BoardController::picBoard_MouseMove() { UnhighlightTile(); }
 
+void BoardController::imgTile_PointerLeft(int Index)
+{
+    if (Index == game_.HoverTile && BoardModel::isTileIndex(Index) && board_.imgTile[Index].Visible)
+        UnhighlightTile();
+}
+
 void BoardController::ClearPairHighlight()
 {
     for (int i = 1; i <= BoardModel::TileCount; ++i)
