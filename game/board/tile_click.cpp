@@ -24,7 +24,7 @@ void BoardController::imgTile_MouseDown(int Index)
     const int type = options_.GameType;
 
     HideNote();
-    if (screen_.WordTag == NotAccepted)
+    if (type == Wisdom && screen_.WordTag == NotAccepted)
         ResetWord();
     if (type == Wisdom && isWordTile(Index))
         return;
