@@ -278,7 +278,7 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
         QWidget* stage = p_.mainHost_->stage();
         if (stage && !stage->graphicsEffect()) {
             auto* grey = new QGraphicsColorizeEffect(stage);
-            grey->setColor(QColor(128, 128, 128));
+            grey->setColor(Qt::black); // plain grey tones of the pictures, no tint
             grey->setStrength(1.0);
             stage->setGraphicsEffect(grey);
         }
