@@ -24,16 +24,6 @@ float ClockRandom::next()
 
 void ClockRandom::reseed() { engine_.seed(clockSeed()); }
 
-float ScriptedRandom::next()
-{
-    ++drawn_;
-    if (!values_.empty()) {
-        last_ = values_.front();
-        values_.pop_front();
-    }
-    return last_;
-}
-
 int RandomRange(RandomSource& random, int low, int high)
 {
     const double r = random.next();

@@ -14,6 +14,7 @@
 #include "platform/picture_sheet.h"
 #include "room_game_fakes.h"
 #include "tests/client_support/standin_server.h"
+#include "tests/support/scripted_random.h"
 
 namespace quilmar::test
 {
