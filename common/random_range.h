@@ -28,6 +28,18 @@ private:
     std::mt19937 engine_;
 };
 
+// Seeded once with a fixed number and never again: the same numbers at every
+// run, for the data generator's check of its room levels and for tests that
+// replay a real deal.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    float next() override;
+
+private:
+    std::mt19937 engine_;
+};
+
 // Hands out the scripted numbers in order, then repeats the last one (0 when
 // none was given), so a test never runs off the end of its script.
 class ScriptedRandom final : public RandomSource {
