@@ -63,7 +63,16 @@ int SimpleRoomPlayer::usefulness(int tile) const
             under += grid_.at(t.x + dx, t.y + dy, t.z - 1) == 1 ? 1 : 0;
         beside += (grid_.at(t.x - 2, t.y + dy, t.z) == 1 ? 1 : 0) + (grid_.at(t.x + 2, t.y + dy, t.z) == 1 ? 1 : 0);
     }
-    return 20 * t.z + 4 * under + 3 * beside;
+    // The end of a long row goes before the end of a short one: a long row
+    // left to the end offers only its two ends.
+    int row = 0;
+    for (const int step : {-2, 2}) {
+        int run = 0;
+        while (run < 12 && grid_.at(t.x + step * (run + 1), t.y, t.z) == 1)
+            ++run;
+        row = std::max(row, run);
+    }
+    return 20 * t.z + 4 * under + 3 * beside + 2 * row;
 }
 
 std::optional<std::pair<int, int>> SimpleRoomPlayer::nextPair() const
