@@ -5,7 +5,7 @@ add_executable(game_probe ${CMAKE_CURRENT_LIST_DIR}/probes/game_probe.cpp)
 target_link_libraries(game_probe PRIVATE quilmar_shell)
 
 add_executable(client_probe ${CMAKE_CURRENT_LIST_DIR}/probes/client_probe.cpp)
-target_link_libraries(client_probe PRIVATE quilmar_client_program)
+target_link_libraries(client_probe PRIVATE quilmar_client_program quilmar_test_doubles)
 
 quilmar_add_benchmark(startup_bench QT_MAIN
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp)

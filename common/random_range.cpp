@@ -30,16 +30,6 @@ float SeededRandom::next() { return unitFloat(engine_); }
 
 void ClockRandom::reseed() { engine_.seed(clockSeed()); }
 
-float ScriptedRandom::next()
-{
-    ++drawn_;
-    if (!values_.empty()) {
-        last_ = values_.front();
-        values_.pop_front();
-    }
-    return last_;
-}
-
 int RandomRange(RandomSource& random, int low, int high)
 {
     const double r = random.next();

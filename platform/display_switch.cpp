@@ -140,12 +140,6 @@ void QtDisplaySwitch::attach(StageHost* host)
     host->setFullScreenMode(switched_);
 }
 
-int RecordingDisplaySwitch::FGmodeset(int width, int height, int bits, int flags)
-{
-    switched = width != 0;
-    return record(QStringLiteral("FGmodeset(%1,%2,%3,%4)").arg(width).arg(height).arg(bits).arg(flags), 0);
-}
-
 QSize QtDesktopScreen::size() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

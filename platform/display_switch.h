@@ -108,32 +108,6 @@ private:
     std::vector<QPointer<StageHost>> hosts_;
 };
 
-// Records every call as text ("FGmodeset(1024,768,24,0)"), for tests.
-class RecordingDisplaySwitch final : public DisplaySwitch {
-public:
-    int FGcolors() override { return record(QStringLiteral("FGcolors()"), colourDepth); }
-    int FGmodeset(int width, int height, int bits, int flags) override;
-    int FGvbinit() override { return record(QStringLiteral("FGvbinit()"), 0); }
-    int FGvbclose() override { return record(QStringLiteral("FGvbclose()"), 0); }
-    int FGvbfree(int handle) override { return record(QStringLiteral("FGvbfree(%1)").arg(handle), 0); }
-    int FGvbfin() override { return record(QStringLiteral("FGvbfin()"), 0); }
-    void FGsetdc(QWidget*) override { record(QStringLiteral("FGsetdc()"), 0); }
-    int FGdefpal() override { return record(QStringLiteral("FGdefpal()"), 7); }
-    void FGrealize(int palette) override { record(QStringLiteral("FGrealize(%1)").arg(palette), 0); }
-    bool isSwitched() const override { return switched; }
-
-    QStringList calls;
-    int colourDepth = 24;
-    bool switched = false;
-
-private:
-    int record(const QString& call, int result)
-    {
-        calls << call;
-        return result;
-    }
-};
-
 // The desktop as the start-up measures it: its size in pixels and its
 // horizontal logical dots per inch.
 class DesktopScreen {
@@ -149,17 +123,6 @@ public:
     int logicalDotsPerInch() const override;
 };
 
-class FixedDesktopScreen final : public DesktopScreen {
-public:
-    FixedDesktopScreen(QSize size = QSize(1920, 1080), int dpi = 96) : size_(size), dpi_(dpi) {}
-    QSize size() const override { return size_; }
-    int logicalDotsPerInch() const override { return dpi_; }
-
-private:
-    QSize size_;
-    int dpi_;
-};
-
 // Opens a web page or a mail address ("mailto:...") with the desktop's
 // default handler; every error is ignored.
 class LinkOpener {
@@ -171,12 +134,6 @@ public:
 class QtLinkOpener final : public LinkOpener {
 public:
     void open(const QString& target) override;
-};
-
-class RecordingLinkOpener final : public LinkOpener {
-public:
-    void open(const QString& target) override { opened << target; }
-    QStringList opened;
 };
 
 } // namespace quilmar

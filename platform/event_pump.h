@@ -16,10 +16,4 @@ public:
     void run() override;
 };
 
-class CountingEventPump final : public EventPump {
-public:
-    void run() override { ++calls; }
-    int calls = 0;
-};
-
 } // namespace quilmar

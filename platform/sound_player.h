@@ -30,10 +30,4 @@ private:
     bool tried_ = false;
 };
 
-class RecordingSoundPlayer final : public SoundPlayer {
-public:
-    void play(const QString& path) override { played << path; }
-    QStringList played;
-};
-
 } // namespace quilmar

@@ -10,10 +10,4 @@ OnlineRooms::OnlineRooms(LobbyState& lobbyState, PlayerListState& playerState, C
 {
 }
 
-void OnlineRooms::HandleAccountResult()
-{
-    if (accountResult_)
-        accountResult_();
-}
-
 } // namespace quilmar::online

@@ -9,8 +9,6 @@
 #include "client/rooms/player_list.h"
 #include "client/shell/link_ports.h"
 
-#include <functional>
-
 namespace quilmar::online
 {
 
@@ -20,16 +18,12 @@ class OnlineRooms final : public ServerMessageHandlers, public ChatSink
     OnlineRooms(LobbyState& lobbyState, PlayerListState& playerState, ChatState& chatState, RoomBoardPort& game,
                 ClientShell& shell);
 
-    // MsgAccountResult belongs to the log-in window: the shell hands its
-    // handler here.
-    void setAccountResultHandler(std::function<void()> handler) { accountResult_ = std::move(handler); }
-
     Chat chat;
     PlayerList players;
     Lobby lobby;
 
-    // ServerMessageHandlers.
-    void HandleAccountResult() override;
+    // ServerMessageHandlers (MsgAccountResult is the log-in window's: the
+    // program hands it there).
     void HandlePlayerList(const Message& msg) override { players.HandlePlayerList(msg); }
     void HandlePlayerLeft(const Message& msg) override { players.HandlePlayerLeft(msg); }
     void AddOrUpdatePlayer(const Message& msg) override { players.AddOrUpdatePlayer(msg); }
@@ -53,9 +47,6 @@ class OnlineRooms final : public ServerMessageHandlers, public ChatSink
     // ChatSink: the link's own lines.
     void AddChatLine(const Message& line) override { chat.AddChatLine(line); }
     void AddInfoLine(const std::string& text) override { chat.AddInfoLine(text); }
-
-  private:
-    std::function<void()> accountResult_;
 };
 
 } // namespace quilmar::online

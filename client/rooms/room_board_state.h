@@ -67,8 +67,6 @@ struct RoomBoardState {
     // The Tag of clpTileSet: the room whose sheet is loaded, as text; empty
     // before the first deal. The view loads the sheet when it changes.
     std::string clpTileSetTag;
-    // How many times a deal asked for a sheet to be loaded.
-    int TileSheetLoads = 0;
     // lblShuffle and lblPair_it enabled: the board counts as disabled while
     // they are not (after a room reset).
     bool BoardEnabled = true;

@@ -73,8 +73,6 @@ void RoomGame::PrepareTileSet()
     const ChangeScope scope(*this);
     RoomBoardState& s = state_;
     const std::string room = std::to_string(s.TileSetRoom);
-    if (room != s.clpTileSetTag)
-        ++s.TileSheetLoads;
     s.clpTileSetTag = room;
     for (int i = 1; i <= RoomBoardState::TileCount; ++i) {
         const int face = (i - 1) % FaceCount + 1;

@@ -4,7 +4,6 @@
 // tests read what the client shows instead of a window waiting for a player.
 
 #include <string>
-#include <vector>
 
 namespace quilmar::online
 {
@@ -16,18 +15,6 @@ class MessageBoxes
     // Shows the text (Latin-1) under the title and returns when the player has
     // pressed OK.
     virtual void show(const std::string& text, const std::string& title) = 0;
-};
-
-// Records the boxes instead of showing them.
-class RecordingMessageBoxes final : public MessageBoxes
-{
-  public:
-    struct Box {
-        std::string text;
-        std::string title;
-    };
-    void show(const std::string& text, const std::string& title) override { shown.push_back({text, title}); }
-    std::vector<Box> shown;
 };
 
 } // namespace quilmar::online

@@ -3,6 +3,7 @@
 #include "board_test_rig.h"
 
 #include "game/board/board_rules.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 

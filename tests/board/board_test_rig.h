@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/random_range.h"
+#include "tests/support/scripted_random.h"
 #include "game/board/board_controller.h"
 #include "platform/event_pump.h"
 #include "platform/sound_player.h"
+#include "tests/support/recording_sound_player.h"
 #include "tests/support/memory_records.h"
 #include "tests/support/standin_layouts.h"
 

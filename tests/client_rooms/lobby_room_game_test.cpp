@@ -8,6 +8,7 @@
 #include "rooms_fakes.h"
 
 #include "common/random_range.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 

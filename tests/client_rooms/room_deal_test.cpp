@@ -7,6 +7,7 @@
 #include "common/tile_looks.h"
 
 #include <map>
+#include <string>
 
 using namespace quilmar;
 using namespace quilmar::online;
@@ -155,16 +156,25 @@ TEST_F(RoomDeal, DealtFacesAreTheFacesTheDealPutsOnTheSlots)
 
 TEST_F(RoomDeal, TheSheetIsLoadedOnlyWhenTheRoomChanges)
 {
+    // The view loads a sheet when it hears of a change that left a new tag.
+    std::string loadedTag;
+    int sheetLoads = 0;
+    game.setChangeListener([&] {
+        if (state->clpTileSetTag != loadedTag) {
+            loadedTag = state->clpTileSetTag;
+            ++sheetLoads;
+        }
+    });
     deal(tileRow(2));
     EXPECT_EQ(state->clpTileSetTag, "3");
-    EXPECT_EQ(state->TileSheetLoads, 1);
+    EXPECT_EQ(sheetLoads, 1);
     game.NewOrEndGame(1);
     game.NewOrEndGame(1);
-    EXPECT_EQ(state->TileSheetLoads, 1);
+    EXPECT_EQ(sheetLoads, 1);
     state->TileSetRoom = 12;
     game.NewOrEndGame(1);
     game.NewOrEndGame(1);
-    EXPECT_EQ(state->TileSheetLoads, 2);
+    EXPECT_EQ(sheetLoads, 2);
     EXPECT_EQ(state->clpTileSetTag, "12");
 }
 

@@ -9,6 +9,7 @@
 
 #include "client/rooms/room_game.h"
 #include "common/random_range.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,7 @@
 #include "platform/program_folder.h"
 #include "room_game_fakes.h"
 #include "tests/client_support/standin_server.h"
+#include "tests/support/scripted_random.h"
 
 namespace quilmar::test
 {

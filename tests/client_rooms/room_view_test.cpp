@@ -9,8 +9,9 @@
 #include "client/rooms/ui/room_art.h"
 #include "client/rooms/ui/room_view.h"
 #include "common/random_range.h"
+#include "tests/support/scripted_random.h"
 #include "common/tile_looks.h"
-#include "tests/client_support/pointer.h"
+#include "tests/support/window_pointer.h"
 
 #include <QTest>
 
@@ -21,7 +22,7 @@
 using namespace quilmar;
 using namespace quilmar::online;
 using namespace quilmar::testing_rooms;
-using namespace quilmar::fixtures;
+using quilmar::test::WindowPointer;
 
 using Strings = std::vector<std::string>;
 
@@ -46,7 +47,7 @@ class RoomViewTest : public testing::Test
     {
         writeLevel(state->Layouts, Level, places);
         state->CurrentLevel = Level;
-        clickAt(view.get(), centreOf(view->imgNew_End_Game, view.get()));
+        pointer().click(view->imgNew_End_Game);
         for (std::size_t i = 0; i < faces.size(); ++i) {
             state->tile(static_cast<int>(i) + 1).Tag.face = faces[i];
             game.SetTilePicture(static_cast<int>(i) + 1, LookNormal);
@@ -55,9 +56,11 @@ class RoomViewTest : public testing::Test
     }
     void pressTile(int tile, QPoint within = {30, 30}, Qt::MouseButton button = Qt::LeftButton)
     {
-        pressAt(view.get(), view->imgTile[static_cast<std::size_t>(tile)]->geometry().topLeft() + within, button);
-        releaseAt(view.get(), view->imgTile[static_cast<std::size_t>(tile)]->geometry().topLeft() + within, button);
+        pointer().press(view->imgTile[static_cast<std::size_t>(tile)]->geometry().topLeft() + within, button);
+        pointer().release(view->imgTile[static_cast<std::size_t>(tile)]->geometry().topLeft() + within, button);
     }
+    // The view is the top-level window: its positions are the window's.
+    WindowPointer pointer() const { return WindowPointer(view.get()); }
     QImage shown(int tile) { return view->imgTile[static_cast<std::size_t>(tile)]->pixmap().toImage(); }
     QImage cell(int face, TileLook look) { return view->clpTileSet().cell(tileCell(face, look)).toImage(); }
 
@@ -95,16 +98,16 @@ TEST_F(RoomViewTest, TheTopmostTileUnderThePointerTakesThePress)
     ASSERT_TRUE(lower.intersects(upper));
 
     // Where both lie, the upper one takes it (it is free: selected).
-    pressAt(view.get(), upper.center());
-    releaseAt(view.get(), upper.center());
+    pointer().press(upper.center());
+    pointer().release(upper.center());
     EXPECT_EQ(state->SelectedTile, 2);
     EXPECT_EQ(shown(2), cell(6, TileLook::Selected));
 
     // The lower one's uncovered edge reaches the lower one, which is blocked.
     const QPoint edge(lower.left() + 3, lower.bottom() - 3);
     ASSERT_FALSE(upper.contains(edge));
-    pressAt(view.get(), edge);
-    releaseAt(view.get(), edge);
+    pointer().press(edge);
+    pointer().release(edge);
     EXPECT_EQ(host.gameLines, Strings{"Tile is blocked"});
     EXPECT_EQ(host.sounds, Strings{"Error"});
     EXPECT_EQ(state->SelectedTile, 2);
@@ -130,7 +133,7 @@ TEST_F(RoomViewTest, ALaterTilesTransparentMarginLetsThePointerThroughToTheTileB
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (state->GameInProgress)
-            clickAt(view.get(), centreOf(view->imgNew_End_Game, view.get())); // End
+            pointer().click(view->imgNew_End_Game); // End
         deal(c.places, {5, 6});
         const QRect one = view->imgTile[1]->geometry();
         const QRect two = view->imgTile[2]->geometry();
@@ -139,16 +142,16 @@ TEST_F(RoomViewTest, ALaterTilesTransparentMarginLetsThePointerThroughToTheTileB
         ASSERT_EQ(shown(2).pixelColor(edge - two.topLeft()).alpha(), 0);
         ASSERT_GT(shown(1).pixelColor(edge - one.topLeft()).alpha(), 0);
 
-        moveAt(view.get(), edge);
+        pointer().moveTo(edge);
         EXPECT_EQ(shown(1), cell(5, TileLook::Hover));
         EXPECT_EQ(shown(2), cell(6, TileLook::Normal));
-        pressAt(view.get(), edge);
-        releaseAt(view.get(), edge);
+        pointer().press(edge);
+        pointer().release(edge);
         EXPECT_EQ(state->SelectedTile, 1);
         EXPECT_EQ(shown(1), cell(5, TileLook::Selected));
         // Where tile 2's picture is, tile 2 takes the press.
-        pressAt(view.get(), two.center());
-        releaseAt(view.get(), two.center());
+        pointer().press(two.center());
+        pointer().release(two.center());
         EXPECT_EQ(host.gameLines, Strings{"Pairs don't match"});
         host.forget();
     }
@@ -167,8 +170,8 @@ TEST_F(RoomViewTest, APairLeavesTheWindowAndTheCaptionsFollow)
     // The press where a tile was now reaches the board background.
     const QPoint where = view->imgTile[1]->geometry().center();
     pressTile(3);
-    pressAt(view.get(), where);
-    releaseAt(view.get(), where);
+    pointer().press(where);
+    pointer().release(where);
     EXPECT_EQ(state->IsTileSelected, 0);
     EXPECT_EQ(shown(3), cell(8, TileLook::Normal));
 }
@@ -176,12 +179,12 @@ TEST_F(RoomViewTest, APairLeavesTheWindowAndTheCaptionsFollow)
 TEST_F(RoomViewTest, ThePointerHoversFreeTilesAndTheBackgroundClearsIt)
 {
     deal(spacedTiles(2), {4, 9});
-    moveAt(view.get(), view->imgTile[1]->geometry().center());
+    pointer().moveTo(view->imgTile[1]->geometry().center());
     EXPECT_EQ(shown(1), cell(4, TileLook::Hover));
-    moveAt(view.get(), view->imgTile[2]->geometry().center());
+    pointer().moveTo(view->imgTile[2]->geometry().center());
     EXPECT_EQ(shown(1), cell(4, TileLook::Normal));
     EXPECT_EQ(shown(2), cell(9, TileLook::Hover));
-    moveAt(view.get(), QPoint(700, 400));
+    pointer().moveTo(QPoint(700, 400));
     EXPECT_EQ(shown(2), cell(9, TileLook::Normal));
     EXPECT_GE(host.lobbyCursorHidden, 1);
 }
@@ -190,7 +193,7 @@ TEST_F(RoomViewTest, PairItAndShuffleThroughTheirLabels)
 {
     deal(spacedTiles(4), {2, 7, 2, 7});
     host.credits = 6;
-    clickAt(view.get(), centreOf(view->lblPair_it, view.get()));
+    pointer().click(view->lblPair_it);
     EXPECT_EQ(host.gameLines, Strings{"Click on a tile"});
     pressTile(3);
     EXPECT_EQ(shown(1), cell(2, TileLook::Selected));
@@ -198,14 +201,14 @@ TEST_F(RoomViewTest, PairItAndShuffleThroughTheirLabels)
     EXPECT_EQ(shown(2), cell(7, TileLook::Normal));
     EXPECT_EQ(host.sounds, Strings{"ShowPairs"});
 
-    clickAt(view.get(), centreOf(view->lblShuffle, view.get()));
+    pointer().click(view->lblShuffle);
     EXPECT_EQ(host.credits, 0);
     EXPECT_EQ(host.sent.back(), std::string("\x6B\x01", 2) + "0000");
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(shown(i), cell(state->tile(i).face(), TileLook::Normal)) << i;
 
     host.forget();
-    clickAt(view.get(), centreOf(view->lblShuffle, view.get()));
+    pointer().click(view->lblShuffle);
     EXPECT_EQ(host.gameLines, Strings{"5 Credits needed to shuffle tiles"});
     EXPECT_TRUE(host.sent.empty());
 }
@@ -226,7 +229,7 @@ TEST_F(RoomViewTest, RightPressesOnTheStripDescribe)
     };
     for (const Case& c : cases) {
         host.forget();
-        clickAt(view.get(), centreOf(c.control, view.get()), Qt::RightButton);
+        pointer().click(c.control, Qt::RightButton);
         EXPECT_EQ(host.infoLines, Strings{c.text}) << c.control->objectName().toStdString();
         EXPECT_TRUE(host.gameLines.empty());
     }
@@ -247,12 +250,12 @@ TEST_F(RoomViewTest, ADisabledBoardHandsPressesToTheBackground)
     EXPECT_TRUE(view->imgTile[2]->isVisible());
     EXPECT_EQ(state->IsTileSelected, 0);
     host.credits = 10;
-    clickAt(view.get(), centreOf(view->lblShuffle, view.get()));
+    pointer().click(view->lblShuffle);
     EXPECT_EQ(host.credits, 10);
 
     // The game button enables the board again and ends the game, unreported.
     host.listedScore = 0;
-    clickAt(view.get(), centreOf(view->imgNew_End_Game, view.get()));
+    pointer().click(view->imgNew_End_Game);
     EXPECT_TRUE(view->lblShuffle->isEnabled());
     EXPECT_FALSE(view->imgTile[1]->isVisible());
     EXPECT_TRUE(host.sent.empty());
@@ -264,7 +267,7 @@ TEST_F(RoomViewTest, TheSheetFollowsTheRoomAndAMissingOneIsDrawnPlain)
     deal(spacedTiles(1));
     const QImage roomFour = view->clpTileSet().picture();
     EXPECT_FALSE(roomFour.isNull());
-    clickAt(view.get(), centreOf(view->imgNew_End_Game, view.get())); // End
+    pointer().click(view->imgNew_End_Game); // End
     state->TileSetRoom = 99;                                          // no such room: plain numbered tiles
     deal(spacedTiles(1));
     EXPECT_EQ(view->clpTileSet().picture(), drawPlainRoomTileSheet());

@@ -5,6 +5,7 @@
 #include "client/shell/ui/login_layout.h"
 #include "platform/picture_sheet.h"
 #include "tests/support/folder_safety.h"
+#include "tests/support/display_doubles.h"
 
 #include <QFileInfo>
 

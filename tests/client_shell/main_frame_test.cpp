@@ -2,6 +2,9 @@
 
 #include "tests/client_support/fake_tcp_port.h"
 #include "tests/client_support/hand_bytes.h"
+#include "tests/support/display_doubles.h"
+
+#include <algorithm>
 
 // The main window's frame reached as a player reaches it: log in, the lobby
 // arrives, and the frame's controls are pressed at their places in the
@@ -49,7 +52,7 @@ class MainFrameTest : public ClientProgramTest
         fake.answerConnect(TcpPort::StatusConnected);
         fake.arrive(lobbyState());
         ASSERT_TRUE(program->mainHost()->isVisible());
-        chat.infoLines.clear();
+        markInfoLines();
     }
 
     QWidget* window() { return program->mainHost(); }
@@ -57,7 +60,40 @@ class MainFrameTest : public ClientProgramTest
     QImage pictureOf(const QLabel* label) { return label->pixmap().toImage(); }
     QImage art(const char* name) { return program->art().picture(QString::fromLatin1(name)).toImage(); }
 
+    // The info lines the chat log took since the last mark, oldest first,
+    // joined back from their display lines as the player reads them.
+    std::vector<std::string> newInfoLines() const
+    {
+        const std::vector<std::string> lines = infoLines();
+        return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(mark, lines.size())), lines.end()};
+    }
+    void markInfoLines() { mark = infoLines().size(); }
+
     fixtures::FakeTcpPort fake;
+
+  private:
+    std::vector<std::string> infoLines() const
+    {
+        const ChatState& log = program->state().chat;
+        std::vector<std::string> lines;
+        bool info = false;
+        for (int e = ChatLogSize; e >= 1; --e) {
+            const std::string& name = log.ChatLogName[static_cast<std::size_t>(e)];
+            const std::string& text = log.ChatLogText[static_cast<std::size_t>(e)];
+            if (!name.empty()) {
+                info = name == "Info: ";
+                if (info) {
+                    const std::size_t start = text.find_first_not_of(' '); // the name's place
+                    lines.push_back(start == std::string::npos ? std::string() : text.substr(start));
+                }
+            } else if (info && !text.empty()) {
+                lines.back() += lines.back().empty() ? text : ' ' + text;
+            }
+        }
+        return lines;
+    }
+
+    std::size_t mark = 0;
 };
 
 TEST_F(MainFrameTest, TheFrameHoldsItsPlaces)
@@ -85,8 +121,8 @@ TEST_F(MainFrameTest, FullScreenIsRefusedOnA720PixelDesktop)
     reachLobby();
     const QByteArray before = logInFile();
     clickOn(frame().imgWindow_State);
-    ASSERT_FALSE(chat.infoLines.empty());
-    EXPECT_EQ(chat.infoLines.back(),
+    ASSERT_FALSE(newInfoLines().empty());
+    EXPECT_EQ(newInfoLines().back(),
               "Full Screen Mode requires a monitor that can switch to atleast a 768 pixel height screen");
     EXPECT_EQ(program->state().logIn.FullScreenOn, 0);
     EXPECT_FALSE(display.calls.join(' ').contains(QStringLiteral("FGmodeset")));
@@ -125,7 +161,7 @@ TEST_F(MainFrameTest, TheSpeakerWritesTheLogInFileAtEveryChange)
         const bool on = i % 2 == 1;
         ASSERT_EQ(logInFile().size(), 402);
         EXPECT_EQ(logInFile().at(401), on ? 1 : 0);
-        EXPECT_EQ(chat.infoLines.back(), expected[i]);
+        EXPECT_EQ(newInfoLines().back(), expected[i]);
         EXPECT_EQ(pictureOf(frame().imgSpeaker), art(on ? "imgSpeaker_ON" : "imgSpeaker_OFF"));
     }
 }
@@ -142,21 +178,21 @@ TEST_F(MainFrameTest, RightPressesDescribeTheControls)
     };
     for (const auto& [control, text] : described) {
         clickOn(control, Qt::RightButton);
-        ASSERT_FALSE(chat.infoLines.empty());
-        EXPECT_EQ(chat.infoLines.back(), text);
+        ASSERT_FALSE(newInfoLines().empty());
+        EXPECT_EQ(newInfoLines().back(), text);
     }
     EXPECT_TRUE(ends.empty());
     EXPECT_EQ(program->state().logIn.SoundOn, 1);
     EXPECT_FALSE(frame().picHelp->isVisible());
 
     clickOn(frame().lblHelp);
-    chat.infoLines.clear();
+    markInfoLines();
     clickOn(frame().imgHelp_Page, Qt::RightButton);
     clickOn(frame().lblHelp_OK, Qt::RightButton);
     WindowPointer(window()).click(frame().picHelp->mapTo(window(), QPoint(300, 300)), Qt::RightButton);
     clickOn(frame().imgHelp_Page); // to page 2
     clickOn(frame().imgHelp_Page, Qt::RightButton);
-    EXPECT_EQ(chat.infoLines,
+    EXPECT_EQ(newInfoLines(),
               (std::vector<std::string>{"Next help page", "Exit help screen", "Help Screen", "Previous help page"}));
 }
 

@@ -1,4 +1,5 @@
 #include "common/random_range.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 

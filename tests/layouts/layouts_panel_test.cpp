@@ -2,6 +2,7 @@
 #include "game/layouts/ui/layouts_panel.h"
 #include "game/records/ui/click_label.h"
 #include "platform/event_pump.h"
+#include "tests/support/counting_event_pump.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,4 +1,5 @@
 #include "game/layouts/random_layout.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "game/records/ui/profile_panel.h"
 #include "game/records/ui/scores_panel.h"
 #include "records_test_support.h"
+#include "tests/support/counting_event_pump.h"
 
 #include <QFileInfo>
 #include <QImage>

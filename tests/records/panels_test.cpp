@@ -6,6 +6,7 @@
 #include "game/records/ui/scores_panel.h"
 #include "platform/record_file.h"
 #include "records_test_support.h"
+#include "tests/support/counting_event_pump.h"
 
 #include <QApplication>
 #include <QDir>

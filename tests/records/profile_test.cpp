@@ -4,6 +4,7 @@
 #include "game/records/ui/profile_panel.h"
 #include "game/records/ui/scores_panel.h"
 #include "records_test_support.h"
+#include "tests/support/counting_event_pump.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,4 +1,6 @@
 #include "fake_frame.h"
+#include "tests/support/display_doubles.h"
+#include "tests/support/counting_event_pump.h"
 
 #include <gtest/gtest.h>
 

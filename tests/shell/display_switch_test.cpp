@@ -1,5 +1,6 @@
 #include "game/shell/stage_scale.h"
 #include "platform/display_switch.h"
+#include "tests/support/display_doubles.h"
 #include "shell_test_support.h"
 
 #include <QApplication>

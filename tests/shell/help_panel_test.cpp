@@ -9,6 +9,8 @@
 #include "shell_test_support.h"
 #include "tests/support/program_on_data.h"
 #include "tests/support/window_pointer.h"
+#include "tests/support/display_doubles.h"
+#include "tests/support/counting_event_pump.h"
 
 #include <QBuffer>
 #include <QImage>

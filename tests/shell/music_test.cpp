@@ -1,5 +1,7 @@
 #include "game/shell/music_player.h"
 #include "shell_test_support.h"
+#include "tests/support/counting_event_pump.h"
+#include "tests/support/recording_mp3_player.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -12,6 +12,7 @@
 #include "game/shell/options_edit.h"
 #include "game/shell/settings_file.h"
 #include "platform/event_pump.h"
+#include "tests/support/counting_event_pump.h"
 #include "tests/support/program_on_data.h"
 
 #include <QFile>

@@ -10,6 +10,7 @@
 #include "game/shell/options_panel.h"
 #include "game/shell/settings_file.h"
 #include "platform/display_switch.h"
+#include "tests/support/display_doubles.h"
 #include "tests/support/program_on_data.h"
 #include "tests/support/window_pointer.h"
 

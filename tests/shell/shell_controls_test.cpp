@@ -1,5 +1,7 @@
 #include "game/shell/frm_main_shell.h"
 #include "shell_test_support.h"
+#include "tests/support/display_doubles.h"
+#include "tests/support/counting_event_pump.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 #include "game/shell/startup.h"
 #include "shell_test_support.h"
+#include "tests/support/display_doubles.h"
 
 #include <QRegularExpression>
 

@@ -2,14 +2,14 @@
 
 #include "client/shell/account_rules.h"
 #include "client/shell/client_startup.h"
-#include "client/shell/client_state.h"
+#include "client/app/client_state.h"
 #include "client/shell/link_ports.h"
 #include "client/shell/message_boxes.h"
 #include "client/shell/online_settings.h"
 #include "client/shell/server_link.h"
 #include "client/shell/shell_services.h"
 #include "client/shell/update_check.h"
-#include "client_art.h"
+#include "client/shell/ui/client_art.h"
 #include "platform/display_switch.h"
 #include "platform/event_pump.h"
 #include "platform/folder_lock.h"
@@ -47,7 +47,7 @@ struct ClientPorts {
     DisplaySwitch* display = nullptr;    // full screen and back
     SoundPlayer* sound = nullptr;        // the sound effects
     TcpPort* port = nullptr;             // the connection to the game server
-    ChatSink* chat = nullptr;            // also hears every line of the shell's own for the chat log
+    ChatSink* chat = nullptr;            // the chat log until the rooms side joins (default: the debug log)
     QString lockPath;                    // the single-copy lock file
     std::function<void(int)> endProgram; // ends the client (default: leaves the event loop)
     Timer::Mode timerMode = Timer::Mode::Real;

@@ -6,12 +6,12 @@
 #include "client/rooms/ui/rooms_side.h"
 #include "client/shell/country_list.h"
 #include "client/shell/filter_list.h"
-#include "client_fonts.h"
+#include "client/shell/ui/client_fonts.h"
 #include "common/random_range.h"
-#include "frm_client_login.h"
-#include "frm_client_main.h"
-#include "login_update_panels.h"
-#include "main_layout.h"
+#include "client/shell/ui/frm_client_login.h"
+#include "client/shell/ui/frm_client_main.h"
+#include "client/shell/ui/login_update_panels.h"
+#include "client/shell/ui/main_layout.h"
 #include "platform/network_http_download.h"
 
 #include <QApplication>
@@ -304,25 +304,16 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
     void HandleClockSync(const Message& m) override { rooms().HandleClockSync(m); }
     void HandleLobbyPlayerLeft(const Message& m) override { rooms().HandleLobbyPlayerLeft(m); }
 
-    // ChatSink: the chat log, and a listener the ports name.
+    // ChatSink: the rooms side's chat log; before it joins, the one the ports
+    // name or the debug log.
     ChatSink& chat()
     {
         if (p_.roomsChat_)
             return *p_.roomsChat_;
         return p_.ports_.chat ? *p_.ports_.chat : debugChat();
     }
-    void AddChatLine(const Message& line) override
-    {
-        chat().AddChatLine(line);
-        if (p_.roomsChat_ && p_.ports_.chat)
-            p_.ports_.chat->AddChatLine(line);
-    }
-    void AddInfoLine(const std::string& text) override
-    {
-        chat().AddInfoLine(text);
-        if (p_.roomsChat_ && p_.ports_.chat)
-            p_.ports_.chat->AddInfoLine(text);
-    }
+    void AddChatLine(const Message& line) override { chat().AddChatLine(line); }
+    void AddInfoLine(const std::string& text) override { chat().AddInfoLine(text); }
 
   private:
     ClientProgram& p_;

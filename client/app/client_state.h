@@ -1,13 +1,13 @@
 #pragma once
 
-#include "account_rules.h"
+#include "client/shell/account_rules.h"
 #include "client/rooms/chat_state.h"
 #include "client/rooms/lobby_state.h"
 #include "client/rooms/player_list_state.h"
-#include "client_startup.h"
-#include "login_settings.h"
-#include "server_link.h"
-#include "update_check.h"
+#include "client/shell/client_startup.h"
+#include "client/shell/login_settings.h"
+#include "client/shell/server_link.h"
+#include "client/shell/update_check.h"
 
 namespace quilmar::online
 {

@@ -1,5 +1,5 @@
 #include "client/shell/online_settings.h"
-#include "client/shell/ui/client_program.h"
+#include "client/app/client_program.h"
 
 #include <QApplication>
 
