@@ -1,9 +1,16 @@
 // Speed of the online client's server link: a burst of 10,000 mixed server
 // messages arriving in random splits, cut into messages and dispatched to
-// their handlers. The goal is far below a millisecond a message.
+// their handlers (the goal is far below a millisecond a message); the
+// cutter's rate on a flood of 50 MB of chat; and, over a real loopback
+// socket, the time from the last byte of a burst to its last message
+// handled (a burst that ends in a text message waits for the quiet gap).
 #include "client/shell/server_link.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <benchmark/benchmark.h>
 
@@ -144,5 +151,115 @@ void BM_CutAndDispatchBurst(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * burst.stream.size());
 }
 BENCHMARK(BM_CutAndDispatchBurst)->Unit(benchmark::kMillisecond);
+
+// 50 MB of chat lines of 100 bytes with letters of every code page in them,
+// a clock sync behind every 1000th.
+std::string chatFlood()
+{
+    const std::string letters = raw({250, 215, 171, 170, 210, 160, 150, 151, 152, 153, 233, 241});
+    constexpr long long Lines = 500000;
+    std::string flood;
+    flood.reserve(Lines * 101);
+    for (long long n = 0; n < Lines; ++n) {
+        std::string line = raw({150, 2}) + "Flood      " + std::to_string(n) + " ";
+        while (line.size() < 100)
+            line += letters[static_cast<std::size_t>(n + static_cast<long long>(line.size())) % letters.size()];
+        flood += line;
+        if (n % 1000 == 999)
+            flood += raw({210, 0}) + "1400";
+    }
+    return flood + raw({1, 70});
+}
+
+void BM_CutChatFlood(benchmark::State& state)
+{
+    static const std::string flood = chatFlood();
+    constexpr std::size_t Read = 64 * 1024; // what one read of the socket brings at most
+    std::size_t messages = 0;
+    for (auto _ : state) {
+        MessageCutter cutter;
+        std::vector<Message> out;
+        messages = 0;
+        for (std::size_t at = 0; at < flood.size(); at += Read) {
+            cutter.feed(std::string_view(flood).substr(at, Read), out);
+            messages += out.size();
+            out.clear();
+        }
+        if (cutter.skipCount() != 0 || messages != 500000 + 500 + 1)
+            state.SkipWithError("the flood did not come through whole");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(flood.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(messages));
+}
+BENCHMARK(BM_CutChatFlood)->Unit(benchmark::kMillisecond);
+
+// Counts every message handled and notes when the last one came.
+class TimingHandlers final : public ServerMessageHandlers
+{
+  public:
+    void HandleAccountResult() override { take(); }
+    void HandlePlayerList(const Message&) override { take(); }
+    void AddOrUpdatePlayer(const Message&) override { take(); }
+    void HandleLobbyState(const Message&) override { take(); }
+    void HandleRoomCounts(const Message&) override { take(); }
+    void HandleChatLine(const Message&) override { take(); }
+    void HandleScoreUpdate(const Message&) override { take(); }
+    void HandleClockSync(const Message&) override { take(); }
+    void HandleLobbyPlayerLeft(const Message&) override { take(); }
+
+    void take()
+    {
+        if (++count == expected)
+            doneAt = clock.nsecsElapsed();
+    }
+
+    QElapsedTimer clock;
+    long long count = 0;
+    long long expected = 0;
+    qint64 doneAt = -1;
+};
+
+// The burst over a real loopback socket; the time from the moment its last
+// byte has been handed to the connection to the moment its last message is
+// handled. Argument 0: the burst ends in a fixed message; 1: in a chat line,
+// whose end only the quiet gap can tell.
+void BM_LastByteToLastMessage(benchmark::State& state)
+{
+    static QCoreApplication app(argc, argv);
+    const bool endsInText = state.range(0) == 1;
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    LinkState link;
+    SocketTcpPort port;
+    TimingHandlers handlers;
+    NoChat chat;
+    NoWindow window;
+    ServerLink serverLink(link, port, handlers, chat, window, Timer::Mode::Manual);
+    port.setRemoteHost(QStringLiteral("127.0.0.1"));
+    port.setRemotePort(server.serverPort());
+    serverLink.ConnectToServer(PurposeLogIn);
+    while (!server.hasPendingConnections() || !port.isConnected())
+        app.processEvents(QEventLoop::AllEvents, 10);
+    QTcpSocket* peer = server.nextPendingConnection();
+    peer->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+
+    QByteArray burst = makeBurst().stream; // ends in an account result
+    if (endsInText)
+        burst.append(QByteArray::fromStdString(raw({150, 2}) + "Fay        " + "the last line"));
+    handlers.expected = BurstMessages + 1 + (endsInText ? 1 : 0);
+    handlers.clock.start();
+    for (auto _ : state) {
+        handlers.count = 0;
+        handlers.doneAt = -1;
+        peer->write(burst);
+        while (peer->bytesToWrite() > 0)
+            app.processEvents(QEventLoop::AllEvents);
+        const qint64 lastByteAt = handlers.clock.nsecsElapsed();
+        while (handlers.doneAt < 0)
+            app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        state.SetIterationTime(static_cast<double>(std::max<qint64>(handlers.doneAt - lastByteAt, 0)) / 1e9);
+    }
+}
+BENCHMARK(BM_LastByteToLastMessage)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

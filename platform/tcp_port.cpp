@@ -2,6 +2,8 @@
 
 #include <QNetworkProxy>
 
+#include <sys/ioctl.h>
+
 namespace quilmar
 {
 
@@ -35,11 +37,7 @@ SocketTcpPort::SocketTcpPort(QObject* parent) : TcpPort(parent)
     });
     connect(&socket_, &QTcpSocket::connected, this, &SocketTcpPort::onConnected);
     connect(&socket_, &QTcpSocket::errorOccurred, this, &SocketTcpPort::onError);
-    connect(&socket_, &QTcpSocket::readyRead, this, [this] {
-        const QByteArray data = socket_.readAll();
-        if (!data.isEmpty())
-            emit dataArrived(data);
-    });
+    connect(&socket_, &QTcpSocket::readyRead, this, &SocketTcpPort::deliver);
 }
 
 void SocketTcpPort::setConnected(bool connected)
@@ -69,6 +67,31 @@ bool SocketTcpPort::send(const QByteArray& data)
     if (!isConnected())
         return false;
     return socket_.write(data) == data.size();
+}
+
+bool SocketTcpPort::deliver()
+{
+    const QByteArray data = socket_.readAll();
+    if (data.isEmpty())
+        return false;
+    ++deliveries_;
+    emit dataArrived(data);
+    return true;
+}
+
+bool SocketTcpPort::readWaiting()
+{
+    const quint64 before = deliveries_;
+    deliver(); // read by the socket, not yet announced
+    // Bytes the system holds that the event loop has not reported yet: the
+    // socket reads them now and its readyRead delivers them.
+    int waiting = 0;
+    const qintptr descriptor = socket_.socketDescriptor();
+    if (isConnected() && descriptor >= 0 && ::ioctl(static_cast<int>(descriptor), FIONREAD, &waiting) == 0 &&
+        waiting > 0)
+        socket_.waitForReadyRead(0);
+    deliver();
+    return deliveries_ != before;
 }
 
 void SocketTcpPort::onConnected()

@@ -45,6 +45,11 @@ class TcpPort : public QObject
     // Hands the bytes to the connection in one write; false when there is no
     // connection or the write failed (the bytes are then lost).
     virtual bool send(const QByteArray& data) = 0;
+    // Delivers at once, as dataArrived, whatever the connection holds that
+    // has not been delivered yet (bytes may wait in the system while other
+    // events run); true when something came. Called before a decision that
+    // only a quiet connection allows.
+    virtual bool readWaiting() { return false; }
 
   signals:
     void connectResult(int status);
@@ -69,9 +74,12 @@ class SocketTcpPort final : public TcpPort
     void setConnected(bool connected) override;
     bool isConnected() const override;
     bool send(const QByteArray& data) override;
+    bool readWaiting() override;
 
   private:
     void onConnected();
+    // Hands everything the socket has read to dataArrived; true when there was something.
+    bool deliver();
     void onError(QAbstractSocket::SocketError error);
     // Reports the attempt's outcome once; a late report of an attempt that
     // was abandoned or replaced is dropped.
@@ -82,6 +90,7 @@ class SocketTcpPort final : public TcpPort
     QTimer connectTimeout_;
     int attempt_ = 0;
     bool attempting_ = false;
+    quint64 deliveries_ = 0;
 };
 
 } // namespace quilmar

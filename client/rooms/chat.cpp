@@ -1,5 +1,6 @@
 #include "chat.h"
 
+#include "client/rooms/plain_chat_text.h"
 #include "client/shell/filter_list.h"
 
 #include <algorithm>
@@ -248,8 +249,11 @@ void Chat::toggleMute(const std::string& name)
     AddInfoLine("MUTE List is full and " + name + " has not been muted");
 }
 
-void Chat::SubmitChatBox(const std::string& text)
+void Chat::SubmitChatBox(const std::string& typed)
 {
+    // The server relays the text byte for byte: only plain bytes leave, so
+    // no text of ours can be read as one of its messages.
+    const std::string text = PlainChatBytes(typed);
     if (text.empty())
         return;
     if (text.front() != '/') {

@@ -91,8 +91,9 @@ class Chat
 
     // Enter in the chat box with its text (Latin-1, as typed): public chat or
     // one of the commands "/f", "/w name text", "/m name". The box is emptied
-    // by the caller afterwards. An empty text does nothing.
-    void SubmitChatBox(const std::string& text);
+    // by the caller afterwards. An empty text does nothing. The text goes out
+    // in plain bytes (PlainChatBytes), as the chat box shows it.
+    void SubmitChatBox(const std::string& typed);
 
     // A left press on lblChat_Name with this caption: the text the chat box
     // gets ("/w name "), or nothing for "You Whisper:", "GAME:", "INFO:" and

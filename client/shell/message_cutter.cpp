@@ -8,107 +8,306 @@ namespace quilmar::online
 namespace
 {
 
-constexpr int HeaderLength = 2;
+constexpr std::size_t HeaderLength = 2;
+constexpr std::size_t Unfound = std::string::npos;
 
-bool isTextByte(char c)
+std::uint8_t byteAt(std::string_view s, std::size_t at)
 {
-    const auto code = static_cast<unsigned char>(c);
-    return code >= 32 && code <= 126;
+    return static_cast<std::uint8_t>(s[at]);
 }
 
-enum class TextEnd { No, Yes, Undecided };
-
-// Whether the byte at `at`, outside 32-126, begins the next message.
-TextEnd beginsMessage(const std::string& buffer, std::size_t at)
+bool isControl(std::uint8_t code)
 {
-    const auto kind = static_cast<std::uint8_t>(buffer[at]);
-    if (serverFrame(kind).rule == FrameRule::Unknown)
-        return TextEnd::No;
-    if (kind < 32)
-        return TextEnd::Yes;
-    if (at + 1 >= buffer.size())
-        return TextEnd::Undecided;
-    return isTextByte(buffer[at + 1]) ? TextEnd::No : TextEnd::Yes;
+    return code < 32;
 }
 
-} // namespace
+bool isDigit(std::uint8_t code)
+{
+    return code >= '0' && code <= '9';
+}
 
-ServerFrame serverFrame(std::uint8_t kind)
+bool isKnownKind(std::uint8_t kind)
 {
     switch (kind) {
     case MsgAccountResult:
-        return {FrameRule::Fixed, AccountResultLength};
     case MsgPlayerList:
-        return {FrameRule::PlayerList, HeaderLength};
-    case MsgPlayerJoined:
-        return {FrameRule::Fixed, PlayerJoinedLength};
-    case MsgPlayerStats:
-        return {FrameRule::Fixed, PlayerStatsLength};
-    case MsgPlayerScore:
-        return {FrameRule::Fixed, PlayerScoreLength};
-    case MsgPlayerCredits:
-        return {FrameRule::Fixed, PlayerCreditsLength};
-    case MsgLobbyState:
-        return {FrameRule::Fixed, LobbyStateLength};
-    case MsgRoomReset:
-        return {FrameRule::Fixed, RoomResetLength};
-    case MsgRoomCounts:
-        return {FrameRule::Fixed, RoomCountsLength};
-    case MsgNotOnline:
-        return {FrameRule::Fixed, NotOnlineLength};
-    case MsgMuteNotice:
-        return {FrameRule::Fixed, MuteNoticeLength};
-    case MsgTop10Prize:
-        return {FrameRule::Fixed, Top10PrizeLength};
-    case MsgWinsUpdate:
-        return {FrameRule::Fixed, WinsUpdateLength};
-    case MsgClockSync:
-        return {FrameRule::Fixed, ClockSyncLength};
     case MsgPlayerLeft:
+    case MsgPlayerJoined:
+    case MsgPlayerStats:
+    case MsgPlayerScore:
+    case MsgPlayerCredits:
     case MsgRoomTop10Flags:
+    case MsgLobbyState:
+    case MsgRoomReset:
+    case MsgRoomCounts:
+    case MsgChatLine:
+    case MsgPrivateMessage:
+    case MsgNotOnline:
+    case MsgChatLineAlt:
+    case MsgMuteNotice:
+    case MsgTop10Prize:
+    case MsgWinsUpdate:
+    case MsgClockSync:
     case MsgLobbyPlayerLeft:
-        return {FrameRule::Text, HeaderLength};
+    case MsgShutdownNotice:
+        return true;
+    default:
+        return false;
+    }
+}
+
+enum class Check { Invalid, NeedMore, Valid };
+
+// What stands at a place in the stream: whether a valid message of a known
+// kind begins there, and its length (a text kind: the length of its head).
+struct Verdict {
+    Check check = Check::Invalid;
+    std::size_t length = 0;
+    bool text = false;
+};
+
+// Walks a message's fields in order from position 3; the first byte that a
+// field refuses makes the message invalid, and running out of bytes before
+// that leaves it undecided.
+class FieldWalk
+{
+  public:
+    explicit FieldWalk(std::string_view s) : s_(s) {}
+
+    template <class Accept> FieldWalk& field(std::size_t width, Accept accept)
+    {
+        for (std::size_t n = 0; n < width && state_ == Check::Valid; ++n, ++at_) {
+            if (at_ >= s_.size())
+                state_ = Check::NeedMore;
+            else if (!accept(byteAt(s_, at_)))
+                state_ = Check::Invalid;
+        }
+        return *this;
+    }
+    FieldWalk& name()
+    {
+        return field(NameWidth, [](std::uint8_t c) { return !isControl(c); });
+    }
+    FieldWalk& digits(std::size_t width)
+    {
+        return field(width, [](std::uint8_t c) { return isDigit(c) || c == ' '; });
+    }
+    FieldWalk& anyByte()
+    {
+        return field(1, [](std::uint8_t) { return true; });
+    }
+    FieldWalk& byteIn(std::uint8_t low, std::uint8_t high)
+    {
+        return field(1, [low, high](std::uint8_t c) { return c >= low && c <= high; });
+    }
+    FieldWalk& playerRecord() { return name().digits(4).digits(4).digits(6).anyByte().digits(5).byteIn(0, 1); }
+    FieldWalk& roomRecord() { return digits(4).digits(2).digits(4).digits(4).anyByte().digits(1); }
+    // The Top 10 digits that end MsgLobbyState and MsgRoomTop10Flags: at
+    // least 24, running to the first byte that is not a digit (or to the end
+    // of what has arrived).
+    FieldWalk& top10Digits()
+    {
+        if (state_ != Check::Valid)
+            return *this;
+        const std::size_t first = at_;
+        while (at_ < s_.size() && isDigit(byteAt(s_, at_)))
+            ++at_;
+        if (at_ - first < static_cast<std::size_t>(Top10DigitsLength))
+            state_ = at_ < s_.size() ? Check::Invalid : Check::NeedMore;
+        return *this;
+    }
+
+    Verdict fixed() const { return {state_, at_, false}; }
+    Verdict text() const { return {state_, at_, true}; }
+
+  private:
+    std::string_view s_;
+    std::size_t at_ = HeaderLength;
+    Check state_ = Check::Valid;
+};
+
+// A text kind whose text is a name: a name never begins with a control byte.
+Verdict nameRest(std::string_view s)
+{
+    if (s.size() > HeaderLength && isControl(byteAt(s, HeaderLength)))
+        return {};
+    return {Check::Valid, HeaderLength, true};
+}
+
+// Whether a valid message begins at the start of `s`.
+Verdict checkStart(std::string_view s)
+{
+    if (s.empty())
+        return {Check::NeedMore};
+    const std::uint8_t kind = byteAt(s, 0);
+    if (!isKnownKind(kind))
+        return {};
+    if (s.size() < HeaderLength)
+        return {Check::NeedMore};
+    const std::uint8_t sub = byteAt(s, 1);
+    // A kind from 128 up is a letter in every code page; only a control
+    // byte after it makes it a message.
+    if (kind >= 128 && !isControl(sub))
+        return {};
+    FieldWalk walk(s);
+    switch (kind) {
+    case MsgAccountResult:
+        // The result codes are 50 and up; a control byte is no result.
+        return isControl(sub) ? Verdict{} : walk.fixed();
+    case MsgPlayerList:
+        for (int n = 0; n < sub; ++n)
+            walk.playerRecord();
+        return walk.fixed();
+    case MsgPlayerLeft:
+    case MsgLobbyPlayerLeft:
+        return nameRest(s);
+    case MsgPlayerJoined:
+        return walk.playerRecord().fixed();
+    case MsgPlayerStats:
+        return walk.name().digits(4).digits(4).digits(6).fixed();
+    case MsgPlayerScore:
+    case MsgPlayerCredits:
+        return walk.name().digits(4).fixed();
+    case MsgRoomTop10Flags:
+        return walk.top10Digits().fixed();
+    case MsgLobbyState:
+        for (int room = 0; room < RoomCount; ++room)
+            walk.roomRecord();
+        return walk.top10Digits().fixed();
+    case MsgRoomReset:
+        if (sub < 1 || sub > RoomCount)
+            return {};
+        return walk.digits(4).digits(2).fixed();
+    case MsgRoomCounts:
+        for (int room = 0; room < RoomCount; ++room)
+            walk.digits(3);
+        return walk.fixed();
     case MsgChatLine:
     case MsgPrivateMessage:
     case MsgChatLineAlt:
     case MsgShutdownNotice:
-        return {FrameRule::Text, ChatHeadLength};
+        return walk.name().text();
+    case MsgNotOnline:
+    case MsgMuteNotice:
+        return walk.name().fixed();
+    case MsgTop10Prize:
+        if (sub < 1 || sub > RoomCount)
+            return {};
+        return walk.digits(4).anyByte().byteIn(1, 10).fixed();
+    case MsgWinsUpdate:
+        return walk.name().digits(5).fixed();
+    case MsgClockSync:
+        return walk.digits(4).fixed();
     default:
         return {};
     }
 }
 
-int serverMessageMinLength(std::uint8_t kind)
+std::string_view from(const std::string& buffer, std::size_t at)
 {
-    if (kind == MsgRoomTop10Flags)
-        return RoomTop10FlagsMinLength;
-    return serverFrame(kind).length;
+    return std::string_view(buffer).substr(at);
+}
+
+enum class Candidate { Absent, Invalid, NeedMore, Found };
+
+// Whether a message can be taken as beginning at `at`: a whole valid message,
+// and after a fixed one either nothing yet or the start of another valid one.
+Candidate candidateAt(const std::string& buffer, std::size_t at, bool& text)
+{
+    const Verdict verdict = checkStart(from(buffer, at));
+    if (verdict.check != Check::Valid)
+        return verdict.check == Check::NeedMore ? Candidate::NeedMore : Candidate::Invalid;
+    text = verdict.text;
+    const std::size_t after = at + verdict.length;
+    if (text || after >= buffer.size())
+        return Candidate::Found;
+    return checkStart(from(buffer, after)).check == Check::Invalid ? Candidate::Invalid : Candidate::Found;
+}
+
+// The text kinds whose text is a player's name.
+bool isServerNameKind(std::uint8_t kind)
+{
+    return kind == MsgPlayerLeft || kind == MsgLobbyPlayerLeft;
+}
+
+bool taken(Candidate c)
+{
+    return c == Candidate::Found || c == Candidate::NeedMore;
+}
+
+} // namespace
+
+bool isServerTextKind(std::uint8_t kind)
+{
+    switch (kind) {
+    case MsgPlayerLeft:
+    case MsgChatLine:
+    case MsgPrivateMessage:
+    case MsgChatLineAlt:
+    case MsgLobbyPlayerLeft:
+    case MsgShutdownNotice:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool serverMessageFits(std::string_view msg)
 {
-    const std::uint8_t kind = messageKind(msg);
-    const int minLength = serverMessageMinLength(kind);
-    if (minLength == 0 || static_cast<int>(msg.size()) < minLength)
+    if (msg.size() < HeaderLength)
         return false;
-    if (kind == MsgPlayerList)
-        return static_cast<int>(msg.size()) >= HeaderLength + PlayerRecordLength * messageSubCode(msg);
-    return true;
+    const std::uint8_t kind = messageKind(msg);
+    switch (kind) {
+    case MsgAccountResult:
+        return true;
+    case MsgPlayerList:
+        return msg.size() >= HeaderLength + static_cast<std::size_t>(PlayerRecordLength) * messageSubCode(msg);
+    case MsgPlayerLeft:
+    case MsgLobbyPlayerLeft:
+        return true;
+    case MsgPlayerJoined:
+        return msg.size() >= static_cast<std::size_t>(PlayerJoinedLength);
+    case MsgPlayerStats:
+        return msg.size() >= static_cast<std::size_t>(PlayerStatsLength);
+    case MsgPlayerScore:
+    case MsgPlayerCredits:
+        return msg.size() >= static_cast<std::size_t>(PlayerScoreLength);
+    case MsgRoomTop10Flags:
+        return msg.size() >= static_cast<std::size_t>(RoomTop10FlagsMinLength);
+    case MsgLobbyState:
+        return msg.size() >= static_cast<std::size_t>(LobbyStateLength);
+    case MsgRoomReset:
+        return msg.size() >= static_cast<std::size_t>(RoomResetLength);
+    case MsgRoomCounts:
+        return msg.size() >= static_cast<std::size_t>(RoomCountsLength);
+    case MsgChatLine:
+    case MsgPrivateMessage:
+    case MsgChatLineAlt:
+    case MsgShutdownNotice:
+    case MsgNotOnline:
+    case MsgMuteNotice:
+        return msg.size() >= static_cast<std::size_t>(ChatHeadLength);
+    case MsgTop10Prize:
+        return msg.size() >= static_cast<std::size_t>(Top10PrizeLength);
+    case MsgWinsUpdate:
+        return msg.size() >= static_cast<std::size_t>(WinsUpdateLength);
+    case MsgClockSync:
+        return msg.size() >= static_cast<std::size_t>(ClockSyncLength);
+    default:
+        return false;
+    }
 }
 
 void MessageCutter::feed(std::string_view bytes, std::vector<Message>& out)
 {
     buffer_.append(bytes);
-    cut(out);
+    cut(out, false);
 }
 
 void MessageCutter::endQuietGap(std::vector<Message>& out)
 {
-    if (!awaitingText_)
-        return;
-    // The waiting text message runs to the end of the buffer.
-    out.push_back(std::move(buffer_));
-    clear();
+    if (awaitingText_)
+        cut(out, true);
 }
 
 void MessageCutter::clear()
@@ -118,51 +317,95 @@ void MessageCutter::clear()
     awaitingText_ = false;
 }
 
-void MessageCutter::cut(std::vector<Message>& out)
+std::vector<MessageCutter::Skip> MessageCutter::takeSkips()
+{
+    std::vector<Skip> taken;
+    taken.swap(skips_);
+    return taken;
+}
+
+void MessageCutter::skipFrom(std::size_t& pos)
+{
+    std::size_t next = pos + 1;
+    while (next < buffer_.size() && checkStart(from(buffer_, next)).check == Check::Invalid)
+        ++next;
+    skips_.push_back({next - pos, static_cast<std::uint8_t>(buffer_[pos])});
+    ++skipCount_;
+    dropped_ += next - pos;
+    pos = next;
+}
+
+void MessageCutter::cut(std::vector<Message>& out, bool quiet)
 {
     std::size_t pos = 0;
     awaitingText_ = false;
     while (pos < buffer_.size()) {
-        const std::size_t available = buffer_.size() - pos;
-        const ServerFrame frame = serverFrame(static_cast<std::uint8_t>(buffer_[pos]));
-        std::size_t length = 0;
-        if (frame.rule == FrameRule::Unknown) {
-            dropped_ += available;
-            pos = buffer_.size();
+        const Verdict verdict = checkStart(from(buffer_, pos));
+        if (verdict.check == Check::NeedMore)
             break;
+        if (verdict.check == Check::Invalid) {
+            skipFrom(pos);
+            textScanned_ = 0;
+            continue;
         }
-        if (frame.rule == FrameRule::Fixed) {
-            length = static_cast<std::size_t>(frame.length);
-        } else if (frame.rule == FrameRule::PlayerList) {
-            if (available < HeaderLength)
-                break;
-            length = HeaderLength + PlayerRecordLength * static_cast<unsigned char>(buffer_[pos + 1]);
-        } else {
-            const auto head = static_cast<std::size_t>(frame.length);
-            if (available < head)
-                break;
-            std::size_t end = pos + std::max(head, textScanned_);
+        std::size_t end = pos + verdict.length;
+        if (verdict.text) {
+            // Search the text for its end, from where the last search stopped.
+            const std::size_t textStart = end;
             const std::size_t limit = std::min(buffer_.size(), pos + MaxTextLength);
-            TextEnd found = TextEnd::No;
-            while (end < limit) {
-                if (!isTextByte(buffer_[end]) && (found = beginsMessage(buffer_, end)) != TextEnd::No)
-                    break;
-                ++end;
+            std::size_t at = std::max(textStart, pos + textScanned_);
+            end = Unfound;
+            bool wait = false;
+            bool broken = false;
+            for (; at < limit && end == Unfound && !wait && !broken; ++at) {
+                if (!isControl(byteAt(buffer_, at)))
+                    continue;
+                bool letterText = false;
+                bool controlText = false;
+                const Candidate letter = at > textStart && byteAt(buffer_, at - 1) >= 128
+                                             ? candidateAt(buffer_, at - 1, letterText)
+                                             : Candidate::Absent;
+                const Candidate control = candidateAt(buffer_, at, controlText);
+                if (letter == Candidate::Found && control == Candidate::Found)
+                    end = letterText && !controlText ? at : at - 1;
+                else if (letter == Candidate::Found && !taken(control))
+                    end = at - 1;
+                else if (control == Candidate::Found && !taken(letter))
+                    end = at;
+                else if (quiet && letter == Candidate::NeedMore && control == Candidate::Found && !controlText)
+                    end = at; // nothing more is coming to make the letter a message
+                else if (taken(letter) || taken(control)) {
+                    // Part of what stands here has not arrived yet: even in a
+                    // quiet gap the text waits, since its end is not sure.
+                    textScanned_ = at - pos;
+                    wait = true;
+                } else if (isServerNameKind(byteAt(buffer_, pos))) {
+                    broken = true; // a name holds no control byte
+                }
             }
-            const bool open = found == TextEnd::Undecided || end == buffer_.size();
-            if (open && end - pos < MaxTextLength) {
-                textScanned_ = end - pos; // the end has not come yet
-                awaitingText_ = true;
+            if (broken) {
+                skipFrom(pos);
+                textScanned_ = 0;
+                continue;
+            }
+            if (wait)
                 break;
+            if (end == Unfound) {
+                if (limit == pos + MaxTextLength || quiet) {
+                    end = limit;
+                } else {
+                    textScanned_ = limit - pos;
+                    break;
+                }
             }
-            length = end - pos;
         }
-        if (available < length)
-            break;
-        out.emplace_back(buffer_, pos, length);
-        pos += length;
+        out.emplace_back(buffer_, pos, end - pos);
+        pos = end;
         textScanned_ = 0;
     }
+    if (pos < buffer_.size() && isServerTextKind(byteAt(buffer_, pos)) &&
+        checkStart(from(buffer_, pos)).check == Check::Valid)
+        awaitingText_ = true;
     buffer_.erase(0, pos);
 }
 

@@ -64,11 +64,9 @@ void ServerLink::OnConnectResult(int status)
 
 void ServerLink::OnDataArrived(const QByteArray& data)
 {
-    const std::size_t droppedBefore = cutter_.droppedBytes();
     std::vector<Message> messages;
     cutter_.feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), messages);
-    if (droppedBefore == 0 && cutter_.droppedBytes() > 0)
-        qWarning() << "server link: dropped" << cutter_.droppedBytes() << "bytes that began no known message kind";
+    logSkips();
     tmrQuietGap.setEnabled(cutter_.awaitingTextEnd()); // restarts the gap at each arrival
     takeMessages(messages);
 }
@@ -76,9 +74,23 @@ void ServerLink::OnDataArrived(const QByteArray& data)
 void ServerLink::tmrQuietGap_Timer()
 {
     tmrQuietGap.setEnabled(false);
+    // The gap only counts when the connection holds nothing more: bytes that
+    // waited unread while other events ran go through OnDataArrived first,
+    // which starts the gap again when a text still waits for its end.
+    if (port_.readWaiting())
+        return;
     std::vector<Message> messages;
     cutter_.endQuietGap(messages);
+    logSkips();
     takeMessages(messages);
+}
+
+void ServerLink::logSkips()
+{
+    for (const MessageCutter::Skip& skip : cutter_.takeSkips())
+        qWarning().nospace() << "server link: skipped " << skip.length << " bytes from a byte " << int(skip.firstByte)
+                             << " that began no whole message (" << cutter_.skipCount() << " skips, "
+                             << cutter_.droppedBytes() << " bytes in all)";
 }
 
 void ServerLink::takeMessages(std::vector<Message>& messages)

@@ -73,8 +73,8 @@ class ServerLink : public QObject
     void tmrLobbyInfo_Delay_Timer();
     void tmrConnect_Check_Timer();
     void tmrShutDown_Timer();
-    // The stream has been quiet long enough: a text message that waits for
-    // its end is whole.
+    // The stream has been quiet long enough: once the connection is found to
+    // hold nothing unread, a text message that waits for its end is whole.
     void tmrQuietGap_Timer();
 
     TcpPort& port() { return port_; }
@@ -87,6 +87,8 @@ class ServerLink : public QObject
 
   private:
     void takeMessages(std::vector<Message>& messages);
+    // Logs each run of bytes the cutter skipped since the last call.
+    void logSkips();
 
     LinkState& state_;
     TcpPort& port_;

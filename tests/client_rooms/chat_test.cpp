@@ -3,6 +3,8 @@
 
 #include "rooms_fakes.h"
 
+#include "client/rooms/plain_chat_text.h"
+
 #include <gtest/gtest.h>
 
 namespace quilmar::test
@@ -11,6 +13,7 @@ namespace
 {
 
 using online::rgb;
+using namespace std::literals;
 using Rows = std::vector<std::string>;
 
 class ChatTest : public testing::Test
@@ -110,6 +113,57 @@ TEST_F(ChatTest, PublicChatGoesOutAsTypedAfterTheOwnNameAndIsNotLoggedLocally)
     ASSERT_EQ(rig.shell.sent.size(), 1u);
     EXPECT_EQ(rig.shell.sent[0], fixtures::bytes({150, 2}) + "Zarek        hello all");
     EXPECT_TRUE(rig.shownChat().empty());
+}
+
+TEST(PlainChatText, EveryCharacterBecomesItsNearestPlainFormOrIsLeftOut)
+{
+    struct Case {
+        std::u16string_view typed;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {u"hola t\u00fa"sv, "hola tu"},                        // ú is the shut-down notice's kind
+        {u"2\u00d73"sv, "2x3"},                                // × 215
+        {u"\u00abcita\u00bb \u00aa \u00d2"sv, "\"cita\" a O"}, // « » ª Ò
+        {u"a\u2013b\u2014c \u2122 \u2026"sv, "a-b-c TM ..."},  // Windows 150, 151, 153, 133
+        {u"Stra\u00dfe \u00c6gir \u0152uvre"sv, "Strasse AEgir OEuvre"},
+        {u"\u00f8re \u0142\u00f3d\u017a"sv, "ore lodz"},
+        {u"x\u00a0y\tz\r\nw"sv, "x y z  w"},                               // no-break space, tab, line breaks
+        {u"a\u0001b\u0015\u00050001 99\u0003\u0000Bob"sv, "ab0001 99Bob"}, // control characters
+        {u"e\u0301 \uff21\ufb01"sv, "e Afi"},        // a combining mark, full-width A, the fi ligature
+        {u"\u4e2d\u6587 \U0001F600 \u0394"sv, "  "}, // no plain form: left out
+        {u"\u007f\u0080\u0096\u009f"sv, ""},         // DEL and the C1 controls
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed.data(), static_cast<qsizetype>(c.typed.size()));
+        EXPECT_EQ(online::PlainChatText(typed).toStdString(), c.plain) << typed.toStdString();
+    }
+}
+
+TEST(PlainChatText, NoCharacterOfAnyKindLeavesAByteOutside32To126)
+{
+    for (char32_t code = 0; code <= 0x10ffff; ++code) {
+        if (code >= 0xd800 && code <= 0xdfff)
+            continue;
+        const QString plain = online::PlainChatText(QString::fromUcs4(&code, 1));
+        for (const QChar c : plain)
+            ASSERT_TRUE(c.unicode() >= 32 && c.unicode() <= 126) << "U+" << std::hex << static_cast<unsigned>(code);
+    }
+    for (int byte = 0; byte <= 255; ++byte) {
+        for (const char c : online::PlainChatBytes(std::string(1, static_cast<char>(byte))))
+            ASSERT_TRUE(c >= 32 && c <= 126) << byte;
+    }
+}
+
+TEST_F(ChatTest, ChatAndWhispersGoOutInPlainBytes)
+{
+    chat.SubmitChatBox("hola t\xfa " + fixtures::bytes({21, 5}) + "0001");
+    chat.SubmitChatBox("/w Bobby 2\xd7"
+                       "3 \xab" +
+                       fixtures::bytes({3, 0}) + "Bob");
+    ASSERT_EQ(rig.shell.sent.size(), 2u);
+    EXPECT_EQ(rig.shell.sent[0], fixtures::bytes({150, 2}) + "Zarek      " + "hola tu 0001");
+    EXPECT_EQ(rig.shell.sent[1], fixtures::bytes({151, 3}) + "Zarek      " + "Bobby      " + "2x3 \"Bob");
 }
 
 TEST_F(ChatTest, AWhisperGoesOutAsItsBytesAndShowsItsOwnLine)

@@ -9,6 +9,10 @@
 #include "platform/picture_button.h"
 #include "tests/client_support/standin_server.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+
 namespace quilmar::test
 {
 namespace
@@ -527,6 +531,40 @@ TEST_F(ChatWindowTest, ANamePressInTheLogStartsAWhisperButNotOnTheClientsOwnLine
     ASSERT_EQ(chatPanel().lblChat_Name[2]->text(), "You Whisper: ");
     pointer().click(chatPanel().lblChat_Name[2]);
     EXPECT_TRUE(chatPanel().txtChat->text().isEmpty());
+}
+
+TEST_F(ChatWindowTest, NothingAPlayerTypesPastesOrComposesIsReadAsAServerMessage)
+{
+    // Latin-1 and Windows letters whose codes are server kinds (ú shut-down,
+    // × and « players leaving and wins, – chat), and the control bytes of a
+    // room reset, a player leaving and an account result.
+    const QString typed = QString::fromUtf16(u"hola t\u00fa 2\u00d73 \u00ab\u00aa\u00d2 \u2013\u2122");
+    QString pasted = QString::fromUtf16(u" x\u0015\u00050001 99\u0003");
+    pasted += QChar(0);
+    pasted += QString::fromUtf16(u"Bob\u0001@\t\u00a0\u00fa");
+    const QString composed = QString::fromUtf16(u" \u00e9\u00fa\U0001F600");
+
+    pointer().click(chatPanel().txtChat);
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, keyWindowOf(window()), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QGuiApplication::clipboard()->setText(pasted);
+    keyInto(window(), Qt::Key_V, Qt::ControlModifier);
+    QInputMethodEvent compose;
+    compose.setCommitString(composed);
+    QCoreApplication::sendEvent(chatPanel().txtChat, &compose);
+    EXPECT_EQ(chatPanel().txtChat->text().toStdString(), "hola tu 2x3 \"aO -TM x0001 99Bob@  u eu");
+    keyInto(window(), Qt::Key_Return);
+
+    ASSERT_EQ(sent().size(), 1u);
+    const std::string text = sent()[0].substr(13);
+    EXPECT_EQ(text, "hola tu 2x3 \"aO -TM x0001 99Bob@  u eu");
+    for (const char c : text)
+        EXPECT_TRUE(c >= 32 && c <= 126) << int(static_cast<unsigned char>(c));
+
+    // The server relays the line, the next message right behind it.
+    serverSends(chatLine(150, 2, OwnName, text) + chatLine(150, 2, "Ann", "next"));
+    EXPECT_EQ(chatText(), "Zarek: hola tu 2x3 \"aO -TM x0001 99Bob@  u eu Ann: next");
+    EXPECT_TRUE(window()->isEnabled()) << "no shut-down notice was read";
 }
 
 TEST_F(ChatWindowTest, F1OpensTheHelpFromTheChatBox)

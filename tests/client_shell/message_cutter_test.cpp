@@ -1,9 +1,11 @@
 #include "client/shell/message_cutter.h"
 
 #include "tests/client_support/hand_bytes.h"
+#include "tests/client_support/server_kinds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace quilmar::online;
@@ -12,101 +14,194 @@ using quilmar::fixtures::bytes;
 namespace
 {
 
-const std::string record = std::string("Alexander  ") + "0123" + "0456" + "012345" + bytes({12}) + "00042" + bytes({0});
+using quilmar::fixtures::everyServerKind;
 
-// One whole message of every server kind, written from the tables.
-std::vector<std::string> everyServerKind()
+const std::string record = quilmar::fixtures::handPlayerRecord();
+
+// The stream made of these messages, in order.
+std::string joined(const std::vector<std::string>& messages)
 {
-    std::string lobby = bytes({20, 0});
-    for (int room = 1; room <= 24; ++room)
-        lobby += std::string("0000") + "05" + "1440" + "0001" + bytes({room}) + "0";
-    lobby += std::string(24, '0');
-    std::string counts = bytes({22, 0});
-    for (int room = 1; room <= 24; ++room)
-        counts += "007";
-    return {
-        bytes({1, 54}),
-        bytes({2, 2}) + record + record,
-        bytes({2, 0}),
-        bytes({3, 0}) + "Bob",
-        bytes({4, 0}) + record,
-        bytes({5, 0}) + "Carol      " + "0100" + "0020" + "123456",
-        bytes({6, 0}) + "Carol      " + "0815",
-        bytes({7, 0}) + "Dan        " + "0007",
-        bytes({19, 0}) + std::string(23, '0') + "1",
-        lobby,
-        bytes({21, 5}) + "0150" + "12",
-        counts,
-        bytes({150, 2}) + "Fay        " + "hello all",
-        bytes({151, 0}) + "Gus        " + "psst",
-        bytes({152, 0}) + "Hal        ",
-        bytes({153, 1}) + "Ivy        " + "alt line",
-        bytes({160, 1}) + "Jon        ",
-        bytes({170, 7}) + "0150" + bytes({25, 3}),
-        bytes({171, 0}) + "Kim        " + "01234",
-        bytes({210, 0}) + "1400",
-        bytes({215, 0}) + "Lou",
-        bytes({250, 0}) + "SERVER     " + "Going down",
-    };
+    std::string stream;
+    for (const std::string& msg : messages)
+        stream += msg;
+    return stream;
 }
 
-std::vector<Message> feedWhole(MessageCutter& cutter, const std::string& stream)
+// Feeds the pieces in order, then lets the stream go quiet.
+std::vector<Message> cutPieces(MessageCutter& cutter, const std::vector<std::string_view>& pieces)
 {
     std::vector<Message> out;
-    cutter.feed(stream, out);
-    if (cutter.awaitingTextEnd())
-        cutter.endQuietGap(out);
+    for (const std::string_view piece : pieces)
+        cutter.feed(piece, out);
+    cutter.endQuietGap(out);
+    return out;
+}
+
+std::vector<Message> cutWhole(const std::string& stream)
+{
+    MessageCutter cutter;
+    auto out = cutPieces(cutter, {stream});
+    EXPECT_EQ(cutter.skipCount(), 0u);
+    EXPECT_EQ(cutter.buffered(), 0u);
     return out;
 }
 
 TEST(MessageCutter, EveryKindAloneIsOneMessage)
 {
     for (const std::string& msg : everyServerKind()) {
+        const int kind = static_cast<std::uint8_t>(msg[0]);
         MessageCutter cutter;
         std::vector<Message> out;
         cutter.feed(msg, out);
-        const bool text = serverFrame(static_cast<std::uint8_t>(msg[0])).rule == FrameRule::Text;
-        EXPECT_EQ(cutter.awaitingTextEnd(), text) << int(std::uint8_t(msg[0]));
+        const bool text = isServerTextKind(static_cast<std::uint8_t>(kind));
+        EXPECT_EQ(cutter.awaitingTextEnd(), text) << kind;
         if (text) {
             EXPECT_TRUE(out.empty()) << "a text message waits for the quiet gap";
             cutter.endQuietGap(out);
         }
-        ASSERT_EQ(out.size(), 1u) << int(std::uint8_t(msg[0]));
+        ASSERT_EQ(out.size(), 1u) << kind;
         EXPECT_EQ(out[0], msg);
         EXPECT_EQ(cutter.buffered(), 0u);
-        EXPECT_TRUE(serverMessageFits(out[0])) << int(std::uint8_t(msg[0]));
+        EXPECT_EQ(cutter.skipCount(), 0u) << kind;
+        EXPECT_TRUE(serverMessageFits(out[0])) << kind;
     }
 }
 
-TEST(MessageCutter, JoinedAndSplitStreamsGiveTheSameMessages)
+TEST(MessageCutter, SplitAtEveryByteAndJoinedInAnyBurstEachMessageComesOnceAndWhole)
 {
     const std::vector<std::string> messages = everyServerKind();
-    std::string stream;
-    for (const std::string& msg : messages)
-        stream += msg;
+    const std::string stream = joined(messages);
+    EXPECT_EQ(cutWhole(stream), messages);
 
-    MessageCutter whole;
-    EXPECT_EQ(feedWhole(whole, stream), messages);
+    for (std::size_t cutAt = 1; cutAt < stream.size(); ++cutAt) {
+        MessageCutter cutter;
+        const std::string_view s(stream);
+        ASSERT_EQ(cutPieces(cutter, {s.substr(0, cutAt), s.substr(cutAt)}), messages) << "cut at " << cutAt;
+        EXPECT_EQ(cutter.skipCount(), 0u);
+    }
 
     MessageCutter byteByByte;
-    std::vector<Message> out;
-    for (const char c : stream)
-        byteByByte.feed(std::string_view(&c, 1), out);
-    byteByByte.endQuietGap(out);
-    EXPECT_EQ(out, messages);
+    std::vector<std::string_view> single;
+    for (std::size_t at = 0; at < stream.size(); ++at)
+        single.push_back(std::string_view(stream).substr(at, 1));
+    EXPECT_EQ(cutPieces(byteByByte, single), messages);
 
     std::mt19937 random(12);
-    for (int round = 0; round < 50; ++round) {
-        MessageCutter cutter;
-        std::vector<Message> got;
-        for (std::size_t at = 0; at < stream.size();) {
+    for (int round = 0; round < 200; ++round) {
+        // The kinds in a shuffled order, in random bursts.
+        std::vector<std::string> shuffled = messages;
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        const std::string burst = joined(shuffled);
+        std::vector<std::string_view> pieces;
+        for (std::size_t at = 0; at < burst.size();) {
             const std::size_t piece = std::uniform_int_distribution<std::size_t>(1, 500)(random);
-            cutter.feed(std::string_view(stream).substr(at, piece), got);
+            pieces.push_back(std::string_view(burst).substr(at, piece));
             at += piece;
         }
-        cutter.endQuietGap(got);
-        ASSERT_EQ(got, messages) << "round " << round;
+        MessageCutter cutter;
+        ASSERT_EQ(cutPieces(cutter, pieces), shuffled) << "round " << round;
+        EXPECT_EQ(cutter.skipCount(), 0u);
     }
+}
+
+TEST(MessageCutter, AnyLetterOrSignInAChatLineStaysInItAndTheNextMessageIsTaken)
+{
+    // Every byte 128-255 (Latin-1 and Windows letters and signs, among them
+    // the kinds 150-153, 160, 170, 171, 210, 215 and 250), at the end of the
+    // line and in the middle, in public, alternative and private lines,
+    // followed at once by each kind.
+    const std::vector<std::string> next = everyServerKind();
+    for (const int kind : {150, 151, 153}) {
+        for (int letter = 128; letter <= 255; ++letter) {
+            for (const std::string& text :
+                 {"hola t" + bytes({letter}), "2" + bytes({letter}) + "3 " + bytes({letter})}) {
+                const std::string line = bytes({kind, kind == 151 ? 0 : 2}) + "Fay        " + text;
+                for (const std::string& following : next) {
+                    const std::vector<Message> expected{line, following};
+                    ASSERT_EQ(cutWhole(line + following), expected)
+                        << kind << " " << letter << " then " << int(std::uint8_t(following[0]));
+                }
+            }
+        }
+    }
+}
+
+TEST(MessageCutter, TextOfPrintableAndHighBytesNeverBeginsAMessage)
+{
+    // Random lines of the bytes a player can type in any code page (32-255),
+    // each followed by a random kind: every line and message comes whole.
+    const std::vector<std::string> kinds = everyServerKind();
+    std::mt19937 random(20);
+    std::uniform_int_distribution<int> typed(32, 255);
+    std::uniform_int_distribution<std::size_t> length(0, 120);
+    std::uniform_int_distribution<std::size_t> pick(0, kinds.size() - 1);
+    std::vector<std::string> messages;
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        for (std::size_t i = length(random); i > 0; --i)
+            text.push_back(static_cast<char>(typed(random)));
+        messages.push_back(bytes({n % 2 ? 150 : 151, n % 2 ? 2 : 0}) + "Gus        " + text);
+        messages.push_back(kinds[pick(random)]);
+    }
+    EXPECT_EQ(cutWhole(joined(messages)), messages);
+}
+
+TEST(MessageCutter, ControlBytesThatBeginNoValidMessageStayInTheText)
+{
+    const std::string head = bytes({150, 2}) + "Fay        ";
+    const std::string result = bytes({1, 70});
+    const std::vector<std::string> texts = {
+        "a" + bytes({21, 5}) + "00x1",       // a room reset with a letter in its level
+        "a" + bytes({21, 30}) + "000199",    // room 30
+        "a" + bytes({3, 0, 0}) + "x",        // a player leaving whose name starts with a control byte
+        bytes({9}) + "tab" + bytes({10}),    // tab and newline
+        "a" + bytes({1, 5}) + "b",           // a result code below 32
+        "a" + bytes({20, 0}) + "0000",       // a lobby cut short by the next message
+        bytes({250, 64}) + "SERVER     bye", // a letter after the kind
+    };
+    for (const std::string& text : texts) {
+        const std::vector<Message> expected{head + text, result};
+        EXPECT_EQ(cutWhole(head + text + result), expected) << text;
+    }
+}
+
+TEST(MessageCutter, AQuietGapEndsTheLastTextWhereTheNextMessageBegins)
+{
+    const std::string line = bytes({150, 2}) + "Fay        " + "hola t" + bytes({250});
+    struct Case {
+        std::string following;
+        bool waits; // undecided until the quiet gap
+    };
+    const Case cases[] = {
+        {bytes({1, 64}), true}, // ú, 1, 64 could still begin a shut-down notice
+        {bytes({3, 0}) + "Bob", false},   {bytes({150, 2}) + "Ann        " + "hi", false},
+        {bytes({215, 0}) + "Bob", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        MessageCutter cutter;
+        std::vector<Message> out;
+        cutter.feed(line + c.following, out);
+        if (c.waits)
+            EXPECT_TRUE(out.empty()) << "nothing is decided before the gap";
+        EXPECT_TRUE(cutter.awaitingTextEnd());
+        cutter.endQuietGap(out);
+        std::vector<Message> expected{line};
+        if (!c.following.empty())
+            expected.push_back(c.following);
+        EXPECT_EQ(out, expected) << int(std::uint8_t(c.following[0]));
+        EXPECT_EQ(cutter.buffered(), 0u);
+    }
+
+    // A line with an empty text could still be the start of a player list
+    // (2, 'A', ...): the gap does not guess, the next message settles it.
+    const std::string empty = bytes({150, 2}) + "Ann        ";
+    MessageCutter cutter;
+    std::vector<Message> out;
+    cutter.feed(line + empty, out);
+    cutter.endQuietGap(out);
+    EXPECT_TRUE(out.empty());
+    cutter.feed(bytes({1, 70}), out);
+    EXPECT_EQ(out, (std::vector<Message>{line, empty, bytes({1, 70})}));
 }
 
 TEST(MessageCutter, IncompleteMessageWaitsForItsRest)
@@ -131,70 +226,44 @@ TEST(MessageCutter, IncompleteMessageWaitsForItsRest)
     EXPECT_EQ(out[0].size(), 34u);
 }
 
-TEST(MessageCutter, UnknownKindDropsWhatIsBuffered)
+TEST(MessageCutter, BytesThatBeginNoMessageAreSkippedToTheNextWholeOne)
 {
-    MessageCutter cutter;
-    std::vector<Message> out;
-    cutter.feed(bytes({1, 73}) + bytes({99, 1, 2, 3}) + bytes({1, 50}), out);
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0], bytes({1, 73}));
-    EXPECT_EQ(cutter.buffered(), 0u);
-    EXPECT_EQ(cutter.droppedBytes(), 6u);
-    // The next arrival starts afresh.
-    cutter.feed(bytes({1, 64}), out);
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[1], bytes({1, 64}));
-}
-
-TEST(MessageCutter, TextEndsWhereTheNextMessageBegins)
-{
+    struct Case {
+        std::string stream;
+        std::vector<Message> expected;
+        std::vector<std::size_t> skips; // the length of each skipped run
+    };
     const std::string chat = bytes({150, 2}) + "Fay        " + "hi";
-    const std::string left = bytes({3, 0}) + "Bob";
-    const std::string result = bytes({1, 70});
-    MessageCutter cutter;
-    std::vector<Message> out;
-    cutter.feed(chat + left + result, out);
-    EXPECT_EQ(out, (std::vector<Message>{chat, left, result}));
-    EXPECT_FALSE(cutter.awaitingTextEnd());
+    const Case cases[] = {
+        {bytes({1, 73}) + bytes({99}) + "abc" + bytes({1, 50}), {bytes({1, 73}), bytes({1, 50})}, {4}},
+        {"junk" + chat, {chat}, {4}},
+        {bytes({1, 73}) + bytes({0, 0, 0}) + bytes({6, 0}) + "Carol      " + "08x5" + bytes({1, 54}) + "zz" + chat,
+         {bytes({1, 73}), bytes({1, 54}), chat},
+         {20, 2}},
+        {bytes({250}) + "letters" + bytes({210, 0}) + "1400", {bytes({210, 0}) + "1400"}, {8}},
+        // A name runs into a control byte that begins nothing: no name.
+        {bytes({3, 1}) + "2" + bytes({19, 0}) + "0101" + bytes({1, 64}), {bytes({1, 50}), bytes({1, 64})}, {1, 6}},
+    };
+    for (const Case& c : cases) {
+        MessageCutter cutter;
+        EXPECT_EQ(cutPieces(cutter, {c.stream}), c.expected);
+        std::vector<std::size_t> skips;
+        for (const MessageCutter::Skip& skip : cutter.takeSkips())
+            skips.push_back(skip.length);
+        EXPECT_EQ(skips, c.skips);
+        EXPECT_EQ(cutter.skipCount(), c.skips.size());
+        EXPECT_TRUE(cutter.takeSkips().empty()) << "each skip is handed over once";
+    }
 }
 
-TEST(MessageCutter, TypedLatin1LettersStayInTheChatText)
+TEST(MessageCutter, ALobbyStateLongerThan410KeepsItsRestAndWhatFollows)
 {
-    // "ú" is 250 (the shut-down notice's kind), "ª" 170, "–" 150: followed by
-    // more typed text they cannot begin a message.
-    const std::string chat = bytes({150, 2}) + "Fay        " + "caf" + bytes({233}) + " " + bytes({250}) +
-                             "SERVER     bye" + bytes({170}) + "x" + bytes({150}) + "-";
-    const std::string notice = bytes({250, 0}) + "SERVER     " + "real";
-    MessageCutter cutter;
-    std::vector<Message> out;
-    cutter.feed(chat + notice, out);
-    cutter.endQuietGap(out);
-    EXPECT_EQ(out, (std::vector<Message>{chat, notice}));
-}
-
-TEST(MessageCutter, HighKindAtTheEndWaitsForItsSubCode)
-{
+    const std::string lobby = everyServerKind()[9];
+    ASSERT_EQ(lobby.size(), 410u);
+    const std::string longer = lobby + "000000000000000000000001"; // more Top 10 digits
     const std::string chat = bytes({150, 2}) + "Fay        " + "hi";
-    MessageCutter cutter;
-    std::vector<Message> out;
-    cutter.feed(chat + bytes({250}), out);
-    EXPECT_TRUE(out.empty());
-    EXPECT_TRUE(cutter.awaitingTextEnd());
-    cutter.feed(bytes({0}) + "SERVER     " + "x", out);
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0], chat);
-    cutter.endQuietGap(out);
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[1], bytes({250, 0}) + "SERVER     x");
-
-    // The same byte followed by typed text was part of the line.
-    MessageCutter typed;
-    std::vector<Message> got;
-    typed.feed(chat + bytes({250}), got);
-    typed.feed("s", got);
-    typed.endQuietGap(got);
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0], chat + bytes({250}) + "s");
+    const std::vector<Message> expected{longer, chat, bytes({1, 70})};
+    EXPECT_EQ(cutWhole(longer + chat + bytes({1, 70})), expected);
 }
 
 TEST(MessageCutter, EndlessTextIsCut)
@@ -206,6 +275,7 @@ TEST(MessageCutter, EndlessTextIsCut)
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].size(), MessageCutter::MaxTextLength);
     EXPECT_EQ(cutter.buffered(), 0u) << "the rest begins no known kind";
+    EXPECT_EQ(cutter.skipCount(), 1u);
 }
 
 TEST(MessageCutter, ClearStartsANewStream)

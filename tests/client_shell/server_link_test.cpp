@@ -188,11 +188,15 @@ TEST_F(ServerLinkTest, UnknownAndShortMessagesReachNoHandler)
     EXPECT_TRUE(fakes.chat.chatLines.empty());
     EXPECT_EQ(link.tmrShutDown.isEnabled(), false);
 
-    // Through the port: a byte of no known kind drops the rest of its arrival.
+    // Through the port: bytes of no known kind are skipped to the next whole
+    // message; nothing else of the arrival is lost.
     port.arrive(wire(bytes({1, 73}) + bytes({0, 1, 2}) + bytes({1, 50})));
     port.arrive(wire(bytes({1, 64})));
-    EXPECT_EQ(fakes.handlers.calls, (std::vector<fixtures::RecordingHandlers::Call>{
-                                        {"HandleAccountResult", bytes({73})}, {"HandleAccountResult", bytes({64})}}));
+    EXPECT_EQ(fakes.handlers.calls,
+              (std::vector<fixtures::RecordingHandlers::Call>{{"HandleAccountResult", bytes({73})},
+                                                              {"HandleAccountResult", bytes({50})},
+                                                              {"HandleAccountResult", bytes({64})}}));
+    EXPECT_EQ(link.cutter().skipCount(), 2u);
 }
 
 TEST_F(ServerLinkTest, TextMessageAloneWaitsForTheQuietGap)

@@ -108,10 +108,12 @@ TEST_F(StandinLinkTest, UnknownKindsAndShortMessagesAreDroppedWithoutHarm)
 
     link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(server.waitFinished());
-    ASSERT_TRUE(waitCalls(3));
+    ASSERT_TRUE(waitCalls(4));
     waitUntil([] { return false; }, 200); // anything late would show now
+    // The unknown and short ones are skipped, never what follows them.
     EXPECT_EQ(fakes.handlers.calls, (std::vector<fixtures::RecordingHandlers::Call>{
                                         {"HandleAccountResult", bytes({54})},
+                                        {"HandleAccountResult", bytes({50})},
                                         {"HandleAccountResult", bytes({64})},
                                         {"HandleAccountResult", bytes({63})},
                                     }));

@@ -120,6 +120,18 @@ bool StandinGameServer::waitConnections(int count, int timeoutMs)
     return waitUntil([this, count] { return connections_ >= count; }, timeoutMs);
 }
 
+bool StandinGameServer::writeNow(const QByteArray& bytes)
+{
+    if (!clientConnected())
+        return false;
+    socket_->write(bytes);
+    while (socket_->bytesToWrite() > 0)
+        if (!socket_->waitForBytesWritten(5000))
+            return false;
+    note(QStringLiteral("wrote at once %1 bytes: %2").arg(bytes.size()).arg(hexOf(bytes)));
+    return true;
+}
+
 bool StandinGameServer::clientConnected() const
 {
     return socket_ && socket_->state() == QAbstractSocket::ConnectedState;

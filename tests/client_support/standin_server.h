@@ -59,6 +59,11 @@ class StandinGameServer : public QObject
     StandinGameServer& sendSplit(const QByteArray& message, const std::vector<int>& cuts,
                                  int pauseMs = StandinSplitPauseMs);
     StandinGameServer& pause(int ms);
+    // Writes the bytes on the current connection at once, outside the
+    // script, and hands them to the system before returning, so they wait in
+    // the client's socket while the client's own events have not run (a
+    // client busy elsewhere). False without a connection.
+    bool writeNow(const QByteArray& bytes);
     StandinGameServer& closeConnection();
     StandinGameServer& refuse();
 

@@ -165,3 +165,50 @@ TEST_F(ArtTest, SamplesFillTheirCell)
 }
 
 } // namespace
+
+namespace {
+
+// No two of the game's sets show more than six of the same drawings, so a
+// set a player picks looks like no other.
+TEST_F(ArtTest, NoTwoBuiltInSetsShareMoreThanSixFaces)
+{
+    const auto& themes = tileThemes();
+    for (int a = 0; a < BuiltInTileSets; ++a)
+        for (int b = a + 1; b < BuiltInTileSets; ++b) {
+            const QSet<QString> first(themes[a].faces.begin(), themes[a].faces.end());
+            int shared = 0;
+            for (const QString& face : themes[b].faces)
+                shared += first.contains(face);
+            EXPECT_LE(shared, 6) << themes[a].name.toStdString() << " and " << themes[b].name.toStdString();
+        }
+}
+
+// The selection is a wash over the whole face and a frame in its outer band:
+// inside the band, where the pictures are, it only tints.
+TEST_F(ArtTest, SelectionFrameStaysInTheFacesOuterBand)
+{
+    for (const TileGeometry& geometry : {gameTileGeometry(), roomTileGeometry()}) {
+        QImage layer(60, 60, QImage::Format_ARGB32);
+        layer.fill(Qt::transparent);
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawSelection(p, geometry, TileBody{{250, 244, 225}, {232, 220, 192}, {40, 120, 90}});
+        p.end();
+        const QRectF inner = geometry.face().adjusted(3, 3, -3, -3);
+        const QRgb wash = layer.pixel(inner.center().toPoint());
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) {
+                if (!inner.contains(x + 0.5, y + 0.5))
+                    continue;
+                // The frame's soft edge may reach a level or two in.
+                const QRgb at = layer.pixel(x, y);
+                ASSERT_LE(std::max({std::abs(qAlpha(at) - qAlpha(wash)), std::abs(qRed(at) - qRed(wash)),
+                                    std::abs(qGreen(at) - qGreen(wash)), std::abs(qBlue(at) - qBlue(wash))}),
+                          3)
+                    << x << "," << y;
+            }
+        EXPECT_LT(geometry.face().left() + 3, geometry.symbolBox().left() - 1.2) << "the picture's outline reaches the band";
+    }
+}
+
+} // namespace

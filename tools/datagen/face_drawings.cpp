@@ -78,12 +78,54 @@ const std::vector<int>& countLayout(int count)
     return layouts[std::clamp(count, 0, 9)];
 }
 
+// Bamboo sticks: each count its own arrangement of columns and rows (two
+// stacked, three in a triangle, a square of four, six in three columns,
+// eight in four), so no two counts share an outline at board size.
+void bamboo(QPainter& p, int n, const QColor& red, const QColor& green, const QColor& blue)
+{
+    struct Stick {
+        double x, y; // centre, in fractions of the box
+        int colour;  // 0 green, 1 red, 2 blue
+    };
+    static const std::array<std::vector<Stick>, 10> layouts{{
+        {},
+        {{0.5, 0.5, 0}},
+        {{0.5, 0.25, 0}, {0.5, 0.75, 2}},
+        {{0.5, 0.25, 0}, {0.25, 0.75, 2}, {0.75, 0.75, 2}},
+        {{0.25, 0.25, 0}, {0.75, 0.25, 2}, {0.25, 0.75, 2}, {0.75, 0.75, 0}},
+        {{0.2, 0.25, 0}, {0.8, 0.25, 2}, {0.5, 0.5, 1}, {0.2, 0.75, 2}, {0.8, 0.75, 0}},
+        {{0.2, 0.25, 0}, {0.5, 0.25, 0}, {0.8, 0.25, 0}, {0.2, 0.75, 2}, {0.5, 0.75, 2}, {0.8, 0.75, 2}},
+        {{0.5, 0.17, 1}, {0.2, 0.5, 0}, {0.5, 0.5, 0}, {0.8, 0.5, 0}, {0.2, 0.83, 2}, {0.5, 0.83, 2}, {0.8, 0.83, 2}},
+        {{0.14, 0.25, 0}, {0.38, 0.25, 0}, {0.62, 0.25, 0}, {0.86, 0.25, 0},
+         {0.14, 0.75, 2}, {0.38, 0.75, 2}, {0.62, 0.75, 2}, {0.86, 0.75, 2}},
+        {{0.2, 0.17, 0}, {0.5, 0.17, 1}, {0.8, 0.17, 2}, {0.2, 0.5, 0}, {0.5, 0.5, 1}, {0.8, 0.5, 2},
+         {0.2, 0.83, 0}, {0.5, 0.83, 1}, {0.8, 0.83, 2}},
+    }};
+    const QRectF box = DesignBox;
+    const std::vector<Stick>& sticks = layouts[std::clamp(n, 1, 9)];
+    const bool threeRows = n == 7 || n == 9;
+    const double h = n == 1 ? box.height() : box.height() * (threeRows ? 0.3 : 0.44);
+    const double w = n == 1 ? 11 : (n == 8 ? 5.6 : 6.4);
+    for (const Stick& s : sticks) {
+        const QPointF c(box.left() + s.x * box.width(), box.top() + s.y * box.height());
+        QPainterPath stick;
+        stick.addRoundedRect(QRectF(c.x() - w / 2, c.y() - h / 2, w, h), w / 2, w / 2);
+        paintShape(p, stick, s.colour == 1 ? red : s.colour == 2 ? blue : green);
+        p.setPen(QPen(QColor(255, 255, 255, 150), 1.0));
+        p.drawLine(QPointF(c.x() - w / 2, c.y()), QPointF(c.x() + w / 2, c.y()));
+    }
+}
+
 void mahjong(QPainter& p, int face)
 {
     const QColor red(200, 30, 30), green(20, 130, 50), blue(30, 60, 180), ink(25, 25, 30);
     const QRectF box = DesignBox;
     const int i = face - 1;
-    if (i < 18) { // circles, then bamboo
+    if (i >= 9 && i < 18) { // bamboo: sticks in columns and rows, as the tiles are laid out
+        bamboo(p, i - 8, red, green, blue);
+        return;
+    }
+    if (i < 18) { // circles
         const int n = i % 9 + 1;
         const double cell = box.width() / 3;
         for (int k : countLayout(n)) {
@@ -115,7 +157,7 @@ void mahjong(QPainter& p, int face)
         p.drawPath(glyphPath(QStringLiteral("萬"), QRectF(8, 22, 24, 18), Han));
         // The figure in the corner, as modern sets print it for new players.
         p.setBrush(QColor(30, 30, 30));
-        p.drawPath(glyphPath(QString::number(i - 17), QRectF(-3.5, 28.5, 8, 11), Sans));
+        p.drawPath(glyphPath(QString::number(i - 17), QRectF(0, 29, 7, 11), Sans));
     } else if (i < 31) { // winds
         static const QString winds = QStringLiteral("東南西北");
         p.setBrush(ink);
@@ -611,7 +653,8 @@ void military(QPainter& p, int n)
     }};
     const int i = (n - 1) % 180, set = i / 36, k = i % 36;
     const QString shape = shapes[(k + set) % shapes.size()];
-    const auto& [ground, metal] = schemes[(k * 4 + set * 2) % schemes.size()];
+    // Crests of one outline take colour schemes far apart.
+    const auto& [ground, metal] = schemes[((k / int(shapes.size())) * 2 + set) % schemes.size()];
     const QPainterPath outline = platePath(shape, DesignBox.adjusted(1, 1, -1, -1));
     paintShape(p, outline, ground, 1.2);
     p.setBrush(Qt::NoBrush);
@@ -900,11 +943,16 @@ void element(QPainter& p, int n)
         p.drawLine(QPointF(9, up ? 24 : 16), QPointF(31, up ? 24 : 16));
 }
 
-// Butterflies of our own: five wing outlines, four wing patterns.
+// Butterflies of our own: five wing outlines, four wing patterns, twelve
+// colours; two of one colour differ in outline and pattern.
 void butterfly(QPainter& p, int n)
 {
-    const int i = (n - 1) % 20, outline = i % 5, marking = (i / 5 + i) % 4;
-    const QColor wing = Hues[(i * 7) % 12], mark = i % 2 ? QColor(30, 25, 20) : QColor(255, 250, 230);
+    const int i = (n - 1) % 30, outline = i % 5, marking = (i / 5 + i) % 4;
+    const int hue = (i * 7) % 12;
+    const QColor wing = Hues[hue], mark = i % 2 ? QColor(30, 25, 20) : QColor(255, 250, 230);
+    // The three butterflies of one colour differ in their hind wings too:
+    // the same colour, another hue, or black.
+    const QColor hind = i / 12 == 0 ? shade(wing, 0.85) : i / 12 == 1 ? Hues[(hue + 4) % 12] : QColor(40, 32, 30);
     const double span = 17 - outline * 1.2, upper = 11 + outline, lower = 7 + (outline * 3) % 5;
     for (int s : {-1, 1}) {
         QTransform t;
@@ -918,7 +966,7 @@ void butterfly(QPainter& p, int n)
         low.cubicTo(span * 0.8, 2, span * 0.85, lower * 1.2, span * 0.45, lower * 1.5 + (outline == 4 ? 5 : 0));
         low.cubicTo(span * 0.2, lower * 1.6, 0, lower, 0, 1);
         paintShape(p, t.map(top), wing, 1.0);
-        paintShape(p, t.map(low), shade(wing, 0.85), 1.0);
+        paintShape(p, t.map(low), hind, 1.0);
         p.setPen(Qt::NoPen);
         p.setBrush(mark);
         switch (marking) {
@@ -936,11 +984,403 @@ void butterfly(QPainter& p, int n)
     p.drawLine(QPointF(20, 10), QPointF(24, 5));
 }
 
+// A pattern laid over a filled outline: none, stripes or spots in `ink`.
+void patterned(QPainter& p, const QPainterPath& outline, int pattern, const QColor& ink, bool across)
+{
+    if (pattern == 0)
+        return;
+    const QRectF r = outline.boundingRect();
+    p.save();
+    p.setClipPath(outline);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    if (pattern == 1) {
+        for (double k = 0.2; k < 1; k += 0.3)
+            p.drawRect(across ? QRectF(r.left() + k * r.width(), r.top(), r.width() * 0.11, r.height())
+                              : QRectF(r.left(), r.top() + k * r.height(), r.width(), r.height() * 0.13));
+    } else {
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 3; ++b)
+                p.drawEllipse(QPointF(r.left() + (a + 0.5 + (b % 2) * 0.4) * r.width() / 4, r.top() + (b + 0.5) * r.height() / 3),
+                              r.width() * 0.06, r.width() * 0.06);
+    }
+    p.restore();
+}
+
+// Fish of our own: three body shapes, twelve colours and three patterns, so
+// two fish of one colour differ in shape and pattern.
+void fish(QPainter& p, int n)
+{
+    const int i = (n - 1) % 36, hue = (i * 5) % 12, shape = (i + i / 12) % 3, pattern = i / 12;
+    const QColor colour = Hues[hue], ink = hue == 2 || hue == 10 ? QColor(40, 30, 60) : QColor(255, 250, 235);
+    QPainterPath body, tail, fin;
+    if (shape == 0) { // round, like a carp
+        body.addEllipse(QRectF(6, 9, 26, 22));
+        tail.addPolygon(QPolygonF({QPointF(30, 20), QPointF(39, 11), QPointF(39, 29)}));
+        fin.addPolygon(QPolygonF({QPointF(14, 10), QPointF(20, 3), QPointF(24, 10)}));
+    } else if (shape == 1) { // long, like a mackerel
+        body.addEllipse(QRectF(2, 13, 31, 14));
+        tail.addPolygon(QPolygonF({QPointF(31, 20), QPointF(39, 12), QPointF(36, 20), QPointF(39, 28)}));
+        fin.addPolygon(QPolygonF({QPointF(13, 14), QPointF(19, 7), QPointF(22, 14)}));
+    } else { // tall, like an angelfish
+        body.addPolygon(QPolygonF({QPointF(4, 20), QPointF(18, 5), QPointF(30, 20), QPointF(18, 35)}));
+        tail.addPolygon(QPolygonF({QPointF(28, 20), QPointF(38, 13), QPointF(38, 27)}));
+        fin.addPolygon(QPolygonF({QPointF(16, 6), QPointF(24, 1), QPointF(22, 12)}));
+        fin.addPolygon(QPolygonF({QPointF(16, 34), QPointF(24, 39), QPointF(22, 28)}));
+    }
+    paintShape(p, tail, shade(colour, 0.8), 1.0);
+    paintShape(p, fin, shade(colour, 0.8), 1.0);
+    paintShape(p, body, colour, 1.0);
+    patterned(p, body, pattern, ink, true);
+    p.setPen(QPen(shade(colour, 0.45), 1.0));
+    p.setBrush(QColor(255, 255, 255));
+    const QPointF eye(shape == 1 ? 8 : 11, shape == 2 ? 17 : 18);
+    p.drawEllipse(eye, 2.4, 2.4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawEllipse(eye, 1.2, 1.2);
+}
+
+// Shoes of our own: a trainer, a boot, a high heel and a sandal, six of each
+// kind in colours two steps apart on the wheel of twelve.
+void shoe(QPainter& p, int n)
+{
+    const int i = (n - 1) % 24, kind = i % 4, hue = (i / 4 * 2 + kind) % 12;
+    const QColor colour = Hues[hue], trim = hue == 2 || hue == 10 ? QColor(60, 40, 30) : QColor(250, 248, 240);
+    QPainterPath upper, sole;
+    switch (kind) {
+    case 0: // trainer
+        upper.moveTo(3, 30);
+        upper.lineTo(5, 18);
+        upper.lineTo(15, 16);
+        upper.lineTo(22, 22);
+        upper.cubicTo(30, 23, 37, 25, 37, 30);
+        upper.closeSubpath();
+        sole.addRoundedRect(QRectF(2, 29, 36, 5), 2, 2);
+        break;
+    case 1: // boot
+        upper.moveTo(8, 4);
+        upper.lineTo(21, 4);
+        upper.lineTo(21, 22);
+        upper.cubicTo(30, 23, 36, 26, 36, 31);
+        upper.lineTo(6, 31);
+        upper.closeSubpath();
+        sole.addRect(QRectF(5, 30, 32, 5));
+        break;
+    case 2: // high heel
+        upper.moveTo(3, 11);
+        upper.cubicTo(11, 10, 14, 23, 24, 22);
+        upper.cubicTo(33, 22, 38, 26, 38, 32);
+        upper.lineTo(21, 33);
+        upper.cubicTo(14, 32, 11, 25, 8, 25);
+        upper.closeSubpath();
+        sole.addRect(QRectF(3, 21, 5, 14));
+        break;
+    default: // sandal: straps over a sole
+        upper.addRoundedRect(QRectF(8, 18, 7, 12), 2, 2);
+        upper.addRoundedRect(QRectF(19, 20, 7, 10), 2, 2);
+        upper.addRoundedRect(QRectF(28, 22, 6, 8), 2, 2);
+        sole.addRoundedRect(QRectF(3, 29, 35, 5), 2.5, 2.5);
+        break;
+    }
+    paintShape(p, sole, kind == 3 ? shade(colour, 0.55) : trim, 1.0);
+    paintShape(p, upper, colour, 1.0);
+    if (kind == 0) {
+        p.setPen(QPen(trim, 1.6));
+        p.drawLine(QPointF(12, 22), QPointF(17, 20));
+        p.drawLine(QPointF(13, 25), QPointF(19, 23));
+    }
+}
+
+// Dogs' faces of our own: four kinds of ears (floppy, pricked, button and
+// long spaniel's) on five coats, each pair once.
+void dogFace(QPainter& p, int n)
+{
+    static const std::array<std::pair<QColor, QColor>, 5> coats{{
+        {QColor(222, 170, 80), QColor(250, 226, 170)}, // golden
+        {QColor(44, 40, 38), QColor(200, 170, 130)},   // black and tan
+        {QColor(110, 64, 30), QColor(236, 214, 180)},  // chocolate
+        {QColor(246, 242, 232), QColor(60, 50, 44)},   // white with a dark patch
+        {QColor(150, 152, 164), QColor(236, 236, 240)}, // grey
+    }};
+    const int i = (n - 1) % 20, ears = i % 4, coat = (i / 4 + ears) % 5;
+    const auto& [fur, light] = coats[coat];
+    const QColor ear = shade(fur, coat == 3 ? 0.75 : 0.8);
+    QPainterPath earPath;
+    for (int s : {-1, 1}) {
+        QTransform t;
+        t.translate(20, 0);
+        t.scale(s, 1);
+        QPainterPath e;
+        switch (ears) {
+        case 0: e.addEllipse(QRectF(7, 10, 8, 16)); break;                                     // floppy
+        case 1: e.addPolygon(QPolygonF({QPointF(4, 16), QPointF(6, 1), QPointF(14, 10)})); break; // pricked
+        case 2: e.addEllipse(QRectF(6, 6, 9, 9)); break;                                      // button
+        default: e.addRoundedRect(QRectF(9, 12, 8, 25), 4, 4); break;                          // spaniel
+        }
+        earPath.addPath(t.map(e));
+    }
+    if (ears != 0 && ears != 3)
+        paintShape(p, earPath, ear, 1.0);
+    QPainterPath head;
+    head.addEllipse(QRectF(8, 8, 24, 26));
+    paintShape(p, head, fur, 1.0);
+    if (ears == 0 || ears == 3)
+        paintShape(p, earPath, ear, 1.0);
+    if (coat == 3) { // the patch over one eye
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawEllipse(QPointF(25, 18), 5, 5);
+    }
+    p.setPen(QPen(shade(light, 0.7), 0.8));
+    p.setBrush(coat == 3 ? QColor(250, 246, 238) : light);
+    p.drawEllipse(QPointF(20, 27), 7, 5.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(25, 20, 20));
+    p.drawEllipse(QPointF(20, 23.5), 3, 2.2);
+    p.drawEllipse(QPointF(15.5, 18), 1.8, 2);
+    p.drawEllipse(QPointF(24.5, 18), 1.8, 2);
+    if (i % 3 == 0) { // the tongue of a happy dog
+        p.setBrush(QColor(236, 90, 110));
+        p.drawEllipse(QPointF(20, 31.5), 2.6, 3);
+    }
+}
+
+// Songbirds of our own, each in a real species' colours (robin, blue jay,
+// cardinal, goldfinch and twelve more), facing alternately left and right.
+void songbird(QPainter& p, int n)
+{
+    struct Plumage {
+        QColor body, breast, head, wing;
+    };
+    static const std::array<Plumage, 16> kinds{{
+        {QColor(120, 90, 60), QColor(236, 110, 40), QColor(110, 84, 60), QColor(90, 66, 46)},    // robin
+        {QColor(60, 120, 210), QColor(240, 240, 244), QColor(70, 130, 220), QColor(30, 70, 170)},  // blue jay
+        {QColor(210, 30, 30), QColor(220, 40, 40), QColor(200, 20, 20), QColor(160, 20, 20)},       // cardinal
+        {QColor(250, 214, 30), QColor(252, 230, 80), QColor(30, 30, 30), QColor(30, 30, 30)},       // goldfinch
+        {QColor(70, 120, 220), QColor(226, 130, 60), QColor(70, 120, 220), QColor(50, 90, 190)},    // bluebird
+        {QColor(30, 30, 34), QColor(246, 246, 246), QColor(30, 30, 34), QColor(40, 60, 120)},       // magpie
+        {QColor(34, 30, 30), QColor(250, 210, 40), QColor(250, 210, 40), QColor(24, 22, 22)},       // yellow-headed blackbird
+        {QColor(120, 124, 134), QColor(230, 110, 120), QColor(30, 30, 34), QColor(60, 60, 66)},     // bullfinch
+        {QColor(252, 236, 60), QColor(252, 244, 120), QColor(252, 236, 60), QColor(230, 200, 40)},  // canary
+        {QColor(110, 140, 70), QColor(240, 210, 40), QColor(30, 30, 34), QColor(90, 120, 150)},     // great tit
+        {QColor(244, 244, 240), QColor(250, 250, 248), QColor(244, 244, 240), QColor(40, 40, 44)},  // snow bunting
+        {QColor(30, 40, 90), QColor(246, 240, 230), QColor(200, 50, 40), QColor(20, 30, 70)},       // swallow
+        {QColor(240, 130, 20), QColor(250, 160, 40), QColor(30, 30, 30), QColor(30, 30, 30)},       // oriole
+        {QColor(60, 180, 70), QColor(140, 220, 90), QColor(60, 180, 70), QColor(30, 130, 50)},      // parakeet
+        {QColor(230, 110, 170), QColor(246, 170, 200), QColor(230, 110, 170), QColor(190, 70, 130)},// rosy finch
+        {QColor(90, 70, 130), QColor(170, 140, 210), QColor(60, 40, 100), QColor(60, 50, 110)},     // purple martin
+    }};
+    const int i = (n - 1) % 16;
+    const Plumage& k = kinds[i];
+    QTransform flip;
+    if (i % 2) {
+        flip.translate(40, 0);
+        flip.scale(-1, 1);
+    }
+    auto path = [&](const QPainterPath& q) { return flip.map(q); };
+    QPainterPath tail, body, breast, head, wing, beak;
+    tail.addPolygon(QPolygonF({QPointF(30, 22), QPointF(39, 30), QPointF(36, 33), QPointF(27, 27)}));
+    body.addEllipse(QRectF(8, 14, 24, 18));
+    breast.addEllipse(QRectF(8, 19, 14, 13));
+    head.addEllipse(QRectF(5, 6, 14, 14));
+    wing.addEllipse(QRectF(16, 17, 15, 9));
+    beak.addPolygon(QPolygonF({QPointF(6, 11), QPointF(0, 14), QPointF(6, 15.5)}));
+    paintShape(p, path(tail), shade(k.wing, 0.9), 1.0);
+    paintShape(p, path(body), k.body, 1.0);
+    p.save();
+    p.setClipPath(path(body));
+    paintShape(p, path(breast), k.breast, 0);
+    p.restore();
+    paintShape(p, path(wing), k.wing, 1.0);
+    paintShape(p, path(head), k.head, 1.0);
+    paintShape(p, path(beak), QColor(240, 170, 40), 0.8);
+    p.setPen(QPen(QColor(60, 50, 40), 1.2));
+    for (double x : {15.0, 20.0}) {
+        QPainterPath leg;
+        leg.moveTo(x, 31);
+        leg.lineTo(x, 37);
+        p.drawPath(path(leg));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(flip.map(QPointF(10, 11)), 2.2, 2.2);
+    p.setBrush(QColor(15, 15, 15));
+    p.drawEllipse(flip.map(QPointF(9.6, 11)), 1.3, 1.3);
+}
+
+// Dinosaurs of our own, side on: six body plans (a long-necked sauropod, a
+// tyrannosaur, a stegosaur, a triceratops, a pterosaur and an ankylosaur),
+// each in five colours far apart, the odd ones spotted.
+void dinosaur(QPainter& p, int n)
+{
+    static const std::array<QColor, 5> skins{QColor(70, 150, 60), QColor(232, 130, 30), QColor(50, 110, 200),
+                                             QColor(140, 70, 180), QColor(180, 60, 40)};
+    const int i = (n - 1) % 30, plan = i % 6, tone = i / 6;
+    const QColor skin = skins[std::size_t((tone + plan) % 5)];
+    auto ellipse = [](double x, double y, double w, double h) {
+        QPainterPath e;
+        e.addEllipse(QRectF(x, y, w, h));
+        return e;
+    };
+    auto polygon = [](std::initializer_list<QPointF> points) {
+        QPainterPath e;
+        e.addPolygon(QPolygonF(points));
+        e.closeSubpath();
+        return e;
+    };
+    QPainterPath body, extra;
+    QPointF eye;
+    switch (plan) {
+    case 0: // sauropod
+        body = ellipse(10, 18, 20, 12)
+                   .united(polygon({{26, 21}, {32, 6}, {35, 6}, {31, 24}}))
+                   .united(ellipse(31, 3, 8, 5))
+                   .united(polygon({{11, 22}, {0, 30}, {1, 31}, {13, 28}}));
+        for (double x : {12.0, 17.0, 23.0, 27.0})
+            body = body.united(polygon({{x, 26}, {x + 3.2, 26}, {x + 3.2, 37}, {x, 37}}));
+        eye = {36, 5};
+        break;
+    case 1: // tyrannosaur
+        body = ellipse(12, 12, 15, 15)
+                   .united(ellipse(20, 3, 16, 10))
+                   .united(polygon({{13, 20}, {0, 32}, {2, 33}, {18, 25}}))
+                   .united(polygon({{16, 24}, {20, 24}, {18, 37}, {14, 37}}))
+                   .united(polygon({{21, 24}, {25, 24}, {25, 37}, {21, 37}}))
+                   .united(polygon({{25, 17}, {31, 20}, {30, 21}, {25, 19}}));
+        eye = {31, 6};
+        break;
+    case 2: // stegosaur: plates along the back
+        body = ellipse(6, 16, 26, 14).united(ellipse(30, 20, 8, 6)).united(polygon({{8, 21}, {0, 28}, {1, 29}, {10, 26}}));
+        for (double x : {9.0, 14.0, 26.0, 31.0 - 2})
+            body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 36}, {x, 36}}));
+        for (int k = 0; k < 5; ++k)
+            extra = extra.united(polygon({{8.0 + k * 4.6, 18.0 - (k == 2) * 1}, {10.3 + k * 4.6, 8.0 + std::abs(k - 2) * 2.0},
+                                          {12.6 + k * 4.6, 18.0}}));
+        eye = {35, 22};
+        break;
+    case 3: // triceratops: frill and horns
+        body = ellipse(4, 16, 24, 15).united(ellipse(24, 14, 14, 12)).united(polygon({{5, 21}, {0, 27}, {1, 28}, {7, 25}}));
+        for (double x : {7.0, 12.0, 19.0, 23.0})
+            body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 36}, {x, 36}}));
+        extra = ellipse(20, 8, 11, 16).united(polygon({{33, 15}, {40, 9}, {35, 17}})).united(polygon({{36, 21}, {40, 19}, {37, 23}}));
+        eye = {32, 18};
+        break;
+    case 4: // pterosaur: wings spread, a crest
+        body = polygon({{20, 14}, {0, 8}, {8, 20}, {18, 22}, {22, 22}, {32, 20}, {40, 8}})
+                   .united(ellipse(16, 12, 8, 14))
+                   .united(polygon({{18, 12}, {14, 4}, {22, 10}}))
+                   .united(polygon({{22, 11}, {33, 14}, {22, 15}}));
+        eye = {21, 12};
+        break;
+    default: // ankylosaur: low armour and a club
+        body = ellipse(5, 16, 26, 14)
+                   .united(ellipse(29, 20, 9, 8))
+                   .united(polygon({{6, 23}, {0, 25}, {0, 27}, {7, 26}}))
+                   .united(ellipse(-1, 22, 6, 6));
+        for (double x : {8.0, 13.0, 21.0, 25.0})
+            body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 35}, {x, 35}}));
+        for (int k = 0; k < 5; ++k)
+            extra = extra.united(polygon({{7.0 + k * 5, 17.5}, {9.5 + k * 5, 13}, {12.0 + k * 5, 17.5}}));
+        eye = {35, 23};
+        break;
+    }
+    if (!extra.isEmpty())
+        paintShape(p, extra, plan == 3 ? shade(skin, 1.25) : shade(skin, 0.7), 1.0);
+    paintShape(p, body, skin, 1.0);
+    if (tone % 2) { // spots
+        p.save();
+        p.setClipPath(body);
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade(skin, 0.62));
+        for (int k = 0; k < 7; ++k)
+            p.drawEllipse(QPointF(8 + k * 4.3, 19 + (k % 2) * 4), 1.6, 1.6);
+        p.restore();
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(eye, 1.6, 1.6);
+    p.setBrush(QColor(15, 15, 15));
+    p.drawEllipse(eye, 0.9, 0.9);
+}
+
+// Beetles and bugs of our own, seen from above: a round ladybird with spots,
+// a long striped beetle, a stag beetle with its jaws and a shield bug, each
+// in five colours far apart.
+void beetle(QPainter& p, int n)
+{
+    static const std::array<QColor, 5> shells{QColor(210, 30, 30), QColor(240, 190, 20), QColor(40, 150, 70),
+                                              QColor(40, 90, 200), QColor(130, 60, 170)};
+    const int i = (n - 1) % 20, kind = i % 4, tone = i / 4;
+    const QColor shell = shells[std::size_t((tone + kind * 2) % 5)];
+    const QColor dark(30, 26, 24);
+    QPainterPath wings;
+    QRectF r;
+    switch (kind) {
+    case 0: r = QRectF(8, 11, 24, 25); wings.addEllipse(r); break;
+    case 1: r = QRectF(12, 12, 16, 26); wings.addRoundedRect(r, 8, 8); break;
+    case 2: r = QRectF(10, 16, 20, 21); wings.addEllipse(r); break;
+    default:
+        r = QRectF(8, 12, 24, 25);
+        wings.addPolygon(QPolygonF({QPointF(8, 13), QPointF(32, 13), QPointF(28, 28), QPointF(20, 37), QPointF(12, 28)}));
+        wings.closeSubpath();
+        break;
+    }
+    // Legs and feelers first, so the body covers their roots.
+    p.setPen(QPen(dark, 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int s : {-1, 1})
+        for (int k = 0; k < 3; ++k) {
+            const double y = r.top() + r.height() * (0.25 + k * 0.28);
+            p.drawLine(QPointF(20 + s * 6, y), QPointF(20 + s * (r.width() / 2 + 4), y + (k - 1) * 4));
+        }
+    p.drawLine(QPointF(18, 7), QPointF(13, 1));
+    p.drawLine(QPointF(22, 7), QPointF(27, 1));
+    QPainterPath head;
+    head.addEllipse(QRectF(15, 4, 10, 8));
+    paintShape(p, head, dark, 0.8);
+    if (kind == 2) { // the stag beetle's jaws
+        QPainterPath jaws;
+        jaws.addPolygon(QPolygonF({QPointF(17, 6), QPointF(12, 0), QPointF(14, 0), QPointF(19, 5)}));
+        jaws.addPolygon(QPolygonF({QPointF(23, 6), QPointF(28, 0), QPointF(26, 0), QPointF(21, 5)}));
+        paintShape(p, jaws, shade(shell, 0.6), 0.8);
+        QPainterPath neck;
+        neck.addRoundedRect(QRectF(13, 10, 14, 7), 3, 3);
+        paintShape(p, neck, dark, 0.8);
+    }
+    paintShape(p, wings, shell, 1.0);
+    p.save();
+    p.setClipPath(wings);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kind == 0 || shell.lightness() > 150 ? dark : QColor(250, 240, 200));
+    if (kind == 0) {
+        for (const QPointF& spot : {QPointF(14, 18), QPointF(26, 18), QPointF(13, 27), QPointF(27, 27), QPointF(17, 33),
+                                    QPointF(23, 33)})
+            p.drawEllipse(spot, 2.3, 2.3);
+    } else if (kind == 1) {
+        for (double x : {14.5, 23.5})
+            p.drawRect(QRectF(x, r.top(), 2, r.height()));
+    } else if (kind == 3) {
+        p.drawPolygon(QPolygonF({QPointF(16, 13), QPointF(24, 13), QPointF(20, 24)}));
+    }
+    p.restore();
+    p.setPen(QPen(dark, 1.0));
+    p.drawLine(QPointF(20, r.top() + 1), QPointF(20, r.bottom() - 1));
+}
+
 // An emoji on a coloured disc, a gilt oval frame or a perforated stamp.
-void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji)
+void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji, int outline = 0)
 {
     if (kind == QLatin1String("disc")) {
-        paintShape(p, circle(QPointF(20, 20), 19.5), ground, 1.0);
+        // A round disc, a rounded square or a hexagon: pictures of one shape
+        // (a fist, a raised hand) differ in their plate as well.
+        QPainterPath plate;
+        if (outline == 1)
+            plate.addRoundedRect(QRectF(1.5, 1.5, 37, 37), 7, 7);
+        else if (outline == 2)
+            plate = fitPath(regularPolygon(6, 1, 0), DesignBox.adjusted(0.5, 0.5, -0.5, -0.5));
+        else
+            plate = circle(QPointF(20, 20), 19.5);
+        paintShape(p, plate, ground, 1.0);
         drawEmoji(p, emoji, QRectF(7, 7, 26, 26));
     } else if (kind == QLatin1String("portrait")) {
         // A gilt oval frame on a painted ground; the sitter fills it.
@@ -1005,7 +1445,7 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (!token.startsWith(QLatin1Char('#'))) {
-        drawEmoji(p, token, box.adjusted(-1, -1, 1, 1));
+        drawEmoji(p, token, box);
         p.restore();
         return;
     }
@@ -1022,9 +1462,14 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         colourSwatch(p, n);
     else if (kind == QLatin1String("text") && part.size() > 2)
         text(p, part[1], hex(part[2]));
+    else if (kind == QLatin1String("han") && part.size() > 2) {
+        p.setPen(QPen(shade(hex(part[2]), 0.5), 1.0));
+        p.setBrush(hex(part[2]));
+        p.drawPath(glyphPath(part[1], DesignBox.adjusted(2, 2, -2, -2), Han));
+    }
     else if ((kind == QLatin1String("disc") || kind == QLatin1String("portrait") || kind == QLatin1String("stamp")) &&
              part.size() > 2)
-        framed(p, kind, hex(part[1]), part[2]);
+        framed(p, kind, hex(part[1]), part[2], part.value(3).toInt());
     else if (kind == QLatin1String("plaque") && part.size() > 4)
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("planet"))
@@ -1051,6 +1496,18 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         element(p, n);
     else if (kind == QLatin1String("butterfly"))
         butterfly(p, n);
+    else if (kind == QLatin1String("fish"))
+        fish(p, n);
+    else if (kind == QLatin1String("shoe"))
+        shoe(p, n);
+    else if (kind == QLatin1String("dog"))
+        dogFace(p, n);
+    else if (kind == QLatin1String("bird"))
+        songbird(p, n);
+    else if (kind == QLatin1String("dinosaur"))
+        dinosaur(p, n);
+    else if (kind == QLatin1String("beetle"))
+        beetle(p, n);
     p.restore();
 }
 

@@ -5,14 +5,17 @@
 //   #mj:N                  the traditional set's face N (1-36)
 //   #colour:N              colour swatch N (1-36)
 //   #text:T:RRGGBB         a letter, number or sign T in a bold face
-//   #disc:RRGGBB:E         emoji E on a disc of that colour
+//   #han:C:RRGGBB          a Chinese character C in a bold face
+//   #disc:RRGGBB:E[:S]     emoji E on a plate of that colour: a disc, or
+//                          S 1 a rounded square, 2 a hexagon
 //   #plaque:S:BG:INK:C     content C on a plate of shape S (cartouche, tablet,
 //                          obelisk, round, shield, diamond, triangle, octagon,
 //                          star, wings, stepped, badge) in colour BG; C is an
 //                          emoji drawn as a silhouette in INK, or "=T", a text
 //   #portrait:RRGGBB:E     emoji E in an oval gilt frame on that ground
 //   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
-//   #planet:N #sunset:N #egg:N #shield:N #pattern:N   drawn scenes and motifs
+//   #planet:N #sunset:N #egg:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
+//   #bird:N #dinosaur:N #beetle:N   drawn scenes, motifs and things
 
 #include "tile_block.h"
 

@@ -85,7 +85,9 @@ QColor selectionTint(const TileBody& body)
 QRectF TileGeometry::symbolBox() const
 {
     const QRectF f = face();
-    const double margin = std::max(3.0, f.width() * 0.075);
+    // Clear of the rim where the selection frame and the hover rim lie, with
+    // room for the picture's outline (tile_faces.cpp).
+    const double margin = std::max(4.4, f.width() * 0.08);
     return f.adjusted(margin, margin, -margin, -margin);
 }
 
@@ -160,8 +162,8 @@ void drawBlock(QPainter& p, const TileGeometry& geometry, const TileBody& body, 
 
     if (look == Look::Hover) {
         // A light rim: white on dark blocks, where the selection is golden.
-        p.setPen(QPen(body.dark ? QColor(255, 255, 255, 230) : QColor(255, 190, 30, 240), 2.4));
-        p.drawRoundedRect(faceRect.adjusted(1.7, 1.7, -1.7, -1.7), Corner - 1.5, Corner - 1.5);
+        p.setPen(QPen(body.dark ? QColor(255, 255, 255, 230) : QColor(255, 190, 30, 240), 2.0));
+        p.drawRoundedRect(faceRect.adjusted(1.3, 1.3, -1.3, -1.3), Corner - 1.2, Corner - 1.2);
     }
 }
 
@@ -175,8 +177,10 @@ void drawSelection(QPainter& p, const TileGeometry& geometry, const TileBody& bo
     p.setBrush(wash);
     p.drawRoundedRect(faceRect, Corner, Corner);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(tint, 3.2));
-    p.drawRoundedRect(faceRect.adjusted(1.6, 1.6, -1.6, -1.6), Corner - 1.5, Corner - 1.5);
+    // The frame keeps to the face's rim, outside the picture's box, so it
+    // never covers a mark of the face (a corner figure, a flag's edge).
+    p.setPen(QPen(tint, 2.0));
+    p.drawRoundedRect(faceRect.adjusted(1.3, 1.3, -1.3, -1.3), Corner - 1.2, Corner - 1.2);
 }
 
 } // namespace datagen::art

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace datagen::art {
 
 namespace {
@@ -34,6 +36,51 @@ void drawLetter(QPainter& p, int face, const QRectF& box)
 
 const TileBody LetterBody{{250, 244, 225}, {232, 220, 192}, {40, 120, 90}};
 
+// A thin outline around the whole picture, dark on light blocks and light on
+// dark ones: every face's shape stands out from its block whatever colours
+// the picture has (a yellow star on cream, a black note on ebony).
+QColor outlineColour(const TileBody& body)
+{
+    const double lightness = 0.2126 * body.face.redF() + 0.7152 * body.face.greenF() + 0.0722 * body.face.blueF();
+    return lightness > 0.45 ? QColor(38, 32, 30) : QColor(252, 250, 240);
+}
+
+void drawOutlined(QPainter& p, const QImage& picture, const TileBody& body)
+{
+    QImage ring(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    ring.fill(Qt::transparent);
+    {
+        QPainter q(&ring);
+        q.setRenderHint(QPainter::SmoothPixmapTransform);
+        constexpr double Width = 1.2;
+        for (int k = 0; k < 16; ++k) {
+            const double a = k * M_PI / 8;
+            q.drawImage(QPointF(Width * std::cos(a), Width * std::sin(a)), picture);
+        }
+        q.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        q.fillRect(ring.rect(), outlineColour(body));
+    }
+    p.drawImage(0, 0, ring);
+    p.drawImage(0, 0, picture);
+}
+
+// The face's picture alone, clipped to the face, in a transparent square.
+template <typename DrawFace>
+QImage facePicture(int size, const TileGeometry& geometry, DrawFace drawFace)
+{
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter q(&picture);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Drawings that reach past their box stop short of the face's rim, which
+    // their outline and the looks' frames need.
+    const QRectF box = geometry.symbolBox();
+    q.setClipRect(box);
+    drawFace(q, box);
+    return picture;
+}
+
 template <typename DrawFace>
 QImage renderSheet(const TileBody& body, const TileGeometry& geometry, DrawFace drawFace)
 {
@@ -42,25 +89,15 @@ QImage renderSheet(const TileBody& body, const TileGeometry& geometry, DrawFace 
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF face = geometry.face();
-    const QRectF box = geometry.symbolBox();
     // Each face is drawn once and copied into its three looks.
     for (int f = 1; f <= FaceCount; ++f) {
-        QImage picture(TileCell, TileCell, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        {
-            QPainter q(&picture);
-            q.setRenderHint(QPainter::Antialiasing);
-            q.setRenderHint(QPainter::SmoothPixmapTransform);
-            q.setClipRect(face.adjusted(1, 1, -1, -1));
-            drawFace(q, f, box);
-        }
+        const QImage picture = facePicture(TileCell, geometry, [&](QPainter& q, const QRectF& box) { drawFace(q, f, box); });
         for (int look = 0; look < 3; ++look) {
             const int cell = f - 1 + FaceCount * look;
             p.save();
             p.translate((cell % SheetColumns) * TileCell, (cell / SheetColumns) * TileCell);
             drawBlock(p, geometry, body, Look(look));
-            p.drawImage(0, 0, picture);
+            drawOutlined(p, picture, body);
             if (look == int(Look::Selected))
                 drawSelection(p, geometry, body);
             p.restore();
@@ -100,8 +137,10 @@ QImage renderTile(const TileTheme& theme, int face, const TileGeometry& geometry
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     drawBlock(p, geometry, theme.body, Look::Normal);
-    p.setClipRect(geometry.face().adjusted(1, 1, -1, -1));
-    drawFaceToken(p, theme.faces.value(face - 1), geometry.symbolBox(), theme.body);
+    drawOutlined(p, facePicture(size, geometry, [&](QPainter& q, const QRectF& box) {
+                     drawFaceToken(q, theme.faces.value(face - 1), box, theme.body);
+                 }),
+                 theme.body);
     p.end();
     return tile.convertToFormat(QImage::Format_ARGB32);
 }

@@ -17,7 +17,6 @@ const TileBody Sand{{246, 232, 196}, {224, 200, 152}, {150, 100, 50}};
 const TileBody Stone{{236, 236, 232}, {204, 204, 200}, {90, 90, 96}};
 const TileBody Night{{46, 58, 104}, {26, 34, 70}, {12, 16, 38}, true};
 const TileBody Lacquer{{156, 34, 34}, {112, 20, 22}, {50, 10, 10}, true};
-const TileBody Ebony{{58, 56, 62}, {32, 30, 36}, {10, 10, 12}, true};
 const TileBody Wood{{236, 206, 160}, {210, 172, 118}, {110, 70, 36}};
 const TileBody Mint{{222, 244, 238}, {184, 226, 216}, {30, 110, 110}};
 const TileBody Lavender{{240, 232, 252}, {214, 200, 240}, {100, 70, 150}};
@@ -47,26 +46,26 @@ const char* const Countries =
     "Armenia|AW Aruba|AU Australia|AT Austria|AZ Azerbaijan|BS Bahamas|BH Bahrain|BD Bangladesh|BB Barbados|BY "
     "Belarus|BE Belgium|BZ Belize|BJ Benin|BM Bermuda|BT Bhutan|BO Bolivia|BA Bosnia and Herzegovina|BW "
     "Botswana|BR Brazil|BN Brunei|BG Bulgaria|BF Burkina Faso|BI Burundi|KH Cambodia|CM Cameroon|CA Canada|CV Cape "
-    "Verde|KY Cayman Islands|CF Central African Republic|TD Chad|CL Chile|CN China|CO Colombia|KM Comoros|CG "
+    "Verde|CC Cocos Islands|CF Central African Republic|TD Chad|CL Chile|CN China|CO Colombia|KM Comoros|CG "
     "Congo|CD Congo DR|CR Costa Rica|HR Croatia|CU Cuba|CW Curacao|CY Cyprus|CZ Czechia|DK Denmark|DJ Djibouti|DM "
-    "Dominica|DO Dominican Republic|EC Ecuador|EG Egypt|SV El Salvador|GQ Equatorial Guinea|ER Eritrea|EE "
-    "Estonia|SZ Eswatini|ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FI Finland|FR France|GA Gabon|GM "
+    "Dominica|DO Dominican Republic|EG Egypt|SV El Salvador|GQ Equatorial Guinea|ER Eritrea|EE "
+    "Estonia|SZ Eswatini|ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FI Finland|FR France|PF French Polynesia|GA Gabon|GM "
     "Gambia|GE Georgia|DE Germany|GH Ghana|GI Gibraltar|GR Greece|GL Greenland|GD Grenada|GU Guam|GT Guatemala|GN "
     "Guinea|GW Guinea-Bissau|GY Guyana|HT Haiti|HN Honduras|HK Hong Kong|HU Hungary|IS Iceland|IN India|ID "
-    "Indonesia|IR Iran|IQ Iraq|IE Ireland|IL Israel|IT Italy|CI Ivory Coast|JM Jamaica|JP Japan|JO Jordan|KZ "
+    "Indonesia|IR Iran|IQ Iraq|GG Guernsey|IL Israel|IT Italy|JM Jamaica|JP Japan|JE Jersey|JO Jordan|KZ "
     "Kazakhstan|KE Kenya|KI Kiribati|XK Kosovo|KW Kuwait|KG Kyrgyzstan|LA Laos|LV Latvia|LB Lebanon|LS Lesotho|LR "
     "Liberia|LY Libya|LI Liechtenstein|LT Lithuania|MO Macau|MG Madagascar|MW Malawi|MY Malaysia|MV Maldives|ML "
     "Mali|MT Malta|MH Marshall Islands|MR Mauritania|MU Mauritius|MX Mexico|FM Micronesia|MD Moldova|MC Monaco|MN "
-    "Mongolia|ME Montenegro|MS Montserrat|MA Morocco|MZ Mozambique|MM Myanmar|NA Namibia|NR Nauru|NP Nepal|NL "
-    "Netherlands|NC New Caledonia|NZ New Zealand|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|KP North Korea|MK North "
+    "Mongolia|ME Montenegro|MA Morocco|MZ Mozambique|MM Myanmar|NA Namibia|NR Nauru|NP Nepal|NL "
+    "Netherlands|NC New Caledonia|NZ New Zealand|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|NF Norfolk Island|KP North Korea|MK North "
     "Macedonia|NO Norway|OM Oman|PK Pakistan|PW Palau|PS Palestine|PA Panama|PG Papua New Guinea|PY Paraguay|PE "
     "Peru|PH Philippines|PL Poland|PT Portugal|PR Puerto Rico|QA Qatar|RO Romania|RU Russia|RW Rwanda|KN Saint "
     "Kitts and Nevis|LC Saint Lucia|VC Saint Vincent|WS Samoa|SM San Marino|ST Sao Tome and Principe|SA Saudi "
     "Arabia|SN Senegal|RS Serbia|SC Seychelles|SL Sierra Leone|SG Singapore|SX Sint Maarten|SB Solomon Islands|SO "
     "Somalia|ZA South Africa|KR South Korea|SS South Sudan|ES Spain|LK Sri Lanka|SD Sudan|SR Suriname|SE Sweden|CH "
     "Switzerland|SY Syria|TW Taiwan|TJ Tajikistan|TZ Tanzania|TH Thailand|TL Timor-Leste|TG Togo|TK Tokelau|TO "
-    "Tonga|TT Trinidad and Tobago|TN Tunisia|TR Turkey|TM Turkmenistan|TC Turks and Caicos|TV Tuvalu|UG Uganda|UA "
-    "Ukraine|AE United Arab Emirates|GB United Kingdom|UN United Nations|US United States|UY Uruguay|UZ Uzbekistan|VU Vanuatu|VA "
+    "Tonga|TT Trinidad and Tobago|TN Tunisia|TR Turkey|TM Turkmenistan|TV Tuvalu|UG Uganda|UA "
+    "Ukraine|AE United Arab Emirates|GB United Kingdom|UN United Nations|US United States|VI US Virgin Islands|UY Uruguay|UZ Uzbekistan|VU Vanuatu|VA "
     "Vatican City|VE Venezuela|VN Vietnam|VG Virgin Islands|GBWLS Wales|WF Wallis and Futuna|ZM "
     "Zambia|ZW Zimbabwe";
 
@@ -108,14 +107,14 @@ QString numbered(const char* kind, int first, int count)
     return tokens.join(QLatin1Char(' '));
 }
 
-// Emoji on plates: the contents in turn on each shape and colour pair, so
-// that neighbours in the list differ in plate, colour and picture.
+// Emoji on plates: the contents in turn on each shape, and the plates of one
+// shape each in another colour pair, so no two plates match in both.
 QString plaques(const QStringList& contents, const QStringList& shapes, const QStringList& colourPairs)
 {
     QStringList tokens;
     for (int k = 0; k < contents.size(); ++k)
         tokens << QStringLiteral("#plaque:%1:%2:%3")
-                      .arg(shapes[k % shapes.size()], colourPairs[(k * 5 + k / colourPairs.size()) % colourPairs.size()],
+                      .arg(shapes[k % shapes.size()], colourPairs[(k / shapes.size() + k % shapes.size()) % colourPairs.size()],
                            contents[k]);
     return tokens.join(QLatin1Char(' '));
 }
@@ -134,8 +133,9 @@ QString toned(const QString& emoji, int tone)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
 }
 
-// Emoji on discs of twelve clear colours, for sets whose pictures share one
-// colour (hands, faces, signs); people and hands in turn in the skin tones.
+// Emoji on plates of twelve clear colours, for sets whose pictures share one
+// colour (hands, faces, signs), each dozen on a plate of its own shape;
+// people and hands in turn in the skin tones.
 QString onDiscs(const char* emoji, const char* kind = "disc", bool tones = false)
 {
     static const QStringList grounds = words("d62828 f77f00 fcbf49 2a9d8f 1d70b8 6a4c93 e76f51 43aa8b 277da1 "
@@ -143,8 +143,9 @@ QString onDiscs(const char* emoji, const char* kind = "disc", bool tones = false
     QStringList tokens;
     const QStringList items = words(emoji);
     for (int k = 0; k < items.size(); ++k)
-        tokens << QStringLiteral("#%1:%2:%3").arg(QLatin1String(kind), grounds[(k * 7) % grounds.size()],
-                                                  tones ? toned(items[k], k * 3) : items[k]);
+        tokens << QStringLiteral("#%1:%2:%3:%4")
+                      .arg(QLatin1String(kind), grounds[(k * 7) % grounds.size()], tones ? toned(items[k], k * 3) : items[k])
+                      .arg(k / grounds.size());
     return tokens.join(QLatin1Char(' '));
 }
 
@@ -157,8 +158,9 @@ std::vector<TileTheme> buildThemes()
     auto addEmoji = [&](const char* name, const TileBody& body, const char* faces) { add(name, body, QString::fromUtf8(faces)); };
 
     const QStringList egyptShapes = words("cartouche tablet obelisk cartouche tablet");
-    const QStringList egyptColours = words("1f3a93:e8b923 d8b46a:1a1a1a 2aa198:f5e6c8 e8b923:1f3a93 b5532e:f5e6c8 "
-                                           "111111:e8b923");
+    // No black plates or black signs: a dark blot reads as nothing at tile size.
+    const QStringList egyptColours = words("1f3a93:e8b923 d8b46a:1f3a93 2aa198:f5e6c8 e8b923:7a1f1f b5532e:f5e6c8 "
+                                           "7a1f1f:e8b923");
     const QStringList mesoShapes = words("stepped tablet round stepped");
     const QStringList mesoColours = words("2a9d8f:1b1b1b b5532e:f4e1c1 e9c46a:7a1f1f 264653:e9c46a 7a1f1f:e9c46a "
                                           "8d99ae:1b1b1b");
@@ -169,11 +171,14 @@ std::vector<TileTheme> buildThemes()
              "🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 🐋 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 🏝️ ⛵ 🚢 🫧 🪝 🏖️ "
              "🐻‍❄️ 🦩 🔱");
     addEmoji("Nature", Wood,
-             "🍁 🌳 🌴 🌵 🌾 🌿 ❄️ 🍀 🌲 🍂 🍃 🍄 🌰 🌷 🌸 🌹 🌻 🌼 🪷 🪻 🌊 🪨 🪵 🌋 🏔️ 🌈 ☀️ 🌙 ⭐ 🐝 🦋 🐞 🐿️ "
-             "🦔 🪺 💧");
+             "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
+             "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
+             "🐌");
     addEmoji("World Flags", Porcelain,
-             "🇺🇳 🇪🇺 🇺🇸 🇬🇧 🇫🇷 🇩🇪 🇮🇹 🇪🇸 🇯🇵 🇨🇳 🇮🇳 🇧🇷 🇨🇦 🇦🇺 🇷🇺 🇿🇦 🇺🇦 🇦🇷 🇰🇷 🇹🇷 🇸🇪 🇨🇭 🇬🇷 🇳🇱 🇪🇬 "
-             "🇳🇬 🇰🇪 🇸🇦 🇮🇱 🇵🇹 🇯🇲 🇳🇴 🇵🇰 🇮🇩 🇹🇭 🇨🇱");
+             "🇪🇺 🇦🇷 🇦🇺 🇧🇷 🇨🇦 🇦🇹 🇨🇳 🇫🇷 🇩🇪 🇪🇬 "
+             "🇩🇰 🇨🇺 🇬🇷 🇮🇳 🇮🇹 🇯🇵 🇰🇪 🇯🇲 🇳🇵 🇳🇱 "
+             "🏴󠁧󠁢󠁳󠁣󠁴󠁿 🇳🇴 🇳🇬 🏴󠁧󠁢󠁥󠁮󠁧󠁿 🇵🇰 🇵🇹 "
+             "🇷🇺 🇿🇦 🇰🇷 🇪🇸 🇸🇪 🇨🇭 🇹🇷 🇺🇦 🇬🇧 🇺🇸");
     add("Astrology", Night,
         QString::fromUtf8("#zodiac:1 #zodiac:2 #zodiac:3 #zodiac:4 #zodiac:5 #zodiac:6 #zodiac:7 #zodiac:8 #zodiac:9 "
                           "#zodiac:10 #zodiac:11 #zodiac:12 #plaque:octagon:1b1f3b:ffcf33:=☉ #plaque:octagon:1b1f3b:dfe7f2:=☽ "
@@ -183,11 +188,11 @@ std::vector<TileTheme> buildThemes()
                           "#plaque:octagon:1b1f3b:6c8cff:=♆ #plaque:octagon:1b1f3b:c77dff:=♇ "
                           "🔮 🌙 ☀️ 🪬 🪐 🌠 ☄️ 🌌 🔭 🧿 🌕 🌗 🃏 ✨"));
     add("Space", Night,
-        QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌕 🌓 🌙 ☀️ ⭐ 🌠 ☄️ 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 ✨ 💫 🌃 🎇 🌑 ") +
+        QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌕 🌓 🌙 ☀️ ⭐ 🌘 🌒 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 🌖 💫 🌃 🎇 🌑 ") +
             numbered("planet", 1, 12));
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐪 🐍 🦂 🐊 🪲 🏺 🏜️ 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 #pyramid:2 ") +
-            plaques(words("🦅 👁️ 🐍 =☥ 🐈 🪲 🦁 🐊 🐦 =☥ 🌞 🐂 🦉 🐸 🐟 🌾 🪷 🦂 🐇"), egyptShapes, egyptColours));
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🏜️ 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 #pyramid:2 ") +
+            plaques(words("🦅 🏺 🐍 =☥ 🐈 🪲 🦁 🐊 🐦 =☥ 🌞 🐂 🦉 🪶 🐟 🌾 🪷 🦂 🐇"), egyptShapes, egyptColours));
     addEmoji("MediEval Fantasy", Parchment,
              "🐉 🐲 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🏯 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
              "🧞 🦹 🪬");
@@ -196,34 +201,32 @@ std::vector<TileTheme> buildThemes()
             plaques(words("🐍 🦅 🐆 ☀️ 🌙 💀 🐸 🦎 🐒 🦜 🌽 🐺 🦂 🕷️ 🐟 🦌 🐇 ⭐ 🔥 💧 🌧️ 🐢 🦉 🐝"), mesoShapes,
                     mesoColours));
     addEmoji("Asia", Lacquer,
-             "🏯 ⛩️ 🗻 🎎 🎏 🎐 🏮 🍣 🍜 🥟 🍱 🍙 🍡 🥢 🐼 🐉 🎋 🎍 🌸 🪭 👘 🥋 🀄 🧧 🍵 🎑 🐯 🛕 🪷 🐘 🦚 🍚 "
-             "🥠 🍢 🎴 🎇");
+             "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🐯 🐼 🛵 🦧 "
+             "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 📧 ✉️ 📨 📮 📪 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🖋️ 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🖋️ 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     add("Traffic Signs", Stone,
-        QString::fromUtf8("🛑 ⛔ 🚫 🚳 🚷 🚯 🚱 📵 🚭 🅿️ 🚸 🚧 🚦 🚥 ⚠️ 🚏 ⬆️ ➡️ ↩️ ↪️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 ") +
-            numbered("sign", 1, 10));
+        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚳 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
+                          "#plaque:tablet:2b9348:ffffff:=A1 #plaque:round:1d70b8:ffffff:🚶 #plaque:tablet:1d4ed8:ffffff:=i #plaque:triangle:ffffff:c1121f:=! #plaque:round:1d70b8:ffffff:🚗 ") + numbered("sign", 1, 10));
     addEmoji("Buildings", Stone,
-             "🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 🏩 🏪 🏫 🏬 🏭 🏯 🏰 💒 🗼 🗽 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 ⛲ ⛺ 🏟️ 🏛️ 🏗️ 🏘️ 🏚️ 🛖 🗻 🌉 "
-             "🎡 🏙️");
-    addEmoji("Bugs", Olive,
-             "🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🐚 🐢 🦎 🐸 🌻 🌼 🍃 🍂 🪴 🌿 🌵 🍄 🪺 🍯 🌷 🌹 🥀 "
-             "🍀 🫘 🪨");
-    addEmoji("Music", Ebony,
-             "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 🎙️ 🎚️ 🎛️ 📯 🪩 💿 📀 🎭 🎬 🕺 💃 🎫 🎟️ 🎪 🔊 "
-             "📢 🎉 🪅");
+             "🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 🏩 🏪 🏫 🏬 🏭 🏗️ 🏘️ 🏙️ 🌆 "
+             "🌇 🌃 ⛺ 🎡 🎢 🎠 ⛽ 🚉 🛗 🚪 🪟 💈 🏧 ⛱️ 🌁 🏚️ 🏟️ 🌉 "
+             "🗼");
+    add("Bugs", Olive,
+        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 ") + numbered("beetle", 1, 20));
+    addEmoji("Music", Ivory,
+             "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
+             "🎙️ 🎚️ 🎛️ 📯 🪩 💿 📀 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
+             "📢 🔉 🪅");
     add("Alchemy", Parchment,
-        QString::fromUtf8("⚗️ 🧪 🧫 🔮 🕯️ 📜 🪄 🧿 🔥 💧 🌬️ 🪨 ⚛️ 🧲 ⚖️ 🗝️ 💎 🪙 🍄 🐍 🦉 🌑 🐉 🏺 #element:1 #element:2 "
+        QString::fromUtf8("⚗️ 🧪 🧫 🫙 🥣 🧂 ⏳ 🧿 🔥 💧 🌬️ 🪨 ⚛️ 🧲 ⚖️ 🗝️ 💎 🪙 🍄 🐍 🦉 🌑 🐉 🏺 #element:1 #element:2 "
                           "#element:3 #element:4 #text:☉:e9a30c #text:☽:8d99ae #text:☿:5e548e #text:♀:2d6a4f "
                           "#text:♂:9d0208 #text:♃:6a4c93 #text:♄:495057 #text:☊:b08900"));
-    addEmoji("Chinese Zodiac", Lacquer,
-             "🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 🐭 🐮 🐯 🐰 🐲 🐴 🐵 🐔 🐶 🐷 🏮 🧧 🎆 🍊 🥟 🐼 🧨 🎋 🀄 🪭 🎏 🐟 "
-             "🌕 🏯");
+    add("Chinese Zodiac", Lacquer,
+        QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #plaque:round:e8b923:b3001b:🐀 #plaque:round:e8b923:b3001b:🐂 #plaque:round:e8b923:b3001b:🐅 #plaque:round:e8b923:b3001b:🐇 #plaque:round:e8b923:b3001b:🐉 #plaque:round:e8b923:b3001b:🐍 #plaque:round:e8b923:b3001b:🐎 #plaque:round:e8b923:b3001b:🐐 #plaque:round:e8b923:b3001b:🐒 #plaque:round:e8b923:b3001b:🐓 #plaque:round:e8b923:b3001b:🐕 #plaque:round:e8b923:b3001b:🐖 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
     add("Africa", Sand,
-        QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐆 🐃 🦍 🐊 🦩 🦜 🐪 🌍 🏜️ 🌴 🥭 🍌 🥥 ☕ 🪘 🛖 🏺 🌅 🐗 🐒 🦅 🐍 🦂 🦎 "
-                          "🪇 🧺 ") +
-            numbered("pattern", 1, 4));
+        QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 ") + numbered("pattern", 1, 4));
     add("Colors", Porcelain, numbered("colour", 1, 36));
     add("Food", Butter,
         QString::fromUtf8("🍎 🍌 🍇 🍓 🍉 🍍 🥝 🍒 🍋 🥕 🌽 🍆 🥦 🍄 🥐 🥖 🧀 🥚 🍳 🥓 🍔 🍟 🍕 🌭 🌮 🍝 🍣 🍦 🍩 "
@@ -240,40 +243,35 @@ std::vector<TileTheme> buildThemes()
              "🖍️ 🪡 🧵");
     add("Crests", Parchment, numbered("crest", 1, 36));
     add("Warning Signs", Butter,
-        QString::fromUtf8("⚠️ ☢️ ☣️ ⚡ 🔥 ☠️ 🚷 📵 🚭 🔞 🚱 🚯 🧯 🚨 🛑 ⛔ 🚧 🚳 🚫 🔇 ") +
-            plaques(words("🦌 🐄 🪨 ❄️ 🌊 🚸 🚜 🐸 🦆 💨 🌀 🧲 🔋 🐕 🥶 🌡️"),
-                    words("triangle diamond triangle diamond"),
-                    words("ffd000:111111 ff8c00:111111 ffffff:c1121f ffd000:111111")));
-    addEmoji("Dogs", Peach,
-             "🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🦊 🐾 🦴 🥎 🎾 🦝 🐈 🐈‍⬛ 🐱 🐭 🐰 🐹 🐿️ 🦔 🏠 🛁 🧸 🪀 🥏 🍖 🥩 🌭 🐓 "
-             "🦆 🐑 🐄 🪵 🧶 🎀 🏅");
+        QString::fromUtf8("⚠️ ☢️ ☣️ ⚡ 🔥 ☠️ 🚷 📵 🚭 🔞 🚱 🚯 🧯 🚨 🛑 ⛔ 🚧 🚳 🚫 🔇 📛 🆘 ⛑️ 💥 ") +
+            plaques(words("🦌 🐄 🪨 ❄️ 🌊 🚸 🚜 🐸 🦆 💨 🧲 🔋"), words("triangle diamond"),
+                    words("ffd000:111111 ff8c00:111111 ffffff:c1121f 111111:ffd000 2b9348:ffffff 1d4ed8:ffffff")));
+    add("Dogs", Peach,
+        QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 ") + numbered("dog", 1, 20));
     addEmoji("Fashion", Rose,
-             "👗 👚 👕 👖 👔 🧥 🥼 🦺 👘 🥻 👙 🩱 🩳 👠 👡 👢 👞 👟 🥿 🩰 👒 🎩 🧢 👑 👜 👛 🎒 👓 🕶️ 💄 💍 💎 "
-             "🧣 🧤 🧦 🪭");
+             "👗 👚 👕 👖 👔 🧥 🥼 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
+             "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧵 🦺");
     addEmoji("School", Chalk,
              "📚 📖 📓 📒 📕 📗 📘 ✏️ 🖍️ 🖊️ 📏 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🔤 🔢");
     addEmoji("Sports", Porcelain,
              "⚽ 🏀 🏈 ⚾ 🥎 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
-    addEmoji("Fish", Sky,
-             "🐟 🐠 🐡 🦈 🐬 🐳 🐋 🐙 🦑 🦀 🦞 🦐 🪼 🐚 🦪 🐸 🐢 🎣 🍣 🍤 🐊 🦭 🪸 🫧 🌊 ⚓ 🛶 🐧 🦦 🦢 🦆 🍥 🪝 "
-             "🐉 🚤 🏝️");
+    add("Fish", Sky,
+        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 ") + numbered("fish", 1, 30));
     addEmoji("Home", Wood,
              "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ ⏰ 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
     addEmoji("Japan", Snow,
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 💮 "
              "🥋 👺 👹 🐉");
-    addEmoji("Dinosaur", Olive,
-             "🦕 🦖 🐊 🐉 🐲 🦎 🐢 🐍 🦴 🥚 🌋 🌿 🌴 🍃 🌲 🪨 ☄️ 🔥 🦤 🦅 🪶 🐸 🐚 🦂 🌵 🌾 🍂 🌑 🪺 🦣 🦏 🦛 🐘 "
-             "🦈 🦭 🐋");
-    addEmoji("Birds", Sky,
-             "🐦 🐤 🐥 🐣 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪶 🪹 🪺 🥚 🍳 🌾 🌻 🐛 🍒 🫐 🌲 "
-             "🏠 🔔 🎶 🌈 🌽");
+    add("Dinosaur", Olive,
+        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 ") + numbered("dinosaur", 1, 30));
+    add("Birds", Sky,
+        QString::fromUtf8("🐦 🐤 🐣 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 ") + numbered("bird", 1, 16));
     addEmoji("Circus", Butter,
-             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🎢 🎈 🎉 🎊 🍿 🍭 🎟️ 🎫 🥁 🎺 🪀 🪁 🎯 🃏 🎩 🪄 🔥 ⭐ "
-             "🥜 🍬 🏮 🎀");
+             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🛞 🎈 🎉 🎊 🍿 "
+             "🍭 🎟️ 🎫 🥁 🎺 🪀 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
     addEmoji("Wild Animals", Sand,
              "🦁 🐯 🐅 🐆 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦫 🦣");
@@ -289,28 +287,31 @@ std::vector<TileTheme> buildThemes()
     add("Country Flags (L-N)", Mint, countryFlags(3));
     add("Country Flags (N-S)", Parchment, countryFlags(4));
     add("Country Flags (S-Z)", Lavender, countryFlags(5));
-    addEmoji("Computers", Ebony,
-             "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 📀 💽 🔌 🔋 📱 📲 🕹️ 🎮 👾 🤖 📡 🛰️ 🧮 📠 📟 ☎️ 📷 📹 🎥 📼 🔦 💡 🔍 🔐 "
-             "📂 📊 📈 🌐");
+    addEmoji("Computers", Sky,
+             "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 📀 💽 🔌 🔋 📱 📲 🕹️ "
+             "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 📈 🌐 🧑‍💻 "
+             "🪫 📶 ⏏️ 🔢");
     add("Butterflies", Mint,
-        QString::fromUtf8("🦋 🐛 🌸 🌺 🌻 🌼 🌷 🪻 🪷 🌹 💐 🍀 🌿 🍃 🐝 🐞 ") + numbered("butterfly", 1, 20));
+        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 ") + numbered("butterfly", 1, 30));
     addEmoji("Weather", Sky,
-             "☀️ 🌤️ ⛅ 🌦️ 🌧️ ⛈️ 🌩️ 🌨️ ❄️ ⛄ 🌬️ 🌪️ 🌈 ☔ 🌂 ⚡ 💧 🌊 🌡️ 🔥 🌙 🌕 ⭐ 🪁 🧊 🌀 🌋 🏔️ "
-             "🧣 🕶️ 🧤 🥶 🥵 🏖️ 🌅 🍂");
+             "☀️ ⛅ 🌧️ ⛈️ 🌨️ ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
+             "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🧣 🕶️ 🧤 🧥 🌝 "
+             "🌁 🏂 🌅 🍂");
     add("African Art", Sand,
         numbered("pattern", 1, 12) + QLatin1Char(' ') +
             plaques(words("🦁 🐘 🦒 🦓 🦏 🐆 🐊 🦍 🐃 🦅 🐍 🦎 🐢 🐒 🌍 ☀️ 🌙 🐟 🦂 🕷️ 🐓 🐸 🦛 🪘"),
                     words("round tablet shield diamond"),
                     words("b5532e:f4e1c1 2b2118:e9c46a e9c46a:2b2118 6b4226:f4e1c1 1b4332:e9c46a 9d0208:f4e1c1")));
     addEmoji("Science", Porcelain,
-             "🔬 🔭 🧪 ⚗️ 🧫 🧬 🦠 ⚛️ 🧲 🌡️ 🧮 💡 🔋 ⚡ 🌍 🪐 🌋 🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 "
-             "🤖 📐 ⚖️ 🧯");
+             "🔬 🔭 🧑‍🔬 🥼 🔎 🧬 🦠 🌌 🧲 🌡️ 🧮 💡 🔋 ⚡ 🌍 🪐 🌋 "
+             "🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 🤖 📐 ⚖️ "
+             "🧯");
     addEmoji("Flowers", Mint,
-             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 🏵️ 💮 🌾 🌿 🍀 🍁 🌵 🌴 🌳 🍄 🐝 🦋 🐞 🪴 🌱 🍓 🍒 🍇 🍋 🍊 🫐 🍑 "
-             "🍎 🌰 🎋 🌈");
-    addEmoji("China", Lacquer,
-             "🐉 🐼 🏮 🧧 🥟 🥠 🍜 🍚 🥢 🍵 🀄 🎎 🏯 🪭 🐲 🐯 🐓 🐟 🌸 🎋 🎐 🧨 🎆 🍊 🪁 🪷 🐒 🐍 🦚 🥮 🐎 🐂 "
-             "🐐 🐖 🐇 🐀");
+             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 🏵️ 💮 🌾 ☘️ 🍀 🌱 🪴 🌵 "
+             "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 🫖 🌈 🪺 "
+             "🦋");
+    add("China", Porcelain,
+        QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🎐 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 🏯 🏮 🏔️ #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
              "✈️ 🛩️ 🛫 🛬 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 🕊️ 🦅 🐦 🦋 🐝 ☁️ 🌤️ 🌈 🛂 🧳 🎫 🗺️ 🧭 🌍 🏝️ 🗼 🗽 🚖 🚌 🚉 🚢 "
              "⛽ 🧑‍✈️ 🪽 💺");
@@ -320,13 +321,14 @@ std::vector<TileTheme> buildThemes()
                 "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾",
                 "portrait", true));
     addEmoji("Buildings Historical", Sand,
-             "🏛️ 🏰 🏯 🗼 🗽 🗿 🕌 🛕 🕍 ⛪ ⛩️ 🕋 🏟️ 🌉 🗻 🏺 🪦 🛖 🏚️ ⛲ 🕰️ 🗺️ 📜 🪔 🔔 🏤 🏦 🏭 🎡 🚂 ⚓ 🏗️ "
-             "💒 🗝️ 🧱 🪵");
+             "🏛️ 🏰 🏯 🗽 🗿 🕌 ⛪ 🏺 🪦 🛖 🕰️ 🗺️ 📜 🔔 🚂 ⚓ 💒 "
+             "🚲 🧱 🪵 🗞️ 🎩 📯 🎖️ ⛵ 🪑 🏭 🖋️ 🎻 🏇 🐎 🎺 🪖 "
+             "🧭 🚢 🪶");
     addEmoji("Country", Wood,
              "🐄 🐖 🐑 🐐 🐓 🐔 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
              "🪣 🧺 🍞");
     addEmoji("Fire and Police", Snow,
-             "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 🚔 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🚫 ⚠️ "
+             "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 🚔 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🕵️ 💂 "
              "🧤 🪖 🗺️ ☎️ 🏚️ 🛟");
     add("Cartoon Stamps", Peach,
         onDiscs("😀 😂 😍 😎 🤓 😜 🤠 😺 🐶 🐸 🐵 🐼 🐷 🐮 🦄 🐙 👻 🤖 👽 💩 🎃 ⛄ 🍕 🍔 🍩 🍦 🚀 🚗 🎈 🎁 ⚽ 🎸 🌈 "
@@ -337,29 +339,30 @@ std::vector<TileTheme> buildThemes()
              "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
              "🌅 🎐 🏛️ 💒 🤲 📜");
     add("Easter Eggs", Mint, numbered("egg", 1, 36));
-    addEmoji("Footwear", Wood,
-             "👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 🧤 🧣 👒 🎩 🧢 👜 🎒 👛 🧳 🪖 👑 🕶️ 👓 🧥 👖 👗 🩳 👙 🩱 "
-             "👔 👕 🦺 🥼");
+    add("Footwear", Wood,
+        QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 ") + numbered("shoe", 1, 24));
     addEmoji("Business Equipment", Stone,
-             "💼 📁 📂 🗂️ 📅 📆 🗓️ 📇 📈 📉 📊 📋 📌 📍 📎 🖇️ 📏 📐 ✂️ 🗃️ 🗄️ 🗑️ 🔒 🔑 🖊️ 🖋️ ✒️ 📝 💻 🖨️ ☎️ "
-             "📠 🧮 💰 💳 🧾");
+             "💼 📁 🗂️ 📅 📇 📈 📉 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
+             "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 💶 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
+             "🔏 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
              "🎲 ♟️ 🃏 🀄 🎴 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
              "⛺ 🏕️ 🚲 🪃");
-    addEmoji("Masks", Ebony,
-             "🎭 👺 👹 🤡 😷 🥽 🤿 🎃 💀 ☠️ 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐵 🐷 🐻 🐺 "
-             "🐮 🦝 🐱 🐰");
-    add("Scenery", Wood,
-        QString::fromUtf8("🏔️ ⛰️ 🌋 🗻 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🌅 🌄 🌠 🎇 🎆 🌇 🌆 🏙️ 🌃 🌌 🌉 🌁 🗾 🎑 🛤️ ") +
-            numbered("sunset", 25, 12));
+    addEmoji("Masks", Lavender,
+             "🎭 👺 👹 🤡 😷 🥽 🤿 🐭 💀 ☠️ 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 "
+             "🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐙 🐷 🐻 🪆 🐹 🦝 🐱 🐰");
+    addEmoji("Scenery", Wood,
+             "🏔️ ⛰️ 🌋 🗻 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🌅 🌄 🌠 🎇 🎆 🌇 "
+             "🌆 🏙️ 🪸 🌌 🌾 🌵 🗾 🎑 🛤️ ⛲ 🗼 🗽 🏰 ⛺ 🛶 ⛵ 🚠 🌈 "
+             "🪨 🛣️ 🏟️");
     add("Sign Language", Peach,
         onDiscs("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🤚 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 🤜 👏 🙌 🫶 👐 🤲 🤝 🙏 "
                 "✍️ 💪 🫰 🫵 🫱",
                 "disc", true));
     add("Sunsets", Peach, numbered("sunset", 1, 36));
     addEmoji("Trees", Olive,
-             "🌲 🌳 🌴 🌵 🎄 🎋 🎍 🌿 🍀 🍁 🍂 🍃 🌰 🪵 🪴 🌱 🍎 🍐 🍊 🍋 🍑 🍒 🥥 🥭 🍌 🫒 🌸 🌾 🍄 🐿️ 🦉 🪺 🏕️ "
-             "🏞️ 🪓 🪚");
+             "🌲 🌳 🌴 🌵 🎄 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🍊 🍋 🍑 "
+             "🍒 🥥 🥭 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍎 🌿 🛖");
     addEmoji("Vehicles", Stone,
              "🚗 🚕 🚙 🚌 🚎 🏎️ 🚓 🚑 🚒 🚐 🛻 🚚 🚛 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🚡 ⛵ 🚤 🛥️ 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");

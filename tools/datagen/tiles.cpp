@@ -1,8 +1,10 @@
 #include "art.h"
 #include "choosers.h"
+#include "sheet_measures.h"
 #include "step.h"
 #include "tile_faces.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace datagen {
@@ -19,8 +21,16 @@ bool writeTileSheets(const Target& target)
     std::vector<QImage> samples(art::BuiltInTileSets);
     const bool sheetsOk = art::parallelFor(sheets, [&](int set) {
         const QImage sheet = art::renderTileSheet(set);
-        if (set > 0)
+        if (set > 0) {
             samples[set - 1] = art::tileSetSample(sheet, art::sampleFace(set));
+            // A set whose faces a player cannot tell apart at board size
+            // stops the build.
+            const auto [a, b] = art::alikeFaces({sheet, art::gameSheetFace()});
+            if (a > 0) {
+                std::fprintf(stderr, "tile set %d: faces %d and %d look alike at board size\n", set, a, b);
+                return false;
+            }
+        }
         return art::savePicture(sheet, dataPath(target.game, QStringLiteral("TS"), set), "PNG");
     });
     return sheetsOk && art::writeChooserPages(target.game, QStringLiteral("TS9"), samples, TileSetsPerPage, 2, Qt::transparent);

@@ -1,5 +1,6 @@
 #include "chat_panel.h"
 
+#include "client/rooms/plain_chat_text.h"
 #include "client/rooms/ui/rooms_layout.h"
 #include "client/rooms/ui/rooms_text_qt.h"
 #include "platform/panel_style.h"
@@ -7,6 +8,9 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace quilmar::online
 {
@@ -32,7 +36,31 @@ void setColour(QLabel* label, RgbColor color)
 
 } // namespace
 
-ChatBox::ChatBox(QWidget* parent) : QLineEdit(parent) {}
+namespace
+{
+
+// Rewrites whatever reaches the box (typed, pasted, dropped or composed)
+// into its plain form at once, so the box shows what will be sent.
+class PlainChatValidator final : public QValidator
+{
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        const int plainPosition = PlainChatPosition(input, position);
+        input = PlainChatText(input);
+        position = std::min(plainPosition, static_cast<int>(input.size()));
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+ChatBox::ChatBox(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new PlainChatValidator(this));
+}
 
 void ChatBox::keyPressEvent(QKeyEvent* event)
 {

@@ -24,7 +24,9 @@
 namespace quilmar::online
 {
 
-// The chat box: Enter goes to the chat rules, never into the text.
+// The chat box: Enter goes to the chat rules, never into the text. It holds
+// only plain characters (PlainChatText): others are written as their nearest
+// plain form or left out, whether typed, pasted or dropped.
 class ChatBox : public QLineEdit
 {
     Q_OBJECT

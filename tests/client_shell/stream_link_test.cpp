@@ -1,0 +1,284 @@
+// The received stream through the real link over a real loopback socket,
+// against the stand-in game server: messages split at every byte, joined in
+// bursts, chat lines holding any letter, a client too busy to read in time,
+// floods, and bytes that begin no message. The link's own timers are ticked
+// by hand; the quiet gap that ends a text message runs for real.
+
+#include "client/shell/server_link.h"
+
+#include "tests/client_support/hand_bytes.h"
+#include "tests/client_support/link_fakes.h"
+#include "tests/client_support/server_kinds.h"
+#include "tests/client_support/standin_server.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace quilmar;
+using namespace quilmar::online;
+using fixtures::bytes;
+using fixtures::everyServerKind;
+using fixtures::handlerCallsFor;
+using fixtures::StandinGameServer;
+using fixtures::waitUntil;
+using Calls = std::vector<fixtures::RecordingHandlers::Call>;
+
+namespace
+{
+
+QByteArray wire(const std::string& text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const std::string logInBytes = bytes({103, 1}) + "Ann        " + "pass1234        " + "00019";
+const std::string endMark = bytes({1, 70}); // a last fixed message: nothing waits for the quiet gap
+
+std::string joined(const std::vector<std::string>& messages)
+{
+    std::string stream;
+    for (const std::string& msg : messages)
+        stream += msg;
+    return stream;
+}
+
+std::size_t shutdownNotices(const std::vector<std::string>& messages)
+{
+    return static_cast<std::size_t>(std::count_if(messages.begin(), messages.end(), [](const std::string& m) {
+        return static_cast<unsigned char>(m[0]) == MsgShutdownNotice;
+    }));
+}
+
+// The link on a real socket to the stand-in, with the recording fakes (or
+// other handlers).
+class StreamLink
+{
+  public:
+    explicit StreamLink(ServerMessageHandlers* handlers = nullptr)
+        : link(fakes.state, port, handlers ? *handlers : fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual)
+    {
+        EXPECT_TRUE(server.listen());
+        port.setRemoteHost(QStringLiteral("127.0.0.1"));
+        port.setRemotePort(server.port());
+        fakes.window.fields.txtMain_Name = "Ann";
+        fakes.window.fields.txtMain_Pass = "pass1234";
+    }
+
+    StandinGameServer server;
+    SocketTcpPort port;
+    fixtures::LinkFakes fakes;
+    ServerLink link;
+};
+
+class StreamLinkTest : public ::testing::Test
+{
+  protected:
+    // Runs the script and waits until the handlers were called `count` times.
+    void run(std::size_t count)
+    {
+        rig.link.ConnectToServer(PurposeLogIn);
+        ASSERT_TRUE(rig.server.waitFinished(60000)) << rig.server.failures().join(QStringLiteral("; ")).toStdString();
+        ASSERT_TRUE(waitUntil([&] { return handlers().calls.size() >= count; }, 30000))
+            << handlers().calls.size() << " of " << count;
+        waitUntil([] { return false; }, 150); // anything late or doubled would show now
+    }
+
+    fixtures::RecordingHandlers& handlers() { return rig.fakes.handlers; }
+
+    StreamLink rig;
+};
+
+TEST_F(StreamLinkTest, EveryMessageSplitAtEveryByteOrJoinedInAnyBurstArrivesOnceAndWhole)
+{
+    const std::vector<std::string> kinds = everyServerKind();
+    std::vector<std::string> expected;
+    rig.server.expect(wire(logInBytes));
+    // Each kind in pieces of one byte, 1 ms apart: split at every byte.
+    for (const std::string& msg : kinds) {
+        std::vector<int> cuts;
+        for (int at = 1; at < static_cast<int>(msg.size()); ++at)
+            cuts.push_back(at);
+        rig.server.sendSplit(wire(msg), cuts, 1);
+        expected.push_back(msg);
+    }
+    // All kinds in one write, then shuffled and cut into random bursts.
+    std::vector<QByteArray> all;
+    for (const std::string& msg : kinds)
+        all.push_back(wire(msg));
+    rig.server.sendJoined(all);
+    expected.insert(expected.end(), kinds.begin(), kinds.end());
+    std::mt19937 random(3);
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::string> shuffled = kinds;
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        const std::string stream = joined(shuffled);
+        std::vector<int> cuts;
+        for (int at = std::uniform_int_distribution<int>(1, 300)(random); at < static_cast<int>(stream.size());
+             at += std::uniform_int_distribution<int>(1, 300)(random))
+            cuts.push_back(at);
+        rig.server.sendSplit(wire(stream), cuts, 1);
+        expected.insert(expected.end(), shuffled.begin(), shuffled.end());
+    }
+    rig.server.send(wire(endMark));
+    expected.push_back(endMark);
+
+    const Calls calls = handlerCallsFor(expected);
+    run(calls.size());
+    EXPECT_EQ(handlers().calls, calls);
+    EXPECT_EQ(rig.fakes.chat.chatLines.size(), shutdownNotices(expected));
+    EXPECT_EQ(rig.link.cutter().skipCount(), 0u);
+}
+
+TEST_F(StreamLinkTest, AChatOrWhisperLineWithAnyLetterIsOneLineAndTheNextMessageIsHandled)
+{
+    // Every byte 128-255 at the end and in the middle of public and private
+    // lines, each followed in the same write by another kind.
+    const std::vector<std::string> kinds = everyServerKind();
+    std::vector<std::string> expected;
+    rig.server.expect(wire(logInBytes));
+    std::size_t next = 0;
+    for (int letter = 128; letter <= 255; ++letter) {
+        for (const int kind : {150, 151}) {
+            for (const std::string& text : {"hola t" + bytes({letter}), "2" + bytes({letter}) + "3"}) {
+                const std::string line = bytes({kind, kind == 150 ? 2 : 0}) + "Fay        " + text;
+                const std::string& following = kinds[next++ % kinds.size()];
+                rig.server.sendJoined({wire(line), wire(following)});
+                expected.push_back(line);
+                expected.push_back(following);
+            }
+        }
+    }
+    rig.server.send(wire(endMark));
+    expected.push_back(endMark);
+
+    const Calls calls = handlerCallsFor(expected);
+    run(calls.size());
+    EXPECT_EQ(handlers().calls, calls);
+    EXPECT_EQ(rig.fakes.chat.chatLines.size(), shutdownNotices(expected)) << "only the real notices";
+    EXPECT_EQ(rig.link.cutter().skipCount(), 0u);
+}
+
+TEST_F(StreamLinkTest, ATextWhoseRestWaitsUnreadInTheSocketIsNotCutByTheQuietGap)
+{
+    // The quiet gap runs out while the client is busy and the rest of the
+    // line already waits in its socket: the link reads it before deciding.
+    const std::string head = bytes({151, 0}) + "Gus        " + "hola t";
+    const std::string rest = bytes({250}) + " and the rest of a private line";
+    const std::string chat = bytes({150, 2}) + "Fay        " + "next";
+    const std::string reset = bytes({21, 5}) + "0150" + "12";
+    rig.server.expect(wire(logInBytes)).send(wire(head));
+    rig.link.ConnectToServer(PurposeLogIn);
+    ASSERT_TRUE(rig.server.waitFinished());
+    ASSERT_TRUE(waitUntil([&] { return rig.link.cutter().awaitingTextEnd(); }));
+
+    ASSERT_TRUE(rig.server.writeNow(wire(rest + chat + reset)));
+    QThread::msleep(20); // the bytes reach the client's socket; its events do not run
+    rig.link.tmrQuietGap_Timer();
+    ASSERT_TRUE(waitUntil([&] { return handlers().calls.size() >= 3; }));
+    EXPECT_EQ(handlers().calls, handlerCallsFor({head + rest, chat, reset}));
+    EXPECT_EQ(rig.link.cutter().skipCount(), 0u);
+}
+
+TEST_F(StreamLinkTest, BytesThatBeginNoMessageAreSkippedToTheNextWholeOne)
+{
+    const std::string clock = bytes({210, 0}) + "1400";
+    const std::string badStats = bytes({6, 0}) + "Carol      " + "08x5"; // a letter in its digits
+    rig.server.expect(wire(logInBytes))
+        .sendJoined({wire(bytes({1, 54})), wire("junk"), wire(clock), wire(bytes({0, 0, 99})), wire(bytes({1, 64}))})
+        .sendJoined({wire(badStats), wire(endMark)});
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    const Calls calls = handlerCallsFor({bytes({1, 54}), clock, bytes({1, 64}), endMark});
+    run(calls.size());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(handlers().calls, calls);
+    EXPECT_EQ(rig.link.cutter().skipCount(), 3u);
+    EXPECT_EQ(rig.link.cutter().droppedBytes(), 4u + 3u + badStats.size());
+    // Every skip is logged, with how much it left out.
+    ASSERT_EQ(warnings.size(), 3);
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("server link: skipped 4 bytes from a byte 106 ")));
+    EXPECT_TRUE(warnings[1].startsWith(QStringLiteral("server link: skipped 3 bytes from a byte 0 ")));
+    EXPECT_TRUE(warnings[2].contains(QStringLiteral("(3 skips, 24 bytes in all)")));
+}
+
+// Counts chat lines and checks that they come in order and whole.
+class FloodHandlers final : public ServerMessageHandlers
+{
+  public:
+    void HandleChatLine(const Message& m) override
+    {
+        if (m.size() != lineLength || m.compare(13, 8, number(lines)) != 0)
+            ++broken;
+        ++lines;
+        bytesSeen += m.size();
+    }
+    void HandleAccountResult() override { ++results; }
+    void HandleClockSync(const Message&) override { ++clocks; }
+
+    static std::string number(long long n)
+    {
+        std::string digits = std::to_string(n);
+        return std::string(8 - digits.size(), '0') + digits;
+    }
+
+    std::size_t lineLength = 0;
+    long long lines = 0;
+    long long broken = 0;
+    long long bytesSeen = 0;
+    int results = 0;
+    int clocks = 0;
+};
+
+// Chat lines numbered from 0, each `length` bytes, letters of every code
+// page among them; every 1000th line a clock sync behind it.
+std::string floodOf(long long count, std::size_t length)
+{
+    const std::string letters = bytes({250, 215, 171, 170, 210, 160, 150, 151, 152, 153, 233, 241});
+    std::string flood;
+    flood.reserve(static_cast<std::size_t>(count) * (length + 1));
+    for (long long n = 0; n < count; ++n) {
+        std::string line = bytes({150, 2}) + "Flood      " + FloodHandlers::number(n) + " ";
+        while (line.size() < length)
+            line += letters[static_cast<std::size_t>(n + static_cast<long long>(line.size())) % letters.size()];
+        flood += line;
+        if (n % 1000 == 999)
+            flood += bytes({210, 0}) + "1400";
+    }
+    return flood;
+}
+
+TEST(StreamFlood, FiftyMegabytesOfChatAndTwentyThousandLinesInOneBurstLoseNothing)
+{
+    struct Case {
+        long long lines;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {20000, 60},                     // 20,000 lines in one burst
+        {50LL * 1000 * 1000 / 100, 100}, // 50 MB of chat
+    };
+    for (const Case& c : cases) {
+        FloodHandlers handlers;
+        handlers.lineLength = c.length;
+        StreamLink rig(&handlers);
+        rig.server.expect(wire(logInBytes)).send(wire(floodOf(c.lines, c.length) + endMark));
+        rig.link.ConnectToServer(PurposeLogIn);
+        ASSERT_TRUE(rig.server.waitFinished(60000));
+        ASSERT_TRUE(waitUntil([&] { return handlers.results > 0; }, 120000)) << handlers.lines << " lines";
+        EXPECT_EQ(handlers.lines, c.lines);
+        EXPECT_EQ(handlers.broken, 0);
+        EXPECT_EQ(handlers.clocks, c.lines / 1000);
+        EXPECT_EQ(handlers.bytesSeen, c.lines * static_cast<long long>(c.length));
+        EXPECT_EQ(rig.link.cutter().skipCount(), 0u);
+    }
+}
+
+} // namespace
