@@ -1,4 +1,5 @@
-# Loading and checking the room layouts at the client's start-up, run by hand:
+# Loading and checking the room layouts at the client's start-up, and every
+# shipped level dealt and cleared by the simple player, run by hand:
 # build/bench/client_rooms_bench.
 quilmar_add_benchmark(client_rooms_bench
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/client_rooms_bench.cpp

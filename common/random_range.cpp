@@ -15,12 +15,18 @@ std::uint32_t clockSeed()
 
 ClockRandom::ClockRandom() : engine_(clockSeed()) {}
 
-float ClockRandom::next()
+namespace {
+float unitFloat(std::mt19937& engine)
 {
     // generate_canonical may round up to 1.0 with float; keep the half-open range.
-    float r = std::generate_canonical<float, 24>(engine_);
+    float r = std::generate_canonical<float, 24>(engine);
     return r >= 1.0f ? std::nextafter(1.0f, 0.0f) : r;
 }
+} // namespace
+
+float ClockRandom::next() { return unitFloat(engine_); }
+
+float SeededRandom::next() { return unitFloat(engine_); }
 
 void ClockRandom::reseed() { engine_.seed(clockSeed()); }
 

@@ -26,6 +26,18 @@ private:
     std::mt19937 engine_;
 };
 
+// Seeded once with a fixed number and never again: the same numbers at every
+// run, for the data generator's check of its room levels and for tests that
+// replay a real deal.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    float next() override;
+
+private:
+    std::mt19937 engine_;
+};
+
 // Low + floor(r * (High - Low + 1)), both bounds included. RandomRange(0, -1) is 0.
 int RandomRange(RandomSource& random, int low, int high);
 

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGraphicsColorizeEffect>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -268,8 +269,18 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
     }
     void DisableMainWindow() override
     {
-        if (p_.mainHost_)
-            p_.mainHost_->setEnabled(false);
+        if (!p_.mainHost_)
+            return;
+        p_.mainHost_->setEnabled(false);
+        // A disabled picture greys itself, but the numbers and captions keep
+        // the colours they are drawn in: the whole stage goes grey alike.
+        QWidget* stage = p_.mainHost_->stage();
+        if (stage && !stage->graphicsEffect()) {
+            auto* grey = new QGraphicsColorizeEffect(stage);
+            grey->setColor(Qt::black); // plain grey tones of the pictures, no tint
+            grey->setStrength(1.0);
+            stage->setGraphicsEffect(grey);
+        }
     }
     void ShutDown() override { p_.ShutDown(); }
 

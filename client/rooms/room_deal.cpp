@@ -1,6 +1,7 @@
 // Dealing a room's level onto the board, and the board's pictures and states.
 #include "client/rooms/room_board_geometry.h"
 #include "client/rooms/room_game.h"
+#include "client/rooms/room_level_play.h"
 #include "client/rooms/room_texts.h"
 #include "common/random_range.h"
 #include "common/tile_looks.h"
@@ -11,11 +12,6 @@
 
 namespace quilmar::online
 {
-
-namespace
-{
-constexpr int ShuffleDeckSwaps = 1000;
-}
 
 RoomGame::RoomGame(RoomBoardState& state, RoomGameHost& host, RandomSource& random)
     : state_(state), host_(host), random_(random)
@@ -90,12 +86,7 @@ void RoomGame::PrepareTileSet()
 void RoomGame::ShuffleDeck()
 {
     const ChangeScope scope(*this);
-    auto& order = state_.TileOrder;
-    for (int n = 0; n < ShuffleDeckSwaps; ++n) {
-        const int a = RandomRange(random_, 1, RoomBoardState::TileCount);
-        const int b = RandomRange(random_, 1, RoomBoardState::TileCount);
-        std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
-    }
+    ShuffleDeckOrder(state_.TileOrder, random_);
 }
 
 void RoomGame::SetTilePicture(int tile, int look)

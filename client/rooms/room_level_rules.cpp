@@ -84,6 +84,8 @@ std::string LevelFaults::describe() const
     add(unsupported, "unsupported");
     add(misordered, "below the slot before");
     add(gaps, "after an empty slot");
+    add(offLattice, "off their layer's lattice");
+    add(overhanging, "overhanging");
     if (empty)
         text += text.empty() ? "no tile" : ", no tile";
     if (oddCount)
@@ -120,9 +122,37 @@ LevelFaults CheckLevel(RoomLevelBytesView bytes)
             ++faults.overlapping;
         placed.set(t.x, t.y, t.z, static_cast<int>(i));
     }
-    for (const RoomTile& t : tiles)
-        if (BoardGrid::isAnchorPlace(t.x, t.y, t.z) && t.z > 0 && !placed.overlapsAt(t.x, t.y, t.z - 1))
+    // A cell of the half-tile grid on layer z is covered when a tile of that
+    // layer is anchored on it or one column, one row or both before it.
+    auto covered = [&placed](int cx, int cy, int z) {
+        for (int dx = -1; dx <= 0; ++dx)
+            for (int dy = -1; dy <= 0; ++dy)
+                if (placed.at(cx + dx, cy + dy, z) >= 0)
+                    return true;
+        return false;
+    };
+    std::array<std::optional<std::pair<int, int>>, BoardGrid::MaxLayer + 1> lattice;
+    for (const RoomTile& t : tiles) {
+        if (!BoardGrid::isAnchorPlace(t.x, t.y, t.z))
+            continue;
+        auto& first = lattice[static_cast<std::size_t>(t.z)];
+        if (!first)
+            first = std::make_pair(t.x % 2, t.y % 2);
+        else if (*first != std::make_pair(t.x % 2, t.y % 2))
+            ++faults.offLattice;
+        if (t.z == 0)
+            continue;
+        if (!placed.overlapsAt(t.x, t.y, t.z - 1)) {
             ++faults.unsupported;
+            continue;
+        }
+        bool whole = true;
+        for (int cx = t.x; cx <= t.x + 1; ++cx)
+            for (int cy = t.y; cy <= t.y + 1; ++cy)
+                whole = whole && covered(cx, cy, t.z - 1);
+        if (!whole)
+            ++faults.overhanging;
+    }
     return faults;
 }
 

@@ -45,6 +45,11 @@ std::array<std::uint8_t, RoomLevelBytes> EncodeLevel(const RoomLevel& tiles);
 // room view's board area, no two tiles of one layer closer than a tile apart,
 // every tile above layer 0 resting on a tile of the layer below, and the
 // layers in rising order, so that a later slot is drawn over an earlier one.
+// So that a player reads the stacks at a glance, the tiles of a layer also
+// keep to one whole-tile lattice (their columns of one parity, their rows of
+// one parity), and a tile above layer 0 rests with all of its area on tiles
+// of the layer below: straight on one, across two as a bridge, or on four as
+// a pyramid's cap, never hanging half over an edge.
 struct LevelFaults {
     int outOfRange = 0;  // anchors outside x 1-38, y 0-39, z 0-9
     int offBoard = 0;    // tile pictures reaching outside the 792 x 540 board area
@@ -52,11 +57,14 @@ struct LevelFaults {
     int unsupported = 0; // tiles above layer 0 with no tile of the layer below under them
     int misordered = 0;  // tiles in a lower layer than the slot before them
     int gaps = 0;        // tiles after an empty slot
+    int offLattice = 0;  // tiles off the whole-tile lattice of their layer's first tile
+    int overhanging = 0; // tiles above layer 0 resting on the layer below with part of their area only
     bool empty = false;
     bool oddCount = false;
     bool clean() const
     {
-        return !outOfRange && !offBoard && !overlapping && !unsupported && !misordered && !gaps && !empty && !oddCount;
+        return !outOfRange && !offBoard && !overlapping && !unsupported && !misordered && !gaps && !offLattice &&
+               !overhanging && !empty && !oddCount;
     }
     std::string describe() const;
 };

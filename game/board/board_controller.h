@@ -82,6 +82,10 @@ public:
     // --- Tile click and the board background.
     void imgTile_MouseDown(int Index);
     void imgTile_MouseMove(int Index);
+    // The pointer left tile Index by any way, also where no board move
+    // follows (over the window's frame or out of the window): the hover
+    // look goes as a move over the board takes it.
+    void imgTile_PointerLeft(int Index);
     void picBoard_MouseDown();
     void picBoard_MouseMove();
 

@@ -76,9 +76,16 @@ void BoardController::StartNewGame()
     game_.AgilityCountdown = AgilityStart;
     ShowLEDNumber(game_.AgilityCountdown);
     screen_.PauseBarVisible = false;
+    // The word panel and its points belong to the game that made them: a
+    // refused word left on show at the end would otherwise be "reset" by the
+    // next game's first press, bringing back "LAST WORD SCORED" with old
+    // points whatever the new game type.
     screen_.WordCaption.clear();
+    screen_.WordTag.clear();
+    screen_.WordRed = false;
     mark(WordPart);
     game_.WordTiles.fill(0);
+    game_.WordBonus = 0;
 
     if (game_.PanelResetPending == 1) {
         game_.PanelResetPending = 0;

@@ -24,7 +24,7 @@ void BoardController::imgTile_MouseDown(int Index)
     const int type = options_.GameType;
 
     HideNote();
-    if (screen_.WordTag == NotAccepted)
+    if (type == Wisdom && screen_.WordTag == NotAccepted)
         ResetWord();
     if (type == Wisdom && isWordTile(Index))
         return;
@@ -291,6 +291,12 @@ void BoardController::picBoard_MouseDown()
 }
 
 void BoardController::picBoard_MouseMove() { UnhighlightTile(); }
+
+void BoardController::imgTile_PointerLeft(int Index)
+{
+    if (Index == game_.HoverTile && BoardModel::isTileIndex(Index) && board_.imgTile[Index].Visible)
+        UnhighlightTile();
+}
 
 void BoardController::ClearPairHighlight()
 {

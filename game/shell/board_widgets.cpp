@@ -48,6 +48,12 @@ void TileImage::mouseMoveEvent(QMouseEvent* event)
     emit mouseMove(index_);
 }
 
+void TileImage::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    emit pointerLeft(index_);
+}
+
 } // namespace quilmar
 
 namespace quilmar {

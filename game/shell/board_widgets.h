@@ -36,10 +36,14 @@ public:
 signals:
     void mouseDown(int index);
     void mouseMove(int index);
+    // The pointer is no longer over this tile: onto another tile, the board,
+    // the window's frame or away from the window.
+    void pointerLeft(int index);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     int index_;

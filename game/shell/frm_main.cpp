@@ -68,6 +68,7 @@ void FrmMain::setupBoard()
             continue; // the scratch image is never a tile
         connect(imgTile[i], &TileImage::mouseDown, this, &FrmMain::imgTile_MouseDown);
         connect(imgTile[i], &TileImage::mouseMove, this, &FrmMain::imgTile_MouseMove);
+        connect(imgTile[i], &TileImage::pointerLeft, this, &FrmMain::imgTile_PointerLeft);
     }
 }
 
@@ -222,6 +223,12 @@ void FrmMain::imgTile_MouseDown(int Index)
 void FrmMain::imgTile_MouseMove(int Index)
 {
     controller_->imgTile_MouseMove(Index);
+    render();
+}
+
+void FrmMain::imgTile_PointerLeft(int Index)
+{
+    controller_->imgTile_PointerLeft(Index);
     render();
 }
 

@@ -114,6 +114,7 @@ public:
     // Handlers of the board side.
     void imgTile_MouseDown(int Index);
     void imgTile_MouseMove(int Index);
+    void imgTile_PointerLeft(int Index);
     void picBoard_MouseDown();
     void picBoard_MouseMove();
     void tmrAgility_Timer();

@@ -3,10 +3,12 @@
 #include "platform/panel_style.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 
 namespace quilmar::options_art {
@@ -36,7 +38,8 @@ QPixmap strip(QSize size, const QString& text, const QColor& base)
     p.fillRect(QRect(QPoint(0, 0), size), fill);
     p.setPen(QPen(QColor(190, 160, 80), 1));
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-    shadowText(p, QRectF(8, 0, size.width() - 16, size.height()), text, QColor(240, 226, 180), 13);
+    if (!text.isEmpty())
+        shadowText(p, QRectF(8, 0, size.width() - 16, size.height()), text, QColor(240, 226, 180), 13);
     return picture;
 }
 
@@ -59,14 +62,86 @@ QPixmap gameRadio(bool on)
     return picture;
 }
 
-QPixmap gameDescription(int index)
+QString gameDescriptionText(int index)
 {
     static const std::array<const char*, 3> texts = {
         "Finesse: remove matching pairs of free tiles. Match the same face again for a bonus, clear the board for more.",
         "Agility: remove matching pairs against the clock. The time left when the board is clear is your score.",
         "Wisdom: every tile is a letter. Spell words from free tiles; longer words score more."};
     const int k = index >= 0 && index < 3 ? index : 0;
-    return strip(QSize(752, 37), QString::fromLatin1(texts[static_cast<std::size_t>(k)]), QColor(40, 56, 50));
+    return QString::fromLatin1(texts[static_cast<std::size_t>(k)]);
+}
+
+namespace {
+
+// The text split at the space nearest its middle: two lines of about equal
+// width.
+QStringList twoLines(const QString& text, const QFontMetricsF& metrics)
+{
+    int best = -1;
+    qreal bestWidth = 0;
+    for (int at = text.indexOf(QLatin1Char(' ')); at >= 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const qreal wider = std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
+        if (best < 0 || wider < bestWidth) {
+            best = at;
+            bestWidth = wider;
+        }
+    }
+    if (best < 0)
+        return {text};
+    return {text.left(best), text.mid(best + 1)};
+}
+
+} // namespace
+
+DescriptionLayout gameDescriptionLayout(int index)
+{
+    // The fonts on a player's machine vary in width: a sentence that fits the
+    // strip on one line stays on one, a longer one breaks into two, and only
+    // when two lines are still too wide or too tall does the type get smaller.
+    const QString text = gameDescriptionText(index);
+    const QRectF box = gameDescriptionTextBox();
+    for (int pixels = 13; pixels >= 7; --pixels) {
+        const QFont font = artFont(pixels);
+        const QFontMetricsF metrics(font);
+        const auto fits = [&](const QStringList& lines) {
+            if (metrics.lineSpacing() * lines.size() > box.height())
+                return false;
+            for (const QString& line : lines)
+                if (metrics.horizontalAdvance(line) > box.width())
+                    return false;
+            return true;
+        };
+        if (fits({text}))
+            return {font, {text}};
+        const QStringList split = twoLines(text, metrics);
+        if (fits(split))
+            return {font, split};
+    }
+    const QFont smallest = artFont(7);
+    return {smallest, twoLines(text, QFontMetricsF(smallest))};
+}
+
+QRectF gameDescriptionTextBox() { return QRectF(8, 1, 752 - 16, 37 - 2); }
+
+QPixmap gameDescription(int index)
+{
+    const DescriptionLayout layout = gameDescriptionLayout(index);
+    QPixmap picture = strip(QSize(752, 37), QString(), QColor(40, 56, 50));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = gameDescriptionTextBox();
+    const qreal spacing = QFontMetricsF(layout.font).lineSpacing();
+    const qreal top = box.top() + (box.height() - spacing * layout.lines.size()) / 2;
+    for (int k = 0; k < layout.lines.size(); ++k) {
+        const QRectF line(box.left(), top + spacing * k, box.width(), spacing);
+        p.setFont(layout.font);
+        p.setPen(QColor(0, 0, 0, 200));
+        p.drawText(line.translated(1, 1), Qt::AlignCenter, layout.lines[k]);
+        p.setPen(QColor(240, 226, 180));
+        p.drawText(line, Qt::AlignCenter, layout.lines[k]);
+    }
+    return picture;
 }
 
 QPixmap wisdomTile()

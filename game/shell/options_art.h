@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 
 namespace quilmar::options_art {
 
@@ -14,6 +17,16 @@ QPixmap gameRadio(bool on);
 // imgGameDesc(0..2): the description strip of Finesse, Agility and Wisdom,
 // 752 x 37.
 QPixmap gameDescription(int index);
+
+// The sentence of game type `index` (0 to 2) and how the strip writes it: the
+// font and its one or two lines, each inside gameDescriptionTextBox().
+QString gameDescriptionText(int index);
+struct DescriptionLayout {
+    QFont font;
+    QStringList lines;
+};
+DescriptionLayout gameDescriptionLayout(int index);
+QRectF gameDescriptionTextBox();
 
 // imgWisdomTile: the Wisdom sample tile, 60 x 60.
 QPixmap wisdomTile();

@@ -445,6 +445,41 @@ TEST(WisdomWord, ARefusedWordStaysRedUntilUndoClearsItWhole)
     EXPECT_EQ(s.BonusCaption, " 7");
 }
 
+// The note and the word belong to the game in play: a Wisdom game ended
+// with a refused word on show leaves nothing that the next game, of any
+// type, shows as its own (no "LAST WORD SCORED" with the old points at its
+// first press).
+TEST(WisdomWord, ARefusedWordEndedWithItsGameLeavesNoNoteToTheNextGame)
+{
+    for (const int next : {Finesse, Agility, Wisdom}) {
+        SCOPED_TRACE(next);
+        Rig rig;
+        dealWord(rig, "XQZA");
+        rig.game.WordBonus = 2; // an earlier word's points
+        spell(rig, 3);
+        rig.c.imgAcceptWord_MouseUp();
+        ASSERT_EQ(rig.c.screen().WordTag, "NOTACCEPTED");
+        rig.c.imgbutEnd_MouseUp();
+        rig.c.imgEndYES_MouseUp();
+        ASSERT_EQ(rig.game.GameInProgress, 0);
+
+        rig.deal(next == Wisdom ? freeTiles(facesOf("CATDOG")) : spacedRow({1, 1, 2, 2}), next);
+        const ScreenState& s = rig.c.screen();
+        EXPECT_EQ(s.WordTag, "");
+        EXPECT_FALSE(s.WordRed);
+        EXPECT_EQ(rig.game.WordBonus, 0);
+        rig.c.imgTile_MouseDown(1);
+        if (next == Wisdom) {
+            EXPECT_EQ(s.NoteNumber, 11);
+            EXPECT_EQ(s.BonusCaption, " 0");
+            EXPECT_EQ(s.WordCaption, "C");
+        } else {
+            EXPECT_NE(s.NoteNumber, 11);
+            EXPECT_FALSE(s.BonusVisible);
+        }
+    }
+}
+
 TEST(WisdomWord, OnlyTheAcceptedAnswerAcceptsAndBlockedWordsAreRefused)
 {
     struct Case {

@@ -4,6 +4,7 @@
 
 #include "game/shell/frm_main.h"
 #include "common/tile_looks.h"
+#include "tests/support/window_pointer.h"
 
 #include <QApplication>
 #include <QTest>
@@ -88,6 +89,43 @@ TEST_F(FrmMainBoard, SelectDeselectAndTheHoverLook)
     EXPECT_EQ(tilePicture(4), sheetCell(tileCell(2, TileLook::Hover)));
     QTest::mouseMove(frm->picBoard, QPoint(900, 600));
     EXPECT_EQ(tilePicture(4), sheetCell(tileCell(2, TileLook::Normal)));
+}
+
+// The hover look belongs to the tile under the pointer: it goes wherever the
+// pointer goes next, also onto the window's frame around the board, where
+// no move reaches the board or a tile.
+TEST_F(FrmMainBoard, HoverLookGoesWheneverThePointerLeavesItsTile)
+{
+    start(spacedRow({1, 1, 2, 2}));
+    frm->show();
+    test::WindowPointer pointer(frm.get());
+    const QPoint tile = pointer.centreOf(frm->imgTile[1]);
+    const QRect board = frm->picBoard->geometry();
+    pointer.moveTo(board.center()); // the pointer comes into the window
+    struct Case {
+        const char* where;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"the frame left of the board", QPoint(board.left() - 10, tile.y())},
+        {"the frame above the board", QPoint(tile.x(), board.top() - 10)},
+        {"the bar below the board", QPoint(tile.x(), board.bottom() + 30)},
+        {"the board beside the tile", QPoint(tile.x() + 120, tile.y() + 200)},
+        {"another tile", pointer.centreOf(frm->imgTile[3])},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_NE(pointer.widgetAt(c.at), frm->imgTile[1]);
+        pointer.moveTo(tile);
+        ASSERT_EQ(pointer.widgetAt(tile), frm->imgTile[1]);
+        ASSERT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Hover)));
+        pointer.moveTo(c.at);
+        EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Normal)));
+    }
+    // A selected tile keeps its selected look when the pointer leaves it.
+    pointer.click(tile);
+    pointer.moveTo(QPoint(board.left() - 10, tile.y()));
+    EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Selected)));
 }
 
 TEST_F(FrmMainBoard, RemovingAPairHidesItScoresAndCounts)

@@ -2,6 +2,7 @@
 // and levels that do not fit the board.
 #include "room_game_fixture.h"
 
+#include "client/rooms/room_level_play.h"
 #include "client/rooms/room_texts.h"
 #include "common/tile_looks.h"
 
@@ -126,6 +127,31 @@ TEST_F(RoomDeal, AFullLevelShowsEveryFaceEightTimes)
     for (int k = 1; k <= RoomBoardState::TileCount; ++k)
         inPlace += state->TileOrder[static_cast<std::size_t>(k)] == k ? 1 : 0;
     EXPECT_LT(inPlace, 100);
+}
+
+TEST_F(RoomDeal, DealtFacesAreTheFacesTheDealPutsOnTheSlots)
+{
+    // The data generator and the tests foresee a deal with DealtFaces: it
+    // must give each slot the face that the room's deal gives it.
+    std::vector<Slot> places;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x)
+            places.push_back({2 + 2 * x, 2 + 2 * y, 0});
+    writeLevel(state->Layouts, Level, places);
+    state->CurrentLevel = Level;
+    SeededRandom dealt(21);
+    RoomGame seededGame(*state, host, dealt);
+    seededGame.NewOrEndGame(1);
+
+    SeededRandom foreseen(21);
+    const std::vector<int> faces = DealtFaces(static_cast<int>(places.size()), foreseen);
+    ASSERT_EQ(faces.size(), places.size());
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const RoomTileImage& image = state->tile(state->TileOrder[k + 1]);
+        EXPECT_EQ(image.Tag.column, places[k].x) << k;
+        EXPECT_EQ(image.Tag.row, places[k].y) << k;
+        EXPECT_EQ(image.face(), faces[k]) << k;
+    }
 }
 
 TEST_F(RoomDeal, TheSheetIsLoadedOnlyWhenTheRoomChanges)

@@ -7,11 +7,14 @@
 #include "rooms_window.h"
 
 #include "client/rooms/room_game.h"
+#include "client/rooms/room_layouts.h"
+#include "client/rooms/room_level_play.h"
 #include "client/rooms/room_texts.h"
 #include "client/rooms/ui/room_art.h"
 #include "client/rooms/ui/room_view.h"
 #include "common/tile_looks.h"
 #include "platform/picture_sheet.h"
+#include "platform/program_folder.h"
 #include "room_game_fakes.h"
 #include "tests/client_support/standin_server.h"
 #include "tests/support/scripted_random.h"
@@ -29,6 +32,7 @@ using Strings = std::vector<std::string>;
 
 constexpr int Room = 4;
 constexpr int Level = 9;
+constexpr int ShippedLevel = 1234; // any level the generator ships
 constexpr int RoomExperience = 10;
 constexpr int ListedScore = 15;
 
@@ -164,6 +168,69 @@ TEST_F(RoomGameWindowTest, AWinSendsItsScoreAndCreditsAndShowsTheWinText)
     EXPECT_EQ(buttonPicture(), argb(online::drawNewGamePicture()));
     EXPECT_EQ(soundsPlayed(), (Strings{"SFX0001", "SFX0001", "SFX0008"}));
     EXPECT_EQ(board().GameInProgress, 0);
+}
+
+TEST_F(RoomGameWindowTest, AShippedFullLevelIsWonThroughTheWindow)
+{
+    // A level as the data generator ships it, dealt with seeded draws. The
+    // simple player reads the board the player sees (the visible tiles with
+    // their tags) and names the next pair; the pointer clicks the two tiles
+    // at their places, or the Shuffle label when no free pair is left.
+    RoomLayouts shipped;
+    LoadLayouts(ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)), shipped);
+    std::vector<Slot> places;
+    for (const RoomTile& t : LevelTiles(shipped.level(ShippedLevel)))
+        places.push_back({t.x, t.y, t.z});
+    ASSERT_EQ(places.size(), static_cast<std::size_t>(RoomLevelSlots));
+    SeededRandom seeded(2024);
+    for (int n = 0; n < 60000; ++n)
+        draws.push(seeded.next());
+    constexpr int Credits = 300;
+    enterRoom(places, Credits);
+    ASSERT_EQ(board().TilesLeft, RoomLevelSlots);
+
+    int shuffles = 0;
+    while (board().TilesLeft > 0 && shuffles <= 40) {
+        RoomLevel tiles;
+        std::vector<int> faces, images;
+        for (int i = 1; i <= online::RoomBoardState::TileCount; ++i)
+            if (board().tile(i).Visible) {
+                const TileTag& tag = board().tile(i).Tag;
+                tiles.push_back({tag.column, tag.row, tag.layer});
+                faces.push_back(tag.face);
+                images.push_back(i);
+            }
+        const auto pair = SimpleRoomPlayer(tiles, faces).nextPair();
+        if (!pair) {
+            click(view().lblShuffle);
+            ++shuffles;
+            continue;
+        }
+        const int left = board().TilesLeft;
+        for (const int n : {pair->first, pair->second}) {
+            online::RoomTileWidget* target = tile(images[static_cast<std::size_t>(n)]);
+            ASSERT_EQ(pointer().widgetOver(target), target) << "tile " << images[static_cast<std::size_t>(n)];
+            if (left == 2 && n == pair->second)
+                fake.sent.clear();
+            click(target);
+        }
+        ASSERT_EQ(board().TilesLeft, left - 2) << newestChatText();
+    }
+    ASSERT_EQ(board().TilesLeft, 0) << shuffles << " shuffles";
+
+    // MsgGameWon: its kind, the score with the win bonus in four digits and
+    // the credits won, the same numbers the player reads.
+    const int score = board().GameScore;
+    EXPECT_GE(score, RoomLevelSlots / 2 * 10 + 45);
+    QString caption = view().lblScore_Quilmar->caption();
+    EXPECT_EQ(caption.replace(QLatin1Char('O'), QLatin1Char('0')).toInt(), score);
+    const int won = program->state().players.OwnCredits - (Credits - 5 * shuffles);
+    ASSERT_TRUE(won == 3 || won == 9) << won;
+    char digits[5];
+    std::snprintf(digits, sizeof digits, "%04d", score);
+    EXPECT_EQ(sent(), Strings{bytes({105, 1}) + digits + std::to_string(won)});
+    EXPECT_EQ(board().GameInProgress, 0);
+    EXPECT_EQ(soundsPlayed().back(), "SFX0008");
 }
 
 TEST_F(RoomGameWindowTest, ShuffleWithFiveCreditsIsChargedAndWithFourIsRefused)

@@ -72,6 +72,9 @@ TEST(CheckLevel, CleanLevelsPass)
     // A bridge: two tiles below, one across them at a half-tile offset, and one more on the floor.
     const RoomLevel bridge = {{6, 8, 0}, {8, 8, 0}, {12, 8, 0}, {7, 8, 1}};
     EXPECT_TRUE(CheckLevel(bytesOf(bridge)).clean()) << CheckLevel(bytesOf(bridge)).describe();
+    // A pyramid's cap: one tile on the middle of four, half a tile off both ways.
+    const RoomLevel cap = {{6, 8, 0}, {8, 8, 0}, {6, 10, 0}, {8, 10, 0}, {12, 8, 0}, {7, 9, 1}};
+    EXPECT_TRUE(CheckLevel(bytesOf(cap)).clean()) << CheckLevel(bytesOf(cap)).describe();
 }
 
 TEST(CheckLevel, EachFaultIsFound)
@@ -89,6 +92,12 @@ TEST(CheckLevel, EachFaultIsFound)
         {"at one place", {{4, 8, 0}, {4, 8, 0}}, &LevelFaults::overlapping},
         {"floating", {{4, 8, 0}, {8, 8, 1}}, &LevelFaults::unsupported},
         {"layer below after", {{4, 8, 0}, {4, 8, 1}, {8, 8, 0}, {10, 8, 0}}, &LevelFaults::misordered},
+        // Stacks that do not read at a glance: tiles of one layer half a tile
+        // off each other's lattice, and a tile hanging half over an edge.
+        {"a tile half a tile lower", {{4, 8, 0}, {6, 8, 0}, {8, 9, 0}, {12, 8, 0}}, &LevelFaults::offLattice},
+        {"a column half a tile further", {{4, 8, 0}, {7, 12, 0}}, &LevelFaults::offLattice},
+        {"half over an edge", {{4, 8, 0}, {10, 8, 0}, {5, 8, 1}, {10, 8, 1}}, &LevelFaults::overhanging},
+        {"a quarter on a tile", {{4, 8, 0}, {6, 8, 0}, {5, 9, 1}, {12, 8, 0}}, &LevelFaults::overhanging},
     };
     for (const Case& c : cases) {
         const LevelFaults faults = CheckLevel(bytesOf(c.tiles));

@@ -1,5 +1,7 @@
 #include "client/rooms/room_layouts.h"
+#include "client/rooms/room_level_play.h"
 #include "client_rooms/clearing_replay.h"
+#include "common/random_range.h"
 #include "platform/program_folder.h"
 
 #include <QFileInfo>
@@ -48,45 +50,62 @@ TEST_F(ShippedRoomLayouts, FilesHaveTheirExactSizesAndTheExpectedSum)
     EXPECT_EQ(LayoutByteSum(*layouts), ExpectedLayoutSum);
 }
 
-TEST_F(ShippedRoomLayouts, EveryLevelKeepsTheRulesAndCanBeCleared)
+TEST_F(ShippedRoomLayouts, EveryLevelFillsEverySlotKeepsTheRulesAndCanBeCleared)
 {
     ASSERT_TRUE(read.layoutsWhole());
     for (int L = 1; L <= RoomLevelCount; ++L) {
         const LevelFaults faults = CheckLevel(layouts->level(L));
         ASSERT_TRUE(faults.clean()) << "level " << L << ": " << faults.describe();
+        // Only a level of all 288 slots gets every face an even number of
+        // times from the deal.
         const RoomLevel tiles = LevelTiles(layouts->level(L));
-        ASSERT_GE(tiles.size(), 72u) << L;
+        ASSERT_EQ(tiles.size(), static_cast<std::size_t>(RoomLevelSlots)) << L;
         const auto order = FindClearingOrder(tiles);
         ASSERT_TRUE(order.has_value()) << "level " << L << " cannot be cleared";
         ASSERT_EQ(ReplayClearingOrder(tiles, *order), "") << "level " << L;
     }
 }
 
-TEST_F(ShippedRoomLayouts, LevelsVaryInSizeHeightAndShape)
+// Deals a sample of levels as the room's deal does, with seeds other than the
+// generator's, and has the simple player clear each deal with free pairs and
+// the Shuffle tool: the faces as dealt, not only the places, let the levels
+// be won. (The benchmark plays every level.)
+TEST_F(ShippedRoomLayouts, DealtLevelsAreClearedWithFreePairsAndShuffles)
+{
+    ASSERT_TRUE(read.layoutsWhole());
+    constexpr int MaxShuffles = 60;
+    int deals = 0, shuffles = 0, mostShuffles = 0;
+    for (int L = 1; L <= RoomLevelCount; L += 11)
+        for (const std::uint32_t seed : {1u, 2u}) {
+            SeededRandom random(seed * 100003u + static_cast<std::uint32_t>(L));
+            const PlayedLevel played = PlayDealtLevel(LevelTiles(layouts->level(L)), random, MaxShuffles);
+            ASSERT_TRUE(played.cleared) << "level " << L << ", seed " << seed;
+            EXPECT_EQ(played.pairs, RoomLevelSlots / 2) << L;
+            ++deals;
+            shuffles += played.shuffles;
+            mostShuffles = std::max(mostShuffles, played.shuffles);
+        }
+    // A level is a game, not a chore: most deals need only a few Shuffles.
+    EXPECT_LT(shuffles, deals * 5) << "most " << mostShuffles;
+}
+
+TEST_F(ShippedRoomLayouts, LevelsVaryInHeightAndShapeWithFewLayers)
 {
     ASSERT_TRUE(read.layoutsWhole());
     std::map<int, int> layers;
     std::set<std::vector<std::uint8_t>> shapes;
-    int small = 0, middle = 0, large = 0, full = 0;
     for (int L = 1; L <= RoomLevelCount; ++L) {
         const RoomLevel tiles = LevelTiles(layouts->level(L));
-        const int n = static_cast<int>(tiles.size());
-        small += n < 120;
-        middle += n >= 120 && n <= 200;
-        large += n > 200;
-        full += n == RoomLevelSlots;
         int top = 0;
         for (const RoomTile& t : tiles)
             top = std::max(top, t.z);
+        ASSERT_LE(top + 1, 6) << "level " << L << " has " << top + 1 << " layers";
         ++layers[top + 1];
         shapes.insert({layouts->level(L).begin(), layouts->level(L).end()});
     }
-    EXPECT_GT(middle, RoomLevelCount * 6 / 10);
-    EXPECT_GT(small, 100);
-    EXPECT_GT(large, 100);
-    EXPECT_GT(full, 0);
-    for (int height = 2; height <= 6; ++height)
+    for (int height = 4; height <= 6; ++height)
         EXPECT_GT(layers[height], 100) << height << " layers";
+    EXPECT_GT(layers[4] + layers[5], RoomLevelCount / 2) << "five layers or fewer for most levels";
     EXPECT_EQ(shapes.size(), static_cast<std::size_t>(RoomLevelCount)) << "levels repeat";
 }
 

@@ -3,6 +3,8 @@
 #include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/standin_server.h"
 
+#include <QAbstractItemView>
+
 #include <functional>
 
 // The log-in window driven as a player drives it: clicks at positions of the
@@ -512,6 +514,38 @@ TEST_F(LogInWindowTest, BoxesCountryListAndRetainBox)
     EXPECT_EQ(w().retainTag(), QStringLiteral("0"));
     EXPECT_EQ(readFile(QStringLiteral("DATA/000/LogIn.Set")).at(200), 0);
     EXPECT_TRUE(QFile::exists(file));
+}
+
+// A click on the country box opens its list below the box: a yellow-rimmed
+// black list of at most 15 rows that scrolls through the rest, not a list
+// over the box and the window as high as the screen.
+TEST_F(LogInWindowTest, TheCountryListDropsBelowItsBoxFifteenRowsHigh)
+{
+    start();
+    click(w().imgMEMBER_Create);
+    ASSERT_EQ(w().visiblePanel(), PanelCreateAccount);
+    CountryBox* box = w().cboCountry;
+    click(box);
+    QAbstractItemView* list = box->view();
+    QWidget* popup = list->window();
+    ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); }, 2000));
+
+    const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QRect popupOnScreen = popup->geometry();
+    EXPECT_GE(popupOnScreen.top(), boxOnScreen.bottom()) << "below the box, not over it";
+    EXPECT_LE(popupOnScreen.top(), boxOnScreen.bottom() + 4);
+    EXPECT_GE(popupOnScreen.width(), boxOnScreen.width());
+    const int row = list->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    const int rows = list->viewport()->height() / row;
+    EXPECT_GE(rows, 10);
+    EXPECT_LE(rows, CountryBox::VisibleRows);
+    EXPECT_LE(popupOnScreen.height(), CountryBox::VisibleRows * row + 8);
+
+    const QImage shown = popup->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(0, shown.height() / 2)), QColor(255, 255, 0)) << "the rim";
+    EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() - 3)), QColor(Qt::black)) << "the ground";
+    box->hidePopup();
 }
 
 TEST_F(LogInWindowTest, PictureButtonsActOnlyOnALeftPressAndRelease)

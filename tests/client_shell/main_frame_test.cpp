@@ -307,6 +307,31 @@ TEST_F(MainFrameTest, ExitAndClosingTheWindowShutDown)
     EXPECT_TRUE(display.calls.isEmpty());
 }
 
+// A lost connection greys the whole window alike: the pictures, the numbers
+// and the texts in their own colours alike, so nothing looks as if it still
+// answered in the 3.5 seconds before the client ends.
+TEST_F(MainFrameTest, ALostConnectionGreysTheWholeWindow)
+{
+    reachLobby();
+    const auto colouredPixels = [this] {
+        const QImage picture = window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int coloured = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                const int spread = std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
+                coloured += spread > 12;
+            }
+        return coloured;
+    };
+    ASSERT_GT(colouredPixels(), 10000) << "the lobby in its colours";
+    fake.up = false;
+    program->link().tmrConnect_Check.setEnabled(true);
+    program->link().tmrConnect_Check.tick();
+    ASSERT_FALSE(window()->isEnabled());
+    EXPECT_EQ(colouredPixels(), 0);
+}
+
 TEST_F(MainFrameTest, TheRealDisplaySwitchPlacesTheFrameOnBlack)
 {
     desktop = FixedDesktopScreen(QSize(1024, 768), 96);

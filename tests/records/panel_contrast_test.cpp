@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,7 +62,13 @@ QColor meanColour(const QImage& image, const QRect& area)
     return n ? QColor(int(r / n + 0.5), int(g / n + 0.5), int(b / n + 0.5)) : QColor();
 }
 
-QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+// A label's text colour, from its palette or its style sheet (which reaches
+// the palette when the label is polished).
+QColor textColour(const QLabel* label)
+{
+    label->ensurePolished();
+    return label->palette().color(QPalette::WindowText);
+}
 
 // What a panel shows behind its rows: the panel drawn with the rows hidden.
 template <typename Labels>
@@ -73,6 +80,56 @@ QImage behind(QWidget& panel, const Labels& labels)
 }
 
 constexpr double LeastContrast = 4.5;
+
+// A text the panel shows: its label's place in the panel, colour and words.
+struct ShownText {
+    QRect area;
+    QColor colour;
+    QString text;
+};
+
+// Every text a panel shows: each visible label that holds text, less the
+// black shadows that stand one pixel right of and below a label with the same
+// words (they darken the picture, the caption in front is what is read).
+// `labels` gets every text label, shadows too, for behind().
+std::vector<ShownText> shownTexts(QWidget& panel, std::vector<QWidget*>& labels)
+{
+    const QList<QLabel*> all = panel.findChildren<QLabel*>();
+    std::vector<QLabel*> withText;
+    for (QLabel* label : all)
+        if (label->isVisibleTo(&panel) && !label->text().isEmpty())
+            withText.push_back(label);
+    const auto isShadow = [&](const QLabel* label) {
+        if (textColour(label) != QColor(Qt::black))
+            return false;
+        for (const QLabel* other : withText)
+            if (other != label && other->text() == label->text() &&
+                other->geometry().translated(1, 1) == label->geometry())
+                return true;
+        return false;
+    };
+    std::vector<ShownText> texts;
+    for (QLabel* label : withText) {
+        labels.push_back(label);
+        if (!isShadow(label))
+            texts.push_back({label->geometry(), textColour(label), label->text()});
+    }
+    return texts;
+}
+
+void expectReadable(QWidget& panel, std::size_t atLeast)
+{
+    std::vector<QWidget*> labels;
+    const std::vector<ShownText> texts = shownTexts(panel, labels);
+    EXPECT_GE(texts.size(), atLeast);
+    const QImage picture = behind(panel, labels);
+    for (QWidget* label : labels)
+        label->show();
+    for (const ShownText& t : texts)
+        EXPECT_GE(contrast(t.colour, meanColour(picture, t.area)), LeastContrast)
+            << '"' << t.text.toStdString() << "\" " << t.colour.name().toStdString() << " at " << t.area.x() << ","
+            << t.area.y();
+}
 
 class PanelContrast : public testing::Test {
 protected:
@@ -86,6 +143,28 @@ protected:
         container.resize(1024, 768);
     }
 
+    // Layout 5's list of set A with nine players (made here instead of read)
+    // and "eve"'s new score of 650 in fourth place, shown on its picture.
+    void showNewFourthRow(ScoresPanel& scores)
+    {
+        records.HighScoresSet = 0;
+        ScoreList& list = records.HighScores[1][5];
+        for (int p = 1; p <= 9; ++p) {
+            list.Name[p] = QStringLiteral("old%1").arg(p);
+            list.Score[p] = static_cast<std::int16_t>(1000 - 100 * p);
+        }
+        host.layoutNumber = 5;
+        host.score = 650;
+        FindHighScoreSlot(records, 1, 5, host.score);
+        ASSERT_EQ(records.NewScoreRank, 4);
+        records.PlayerName = QStringLiteral("eve");
+        records.ScoresGameType = 1;
+        records.ScoresLayout = 5;
+        ASSERT_EQ(scores.AddHighScoreAndShow(), 4);
+        scores.LoadScoresPicture();
+        ASSERT_TRUE(scores.hasPicture());
+    }
+
     std::unique_ptr<ProgramFolder> folder;
     Records records;
     FakeHost host;
@@ -97,22 +176,7 @@ protected:
 TEST_F(PanelContrast, ScoresRowsAndTheNewRowStandOutFromTheList)
 {
     ScoresPanel scores(records, host, buttons, pump, *folder, &container);
-    records.HighScoresSet = 0; // the lists of set A, made here instead of read
-    ScoreList& list = records.HighScores[1][5];
-    for (int p = 1; p <= 9; ++p) {
-        list.Name[p] = QStringLiteral("old%1").arg(p);
-        list.Score[p] = static_cast<std::int16_t>(1000 - 100 * p);
-    }
-    host.layoutNumber = 5;
-    host.score = 650;
-    FindHighScoreSlot(records, 1, 5, host.score);
-    ASSERT_EQ(records.NewScoreRank, 4);
-    records.PlayerName = QStringLiteral("eve");
-    records.ScoresGameType = 1;
-    records.ScoresLayout = 5;
-    ASSERT_EQ(scores.AddHighScoreAndShow(), 4);
-    scores.LoadScoresPicture();
-    ASSERT_TRUE(scores.hasPicture());
+    ASSERT_NO_FATAL_FAILURE(showNewFourthRow(scores));
 
     std::vector<QWidget*> rows;
     for (const auto* column : {&scores.lblScrRank, &scores.lblScrName, &scores.lblScrScore, &scores.lblScrDay,
@@ -180,6 +244,69 @@ TEST_F(PanelContrast, ProfileRowsAndMasterScoresStandOutInBothColours)
         for (const QColor& colour : {ProfilePanel::ScoreColour, ProfilePanel::BestColour})
             EXPECT_GE(contrast(colour, meanColour(picture, area)), LeastContrast)
                 << colour.name().toStdString() << " at " << area.x() << "," << area.y();
+}
+
+// Every text of the three panels, in the states that fill the most of them:
+// titles, set letters, notes, names on the layout buttons and the graph's
+// captions, whatever draws them.
+TEST_F(PanelContrast, EveryTextOfTheScoresPanelIsReadable)
+{
+    ScoresPanel scores(records, host, buttons, pump, *folder, &container);
+    ASSERT_NO_FATAL_FAILURE(showNewFourthRow(scores));
+    expectReadable(scores, 50);
+    scores.ShowScoresPanel(); // the list as the menu opens it: with its title
+    ASSERT_FALSE(scores.lblScrTitle->text().isEmpty());
+    expectReadable(scores, 2 + 12);
+    // The names on the layout buttons of every group, whose buttons differ
+    // in colour by tile count.
+    for (int group = 1; group < 10; ++group) {
+        SCOPED_TRACE(group);
+        records.ScoresLayout = static_cast<std::int16_t>(1 + 12 * group);
+        scores.ShowScoresPanel();
+        expectReadable(scores, 2 + 12);
+    }
+}
+
+TEST_F(PanelContrast, EveryTextOfTheHistoryPanelIsReadable)
+{
+    HistoryPanel history(records, host, buttons, pump, *folder, &container);
+    history.loadPicture();
+    ASSERT_TRUE(history.hasPicture());
+    for (int r = 0; r < HistoryPanel::Rows; ++r)
+        for (const auto* column : {&history.lblHisName, &history.lblHisRank, &history.lblHisLayout,
+                                   &history.lblHisScore, &history.lblHisDay, &history.lblHisMonth,
+                                   &history.lblHisYear}) {
+            QLabel* label = (*column)[static_cast<std::size_t>(r)];
+            label->setText(QStringLiteral("Wg%1").arg(r));
+            label->show();
+        }
+    expectReadable(history, 7u * HistoryPanel::Rows);
+}
+
+TEST_F(PanelContrast, EveryTextOfTheProfilePanelIsReadableAndItsNoteIsLight)
+{
+    ProfileState state;
+    std::int16_t graphType = 1;
+    std::array<std::int16_t, 4> lowScoreRange{0, 1, 0, 0};
+    PlayerSelections playerSel{};
+    const GraphColorList colours{};
+    const auto points = std::make_unique<RankPointList>();
+    ProfilePanel profile(records, state, ProfileChoices{graphType, lowScoreRange, playerSel},
+                         ProfileTables{colours, *points}, host, buttons, pump, *folder, &container);
+    profile.prepareOpening();
+    profile.loadPicture();
+    ASSERT_TRUE(profile.hasPicture());
+    // The graph's captions and the hint that a pointer over the graph shows.
+    profile.picGraph_MouseMove(100, 60);
+    ASSERT_EQ(profile.lblProNote->text(), QStringLiteral("Click to play Layout"));
+    profile.lblGraphScore->setText(QStringLiteral("1234"));
+    profile.lblGraphScore->setVisible(true);
+    for (auto* column : {&profile.lblStatA, &profile.lblStatB})
+        for (ShadowLabel* row : *column)
+            if (row)
+                row->setText(QStringLiteral("Wg 0.00"));
+    ASSERT_FALSE(profile.lblSetProfile->text().isEmpty());
+    expectReadable(profile, 2 * 10 + 4);
 }
 
 } // namespace

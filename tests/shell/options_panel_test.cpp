@@ -9,6 +9,7 @@
 #include "game/shell/frm_main_shell.h"
 #include "game/shell/game_program.h"
 #include "game/shell/music_control.h"
+#include "game/shell/options_art.h"
 #include "game/shell/options_edit.h"
 #include "game/shell/settings_file.h"
 #include "platform/event_pump.h"
@@ -16,6 +17,7 @@
 #include "tests/support/program_on_data.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <vector>
@@ -341,6 +343,26 @@ TEST_F(OptionsPanelTest, DescriptionStripShowsOnHoverAndGoesOnTheReset)
     EXPECT_TRUE(shown(panel->imgGameDesc));
     panel->ResetOptionsPreview();
     EXPECT_FALSE(shown(panel->imgGameDesc));
+}
+
+// The description strip writes each sentence whole: every line, in the font
+// the strip is drawn with (looked up among the fonts of this machine), fits
+// the strip inside its rim, and the lines together hold the whole sentence.
+TEST(OptionsDescriptionStrip, EverySentenceFitsTheStripInTheLoadedFont)
+{
+    const QRectF box = options_art::gameDescriptionTextBox();
+    EXPECT_LE(box.right(), 752 - 8);
+    EXPECT_LE(box.bottom(), 37);
+    for (int index = 0; index < 3; ++index) {
+        const options_art::DescriptionLayout layout = options_art::gameDescriptionLayout(index);
+        const QFontMetricsF metrics(layout.font);
+        ASSERT_FALSE(layout.lines.isEmpty());
+        EXPECT_LE(metrics.lineSpacing() * layout.lines.size(), box.height()) << index;
+        for (const QString& line : layout.lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << line.toStdString();
+        EXPECT_EQ(layout.lines.join(QLatin1Char(' ')), options_art::gameDescriptionText(index));
+        EXPECT_GE(layout.font.pixelSize(), 9) << "readable type";
+    }
 }
 
 TEST_F(OptionsPanelTest, ChecksToggleThePendingValues)

@@ -82,9 +82,9 @@ void paintTitle(QPainter& p)
     p.drawLine(QPointF(0, area.bottom() - 0.5), QPointF(area.right(), area.bottom() - 0.5));
 
     // Two stacked tiles as the client's mark at each end of the title.
-    for (const double x : {22.0, area.right() - 58.0}) {
+    for (const double x : {22.0, area.right() - 48.0}) {
         for (int layer = 0; layer < 2; ++layer) {
-            const QRectF tile(x + 6 * layer, 10 - 5 * layer, 28, 36);
+            const QRectF tile(x + 4 * layer, 7 - 3 * layer, 18, 22);
             QLinearGradient face(tile.topLeft(), tile.bottomRight());
             face.setColorAt(0, QColor(250, 244, 226));
             face.setColorAt(1, QColor(200, 186, 150));
@@ -92,18 +92,21 @@ void paintTitle(QPainter& p)
             p.setBrush(face);
             p.drawRoundedRect(tile, 4, 4);
         }
-        QPainterPath star = art::starPath(5, 8, 3.4);
-        star.translate(x + 20, 23);
+        QPainterPath star = art::starPath(5, 5.5, 2.4);
+        star.translate(x + 13, 15);
         p.setBrush(QColor(200, 40, 40));
         p.setPen(Qt::NoPen);
         p.drawPath(star);
     }
 
-    p.setFont(boldFace(30));
-    shadowText(p, QRectF(0, 2, area.width(), 36), QStringLiteral("Quilmar Online"), Gold, Qt::AlignCenter);
+    // One line above the rule: the name in the middle, what the panel is for
+    // at its sides.
+    const QRectF line(0, 0, area.width(), area.height() - 4);
+    p.setFont(boldFace(24));
+    shadowText(p, line, QStringLiteral("Quilmar Online"), Gold, Qt::AlignCenter);
     p.setFont(boldFace(12));
-    shadowText(p, QRectF(0, 36, area.width(), 16), QStringLiteral("LOBBY  \u2022  CHOOSE A ROOM"), Ice,
-               Qt::AlignCenter);
+    shadowText(p, line.adjusted(56, 0, 0, 0), QStringLiteral("LOBBY"), Ice, Qt::AlignLeft | Qt::AlignVCenter);
+    shadowText(p, line.adjusted(0, 0, -56, 0), QStringLiteral("CHOOSE A ROOM"), Ice, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void paintRoomCell(QPainter& p, int room)

@@ -431,6 +431,22 @@ QImage profileBackground()
             p.fillRect(QRectF(24, top - 1, 504, 21), QColor(255, 255, 255, 14));
         shadowText(p, QRectF(30, top, 180, 19), QString::fromLatin1(rows[k]), QColor(226, 214, 176), face(12));
     }
+    // Row 9's four layout ranges: an empty ring where each choice's mark
+    // (11 x 11 at 218 + 20 k, 251) lights, and under it the first layout of
+    // its range (1-12, 13-72, 73-108, 109-120). With no range chosen for a
+    // game type every ring stays empty.
+    const char* rangeStarts[] = {"1", "13", "73", "109"};
+    for (int k = 0; k < 4; ++k) {
+        const QRectF ring(218.5 + 20 * k, 251.5, 10, 10);
+        p.setPen(QPen(QColor(20, 12, 4), 1));
+        p.setBrush(QColor(58, 44, 62));
+        p.drawEllipse(ring);
+        p.setPen(QPen(QColor(226, 214, 176), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ring.adjusted(1, 1, -1, -1));
+        shadowText(p, QRectF(ring.center().x() - 10, 263, 20, 12), QString::fromLatin1(rangeStarts[k]),
+                   QColor(226, 214, 176), face(10), Qt::AlignCenter);
+    }
     // The ten graph players with their master scores.
     well(p, QRectF(546, 50, 194, 242));
     shadowText(p, QRectF(552, 50, 110, 20), QStringLiteral("Players"), Gold, face(12), Qt::AlignCenter);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <map>
 
 namespace datagen {
 
@@ -27,16 +28,27 @@ bool writeRoomLayouts(const Target& target)
     QByteArray layout, names;
     layout.reserve(quilmar::RoomLayoutBytes);
     names.reserve(quilmar::LevelNameFileBytes);
-    std::vector<int> counts;
+    std::vector<int> counts, shuffles;
+    std::map<int, int> byLayers;
     for (const rooms::DesignedLevel& level : levels) {
         const auto bytes = quilmar::EncodeLevel(level.tiles);
         layout.append(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
         names.append(QByteArray::fromStdString(level.name).leftJustified(quilmar::LevelNameBytes, ' ', true));
         counts.push_back(static_cast<int>(level.tiles.size()));
+        shuffles.push_back(level.checkShuffles);
+        int top = 0;
+        for (const quilmar::RoomTile& t : level.tiles)
+            top = std::max(top, t.z);
+        ++byLayers[top + 1];
     }
     std::sort(counts.begin(), counts.end());
-    std::printf("room layouts: %zu levels of %d to %d tiles (median %d) in %lld ms\n", levels.size(), counts.front(),
-                counts.back(), counts[counts.size() / 2], static_cast<long long>(clock.elapsed()));
+    std::sort(shuffles.begin(), shuffles.end());
+    std::printf("room layouts: %zu levels of %d to %d tiles, check deals cleared with %d to %d Shuffles (median %d), "
+                "in %lld ms\n",
+                levels.size(), counts.front(), counts.back(), shuffles.front(), shuffles.back(),
+                shuffles[shuffles.size() / 2], static_cast<long long>(clock.elapsed()));
+    for (const auto& [layers, n] : byLayers)
+        std::printf("room layouts: %d levels of %d layers\n", n, layers);
     const QString folder = target.client.filePath(QStringLiteral("DATA/001/"));
     return writeDataFile(folder + QStringLiteral("LYD"), layout) &&
            writeDataFile(folder + QStringLiteral("LYN"), names);

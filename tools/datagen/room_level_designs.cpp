@@ -4,7 +4,9 @@
 #include "shapes.h"
 
 #include "client/rooms/room_board_geometry.h"
+#include "client/rooms/room_level_play.h"
 #include "common/board_grid.h"
+#include "common/random_range.h"
 
 #include <QPainterPath>
 
@@ -25,23 +27,36 @@ using quilmar::RoomTile;
 
 namespace {
 
+// Every level fills all 288 slots: the deal puts the first n tiles of a
+// deck of 8 of each of the 36 faces on the board, so only a level of all
+// 288 has every face an even number of times and can be cleared.
+//
 // A level is designed in a box of w x h tiles (at most 13 x 9, what the
 // room's board area holds on one layer), in half-tile units from the box's
-// top left: a base tile of column i and row j sits at (2i, 2j), or at
-// (2i + 1, 2j) in the offset rows of a brick base. Upper layers either stack
-// on the tiles below, bridge four of them at a half-tile offset both ways,
-// or shelve across two side by side.
-constexpr int MinTiles = 72;
-constexpr int MaxTiles = quilmar::RoomLevelSlots;
+// top left: a base tile of column i and row j sits at (2i, 2j). Every layer
+// keeps to that one lattice and stands straight on the layer below, each
+// upper layer an inset of the one under it, so a player sees at a glance
+// which tiles are free.
+constexpr int LevelTiles = quilmar::RoomLevelSlots;
 constexpr int MaxWidthTiles = 13;
 constexpr int MaxHeightTiles = 9;
-constexpr int MaxLayers = 8;
+constexpr int MaxLayers = 7;
+// Few layers read best; a peaked shape may climb one higher.
+constexpr int PlainLayers = 5;
+constexpr int PeakLayers = 6;
+// Shuffles the check of a deal allows before it calls a level too hard.
+constexpr int CheckShuffles = 6;
+// The seed of the deal that checks a level at generation.
+std::uint32_t LevelCheckSeed(int level)
+{
+    return 0x5EED2000u + static_cast<std::uint32_t>(level);
+}
 
 // A point of the design box: u across and v down, -1 to 1 over the box.
 using Mask = std::function<bool(double u, double v)>;
 
 // Where a tile stands in the box: its centre (u, v), its place in tiles
-// (i, j; halves on bridging layers) and the box size.
+// (i, j) and the box size.
 struct Cell {
     double u, v;
     double i, j;
@@ -51,8 +66,6 @@ struct Cell {
 // outline (1 at the edge) and the height level k of the design.
 using Height = std::function<int(const Cell&, int depth, int k)>;
 
-enum class Stack { Stacked, Bridged, Shelved };
-
 struct Plan {
     std::string design;             // what the level is, for the summary
     std::vector<std::string> nouns; // the name's second word is one of these
@@ -60,10 +73,11 @@ struct Plan {
     Mask mask;
     double aspect = 1.0; // preferred width / height in tiles
     Height height;
-    Stack stack = Stack::Stacked;
-    bool brick = false;
-    int fixedWidth = 0, fixedHeight = 0; // a box of exactly this size
-    int minK = 2, maxK = 5;
+    int fixedHeight = 0;   // a box of exactly this many rows
+    int minWidth = 4;      // the narrowest box
+    int maxLayers = PlainLayers;
+    bool trimOutsideFirst = false; // take surplus tiles from the outline, not the top
+    int minK = 2, maxK = 7;
 };
 
 double sq(double v)
@@ -90,15 +104,6 @@ class Canvas
         if (inside(c, r, z))
             cells_[index(c, r, z)] = static_cast<std::uint8_t>(std::clamp(depth, 0, 255));
     }
-    // Whether a tile of layer z covers any part of a tile area at (c, r).
-    bool overlaps(int c, int r, int z) const
-    {
-        for (int dc = -1; dc <= 1; ++dc)
-            for (int dr = -1; dr <= 1; ++dr)
-                if (at(c + dc, r + dr, z))
-                    return true;
-        return false;
-    }
 
     // The placed tiles, lower layers first, then by row and column.
     RoomLevel tiles() const
@@ -124,15 +129,6 @@ Cell cellAt(int c, int r, int w, int h)
     return {-1.0 + (c + 1.0) / w, -1.0 + (r + 1.0) / h, c / 2.0, r / 2.0, w, h};
 }
 
-// Whether (c, r) is a base place of the unbounded lattice.
-bool latticePlace(int c, int r, bool brick)
-{
-    if (r % 2 != 0)
-        return false;
-    const int offset = brick && (r / 2) % 2 == 1 ? 1 : 0;
-    return (c - offset) % 2 == 0;
-}
-
 // The base layer of a design at a size, with each tile's depth: what every
 // height level of the design shares.
 struct Base {
@@ -145,10 +141,9 @@ Base makeBase(const Plan& plan, int w, int h)
 {
     Base base{w, h, {}, {}};
     Canvas& canvas = base.canvas;
-    for (int j = 0; j < h; ++j) {
-        const bool offsetRow = plan.brick && j % 2 == 1;
-        for (int i = 0; i < (offsetRow ? w - 1 : w); ++i) {
-            const int c = 2 * i + (offsetRow ? 1 : 0), r = 2 * j;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const int c = 2 * i, r = 2 * j;
             const Cell cell = cellAt(c, r, w, h);
             // A tile is laid where most of its square lies inside the shape.
             int hits = 0;
@@ -160,16 +155,16 @@ Base makeBase(const Plan& plan, int w, int h)
                 base.places.push_back({c, r});
             }
         }
-    }
-    // Depth: 1 for a tile with an empty place around it, else one more than
-    // its shallowest neighbour.
+    // Depth: 1 for a tile with an empty place around it (the eight places of
+    // the lattice beside it), else one more than its shallowest neighbour, so
+    // each step of a pyramid is one tile in from the step below on every side.
     for (bool changed = true; changed;) {
         changed = false;
         for (const auto& [c, r] : base.places) {
             int shallowest = 255;
             for (int dr = -2; dr <= 2; dr += 2)
-                for (int dc = -2; dc <= 2; ++dc)
-                    if ((dc != 0 || dr != 0) && latticePlace(c + dc, r + dr, plan.brick))
+                for (int dc = -2; dc <= 2; dc += 2)
+                    if (dc != 0 || dr != 0)
                         shallowest = std::min(shallowest, canvas.at(c + dc, r + dr, 0));
             const int depth = std::min(255, shallowest + 1);
             if (depth != canvas.at(c, r, 0)) {
@@ -181,95 +176,66 @@ Base makeBase(const Plan& plan, int w, int h)
     return base;
 }
 
-// Raises a base to height level k: the whole design in box coordinates,
-// lower layers first.
+// Raises a base to height level k: every base tile becomes a straight stack
+// of the height the design gives it.
 RoomLevel build(const Plan& plan, const Base& base, int k)
 {
     Canvas canvas = base.canvas;
-    const int w = base.w, h = base.h;
-    auto layersAt = [&](int c, int r, int depth) {
-        return std::clamp(plan.height(cellAt(c, r, w, h), depth, k), 1, MaxLayers);
-    };
-    switch (plan.stack) {
-    case Stack::Stacked:
-        for (const auto& [c, r] : base.places) {
-            const int depth = canvas.at(c, r, 0);
-            for (int z = 1; z < layersAt(c, r, depth); ++z)
-                canvas.set(c, r, z, depth);
-        }
-        break;
-    case Stack::Bridged:
-        for (int z = 1; z < MaxLayers; ++z)
-            for (int r = z % 2; r < CanvasRows; r += 2)
-                for (int c = z % 2; c < CanvasColumns; c += 2) {
-                    int depth = 255;
-                    for (int dc = -1; dc <= 1; dc += 2)
-                        for (int dr = -1; dr <= 1; dr += 2)
-                            depth = std::min(depth, canvas.at(c + dc, r + dr, z - 1));
-                    if (depth > 0 && layersAt(c, r, depth) > z)
-                        canvas.set(c, r, z, depth);
-                }
-        break;
-    case Stack::Shelved:
-        for (int z = 1; z < MaxLayers; ++z)
-            for (int r = 0; r < CanvasRows; r += 2)
-                for (int c = 1; c + 1 < CanvasColumns; ++c) {
-                    const int depth = std::min(canvas.at(c - 1, r, z - 1), canvas.at(c + 1, r, z - 1));
-                    if (depth > 0 && !canvas.at(c, r, z - 1) && !canvas.overlaps(c, r, z) && layersAt(c, r, depth) > z)
-                        canvas.set(c, r, z, depth);
-                }
-        break;
+    for (const auto& [c, r] : base.places) {
+        const int depth = canvas.at(c, r, 0);
+        const int layers = std::clamp(plan.height(cellAt(c, r, base.w, base.h), depth, k), 1, plan.maxLayers);
+        for (int z = 1; z < layers; ++z)
+            canvas.set(c, r, z, depth);
     }
-
     return canvas.tiles();
 }
 
-// Takes tiles off the top until `target` are left: highest layer first, the
-// outermost first, a tile together with its mirror image across the box's
-// middle so a symmetric design stays symmetric; a single tile on the middle
-// line when one is to go.
-void trimTo(RoomLevel& tiles, std::size_t target, int w, int h)
+// Takes uncovered tiles off until `target` are left, each together with its
+// mirror images across the box's middle lines so a symmetric design stays
+// symmetric: from the top layer, the tiles farthest from the middle first
+// (or, for `outsideFirst`, the outermost tiles of any layer first, so the
+// top of a design keeps its shape). False when the count cannot be met.
+bool trimTo(RoomLevel& tiles, std::size_t target, int w, int h, bool outsideFirst)
 {
     Canvas placed;
     for (const RoomTile& t : tiles)
         placed.set(t.x, t.y, t.z, 1);
-    auto covered = [&](const RoomTile& t) { return placed.overlaps(t.x, t.y, t.z + 1); };
-    auto outward = [&](const RoomTile& t) { return std::abs(t.x - (w - 1)) + std::abs(t.y - (h - 1)); };
-    auto remove = [&](RoomLevel::iterator at) {
-        placed.set(at->x, at->y, at->z, 0);
-        tiles.erase(at);
+    std::size_t count = tiles.size();
+    auto has = [&](int x, int y, int z) { return placed.at(x, y, z) != 0; };
+    auto outward = [&](int x, int y) {
+        return sq((x - (w - 1)) / double(std::max(1, w - 1))) + sq((y - (h - 1)) / double(std::max(1, h - 1)));
     };
-    while (tiles.size() > target) {
-        const std::size_t need = tiles.size() - target;
-        int best = -1, bestMiddle = -1;
-        for (int n = 0; n < static_cast<int>(tiles.size()); ++n) {
-            const RoomTile& t = tiles[n];
-            if (covered(t))
+    while (count > target) {
+        const std::size_t need = count - target;
+        // The best group of mirror images of uncovered tiles that fits.
+        double bestRank = -1;
+        std::vector<RoomTile> best;
+        for (const RoomTile& t : tiles) {
+            if (!has(t.x, t.y, t.z) || has(t.x, t.y, t.z + 1))
                 continue;
-            auto better = [&](int current) {
-                if (current < 0)
-                    return true;
-                const RoomTile& o = tiles[current];
-                return t.z != o.z ? t.z > o.z : outward(t) > outward(o);
-            };
-            if (better(best))
-                best = n;
-            if (t.x == w - 1 && better(bestMiddle))
-                bestMiddle = n;
+            std::vector<RoomTile> group;
+            for (const int mx : {t.x, 2 * (w - 1) - t.x})
+                for (const int my : {t.y, 2 * (h - 1) - t.y}) {
+                    const RoomTile m{mx, my, t.z};
+                    if (has(mx, my, t.z) && !has(mx, my, t.z + 1) &&
+                        std::find(group.begin(), group.end(), m) == group.end())
+                        group.push_back(m);
+                }
+            const double rank = outsideFirst ? outward(t.x, t.y) * 100 + t.z : t.z * 100 + outward(t.x, t.y);
+            if (group.size() <= need && rank > bestRank) {
+                bestRank = rank;
+                best = std::move(group);
+            }
         }
-        if (best < 0)
-            return;
-        if (need == 1 && bestMiddle >= 0) {
-            remove(tiles.begin() + bestMiddle);
-            continue;
-        }
-        const RoomTile chosen = tiles[best];
-        const RoomTile mirror{2 * (w - 1) - chosen.x, chosen.y, chosen.z};
-        remove(tiles.begin() + best);
-        const auto twin = std::find(tiles.begin(), tiles.end(), mirror);
-        if (need >= 2 && twin != tiles.end() && !covered(*twin))
-            remove(twin);
+        if (best.empty())
+            return false;
+        for (const RoomTile& t : best)
+            placed.set(t.x, t.y, t.z, 0);
+        count -= best.size();
     }
+    tiles.erase(std::remove_if(tiles.begin(), tiles.end(), [&](const RoomTile& t) { return !has(t.x, t.y, t.z); }),
+                tiles.end());
+    return tiles.size() == target;
 }
 
 // Moves a design from box coordinates onto the board, centred in the room
@@ -313,6 +279,7 @@ struct Relief {
     const char* label;
     std::vector<std::string> nouns;
     Height height;
+    int maxLayers = PlainLayers;
 };
 
 Height flat()
@@ -349,23 +316,12 @@ Height waves(double frequency)
         return 1 + static_cast<int>(std::lround((k - 1) * (0.5 + 0.5 * std::cos(M_PI * frequency * c.u))));
     };
 }
-Height stairs(bool mirrored)
+// Steps rising from both ends towards the middle.
+Height stairs()
 {
-    return [mirrored](const Cell& c, int, int k) {
-        const double t = mirrored ? std::abs(c.u) : (c.u + 1) / 2;
-        return 1 + std::min(k - 1, static_cast<int>(std::floor(k * t)));
+    return [](const Cell& c, int, int k) {
+        return 1 + std::min(k - 1, static_cast<int>(std::floor(k * (1 - std::abs(c.u)))));
     };
-}
-Height hills(std::uint32_t seed)
-{
-    return [seed](const Cell& c, int, int k) {
-        const float n = art::fbm(float(c.u * 1.3 + 3.1), float(c.v * 1.3 + 7.7), 3, seed);
-        return 1 + std::min(k - 1, static_cast<int>(std::floor(k * n * 1.25)));
-    };
-}
-Height studs()
-{
-    return [](const Cell& c, int, int k) { return (std::lround(c.i) + std::lround(c.j)) % 2 == 0 ? k : 1; };
 }
 // Towers of k layers at a few spots (given in the box's -1..1 measure), on
 // a floor of one or two layers.
@@ -383,61 +339,45 @@ std::vector<std::pair<double, double>> towerSpots(Xorshift& rng)
 {
     switch (rng.range(0, 4)) {
     case 0:
-        return {{-0.7, -0.6}, {0.7, -0.6}, {-0.7, 0.6}, {0.7, 0.6}};
+        return {{-0.6, -0.5}, {0.6, -0.5}, {-0.6, 0.5}, {0.6, 0.5}};
     case 1:
-        return {{-0.6, 0}, {0.6, 0}};
+        return {{-0.5, 0}, {0.5, 0}};
     case 2:
         return {{0, 0}};
     case 3:
-        return {{-0.7, -0.6}, {0.7, -0.6}, {-0.7, 0.6}, {0.7, 0.6}, {0, 0}};
+        return {{-0.6, -0.5}, {0.6, -0.5}, {-0.6, 0.5}, {0.6, 0.5}, {0, 0}};
     default:
-        return {{-0.65, 0}, {0, 0}, {0.65, 0}};
+        return {{-0.6, 0}, {0, 0}, {0.6, 0}};
     }
 }
 
 // The relief of a design: how its layers rise over the base.
 void chooseRelief(Plan& plan, Xorshift& rng)
 {
-    const double s = rng.unit();
-    plan.stack = s < 0.45 ? Stack::Stacked : s < 0.8 ? Stack::Bridged : Stack::Shelved;
-    if (plan.brick && plan.stack == Stack::Bridged)
-        plan.stack = Stack::Shelved;
-
-    std::vector<Relief> reliefs;
-    if (plan.stack == Stack::Stacked) {
-        reliefs = {
-            {"step pyramid", {"Pyramid", "Temple", "Summit", "Peak"}, pyramid()},
-            {"dome", {"Dome", "Mound", "Hill"}, dome()},
-            {"ridge", {"Ridge", "Roof", "Gable"}, ridge()},
-            {"terraces", {"Terraces", "Ledges"}, terrace()},
-            {"crater", {"Crater", "Basin", "Bowl"}, rim()},
-            {"towers",
-             {"Towers", "Spires", "Keep", "Castle", "Turrets"},
-             towers(towerSpots(rng), rng.unit() < 0.5 ? 0.7 : 1.2, rng.range(1, 2))},
-            {"waves", {"Waves", "Ripples", "Swell"}, waves(rng.between(1.5, 3.5))},
-            {"stairs", {"Stairs", "Steps", "Ladder"}, stairs(rng.unit() < 0.5)},
-            {"hills", {"Hills", "Crags", "Dunes"}, hills(rng.next())},
-            {"studs", {"Studs", "Pegs", "Stones"}, studs()},
-            {"slab", {"Slab", "Block", "Plinth"}, flat()},
-        };
-        plan.minK = 2;
-        plan.maxK = 6;
-    } else {
-        reliefs = {
-            {"pyramid", {"Pyramid", "Temple", "Summit", "Peak"}, flat()},
-            {"dome", {"Dome", "Mound", "Hill"}, dome()},
-            {"ridge", {"Ridge", "Roof", "Gable"}, ridge()},
-            {"terraces", {"Terraces", "Ledges"}, terrace()},
-            {"waves", {"Waves", "Ripples", "Swell"}, waves(rng.between(1.5, 3.0))},
-            {"hills", {"Hills", "Crags", "Dunes"}, hills(rng.next())},
-        };
-        plan.minK = 2;
-        plan.maxK = 7;
-    }
+    const std::vector<Relief> reliefs = {
+        {"step pyramid", {"Pyramid", "Temple", "Summit", "Peak"}, pyramid(), PeakLayers},
+        {"dome", {"Dome", "Mound", "Hill"}, dome(), PeakLayers},
+        {"ridge", {"Ridge", "Roof", "Gable"}, ridge()},
+        {"terraces", {"Terraces", "Ledges"}, terrace()},
+        {"crater", {"Crater", "Basin", "Bowl"}, rim()},
+        {"towers",
+         {"Towers", "Spires", "Keep", "Castle", "Turrets"},
+         towers(towerSpots(rng), rng.unit() < 0.5 ? 1.2 : 1.6, 1),
+         PeakLayers},
+        {"waves", {"Waves", "Ripples", "Swell"}, waves(rng.between(1.5, 3.0))},
+        {"stairs", {"Stairs", "Steps", "Ziggurat"}, stairs()},
+        {"slab", {"Slab", "Block", "Plinth"}, flat()},
+    };
     const Relief& relief = reliefs[rng.range(0, static_cast<int>(reliefs.size()) - 1)];
-    plan.height = relief.height;
-    const char* stack = plan.stack == Stack::Stacked ? "stacked" : plan.stack == Stack::Bridged ? "bridged" : "shelved";
-    plan.design += std::string(", ") + stack + " " + relief.label;
+    // The relief stands on a floor of one to three whole layers: 288 tiles
+    // need the mass.
+    const int floor = rng.range(1, 3);
+    plan.height = [shape = relief.height, floor](const Cell& c, int depth, int k) {
+        return k <= floor ? k : floor - 1 + shape(c, depth, k - floor + 1);
+    };
+    plan.minK = floor + 1;
+    plan.maxLayers = relief.maxLayers;
+    plan.design += std::string(", ") + relief.label;
     // The relief's own words name a third of the levels.
     for (const std::string& noun : relief.nouns)
         if (rng.unit() < 0.35)
@@ -552,7 +492,6 @@ void silhouettePlan(Plan& plan, Xorshift& rng)
     plan.aspect = std::clamp(map->aspect * rng.between(0.9, 1.25), 0.6, 2.2);
     plan.nouns = silhouettes()[n].nouns;
     plan.design = silhouettes()[n].nouns.front() + " picture";
-    plan.brick = rng.unit() < 0.3;
 }
 
 struct Figure {
@@ -662,7 +601,6 @@ void figurePlan(Plan& plan, Xorshift& rng)
     plan.aspect = f.aspect * rng.between(0.85, 1.15);
     plan.nouns = f.nouns;
     plan.design = f.label;
-    plan.brick = rng.unit() < 0.2;
 }
 
 void organicPlan(Plan& plan, Xorshift& rng)
@@ -709,7 +647,6 @@ void organicPlan(Plan& plan, Xorshift& rng)
     }
     }
     plan.aspect = rng.between(1.1, 1.6);
-    plan.brick = rng.unit() < 0.3;
 }
 
 // ---------------------------------------------------------------- letters
@@ -736,10 +673,11 @@ bool letterPixel(char letter, int x, int y)
 }
 
 // Whether tile (i, j) of a box shows a stroke of `text`, the letters one
-// tile apart and `border` tiles in from the box's edge.
-bool textPixel(const std::string& text, int i, int j, int border)
+// tile apart, starting `left` tiles in from the box's left edge and `top`
+// tiles down from its top.
+bool textPixel(const std::string& text, int i, int j, int left, int top)
 {
-    const int x = i - border, y = j - border;
+    const int x = i - left, y = j - top;
     if (x < 0 || y < 0)
         return false;
     const int letter = x / (LetterWidth + 1), column = x % (LetterWidth + 1);
@@ -751,6 +689,8 @@ constexpr std::array<const char*, 32> TwoLetterWords = {
     "AN", "AM", "AS", "BY", "HE", "IN", "IS", "OF", "OR", "TO", "US", "AH", "OH", "HA", "LO", "YO",
 };
 
+// Embossed letters: a plate with the letters standing one or two layers on
+// it, the plate's corners giving way first when the count asks for fewer.
 void letterPlan(Plan& plan, Xorshift& rng)
 {
     const bool pair = rng.unit() < 0.45;
@@ -758,33 +698,21 @@ void letterPlan(Plan& plan, Xorshift& rng)
         pair ? std::string(TwoLetterWords[rng.range(0, static_cast<int>(TwoLetterWords.size()) - 1)])
              : std::string(1, char('A' + rng.range(0, 25)));
     const int textWidth = static_cast<int>(text.size()) * (LetterWidth + 1) - 1;
+    const int raise = rng.range(1, 2);
     plan.mark = text;
-    plan.stack = Stack::Stacked;
-    if (rng.unit() < 0.5) {
-        // Raised: the letters alone, stacked.
-        plan.fixedWidth = textWidth;
-        plan.fixedHeight = LetterHeight;
-        plan.mask = [text, textWidth](double u, double v) {
-            const int i = static_cast<int>(std::floor((u + 1) / 2 * textWidth));
-            const int j = static_cast<int>(std::floor((v + 1) / 2 * LetterHeight));
-            return textPixel(text, i, j, 0);
-        };
-        plan.height = flat();
-        plan.minK = 2;
-        plan.maxK = 6;
-        plan.design = "raised letters " + text;
-    } else {
-        // Embossed: a plate with the letters standing on it.
-        plan.fixedWidth = textWidth + 2;
-        plan.fixedHeight = LetterHeight + 2;
-        plan.mask = [](double, double) { return true; };
-        plan.height = [text](const Cell& c, int, int k) {
-            return textPixel(text, static_cast<int>(std::lround(c.i)), static_cast<int>(std::lround(c.j)), 1) ? k : 1;
-        };
-        plan.minK = 2;
-        plan.maxK = 5;
-        plan.design = "embossed letters " + text;
-    }
+    plan.fixedHeight = LetterHeight + 2;
+    plan.minWidth = textWidth + 2;
+    plan.aspect = rng.between(1.0, 1.5);
+    plan.mask = [](double, double) { return true; };
+    plan.height = [text, textWidth, raise](const Cell& c, int, int k) {
+        const int left = (c.w - textWidth) / 2;
+        const bool stroke =
+            textPixel(text, static_cast<int>(std::lround(c.i)), static_cast<int>(std::lround(c.j)), left, 1);
+        return stroke ? k : std::max(1, k - raise);
+    };
+    plan.maxLayers = PeakLayers;
+    plan.trimOutsideFirst = true;
+    plan.design = "embossed letters " + text;
     plan.nouns = pair ? std::vector<std::string>{"Word", "Motto", "Call", "Echo", "Cry"}
                       : std::vector<std::string>{"Letter", "Rune",   "Glyph", "Sign",  "Seal",
                                                  "Mark",   "Emblem", "Crest", "Badge", "Token"};
@@ -794,13 +722,13 @@ Plan choosePlan(Xorshift& rng)
 {
     Plan plan;
     const double family = rng.unit();
-    if (family < 0.08) {
+    if (family < 0.06) {
         letterPlan(plan, rng);
         return plan;
     }
     if (family < 0.45)
         silhouettePlan(plan, rng);
-    else if (family < 0.78)
+    else if (family < 0.8)
         figurePlan(plan, rng);
     else
         organicPlan(plan, rng);
@@ -810,49 +738,47 @@ Plan choosePlan(Xorshift& rng)
 
 // ---------------------------------------------------------------- design
 
-int targetCount(Xorshift& rng)
-{
-    const double r = rng.unit();
-    const int target = r < 0.12 ? rng.range(MinTiles, 118) : r < 0.86 ? rng.range(120, 200) : rng.range(202, MaxTiles);
-    return target & ~1;
-}
-
-// The count a built design ends with: trimmed down to the target when a
-// quarter or less of it has to go, else whole; always even.
-int finalCount(int built, int target)
-{
-    int count = built > target && built - target <= built / 4 ? target : built;
-    count = std::min(count, MaxTiles);
-    return count & ~1;
-}
-
 struct Candidate {
     double score;
     int w, h, k;
 };
 
-bool tryPlan(const Plan& plan, int target, RoomLevel& out)
+// Whether the simple player clears the level as dealt with a seed of its own
+// (using the Shuffle tool a few times at most): the faces, not only the
+// places, let the level be won.
+quilmar::PlayedLevel playCheckDeal(const RoomLevel& tiles, int level)
+{
+    quilmar::SeededRandom random(LevelCheckSeed(level));
+    return quilmar::PlayDealtLevel(tiles, random, CheckShuffles);
+}
+
+bool tryPlan(const Plan& plan, int level, RoomLevel& out)
 {
     std::vector<std::pair<int, int>> sizes;
-    if (plan.fixedWidth > 0) {
-        sizes.push_back({plan.fixedWidth, plan.fixedHeight});
-    } else {
-        for (int w = 3; w <= MaxWidthTiles; ++w) {
-            const int h = std::clamp(static_cast<int>(std::lround(w / plan.aspect)), 2, MaxHeightTiles);
-            const double ratio = static_cast<double>(w) / h / plan.aspect;
-            if (ratio >= 0.75 && ratio <= 1.33)
-                sizes.push_back({w, h});
-        }
+    for (int w = plan.minWidth; w <= MaxWidthTiles; ++w) {
+        const int h = plan.fixedHeight > 0 ? plan.fixedHeight
+                                           : std::clamp(static_cast<int>(std::lround(w / plan.aspect)), 2,
+                                                        MaxHeightTiles);
+        const double ratio = static_cast<double>(w) / h / plan.aspect;
+        if (ratio >= 0.75 && ratio <= 1.33)
+            sizes.push_back({w, h});
     }
+    // The designs that reach the count with the fewest tiles to take away,
+    // then the ones with the broadest base.
     std::vector<Candidate> candidates;
     for (const auto& [w, h] : sizes) {
+        if (w * h * plan.maxLayers < LevelTiles)
+            continue;
         const Base base = makeBase(plan, w, h);
+        if (static_cast<int>(base.places.size()) * plan.maxLayers < LevelTiles)
+            continue;
         for (int k = plan.minK; k <= plan.maxK; ++k) {
             const int built = static_cast<int>(build(plan, base, k).size());
-            const int count = finalCount(built, target);
-            if (count < MinTiles || built > MaxTiles * 5 / 4)
+            if (built < LevelTiles)
                 continue;
-            candidates.push_back({std::abs(count - target) + 0.1 * std::max(0, built - target), w, h, k});
+            if (built - LevelTiles <= built / 3)
+                candidates.push_back({static_cast<double>(built - LevelTiles) - 0.2 * base.places.size(), w, h, k});
+            break; // a higher k only adds tiles
         }
     }
     std::stable_sort(candidates.begin(), candidates.end(),
@@ -860,10 +786,10 @@ bool tryPlan(const Plan& plan, int target, RoomLevel& out)
     for (std::size_t n = 0; n < candidates.size() && n < 6; ++n) {
         const Candidate& c = candidates[n];
         RoomLevel tiles = build(plan, makeBase(plan, c.w, c.h), c.k);
-        trimTo(tiles, static_cast<std::size_t>(finalCount(static_cast<int>(tiles.size()), target)), c.w, c.h);
-        if (static_cast<int>(tiles.size()) < MinTiles || !placeOnBoard(tiles))
+        if (!trimTo(tiles, LevelTiles, c.w, c.h, plan.trimOutsideFirst) || !placeOnBoard(tiles))
             continue;
-        if (!quilmar::CheckLevel(quilmar::EncodeLevel(tiles)).clean() || !quilmar::FindClearingOrder(tiles))
+        if (!quilmar::CheckLevel(quilmar::EncodeLevel(tiles)).clean() || !quilmar::FindClearingOrder(tiles) ||
+            !playCheckDeal(tiles, level).cleared)
             continue;
         out = std::move(tiles);
         return true;
@@ -878,28 +804,14 @@ struct LevelDesign {
 
 LevelDesign designLevel(int level, std::uint32_t salt)
 {
-    // A sparse outline cannot reach a large count: a few plans are tried and
-    // the one closest to the level's count is kept.
-    constexpr int CloseEnough = 10;
-    constexpr int Plans = 8;
     Xorshift rng(0x5EED1000u + static_cast<std::uint32_t>(level) * 7919u + salt * 0x9E3779B9u);
-    const int target = targetCount(rng);
-    std::optional<LevelDesign> best;
-    int bestGap = 0;
-    for (int attempt = 0; attempt < 60 && (!best || (bestGap > CloseEnough && attempt < Plans)); ++attempt) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
         LevelDesign design;
         design.plan = choosePlan(rng);
-        if (!tryPlan(design.plan, target, design.tiles))
-            continue;
-        const int gap = std::abs(static_cast<int>(design.tiles.size()) - target);
-        if (!best || gap < bestGap) {
-            best = std::move(design);
-            bestGap = gap;
-        }
+        if (tryPlan(design.plan, level, design.tiles))
+            return design;
     }
-    if (!best)
-        throw std::runtime_error("room level " + std::to_string(level) + " could not be designed");
-    return std::move(*best);
+    throw std::runtime_error("room level " + std::to_string(level) + " could not be designed");
 }
 
 // ---------------------------------------------------------------- names
@@ -956,6 +868,7 @@ void nameLevels(std::vector<LevelDesign>& designs, std::vector<DesignedLevel>& l
         levels[n].name = name;
         levels[n].design = plan.design;
         levels[n].tiles = std::move(designs[n].tiles);
+        levels[n].checkShuffles = playCheckDeal(levels[n].tiles, static_cast<int>(n) + 1).shuffles;
     }
 }
 

@@ -8,16 +8,20 @@
 namespace datagen::rooms {
 
 // One designed room level: its tiles in slot order (lower layers first),
-// its name (at most 12 characters) and what it was designed from (for the
+// its name (at most 12 characters), what it was designed from and how many
+// Shuffles the simple player needed to clear its check deal (for the
 // generator's summary).
 struct DesignedLevel {
     quilmar::RoomLevel tiles;
     std::string name;
     std::string design;
+    int checkShuffles = 0;
 };
 
 // The 3000 room levels, entry 0 being level 1; the same at every run. Every
-// level passes CheckLevel and has a clearing order; no two names are alike.
+// level fills all 288 slots, passes CheckLevel, has a clearing order, and a
+// deal of it with a seed of its own is cleared by the simple player with a
+// few Shuffles at most; no two names are alike.
 // Throws std::runtime_error naming a level that could not be designed.
 std::vector<DesignedLevel> DesignRoomLevels();
 

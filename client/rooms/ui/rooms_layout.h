@@ -38,7 +38,10 @@ inline constexpr QRect RoomNumber(150, 79, 31, 14); // the clock shadow's left +
 inline constexpr QPoint BarBoxAt(4, 4);
 inline constexpr int BarBoxHeight = 15;
 
-inline constexpr QRect TitleArea(0, 0, 792, 57);
+// The title ends with its rule as far above the first row of rooms as one
+// row stands below the next.
+inline constexpr int RowGap = RowStep - CursorLabel.height();
+inline constexpr QRect TitleArea(0, 0, 792, CursorLabel.top() - RowGap);
 inline constexpr QRect BottomStrip(0, 550, 792, 52);
 inline constexpr QRect ExitLobby(662, 558, 110, 34);
 

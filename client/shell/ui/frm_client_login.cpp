@@ -51,6 +51,23 @@ class StarPasswordStyle final : public QProxyStyle
     }
 };
 
+// The country list drops below its box as a framed list of a few rows, like
+// the log-in window's other boxes, instead of the style's own popup that
+// places the list over the box and may take the whole height of the screen.
+class DropDownListStyle final : public QProxyStyle
+{
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        if (hint == SH_ComboBox_PopupFrameStyle)
+            return QFrame::Box | QFrame::Plain; // a thin rim in the text's yellow
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 void blackYellow(QWidget* widget)
 {
     QPalette palette = widget->palette();
@@ -137,13 +154,20 @@ void LogInTextBox::keyPressEvent(QKeyEvent* event)
 CountryBox::CountryBox(const QStringList& countries, QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    auto* style = new DropDownListStyle;
+    style->setParent(this);
+    setStyle(style);
     setFont(clientFixedFont());
     blackYellow(this);
     addItems(countries);
     setCurrentIndex(-1);
-    setMaxVisibleItems(16);
+    setMaxVisibleItems(VisibleRows);
     view()->setFont(clientFixedFont());
     blackYellow(view());
+    // The open list is a window of its own, which takes no colours from the
+    // box: its rim and ground are set here.
+    if (QWidget* popup = view()->parentWidget())
+        blackYellow(popup);
     // The open list is wide enough for the longest name.
     int widest = 0;
     const QFontMetrics metrics(clientFixedFont());

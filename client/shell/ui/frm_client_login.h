@@ -95,6 +95,9 @@ class CountryBox : public QComboBox
 {
     Q_OBJECT
   public:
+    // Rows of the open list; the rest scroll.
+    static constexpr int VisibleRows = 15;
+
     CountryBox(const QStringList& countries, QWidget* parent);
 
   protected:

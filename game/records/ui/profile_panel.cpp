@@ -269,7 +269,8 @@ void ProfilePanel::buildButtons(ButtonState& buttons)
     lblProNote->setGeometry(255, 517, 240, 19);
     lblProNote->setFont(cartoon(12));
     lblProNote->setAlignment(Qt::AlignCenter);
-    setTextColour(lblProNote, Qt::black);
+    // Light on the dark plate between the buttons, where black could not be read.
+    setTextColour(lblProNote, QColor(255, 236, 170));
 }
 
 // ---- Opening ----

@@ -75,8 +75,9 @@ QPixmap drawOptionPicture(bool on)
 
 QPixmap drawLayoutButtonPicture(int index)
 {
-    static const std::array<QColor, 4> tints = {QColor(60, 120, 70), QColor(50, 90, 140), QColor(110, 70, 130),
-                                                QColor(140, 60, 50)};
+    // Deep tints: the layout names are written over them in light gold.
+    static const std::array<QColor, 4> tints = {QColor(40, 84, 48), QColor(34, 62, 102), QColor(78, 48, 94),
+                                                QColor(100, 42, 34)};
     QPixmap picture = blank(QSize(115, 29));
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
