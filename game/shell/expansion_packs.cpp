@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <memory>
+
 namespace quilmar {
 
 int ExpansionPacks::positionOf(int set) const
@@ -37,7 +39,9 @@ std::vector<std::string> readLines(const QString& path, int count)
 void LoadExpansionPacks(const ProgramFolder& folder, ExpansionPacks& packs,
                         std::span<std::string, ShellState::TileSetNameCount> TileSetName)
 {
-    packs = ExpansionPacks{};
+    // The empty tables are made on the heap: as a temporary on the stack their
+    // half megabyte of names would stay resident for the rest of the run.
+    packs = std::move(*std::make_unique<ExpansionPacks>());
     int n = 0;
     for (int k = 1; k <= ExpansionPacks::MaxPackNumber; ++k) {
         const QString relative = dataFileName(QStringLiteral("XP"), k);
