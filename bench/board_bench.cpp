@@ -4,10 +4,10 @@
 #include "game/board/board_rules.h"
 #include "game/shell/frm_main.h"
 #include "platform/event_pump.h"
-#include "tests/support/counting_event_pump.h"
 #include "platform/sound_player.h"
-#include "tests/support/recording_sound_player.h"
+#include "tests/support/counting_event_pump.h"
 #include "tests/support/memory_records.h"
+#include "tests/support/recording_sound_player.h"
 #include "tests/support/standin_layouts.h"
 
 #include <QApplication>
@@ -18,7 +18,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 int argc = 1;
 char name[] = "board_bench";

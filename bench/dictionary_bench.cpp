@@ -15,7 +15,8 @@
 using namespace quilmar;
 using namespace quilmar::dictionary;
 
-namespace {
+namespace
+{
 
 const std::string shippedFile = std::string(QUILMAR_GAME_DIR) + "/DATA/AS0001";
 

@@ -8,7 +8,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 // A built-in set whose every layout fills rows of fourteen, ten rows a layer.
 QByteArray gridTables()

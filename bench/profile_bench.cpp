@@ -5,7 +5,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 // Every place of every layout of game type 1 filled by twelve players in
 // turn, so each player holds a hundred entries: the most the panel scans.

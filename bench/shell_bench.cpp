@@ -13,7 +13,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 void InitGameOnGeneratedData(benchmark::State& state)
 {

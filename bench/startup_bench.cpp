@@ -27,7 +27,8 @@
 #include <limits>
 #include <optional>
 
-namespace {
+namespace
+{
 
 constexpr int ChildTimeoutMs = 60000;
 
@@ -44,9 +45,9 @@ struct ProgramFolderCopy {
 };
 
 struct ChildRun {
-    QByteArray line;        // the probe's report
-    double untilLine = 0;   // seconds from the start of the process to the report
-    double afterLine = 0;   // seconds from the report to the end of the process
+    QByteArray line;      // the probe's report
+    double untilLine = 0; // seconds from the start of the process to the report
+    double afterLine = 0; // seconds from the report to the end of the process
 };
 
 std::optional<ChildRun> runProbe(const QString& program, const QStringList& arguments)
@@ -72,7 +73,10 @@ std::optional<ChildRun> runProbe(const QString& program, const QStringList& argu
 }
 
 // The size after the first word of a probe's report ("peak 41234"), in MiB.
-double peakMiB(const QByteArray& line) { return line.mid(line.indexOf(' ') + 1).toDouble() / 1024.0; }
+double peakMiB(const QByteArray& line)
+{
+    return line.mid(line.indexOf(' ') + 1).toDouble() / 1024.0;
+}
 
 void FirstWindow(benchmark::State& state)
 {

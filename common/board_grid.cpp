@@ -1,6 +1,7 @@
 #include "board_grid.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 bool BoardGrid::isFree(int x, int y, int z) const
 {

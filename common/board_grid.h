@@ -3,13 +3,15 @@
 #include <array>
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The occupancy grid of a board in half-tile units: a tile anchored at
 // (x, y, z) covers columns x, x+1 and rows y, y+1 of layer z. The anchor cell
 // holds 1 while the tile is on the board; every other cell holds 0.
-class BoardGrid {
-public:
+class BoardGrid
+{
+  public:
     static constexpr int MinColumn = -1, MaxColumn = 40;
     static constexpr int MinRow = -1, MaxRow = 40;
     static constexpr int MinLayer = 0, MaxLayer = 10;
@@ -49,7 +51,7 @@ public:
     // own anchor is not part of the test.
     bool isFree(int x, int y, int z) const;
 
-private:
+  private:
     static constexpr int Columns = MaxColumn - MinColumn + 1;
     static constexpr int Rows = MaxRow - MinRow + 1;
     static constexpr int Layers = MaxLayer - MinLayer + 1;

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cmath>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 std::uint32_t clockSeed()
 {
     return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
@@ -15,7 +17,8 @@ std::uint32_t clockSeed()
 
 ClockRandom::ClockRandom() : engine_(clockSeed()) {}
 
-namespace {
+namespace
+{
 float unitFloat(std::mt19937& engine)
 {
     // generate_canonical may round up to 1.0 with float; keep the half-open range.
@@ -24,11 +27,20 @@ float unitFloat(std::mt19937& engine)
 }
 } // namespace
 
-float ClockRandom::next() { return unitFloat(engine_); }
+float ClockRandom::next()
+{
+    return unitFloat(engine_);
+}
 
-float SeededRandom::next() { return unitFloat(engine_); }
+float SeededRandom::next()
+{
+    return unitFloat(engine_);
+}
 
-void ClockRandom::reseed() { engine_.seed(clockSeed()); }
+void ClockRandom::reseed()
+{
+    engine_.seed(clockSeed());
+}
 
 int RandomRange(RandomSource& random, int low, int high)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The three looks of a tile on a 108-cell tile sheet (9 rows of 12).
 enum class TileLook { Normal = 0, Hover = 1, Selected = 2 };
@@ -17,6 +18,9 @@ constexpr int tileCell(int face, int mode)
         return -1;
     return face - 1 + 36 * mode;
 }
-constexpr int tileCell(int face, TileLook look) { return tileCell(face, static_cast<int>(look)); }
+constexpr int tileCell(int face, TileLook look)
+{
+    return tileCell(face, static_cast<int>(look));
+}
 
 } // namespace quilmar

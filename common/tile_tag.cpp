@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-namespace quilmar {
+namespace quilmar
+{
 
 std::string TileTag::text() const
 {

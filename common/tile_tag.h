@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The 7-character tag each tile image carries: face (2 digits), column (2),
 // row (2), layer (1). Two tiles match when their faces are equal.

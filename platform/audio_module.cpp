@@ -6,9 +6,11 @@
 #include <QLibrary>
 #include <QtDebug>
 
-namespace quilmar::audio {
+namespace quilmar::audio
+{
 
-namespace {
+namespace
+{
 
 // The module beside the program, else where this build put it.
 QString modulePath()

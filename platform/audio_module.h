@@ -5,7 +5,8 @@
 #include <functional>
 #include <memory>
 
-namespace quilmar::audio {
+namespace quilmar::audio
+{
 
 // The sound system of the programs lives in a module of its own
 // (libquilmar_audio.so, on Qt Multimedia), loaded at the first sound: the
@@ -15,8 +16,9 @@ namespace quilmar::audio {
 // module plays nothing and says so once.
 
 // Sound effects: each file plays asynchronously from its beginning.
-class Effects {
-public:
+class Effects
+{
+  public:
     virtual ~Effects() = default;
     virtual void play(const QString& path) = 0;
 };
@@ -24,8 +26,9 @@ public:
 // One music player: a file, played from its beginning, stopped on request.
 // The listener hears the player's states on the user-interface thread, the
 // end of a played file (EndOfFile) once per play.
-class Music {
-public:
+class Music
+{
+  public:
     enum State { Stopped = 0, Playing = 1, Paused = 2, EndOfFile = 3 };
 
     virtual ~Music() = default;

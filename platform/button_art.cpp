@@ -8,9 +8,11 @@
 
 #include <algorithm>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 // The largest bold font size (in pixels) at which the caption fits the box.
 // The size that fits is first estimated from the width at the box's height,

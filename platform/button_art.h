@@ -4,7 +4,8 @@
 #include <QSize>
 #include <QString>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // A picture button's face drawn in code: a bevelled stone plate with its
 // caption in capitals, fitted to the size. The disabled face is the same

@@ -4,7 +4,8 @@
 #include <QPointF>
 #include <QWidget>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Drives one whole left click at the middle of `widget` straight through its
 // own press and release handlers, as the mouse would but without the event

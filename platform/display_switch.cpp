@@ -10,9 +10,11 @@
 
 #include <algorithm>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 // The top left of something of size `item` centred in `window`, never left
 // of or above the window's own corner.

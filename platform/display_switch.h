@@ -8,7 +8,8 @@
 
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The graphics kit's display calls as the game program makes them. Our
 // stand-in never changes the real display mode: "switching to 1024 x 768"
@@ -16,8 +17,9 @@ namespace quilmar {
 // show their fixed-size stage centred on black, and "putting the desktop's
 // mode back" turns them into borderless windows of the stage's own size. The
 // virtual-buffer calls open and close nothing and accept any order.
-class DisplaySwitch {
-public:
+class DisplaySwitch
+{
+  public:
     virtual ~DisplaySwitch() = default;
 
     // The display's colour depth in bits per pixel (15 is reported as 16).
@@ -46,9 +48,10 @@ public:
 // announced by stateChanged, the window's resize event; a close from the
 // system by closeRequested, which the owner answers (the close is refused
 // here, the owner ends the program).
-class StageHost : public QWidget {
+class StageHost : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit StageHost(QWidget* stage, QWidget* parent = nullptr);
 
     QWidget* stage() const { return stage_; }
@@ -68,16 +71,16 @@ public:
     // makes new ones.
     void releaseWindow();
 
-signals:
+  signals:
     void stateChanged();
     void closeRequested();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void centreStage();
 
     QPointer<QWidget> stage_;
@@ -87,8 +90,9 @@ private:
 };
 
 // The display switch over StageHosts: the switch applies to every attached host.
-class QtDisplaySwitch final : public DisplaySwitch {
-public:
+class QtDisplaySwitch final : public DisplaySwitch
+{
+  public:
     int FGcolors() override;
     int FGmodeset(int width, int height, int bits, int flags) override;
     int FGvbinit() override { return 0; }
@@ -103,36 +107,40 @@ public:
     // A host follows the switch from now on (and takes the current mode).
     void attach(StageHost* host);
 
-private:
+  private:
     bool switched_ = false;
     std::vector<QPointer<StageHost>> hosts_;
 };
 
 // The desktop as the start-up measures it: its size in pixels and its
 // horizontal logical dots per inch.
-class DesktopScreen {
-public:
+class DesktopScreen
+{
+  public:
     virtual ~DesktopScreen() = default;
     virtual QSize size() const = 0;
     virtual int logicalDotsPerInch() const = 0;
 };
 
-class QtDesktopScreen final : public DesktopScreen {
-public:
+class QtDesktopScreen final : public DesktopScreen
+{
+  public:
     QSize size() const override;
     int logicalDotsPerInch() const override;
 };
 
 // Opens a web page or a mail address ("mailto:...") with the desktop's
 // default handler; every error is ignored.
-class LinkOpener {
-public:
+class LinkOpener
+{
+  public:
     virtual ~LinkOpener() = default;
     virtual void open(const QString& target) = 0;
 };
 
-class QtLinkOpener final : public LinkOpener {
-public:
+class QtLinkOpener final : public LinkOpener
+{
+  public:
     void open(const QString& target) override;
 };
 

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 
-namespace quilmar {
+namespace quilmar
+{
 
-void QtEventPump::run() { QCoreApplication::processEvents(); }
+void QtEventPump::run()
+{
+    QCoreApplication::processEvents();
+}
 
 } // namespace quilmar

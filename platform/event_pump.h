@@ -1,18 +1,21 @@
 #pragma once
 
-namespace quilmar {
+namespace quilmar
+{
 
 // "Let pending window events run": handlers that open panels or save records
 // call it where the system lets queued input through. Tests count the calls
 // or run nothing.
-class EventPump {
-public:
+class EventPump
+{
+  public:
     virtual ~EventPump() = default;
     virtual void run() = 0;
 };
 
-class QtEventPump final : public EventPump {
-public:
+class QtEventPump final : public EventPump
+{
+  public:
     void run() override;
 };
 

@@ -2,14 +2,16 @@
 
 #include <cstddef>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The two system calls through which the bytes of a saved file reach the
 // disk. The record files are written through one of these, so a test can
 // put in a writer that fails the way a full or broken disk does (a short
 // write, ENOSPC, EIO) and see that no record is lost.
-class FileWriter {
-public:
+class FileWriter
+{
+  public:
     virtual ~FileWriter() = default;
 
     // As write(2): writes up to `size` bytes of `data` to the open file `fd`

@@ -4,7 +4,8 @@
 #include <QFontMetricsF>
 #include <QString>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // fittedFont: the font to write `text` in so that it fits `width` pixels on
 // one line. Names come from layout files of any length, while their labels

@@ -2,7 +2,8 @@
 
 #include <QtDebug>
 
-namespace quilmar {
+namespace quilmar
+{
 
 FolderLock::FolderLock(const QString& lockFilePath) : lock_(lockFilePath)
 {

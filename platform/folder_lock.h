@@ -3,14 +3,16 @@
 #include <QLockFile>
 #include <QString>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // A lock file that lets one copy of a program at a time work on a folder.
 // The lock lives while the object does. A lock left by a copy that crashed
 // or was killed is taken over: its owner no longer runs (a lock never goes
 // stale by age alone, so a long-running copy is never taken over).
-class FolderLock {
-public:
+class FolderLock
+{
+  public:
     enum class Result {
         Locked,      // this copy holds the folder
         HeldByOther, // another running copy holds it
@@ -23,7 +25,7 @@ public:
     // no file.
     Result tryLock();
 
-private:
+  private:
     QLockFile lock_;
 };
 

@@ -2,7 +2,8 @@
 
 #include <QThread>
 
-namespace quilmar {
+namespace quilmar
+{
 
 QtMp3Player::QtMp3Player(QObject* parent, MusicMaker makeMusic) : Mp3Player(parent), makeMusic_(std::move(makeMusic)) {}
 
@@ -19,7 +20,10 @@ QtMp3Player::~QtMp3Player()
     thread_->wait();
 }
 
-void QtMp3Player::setSource(const QString& path) { source_ = path; }
+void QtMp3Player::setSource(const QString& path)
+{
+    source_ = path;
+}
 
 void QtMp3Player::Play()
 {

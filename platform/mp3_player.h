@@ -12,15 +12,17 @@
 
 class QThread;
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The background music player as the game program uses it: a file path as
 // Source, Play from its beginning, Stop, and StateChanged with the player's
 // state. Every error (missing file, undecodable data, no sound device) is
 // swallowed: the program never checks the player.
-class Mp3Player : public QObject {
+class Mp3Player : public QObject
+{
     Q_OBJECT
-public:
+  public:
     // The states reported by StateChanged.
     static constexpr int PLAYER_STATE_STOPPED = 0;
     static constexpr int PLAYER_STATE_PLAYING = 1;
@@ -36,7 +38,7 @@ public:
     // Stops playing; raises no end-of-stream.
     virtual void Stop() = 0;
 
-signals:
+  signals:
     // On the user-interface thread.
     void StateChanged(int NewState);
 };
@@ -50,9 +52,10 @@ signals:
 // the player's states come back to the user-interface thread, and a state of
 // a call that a later call has overtaken (the end of a track after Stop) is
 // dropped. Without a sound device nothing is heard and nothing fails.
-class QtMp3Player final : public Mp3Player {
+class QtMp3Player final : public Mp3Player
+{
     Q_OBJECT
-public:
+  public:
     // Makes the player on its thread at the first Play; null plays nothing.
     using MusicMaker = std::function<std::unique_ptr<audio::Music>()>;
 
@@ -64,7 +67,7 @@ public:
     void Play() override;
     void Stop() override;
 
-private:
+  private:
     // Runs `work` on the player's thread, after the calls queued before it.
     void queue(std::function<void()> work);
     void stateArrived(int call, int state);

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QPalette>
 
-namespace quilmar {
+namespace quilmar
+{
 
 QFont cartoon(qreal points)
 {

@@ -5,7 +5,8 @@
 
 class QLabel;
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The writing of the program's panels, in one place so every panel builds its
 // captions the same way.

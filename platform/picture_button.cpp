@@ -5,7 +5,8 @@
 
 #include <QMouseEvent>
 
-namespace quilmar {
+namespace quilmar
+{
 
 PictureButton::PictureButton(ButtonState& state, QWidget* parent) : QLabel(parent), state_(state)
 {
@@ -13,7 +14,10 @@ PictureButton::PictureButton(ButtonState& state, QWidget* parent) : QLabel(paren
     setCursor(Qt::PointingHandCursor);
 }
 
-void PictureButton::setPicture(const QPixmap& picture) { setPixmap(picture); }
+void PictureButton::setPicture(const QPixmap& picture)
+{
+    setPixmap(picture);
+}
 
 void PictureButton::place(int x, int y, int width, int height)
 {
@@ -52,7 +56,10 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
     emit released();
 }
 
-void PictureButton::click() { clickAtCentre(*this, &PictureButton::mousePressEvent, &PictureButton::mouseReleaseEvent); }
+void PictureButton::click()
+{
+    clickAtCentre(*this, &PictureButton::mousePressEvent, &PictureButton::mouseReleaseEvent);
+}
 
 DisabledTwin::DisabledTwin(QWidget* parent) : QLabel(parent)
 {
@@ -60,7 +67,10 @@ DisabledTwin::DisabledTwin(QWidget* parent) : QLabel(parent)
     hide();
 }
 
-void DisabledTwin::setPicture(const QPixmap& picture) { setPixmap(picture); }
+void DisabledTwin::setPicture(const QPixmap& picture)
+{
+    setPixmap(picture);
+}
 
 void DisabledTwin::setDisabledLook(bool disabled)
 {

@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The one pressed flag that all picture buttons of a program share.
 struct ButtonState {
@@ -15,9 +16,10 @@ struct ButtonState {
 // down and sets IsButtonDown; the release moves it back and acts only when
 // IsButtonDown is set and the left button comes up, wherever the pointer then
 // is. `pressed` fires on every left press for buttons that act on the press.
-class PictureButton : public QLabel {
+class PictureButton : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     PictureButton(ButtonState& state, QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
@@ -26,16 +28,16 @@ public:
     // Drives a whole click as the mouse would (used by tests and keys).
     void click();
 
-signals:
+  signals:
     void pressed();
     void released(); // the action of most buttons
     void rightPressed();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     ButtonState& state_;
     QPoint home_;
     bool down_ = false;
@@ -43,9 +45,10 @@ private:
 
 // The disabled twin of a button: a picture at the button's place and size.
 // Showing it in front disables the button; hiding it enables the button.
-class DisabledTwin : public QLabel {
+class DisabledTwin : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     DisabledTwin(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
     void setDisabledLook(bool disabled); // true: shown and raised
@@ -55,17 +58,19 @@ public:
 // A label that shows plain text only, whatever the text holds. It lets the
 // pointer through to what lies beneath it; a caption that answers the pointer
 // clears Qt::WA_TransparentForMouseEvents.
-class PlainLabel : public QLabel {
+class PlainLabel : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     explicit PlainLabel(QWidget* parent = nullptr);
 };
 
 // A caption drawn twice: a black copy one pixel right and down behind the
 // coloured front label. Code sets the front; the back follows.
-class ShadowLabel : public QObject {
+class ShadowLabel : public QObject
+{
     Q_OBJECT
-public:
+  public:
     ShadowLabel(QWidget* parent, const QColor& front, const QFont& font, Qt::Alignment alignment = Qt::AlignCenter);
 
     void setText(const QString& text);
@@ -94,7 +99,7 @@ public:
     PlainLabel* front() const { return front_; }
     PlainLabel* back() const { return back_; }
 
-private:
+  private:
     PlainLabel* back_;
     PlainLabel* front_;
     QFont frontFont_;

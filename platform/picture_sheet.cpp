@@ -6,9 +6,11 @@
 #include <cctype>
 #include <optional>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 // "P6 <width> <height> <maximum>" and one blank, then the RGB bytes; comments
 // ("#" to the end of a line) may stand between the fields. The size and
@@ -114,7 +116,10 @@ bool pictureLooksReadable(const QString& path)
     return !loadPicture(path).isNull();
 }
 
-QPixmap loadPixmap(const QString& path) { return QPixmap::fromImage(loadPicture(path)); }
+QPixmap loadPixmap(const QString& path)
+{
+    return QPixmap::fromImage(loadPicture(path));
+}
 
 bool PictureSheet::load(const QString& path)
 {
@@ -134,7 +139,10 @@ void PictureSheet::setPicture(QImage picture)
     cells_.clear();
 }
 
-void PictureSheet::clear() { setPicture(QImage()); }
+void PictureSheet::clear()
+{
+    setPicture(QImage());
+}
 
 void PictureSheet::setRows(int rows)
 {
@@ -169,8 +177,9 @@ void PictureSheet::cut() const
             // the sheet, so it stays valid after the sheet loads another picture.
             const uchar* first = picture_.constBits() + r * height * line + c * width * pixelBytes;
             auto* share = new QImage(picture_);
-            QImage cell(first, width, height, line, picture_.format(),
-                        [](void* held) { delete static_cast<QImage*>(held); }, share);
+            QImage cell(
+                first, width, height, line, picture_.format(), [](void* held) { delete static_cast<QImage*>(held); },
+                share);
             cells_.push_back(QPixmap::fromImage(std::move(cell), Qt::NoFormatConversion));
         }
 }

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QVector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Loads a picture file whatever its extension (the data files have none):
 // the format is told from the content. A missing or unreadable file gives a
@@ -24,8 +25,9 @@ QPixmap loadPixmap(const QString& path);
 // from 0. Rows and columns can change at run time (the options panel cuts a
 // tile sheet 3 x 1 for a preview and 9 x 12 back). Cells are cut once per
 // grid and shared by value.
-class PictureSheet {
-public:
+class PictureSheet
+{
+  public:
     PictureSheet(int rows = 1, int columns = 1) : rows_(rows), columns_(columns) {}
 
     bool load(const QString& path);
@@ -43,7 +45,7 @@ public:
     // Cell n, or a null pixmap for an index outside the sheet.
     QPixmap cell(int index) const;
 
-private:
+  private:
     void cut() const;
 
     QImage picture_;

@@ -4,7 +4,8 @@
 #include <QDir>
 #include <QStringList>
 
-namespace quilmar {
+namespace quilmar
+{
 
 ProgramFolder ProgramFolder::fromEnvironment(const char* variable)
 {
@@ -35,7 +36,10 @@ QString ProgramFolder::path(const QString& relative) const
     return QDir(root_).filePath(parts.join(QLatin1Char('/')));
 }
 
-bool ProgramFolder::ensureFolder(const QString& relative) const { return QDir().mkpath(path(relative)); }
+bool ProgramFolder::ensureFolder(const QString& relative) const
+{
+    return QDir().mkpath(path(relative));
+}
 
 QString dataFileName(const QString& prefix, int number, int digits)
 {

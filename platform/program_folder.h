@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The folder a program runs from, and the mapping of the system's relative
 // file names ("\DATA\TS0001", "\SCOR\Scores-A", "\Data\Patch\Notes.txt") to
@@ -14,8 +15,9 @@ namespace quilmar {
 // "\Data\..." and "\DATA\..." name the same file on a case-sensitive disk.
 // The folder also carries the writer through which files saved in it reach
 // the disk (the system's unless a test gives one that fails).
-class ProgramFolder {
-public:
+class ProgramFolder
+{
+  public:
     explicit ProgramFolder(QString root, std::shared_ptr<const FileWriter> writer = nullptr)
         : root_(std::move(root)), writer_(std::move(writer))
     {
@@ -35,7 +37,7 @@ public:
     // Creates a folder below the root ("\SCOR") when it is missing.
     bool ensureFolder(const QString& relative) const;
 
-private:
+  private:
     QString root_;
     std::shared_ptr<const FileWriter> writer_;
 };

@@ -14,12 +14,15 @@
 
 #include <memory>
 
-namespace quilmar::audio {
+namespace quilmar::audio
+{
 
-namespace {
+namespace
+{
 
-class QtEffects final : public Effects {
-public:
+class QtEffects final : public Effects
+{
+  public:
     void play(const QString& path) override
     {
         // A missing file plays nothing and leaves the playing sound alone.
@@ -28,13 +31,14 @@ public:
         channel_.play(path);
     }
 
-private:
+  private:
     SoundChannel<QSoundEffect> channel_;
 };
 
 // The media player and its audio output are made at the first play.
-class QtMusic final : public Music {
-public:
+class QtMusic final : public Music
+{
+  public:
     ~QtMusic() override
     {
         if (player_ && !failed_)
@@ -61,7 +65,7 @@ public:
 
     void setListener(std::function<void(State)> listener) override { listener_ = std::move(listener); }
 
-private:
+  private:
     void tell(State state)
     {
         if (listener_)
@@ -94,20 +98,28 @@ private:
                 tell(EndOfFile);
             }
         });
-        QObject::connect(player, &QMediaPlayer::playbackStateChanged, player, [this](QMediaPlayer::PlaybackState state) {
-            switch (state) {
-            case QMediaPlayer::StoppedState: tell(Stopped); break;
-            case QMediaPlayer::PlayingState: tell(Playing); break;
-            case QMediaPlayer::PausedState: tell(Paused); break;
-            }
-        });
+        QObject::connect(player, &QMediaPlayer::playbackStateChanged, player,
+                         [this](QMediaPlayer::PlaybackState state) {
+                             switch (state) {
+                             case QMediaPlayer::StoppedState:
+                                 tell(Stopped);
+                                 break;
+                             case QMediaPlayer::PlayingState:
+                                 tell(Playing);
+                                 break;
+                             case QMediaPlayer::PausedState:
+                                 tell(Paused);
+                                 break;
+                             }
+                         });
         // A file that cannot be played reports no end: the rotation waits on
         // it until the player skips.
-        QObject::connect(player, &QMediaPlayer::errorOccurred, player, [this](QMediaPlayer::Error, const QString& text) {
-            failed_ = true;
-            awaitingEnd_ = false;
-            qWarning("Music player: %s", qPrintable(text));
-        });
+        QObject::connect(player, &QMediaPlayer::errorOccurred, player,
+                         [this](QMediaPlayer::Error, const QString& text) {
+                             failed_ = true;
+                             awaitingEnd_ = false;
+                             qWarning("Music player: %s", qPrintable(text));
+                         });
     }
 
     std::unique_ptr<QAudioOutput> output_;

@@ -16,7 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quilmar {
+namespace quilmar
+{
 
 std::uint8_t RecordReader::byte()
 {
@@ -73,15 +74,17 @@ void RecordWriter::textKeepingEnd(const QByteArray& value, int width)
     text(value.right(width), width);
 }
 
-namespace {
+namespace
+{
 
 constexpr qint64 CopyChunk = 64 * 1024;
 constexpr int TemporarySuffixLength = 6;
 constexpr int TemporaryNameAttempts = 100;
 
 // Closes a file descriptor when it goes out of scope.
-class Descriptor {
-public:
+class Descriptor
+{
+  public:
     explicit Descriptor(int fd = -1) : fd_(fd) {}
     Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Descriptor& operator=(Descriptor&& other) noexcept
@@ -107,15 +110,19 @@ public:
         return fd < 0 || ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
-QByteArray nativeName(const QString& path) { return QFile::encodeName(path); }
+QByteArray nativeName(const QString& path)
+{
+    return QFile::encodeName(path);
+}
 
 bool isRegularFile(const QByteArray& native, struct stat* info = nullptr)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     if (info)
@@ -176,7 +183,8 @@ bool writeAll(const FileWriter& writer, int fd, const char* data, qint64 size)
 bool copyTail(const FileWriter& writer, int out, const QByteArray& oldNative, qint64 from, qint64& copied)
 {
     copied = 0;
-    struct stat info {};
+    struct stat info {
+    };
     if (!isRegularFile(oldNative, &info) || info.st_size <= from)
         return true;
     const Descriptor in = openRegularForReading(oldNative, info);
@@ -211,7 +219,8 @@ QString temporarySuffix()
         suffix += QLatin1Char(Alphabet[random->bounded(AlphabetSize)]);
     // At least one capital or digit: stale-file clean-up leaves names of
     // small letters alone (a player's "History.dat.backup").
-    suffix[random->bounded(TemporarySuffixLength)] = QLatin1Char(Alphabet[Letters + random->bounded(AlphabetSize - Letters)]);
+    suffix[random->bounded(TemporarySuffixLength)] =
+        QLatin1Char(Alphabet[Letters + random->bounded(AlphabetSize - Letters)]);
     return suffix;
 }
 
@@ -242,9 +251,15 @@ bool failSave(const QString& path, const char* what, int error)
 
 } // namespace
 
-long FileWriter::write(int fd, const char* data, std::size_t size) const { return ::write(fd, data, size); }
+long FileWriter::write(int fd, const char* data, std::size_t size) const
+{
+    return ::write(fd, data, size);
+}
 
-int FileWriter::sync(int fd) const { return ::fsync(fd); }
+int FileWriter::sync(int fd) const
+{
+    return ::fsync(fd);
+}
 
 const FileWriter& FileWriter::system()
 {
@@ -254,7 +269,8 @@ const FileWriter& FileWriter::system()
 
 QByteArray readRecordFile(const QString& path, qint64 maxBytes)
 {
-    struct stat info {};
+    struct stat info {
+    };
     const Descriptor fd = openRegularForReading(nativeName(path), info);
     if (!fd.valid())
         return {};
@@ -267,7 +283,8 @@ QByteArray readRecordFile(const QString& path, qint64 maxBytes)
 
 qint64 readRecordFileInto(const QString& path, char* buffer, qint64 size)
 {
-    struct stat info {};
+    struct stat info {
+    };
     const Descriptor fd = openRegularForReading(nativeName(path), info);
     if (!fd.valid())
         return 0;
@@ -277,8 +294,8 @@ qint64 readRecordFileInto(const QString& path, char* buffer, qint64 size)
 bool createEmptyRecordFile(const QString& path, RecordAccess access)
 {
     // O_EXCL fails on anything at the name, a broken link included.
-    Descriptor fd(::open(nativeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
-                         creationMode(access)));
+    Descriptor fd(
+        ::open(nativeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, creationMode(access)));
     if (!fd.valid()) {
         if (errno != EEXIST)
             qWarning().noquote() << "record file: cannot create" << path << "-" << qt_error_string(errno);
@@ -292,7 +309,8 @@ bool writeRecordFile(const QString& path, const QByteArray& data, const FileWrit
 {
     const QString target = saveTarget(path);
     const QByteArray targetNative = nativeName(target);
-    struct stat old {};
+    struct stat old {
+    };
     const bool hasOld = ::stat(targetNative.constData(), &old) == 0;
     const bool oldIsFile = hasOld && S_ISREG(old.st_mode);
     if (hasOld && S_ISDIR(old.st_mode))
@@ -328,7 +346,8 @@ bool writeRecordFile(const QString& path, const QByteArray& data, const FileWrit
         return discard("the bytes past the records could not be kept");
     if (writer.sync(fd.get()) != 0)
         return discard("flush to disk failed");
-    struct stat written {};
+    struct stat written {
+    };
     if (::fstat(fd.get(), &written) != 0)
         return discard("size check failed");
     if (written.st_size != data.size() + tail) {
@@ -373,7 +392,8 @@ int removeStaleTemporaryFiles(const QStringList& recordPaths)
                 smallLetters.match(tail).hasMatch())
                 continue;
             const QByteArray native = nativeName(folder.filePath(entry));
-            struct stat info {};
+            struct stat info {
+            };
             if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
                 continue;
             if (::unlink(native.constData()) == 0)

@@ -8,14 +8,16 @@
 
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Reads the fields of a binary record file in order: little-endian 16- and
 // 32-bit integers, bytes and fixed-width single-byte text. Past the end of the
 // data every field reads as zero (or empty text), so a short file loads as
 // its present part followed by zeros.
-class RecordReader {
-public:
+class RecordReader
+{
+  public:
     explicit RecordReader(QByteArray data) : data_(std::move(data)) {}
 
     std::uint8_t byte();
@@ -32,7 +34,7 @@ public:
     // Whether the data held every byte read so far.
     bool complete() const { return pos_ <= data_.size(); }
 
-private:
+  private:
     QByteArray data_;
     int pos_ = 0;
 };
@@ -40,11 +42,15 @@ private:
 // Whether a character can stand in a text field of a record file: the
 // files hold single-byte Latin-1 text, so only its printable characters
 // (space to '~' and U+00A0 to U+00FF) are kept as they are typed.
-constexpr bool fitsRecordText(char16_t c) { return (c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff); }
+constexpr bool fitsRecordText(char16_t c)
+{
+    return (c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff);
+}
 
 // Builds the bytes of a record file.
-class RecordWriter {
-public:
+class RecordWriter
+{
+  public:
     void byte(std::uint8_t value) { data_.append(static_cast<char>(value)); }
     void int16(std::int16_t value);
     void int32(std::int32_t value);
@@ -59,7 +65,7 @@ public:
     const QByteArray& data() const { return data_; }
     int size() const { return data_.size(); }
 
-private:
+  private:
     QByteArray data_;
 };
 

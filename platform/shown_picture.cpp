@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QShowEvent>
 
-namespace quilmar {
+namespace quilmar
+{
 
 ShownPicture::ShownPicture(QWidget* parent, Source source) : QLabel(parent), source_(std::move(source)) {}
 
@@ -60,9 +61,9 @@ void FramePicture::setPicture(const QImage& picture, const QRect& middle, const 
     colour_ = colour;
     const QRect whole = picture.rect();
     const QRect rims[] = {
-        QRect(whole.left(), whole.top(), whole.width(), middle_.top() - whole.top()),        // above
-        QRect(whole.left(), middle_.bottom() + 1, whole.width(), whole.bottom() - middle_.bottom()), // below
-        QRect(whole.left(), middle_.top(), middle_.left() - whole.left(), middle_.height()), // left
+        QRect(whole.left(), whole.top(), whole.width(), middle_.top() - whole.top()),                 // above
+        QRect(whole.left(), middle_.bottom() + 1, whole.width(), whole.bottom() - middle_.bottom()),  // below
+        QRect(whole.left(), middle_.top(), middle_.left() - whole.left(), middle_.height()),          // left
         QRect(middle_.right() + 1, middle_.top(), whole.right() - middle_.right(), middle_.height()), // right
     };
     for (const QRect& rim : rims)

@@ -8,7 +8,8 @@
 #include <functional>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // A picture box whose picture exists only while it is shown: its source (a
 // file to decode, a drawing) runs when the box is shown and the picture is
@@ -16,9 +17,10 @@ namespace quilmar {
 // panel or backdrop thus holds no decoded picture. A hide by the window
 // system (the window minimised) keeps the picture, and so does a box without
 // a source, which keeps whatever picture it is given, as a plain box does.
-class ShownPicture : public QLabel {
+class ShownPicture : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     using Source = std::function<QPixmap()>;
 
     explicit ShownPicture(QWidget* parent = nullptr, Source source = {});
@@ -28,11 +30,11 @@ public:
     // Whether the picture is held now.
     bool holdsPicture() const { return !pixmap().isNull(); }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     void take();
 
     Source source_;
@@ -40,33 +42,35 @@ private:
 
 // A box that paints a small picture repeated over its whole area at every
 // paint, so a large textured area holds no picture of its own size.
-class TiledPicture : public QWidget {
+class TiledPicture : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit TiledPicture(const QPixmap& tile, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QPixmap tile_;
 };
 
 // A picture whose middle is one plain colour (a frame around an opening):
 // only its rim is kept, in four strips, and the middle is filled at each
 // paint, so a window-sized frame holds a fraction of its pixels.
-class FramePicture : public QWidget {
+class FramePicture : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit FramePicture(QWidget* parent = nullptr);
 
     // Takes the rim of `picture` around `middle`, which is painted `colour`.
     void setPicture(const QImage& picture, const QRect& middle, const QColor& colour);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     struct Strip {
         QRect place;
         QPixmap picture;

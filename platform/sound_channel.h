@@ -6,16 +6,17 @@
 #include <memory>
 #include <unordered_map>
 
-namespace quilmar::audio {
+namespace quilmar::audio
+{
 
 // The programs' sound effects share one channel, as the system's own
 // asynchronous sound call does: a sound already playing is cut off by the
 // new one. Each file keeps its loaded effect, so a sound played again
 // starts at once from its beginning. `Effect` is QSoundEffect in the audio
 // module (anything with setSource(QUrl), play() and stop()).
-template <class Effect>
-class SoundChannel {
-public:
+template <class Effect> class SoundChannel
+{
+  public:
     void play(const QString& path)
     {
         std::unique_ptr<Effect>& effect = effects_[path];
@@ -30,7 +31,7 @@ public:
         playing_ = effect.get();
     }
 
-private:
+  private:
     std::unordered_map<QString, std::unique_ptr<Effect>> effects_;
     Effect* playing_ = nullptr; // the last one played; stopping it again is harmless
 };

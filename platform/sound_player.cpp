@@ -1,6 +1,7 @@
 #include "sound_player.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 QtSoundPlayer::QtSoundPlayer() = default;
 QtSoundPlayer::~QtSoundPlayer() = default;

@@ -1,6 +1,7 @@
 #include "timer.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 Timer::Timer(int intervalMs, Mode mode, QObject* parent) : QObject(parent), mode_(mode)
 {

@@ -3,13 +3,15 @@
 #include <QObject>
 #include <QTimer>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // A form's timer (tmrAgility, tmrPause, ...). In the programs it runs on a
 // QTimer; in manual mode it never fires by itself and a test calls tick().
-class Timer : public QObject {
+class Timer : public QObject
+{
     Q_OBJECT
-public:
+  public:
     enum class Mode { Real, Manual };
 
     explicit Timer(int intervalMs, Mode mode = Mode::Real, QObject* parent = nullptr);
@@ -26,10 +28,10 @@ public:
     // Delivers one tick now, as the timer would, when it is enabled.
     void tick();
 
-signals:
+  signals:
     void timeout();
 
-private:
+  private:
     QTimer timer_;
     Mode mode_;
     bool enabled_ = false;

@@ -11,13 +11,13 @@
 // client's own work. Message boxes are recorded, never shown, and the
 // desktop is taken to be at the client's 96 dots per inch.
 
-#include "client/shell/message_boxes.h"
-#include "tests/client_support/recording_message_boxes.h"
 #include "client/app/client_program.h"
+#include "client/shell/message_boxes.h"
 #include "client/shell/ui/frm_client_login.h"
 #include "platform/display_switch.h"
-#include "tests/support/display_doubles.h"
 #include "probe_report.h"
+#include "tests/client_support/recording_message_boxes.h"
+#include "tests/support/display_doubles.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

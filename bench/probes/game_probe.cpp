@@ -21,7 +21,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 // Time for the music to be playing before the close label is clicked.
 constexpr int MusicSettleMs = 500;
@@ -70,7 +71,8 @@ int main(int argc, char* argv[])
             finish();
             return;
         }
-        mainPainted = std::make_unique<probe::FirstPaint>(mainWindowUp, [&]() -> QWidget* { return program.mainHost(); });
+        mainPainted =
+            std::make_unique<probe::FirstPaint>(mainWindowUp, [&]() -> QWidget* { return program.mainHost(); });
         program.startup().logoTick();
         program.startup().titleTick();
     });

@@ -14,7 +14,8 @@
 #include <cstdio>
 #include <functional>
 
-namespace quilmar::probe {
+namespace quilmar::probe
+{
 
 // One line to the parent process, flushed at once.
 inline void report(const char* line)
@@ -39,15 +40,16 @@ inline long peakResidentKiB()
 // Runs `then` once, after the first paint event of a widget of the window
 // that `window` names (any window when it is not given) has been handled:
 // the window's first picture is in its backing store by then.
-class FirstPaint final : public QObject {
-public:
+class FirstPaint final : public QObject
+{
+  public:
     explicit FirstPaint(std::function<void()> then, std::function<QWidget*()> window = {})
         : then_(std::move(then)), window_(std::move(window))
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Paint || !then_)
@@ -62,7 +64,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     std::function<void()> then_;
     std::function<QWidget*()> window_;
 };

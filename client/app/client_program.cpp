@@ -7,11 +7,11 @@
 #include "client/shell/country_list.h"
 #include "client/shell/filter_list.h"
 #include "client/shell/ui/client_fonts.h"
-#include "common/random_range.h"
 #include "client/shell/ui/frm_client_login.h"
 #include "client/shell/ui/frm_client_main.h"
 #include "client/shell/ui/login_update_panels.h"
 #include "client/shell/ui/main_layout.h"
+#include "common/random_range.h"
 #include "platform/network_http_download.h"
 #include "platform/record_file.h"
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "client/app/client_state.h"
 #include "client/shell/account_rules.h"
 #include "client/shell/client_startup.h"
-#include "client/app/client_state.h"
 #include "client/shell/link_ports.h"
 #include "client/shell/message_boxes.h"
 #include "client/shell/online_settings.h"
 #include "client/shell/server_link.h"
 #include "client/shell/shell_services.h"
-#include "client/shell/update_check.h"
 #include "client/shell/ui/client_art.h"
+#include "client/shell/update_check.h"
 #include "platform/display_switch.h"
 #include "platform/event_pump.h"
 #include "platform/folder_lock.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/shell/account_rules.h"
 #include "client/rooms/chat_state.h"
 #include "client/rooms/lobby_state.h"
 #include "client/rooms/player_list_state.h"
+#include "client/shell/account_rules.h"
 #include "client/shell/client_startup.h"
 #include "client/shell/login_settings.h"
 #include "client/shell/server_link.h"

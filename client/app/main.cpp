@@ -1,5 +1,5 @@
-#include "client/shell/online_settings.h"
 #include "client/app/client_program.h"
+#include "client/shell/online_settings.h"
 
 #include <QApplication>
 

@@ -2,9 +2,11 @@
 
 #include <array>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 constexpr std::array<std::string_view, CountryCount> CountryNames = {
     "Afghanistan",

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The countries a player can choose, in their fixed order. A country's
 // 0-based position is its number: the one sent when an account is created

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 constexpr qint64 FilterListReadLimit = 64 * 1024;
 

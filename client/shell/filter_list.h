@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The filter list "\DATA\000\FilterList.txt" beside the client: a plain text
 // file of ours, one entry a line. Lines 1 to 264 are the chat filter's words,

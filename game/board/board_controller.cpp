@@ -4,7 +4,8 @@
 #include "game/board/board_rules.h"
 #include "platform/event_pump.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 BoardController::BoardController(BoardModel& board, GameState& game, Options& options, LayoutState& layout,
                                  BoardServices services)
@@ -119,7 +120,10 @@ void BoardController::setBonusCaption(const QString& caption)
     mark(NotePart);
 }
 
-void BoardController::showScore() { setScoreCaption(QString::number(game_.Score)); }
+void BoardController::showScore()
+{
+    setScoreCaption(QString::number(game_.Score));
+}
 
 void BoardController::ShowLEDNumber(std::int16_t& Value)
 {

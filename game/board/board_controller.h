@@ -15,7 +15,8 @@
 #include <functional>
 #include <span>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class EventPump;
 class RandomSource;
@@ -38,8 +39,9 @@ struct BoardServices {
 // the screen state, never against widgets. Every call records what it changed
 // on the screen; the window takes the changes (takeChanges) and redraws only
 // those. The procedures keep the system's names.
-class BoardController {
-public:
+class BoardController
+{
+  public:
     BoardController(BoardModel& board, GameState& game, Options& options, LayoutState& layout, BoardServices services);
 
     BoardModel& board() { return board_; }
@@ -179,7 +181,7 @@ public:
     // The absolute layout number LayoutSet x 120 + LayoutNumber.
     int absoluteLayout() const;
 
-private:
+  private:
     struct Tool {
         GameButton button;
         std::int16_t GameState::*counter;

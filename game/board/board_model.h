@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // One tile image of the board as the rules see it. The window mirrors these
 // fields onto its imgTile controls; the rules never touch a widget.
@@ -41,7 +42,7 @@ struct BoardModel {
     static constexpr int TileCount = 288;
 
     std::array<Tile, TileCount + 1> imgTile{};
-    BoardGrid Grid;                                     // BoardGrid
+    BoardGrid Grid;                                      // BoardGrid
     std::array<std::int16_t, TileCount + 1> TileOrder{}; // entries 1..288
     std::int16_t NextSlot = 1;
     std::int16_t TilesLeft = 0;

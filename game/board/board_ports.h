@@ -7,14 +7,16 @@
 
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class RandomSource;
 
 // What the play rules need of the player records. The records subsystem
 // answers through an adapter; tests use MemoryRecords (tests/support).
-class RecordsPort {
-public:
+class RecordsPort
+{
+  public:
     virtual ~RecordsPort() = default;
 
     // Won(n) or Lost(n) grows by 1 and "Won-Lost.dat" is rewritten (SaveWonLost).
@@ -40,8 +42,9 @@ public:
 // The word dictionary's one entry: SpellCheck(Text, Command). Command 2 checks
 // a word and answers -1 (accepted) or 0 (not accepted); without a usable word
 // file it answers 53 (no dictionary).
-class DictionaryPort {
-public:
+class DictionaryPort
+{
+  public:
     static constexpr int CommandCheck = 2;
     static constexpr int Accepted = -1;
     static constexpr int NotAccepted = 0;
@@ -58,8 +61,9 @@ public:
 // faces, the build of the board and the showing of its tiles. The layouts
 // subsystem answers through an adapter; tests use StandInLayouts and
 // HandLayouts (tests/support).
-class LayoutBuilder {
-public:
+class LayoutBuilder
+{
+  public:
     virtual ~LayoutBuilder() = default;
 
     // RandomLayoutMode: 0 keeps the layout chosen on the layouts panel.

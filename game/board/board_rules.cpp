@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace quilmar {
+namespace quilmar
+{
 
 bool isTileFree(const BoardModel& board, int index)
 {

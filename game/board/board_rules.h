@@ -7,7 +7,8 @@
 #include <array>
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class RandomSource;
 

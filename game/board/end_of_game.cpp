@@ -3,12 +3,17 @@
 
 #include "common/random_range.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 constexpr int PhotoCount = 360; // one photo per built-in layout
 
-bool builtInSet(int layoutSet) { return layoutSet >= 0 && layoutSet <= 2; }
+bool builtInSet(int layoutSet)
+{
+    return layoutSet >= 0 && layoutSet <= 2;
+}
 
 QString photoFile(int number)
 {

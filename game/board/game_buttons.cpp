@@ -3,14 +3,15 @@
 
 #include <array>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 using G = GameState;
 constexpr std::array<GameButton, 10> ToolTwinOrder = {
-    GameButton::MixFinesse, GameButton::Undo,      GameButton::Pair,     GameButton::Peek,
-    GameButton::MixAgility, GameButton::Pause,     GameButton::MixWisdom, GameButton::Push,
-    GameButton::AcceptWord, GameButton::UndoWisdom};
+    GameButton::MixFinesse, GameButton::Undo,      GameButton::Pair, GameButton::Peek,       GameButton::MixAgility,
+    GameButton::Pause,      GameButton::MixWisdom, GameButton::Push, GameButton::AcceptWord, GameButton::UndoWisdom};
 } // namespace
 
 std::span<const BoardController::Tool> BoardController::toolsOf(int gameType) const
@@ -24,20 +25,28 @@ std::span<const BoardController::Tool> BoardController::toolsOf(int gameType) co
     static constexpr std::array<Tool, 2> wisdom = {
         {{GameButton::MixWisdom, &G::MixLeft, 0}, {GameButton::Push, &G::PushLeft, 2}}};
     switch (gameType) {
-    case Finesse: return finesse;
-    case Agility: return agility;
-    case Wisdom: return wisdom;
-    default: return {};
+    case Finesse:
+        return finesse;
+    case Agility:
+        return agility;
+    case Wisdom:
+        return wisdom;
+    default:
+        return {};
     }
 }
 
 std::span<ToolLight> BoardController::lightsOf(int gameType)
 {
     switch (gameType) {
-    case Finesse: return screen_.FinesseGreen;
-    case Agility: return screen_.AgilityGreen;
-    case Wisdom: return screen_.WisdomGreen;
-    default: return {};
+    case Finesse:
+        return screen_.FinesseGreen;
+    case Agility:
+        return screen_.AgilityGreen;
+    case Wisdom:
+        return screen_.WisdomGreen;
+    default:
+        return {};
     }
 }
 

@@ -6,9 +6,11 @@
 
 #include <cmath>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 // A cycling tile set or background names the one the next game loads; after
 // the last it starts again at 1.
 void advanceCycle(std::int16_t& position, int count)
@@ -31,9 +33,15 @@ void BoardController::loadBackgroundFile(const QString& relative)
     mark(BackgroundPart);
 }
 
-void BoardController::loadTileSheet(int number) { loadTileSheetFile(dataFileName(QStringLiteral("TS"), number)); }
+void BoardController::loadTileSheet(int number)
+{
+    loadTileSheetFile(dataFileName(QStringLiteral("TS"), number));
+}
 
-void BoardController::loadBackground(int number) { loadBackgroundFile(dataFileName(QStringLiteral("BD"), number)); }
+void BoardController::loadBackground(int number)
+{
+    loadBackgroundFile(dataFileName(QStringLiteral("BD"), number));
+}
 
 void BoardController::ResetTileFaces()
 {
@@ -190,7 +198,10 @@ void BoardController::SetGameTimers(int TimersOn)
     mark(TimersPart);
 }
 
-void BoardController::imgbutStart_MouseDown() { HideNote(); }
+void BoardController::imgbutStart_MouseDown()
+{
+    HideNote();
+}
 
 void BoardController::imgbutStart_MouseUp()
 {
@@ -255,8 +266,7 @@ void BoardController::imgEndYES_MouseUp()
     UpdateGameButtons();
     HideAllTiles();
     pumpEvents();
-    services_.records.AddHistoryEntry(2, QStringLiteral("-"), QStringLiteral("-"), layout_.LayoutNumber,
-                                      game_.Score);
+    services_.records.AddHistoryEntry(2, QStringLiteral("-"), QStringLiteral("-"), layout_.LayoutNumber, game_.Score);
     game_.GameInProgress = 0;
     game_.PanelResetPending = 1;
     StartNewGame();

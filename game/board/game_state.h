@@ -5,15 +5,16 @@
 #include <array>
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Values the game rules name.
 inline constexpr std::int16_t AgilityStart = 7500; // the countdown at every new game
-inline constexpr std::int16_t ToolUses = 2;         // uses of each tool per game
-inline constexpr std::int16_t PairArmed = 32000;    // PairFace while Pair waits for its tile
-inline constexpr int UndoCapacity = 288;            // undo arrays hold entries 1..288
-inline constexpr int WordCapacity = 100;            // a Wisdom word holds at most 100 letters
-inline constexpr int PairTilesCapacity = 8;         // the deal puts a face on at most 8 tiles
+inline constexpr std::int16_t ToolUses = 2;        // uses of each tool per game
+inline constexpr std::int16_t PairArmed = 32000;   // PairFace while Pair waits for its tile
+inline constexpr int UndoCapacity = 288;           // undo arrays hold entries 1..288
+inline constexpr int WordCapacity = 100;           // a Wisdom word holds at most 100 letters
+inline constexpr int PairTilesCapacity = 8;        // the deal puts a face on at most 8 tiles
 
 enum GameTypes : std::int16_t { Finesse = 1, Agility = 2, Wisdom = 3 };
 
@@ -51,7 +52,7 @@ struct GameState {
     // Tools.
     std::int16_t MixLeft = ToolUses, UndoLeft = ToolUses, PairLeft = ToolUses;
     std::int16_t PeekLeft = ToolUses, PauseLeft = ToolUses, PushLeft = ToolUses;
-    std::int16_t PairFace = 0; // 0 idle, PairArmed, or the highlighted face
+    std::int16_t PairFace = 0;                                   // 0 idle, PairArmed, or the highlighted face
     std::array<std::int16_t, PairTilesCapacity + 1> PairTiles{}; // [0] counts
     std::int16_t PeekArmed = 0;
     std::int16_t PushArmed = 0;

@@ -4,9 +4,11 @@
 #include "game/board/board_rules.h"
 #include "platform/sound_player.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 constexpr int NoteCount = 13;
 } // namespace
 

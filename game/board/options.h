@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The options block: the stored values of the game's options. The board's
 // rules read it (game type, sounds, tile-set and background cycles); the

@@ -7,13 +7,26 @@
 #include <cstdint>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The fourteen game and tool buttons that have a disabled twin, in the order
 // in which the buttons procedures walk them.
 enum class GameButton : int {
-    MixFinesse, Undo, Pair, Peek, MixAgility, Pause, MixWisdom, Push, AcceptWord, UndoWisdom,
-    Start, End, Layout, Menu,
+    MixFinesse,
+    Undo,
+    Pair,
+    Peek,
+    MixAgility,
+    Pause,
+    MixWisdom,
+    Push,
+    AcceptWord,
+    UndoWisdom,
+    Start,
+    End,
+    Layout,
+    Menu,
 };
 inline constexpr int GameButtonCount = 14;
 

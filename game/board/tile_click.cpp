@@ -7,9 +7,11 @@
 #include "game/board/board_rules.h"
 #include "game/board/wisdom_tables.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 const QString NotAccepted = QStringLiteral("NOTACCEPTED");
 constexpr int NoteNoMoves = 3;
 } // namespace
@@ -290,7 +292,10 @@ void BoardController::picBoard_MouseDown()
     CountAvailableMoves();
 }
 
-void BoardController::picBoard_MouseMove() { UnhighlightTile(); }
+void BoardController::picBoard_MouseMove()
+{
+    UnhighlightTile();
+}
 
 void BoardController::imgTile_PointerLeft(int Index)
 {

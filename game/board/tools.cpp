@@ -4,9 +4,11 @@
 
 #include "common/random_range.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 constexpr int NoteNothingToUndo = 2;
 constexpr int NoteToolWaits = 5;
 constexpr std::int16_t PauseTicks = 10;

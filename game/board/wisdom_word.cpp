@@ -4,9 +4,11 @@
 
 #include "game/board/wisdom_tables.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 const QString NotAcceptedTag = QStringLiteral("NOTACCEPTED");
 constexpr int ShortestWord = 3;
 constexpr int NoteGameOver = 3;

@@ -5,9 +5,11 @@
 
 #include <unistd.h>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
-namespace {
+namespace
+{
 // Blocks moved in one step when the tail of the file makes room for a split.
 constexpr std::int32_t MoveStep = 32;
 

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 // The open word file, read and written in whole 128-byte blocks numbered from
 // 1. It is opened read-only and becomes writable only when a command writes.

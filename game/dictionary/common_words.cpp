@@ -5,9 +5,11 @@
 #include <array>
 #include <string>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
-namespace {
+namespace
+{
 // The built-in lists by word length, exactly as shipped (THERE is in the
 // five-letter list twice).
 constexpr std::array<std::string_view, 6> commonWordLists = {

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 // Whether a word counts as a common word that the check accepts without
 // looking in the word file. The word is upper-cased; one character is always

@@ -8,7 +8,8 @@
 #include "game/dictionary/common_words.h"
 #include "game/dictionary/word_checker.h"
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 class DictionaryPortAdapter : public DictionaryPort
 {

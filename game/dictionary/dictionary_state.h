@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 // The dictionary engine's state: one instance in the program, passed by
 // reference to every command. Booleans are -1 (true) and 0 (false), as the

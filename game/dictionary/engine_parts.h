@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace quilmar::dictionary::detail {
+namespace quilmar::dictionary::detail
+{
 
 // Reads the header and finds the word block where `state.Word` belongs: the
 // last block of its search range whose first word is not greater than the

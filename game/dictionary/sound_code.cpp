@@ -4,9 +4,11 @@
 
 #include <array>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
-namespace {
+namespace
+{
 // Class digit of each upper-case letter, 0 for letters that carry none.
 constexpr std::array<std::uint8_t, 26> letterClass = [] {
     std::array<std::uint8_t, 26> table{};

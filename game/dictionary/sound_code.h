@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 // The sound code of a word, a Soundex variant: up to four letter classes
 // (B F P V = 1, C G J K Q S X Z = 2, D T = 3, L = 4, M N = 5, R = 6) read as a

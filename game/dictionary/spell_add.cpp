@@ -8,9 +8,11 @@
 #include <limits>
 #include <utility>
 
-namespace quilmar::dictionary::detail {
+namespace quilmar::dictionary::detail
+{
 
-namespace {
+namespace
+{
 
 // One block's share of a rebuilt word list: words [begin, end).
 using Part = std::pair<std::size_t, std::size_t>;

@@ -8,13 +8,15 @@
 
 #include <algorithm>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 DictionaryState::DictionaryState(const ProgramFolder& folder) : DefaultFilePath(folder.path(QStringLiteral("KTRW.NDX")))
 {
 }
 
-namespace {
+namespace
+{
 
 void closeWordFile(DictionaryState& state)
 {
@@ -96,7 +98,8 @@ std::int16_t checkWord(DictionaryState& state, const std::string& Text, std::int
 
 } // namespace
 
-namespace detail {
+namespace detail
+{
 
 bool searchBlock(DictionaryState& state)
 {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 // Command numbers of the engine.
 enum SpellCommand : std::int16_t {

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string_view>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
-namespace {
+namespace
+{
 
 constexpr std::string_view Vowels = "AEIOU";
 // A filtered suggestion shares at least this share of the candidate's
@@ -154,7 +156,8 @@ void SuggestWords(DictionaryState& state, const std::string& word, std::vector<s
     }
 }
 
-namespace detail {
+namespace detail
+{
 
 std::int16_t suggestStep(DictionaryState& state, std::vector<std::string>& Suggestions)
 {

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 // Words are single-byte text; only the letters a to z have a lower case here,
 // as the word file holds A to Z only.

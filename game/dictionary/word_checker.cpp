@@ -2,7 +2,8 @@
 
 #include "spell_engine.h"
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 int WordChecker::open()
 {

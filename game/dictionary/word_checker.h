@@ -8,7 +8,8 @@
 
 #include <string>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 // What the game asks of the dictionary, over one engine state: open the
 // shipped word file "\DATA\AS0001" once at start-up, then check the words the

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
-namespace {
+namespace
+{
 constexpr int SignatureOffset = 0;
 constexpr int LetterBlockOffset = 20;
 constexpr int EndBlockOffset = 124;

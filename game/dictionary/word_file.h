@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 // The word file is a sequence of 128-byte blocks, numbered from 1. An indexed
 // file ("KTR" at the start of block 1) holds a header block, the word blocks

@@ -8,9 +8,11 @@
 #include <map>
 #include <stdexcept>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
-namespace {
+namespace
+{
 
 constexpr char Signature[] = "KTR QUILMAR WORDS  ";
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace quilmar::dictionary {
+namespace quilmar::dictionary
+{
 
 // The shipped word list from the lines of a source list (one word a line, as
 // in Debian's /usr/share/dict lists): possessives ("...'s") dropped, the rest

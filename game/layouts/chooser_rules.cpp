@@ -6,9 +6,13 @@
 
 #include <cmath>
 
-namespace quilmar {
+namespace quilmar
+{
 
-int ThumbnailSheetNumber(int layoutSet, int group) { return layoutSet * 10 + group + 1; }
+int ThumbnailSheetNumber(int layoutSet, int group)
+{
+    return layoutSet * 10 + group + 1;
+}
 
 QString ThumbnailSheetFileName(int layoutSet, int group)
 {

@@ -9,12 +9,14 @@
 #include <span>
 #include <string>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The won and lost counts per absolute layout number (1-3000) that the
 // chooser shows. The records keep them; the chooser only reads.
-class WonLostCounts {
-public:
+class WonLostCounts
+{
+  public:
     virtual ~WonLostCounts() = default;
     virtual std::int16_t Won(int absoluteLayout) const = 0;
     virtual std::int16_t Lost(int absoluteLayout) const = 0;
@@ -22,13 +24,14 @@ public:
 
 // Reads two arrays indexed by absolute layout number (the records' Won and
 // Lost); an index outside them reads 0. The arrays must outlive the view.
-class WonLostArrays final : public WonLostCounts {
-public:
+class WonLostArrays final : public WonLostCounts
+{
+  public:
     WonLostArrays(std::span<const std::int16_t> won, std::span<const std::int16_t> lost) : won_(won), lost_(lost) {}
     std::int16_t Won(int n) const override { return n >= 0 && n < std::ssize(won_) ? won_[n] : 0; }
     std::int16_t Lost(int n) const override { return n >= 0 && n < std::ssize(lost_) ? lost_[n] : 0; }
 
-private:
+  private:
     std::span<const std::int16_t> won_;
     std::span<const std::int16_t> lost_;
 };
@@ -39,13 +42,22 @@ int ThumbnailSheetNumber(int layoutSet, int group);
 QString ThumbnailSheetFileName(int layoutSet, int group);
 
 // The layout a thumbnail (0-11) of a group's page stands for.
-constexpr int LayoutForThumbnail(int group, int index) { return group * LayoutsPerGroup + index + 1; }
+constexpr int LayoutForThumbnail(int group, int index)
+{
+    return group * LayoutsPerGroup + index + 1;
+}
 
 // Thumbnail k's click area on the sheet: 167 x 106 at (16 + 184c, 16 + 149r).
 inline constexpr int ThumbColumns = 4, ThumbRows = 3;
 inline constexpr int ThumbWidth = 167, ThumbHeight = 106;
-constexpr int ThumbLeft(int index) { return 16 + 184 * (index % ThumbColumns); }
-constexpr int ThumbTop(int index) { return 16 + 149 * (index / ThumbColumns); }
+constexpr int ThumbLeft(int index)
+{
+    return 16 + 184 * (index % ThumbColumns);
+}
+constexpr int ThumbTop(int index)
+{
+    return 16 + 149 * (index / ThumbColumns);
+}
 
 // The set's caption: "A", "B", "C" for the built-in sets, else the pack
 // number (set - 2) in digits.

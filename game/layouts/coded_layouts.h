@@ -4,7 +4,8 @@
 
 #include <span>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Twelve layouts of set "A" are part of the program rather than of its table
 // file: 14, 15, 19, 25, 36, 39, 40, 43, 49, 53, 54 and 60, each 144 tiles

@@ -4,9 +4,11 @@
 #include "game/layouts/coded_layouts.h"
 #include "game/layouts/layout_group.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 // The table, first entry and tile count of a built-in layout.
 struct TableSpan {
@@ -90,8 +92,8 @@ std::vector<LayoutRun> CurrentLayoutRuns(const LayoutState& state)
         return {coded.begin(), coded.end()};
     }
     auto single = [](int col, int row, int layer) {
-        return LayoutRun{static_cast<std::int8_t>(col), static_cast<std::int8_t>(row),
-                         static_cast<std::int8_t>(layer), 1};
+        return LayoutRun{static_cast<std::int8_t>(col), static_cast<std::int8_t>(row), static_cast<std::int8_t>(layer),
+                         1};
     };
     if (IsPackSet(state.LayoutSet)) {
         int p = (layout - 1) * PackRecordBytes + 1;

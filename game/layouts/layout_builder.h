@@ -6,7 +6,8 @@
 
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Board geometry: a grid unit is 30.49 pixels, a tile covers two units each
 // way, every layer above the first shifts a tile 7 pixels right and up, and

@@ -4,7 +4,8 @@
 #include <map>
 #include <tuple>
 
-namespace quilmar {
+namespace quilmar
+{
 
 std::string LayoutFaults::describe() const
 {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The board picture box the tiles are placed in, and the size of a tile
 // image (61 x 61, the board's step between neighbours).
@@ -17,10 +18,10 @@ inline constexpr int TileExtent = 61;
 // dealt layout needs only the range check (the load refuses the rest); the
 // shipped layouts keep all of these.
 struct LayoutFaults {
-    int outOfRange = 0;   // places outside columns 1-38, rows 0-39, layers 1-9
-    int overlapping = 0;  // two tiles of one layer closer than a tile apart
-    int unsupported = 0;  // tiles above layer 1 resting on no tile of the layer below
-    int offScreen = 0;    // tiles not wholly on picBoard at the layout's origin
+    int outOfRange = 0;  // places outside columns 1-38, rows 0-39, layers 1-9
+    int overlapping = 0; // two tiles of one layer closer than a tile apart
+    int unsupported = 0; // tiles above layer 1 resting on no tile of the layer below
+    int offScreen = 0;   // tiles not wholly on picBoard at the layout's origin
     bool wrongCount = false;
     bool clean() const { return !outOfRange && !overlapping && !unsupported && !offScreen && !wrongCount; }
     std::string describe() const;

@@ -1,6 +1,7 @@
 #include "layout_group.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 std::int16_t GetLayoutGroup(std::int32_t Layout)
 {

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The group of a layout number within a set: (Layout - 1) div 12 for 1 to
 // 120, else 0. The one home of this rule; the play, layouts and records code
@@ -12,13 +13,19 @@ namespace quilmar {
 std::int16_t GetLayoutGroup(std::int32_t Layout);
 
 // Whether a set is an expansion pack's (every layout has 216 tiles there).
-constexpr bool IsPackSet(int layoutSet) { return layoutSet >= BuiltInSets; }
+constexpr bool IsPackSet(int layoutSet)
+{
+    return layoutSet >= BuiltInSets;
+}
 
 // Tiles of a layout: 72 / 144 / 216 / 288 by group in the built-in sets, 216
 // for every layout of a pack set. This is the count that is shuffled, placed
 // and shown.
 int LayoutTileCount(int layoutSet, std::int32_t layoutNumber);
-inline int LayoutTileCount(const LayoutState& state) { return LayoutTileCount(state.LayoutSet, state.LayoutNumber); }
+inline int LayoutTileCount(const LayoutState& state)
+{
+    return LayoutTileCount(state.LayoutSet, state.LayoutNumber);
+}
 
 // Tiles of every layout of a built-in group (0-9).
 int GroupTileCount(int group);

@@ -4,7 +4,8 @@
 #include <span>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // One tile place of a layout: grid column and row in half-tile units, layer
 // from 1 at the bottom.
@@ -40,6 +41,9 @@ constexpr bool PlaceInRange(int col, int row, int layer)
     return col >= MinLayoutColumn && col <= MaxLayoutColumn && row >= MinLayoutRow && row <= MaxLayoutRow &&
            layer >= MinLayoutLayer && layer <= MaxLayoutLayer;
 }
-constexpr bool PlaceInRange(const LayoutPlace& place) { return PlaceInRange(place.Col, place.Row, place.Layer); }
+constexpr bool PlaceInRange(const LayoutPlace& place)
+{
+    return PlaceInRange(place.Col, place.Row, place.Layer);
+}
 
 } // namespace quilmar

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Sizes of the layout tables, fixed by the table file format.
 inline constexpr int LayoutsPerSet = 120;

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 struct TableBlock {
     std::vector<std::int16_t> LayoutState::*table;
@@ -54,7 +56,10 @@ void appendInt16(QByteArray& bytes, int value)
 
 } // namespace
 
-QString LayoutListFileName() { return dataFileName(QStringLiteral("LY"), 0); }
+QString LayoutListFileName()
+{
+    return dataFileName(QStringLiteral("LY"), 0);
+}
 
 int ParseLayoutList(LayoutState& state, const QByteArray& text)
 {
@@ -90,7 +95,10 @@ int ReadLayoutList(LayoutState& state, const ProgramFolder& folder)
     return lines;
 }
 
-QString LayoutTableFileName(int layoutSet) { return dataFileName(QStringLiteral("LY9"), layoutSet, 3); }
+QString LayoutTableFileName(int layoutSet)
+{
+    return dataFileName(QStringLiteral("LY9"), layoutSet, 3);
+}
 
 int TableByteOffset(int layoutSet, int layoutNumber)
 {

@@ -8,7 +8,8 @@
 
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class ProgramFolder;
 

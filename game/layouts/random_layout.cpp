@@ -1,6 +1,7 @@
 #include "random_layout.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 LayoutRange RandomModeRange(int mode)
 {

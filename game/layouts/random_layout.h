@@ -5,7 +5,8 @@
 
 #include <array>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The random layout modes: 0 = the chosen layout is played; 1 any layout of
 // the set (1-120), 2 group 0 (1-12), 3 groups 1-5 (13-72), 4 groups 6-8

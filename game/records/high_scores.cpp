@@ -2,9 +2,11 @@
 
 #include "game/layouts/layout_group.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 bool inTable(int gameType, int layout)
 {

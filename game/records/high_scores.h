@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The list rule: the first place 1 to 10 whose stored score is strictly lower
 // than `score` (signed), so equal scores keep the older entry above; 0 when

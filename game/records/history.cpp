@@ -3,12 +3,20 @@
 #include "game/layouts/layout_group.h"
 #include "game/records/record_files.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
-bool validGameType(int gameType) { return gameType >= 1 && gameType <= 3; }
-bool validView(int view) { return view >= 1 && view <= 3; }
+bool validGameType(int gameType)
+{
+    return gameType >= 1 && gameType <= 3;
+}
+bool validView(int view)
+{
+    return view >= 1 && view <= 3;
+}
 
 void shiftDown(HistoryList& list)
 {

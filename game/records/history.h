@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Kinds of a history entry.
 inline constexpr int HistoryKindWithoutPlace = 2; // views 1 and 2, name and rank "-"
@@ -30,8 +31,8 @@ struct RecordedGame {
 // `layout`. Nothing is recorded for a score of 0, a game type outside 1 to 3
 // or a layout outside the record tables (sets from 25 up, layouts outside 1
 // to 120). Returns whether the entry was recorded.
-bool AddHistoryEntry(Records& records, const ProgramFolder& folder, const RecordedGame& game, int kind,
-                     QString& name, const QString& rankText, int layout, std::int16_t score,
+bool AddHistoryEntry(Records& records, const ProgramFolder& folder, const RecordedGame& game, int kind, QString& name,
+                     const QString& rankText, int layout, std::int16_t score,
                      const QDate& today = QDate::currentDate());
 
 // "ddmmyyyy" of a date.
@@ -60,6 +61,9 @@ HistoryRow HistoryRowAt(const Records& records, int gameType, int view, int entr
 // The first entry shown on history page `page` (1 to 3): 14 rows a page.
 inline constexpr int HistoryRowsPerPage = 14;
 inline constexpr int HistoryPages = 3;
-inline int FirstEntryOfPage(int page) { return HistoryRowsPerPage * page - (HistoryRowsPerPage - 1); }
+inline int FirstEntryOfPage(int page)
+{
+    return HistoryRowsPerPage * page - (HistoryRowsPerPage - 1);
+}
 
 } // namespace quilmar

@@ -8,19 +8,19 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 constexpr int NoLowScore = 32000; // a score of 32000 or more is never the lowest
 constexpr int NoRival = 100000000;
 
-constexpr std::array<LayoutRange, LowScoreRanges + 1> Ranges = {
-    {{0, -1}, {1, 12}, {13, 72}, {73, 108}, {109, 120}}};
+constexpr std::array<LayoutRange, LowScoreRanges + 1> Ranges = {{{0, -1}, {1, 12}, {13, 72}, {73, 108}, {109, 120}}};
 
 // Calls visit(layout, place) for every place of every layout whose name is `name`.
-template <typename Visit>
-void forEachEntryOf(const Records& records, int gameType, const QString& name, Visit visit)
+template <typename Visit> void forEachEntryOf(const Records& records, int gameType, const QString& name, Visit visit)
 {
     for (int layout = 1; layout <= LayoutsPerSet; ++layout) {
         const ScoreList* list = HighScoreList(records, gameType, layout);
@@ -33,11 +33,17 @@ void forEachEntryOf(const Records& records, int gameType, const QString& name, V
     }
 }
 
-QString fraction(double value) { return QString::number(value, 'f', 2); }
+QString fraction(double value)
+{
+    return QString::number(value, 'f', 2);
+}
 
 } // namespace
 
-int ProfileGameTypeOrFirst(int gameType) { return gameType >= 1 && gameType <= 3 ? gameType : 1; }
+int ProfileGameTypeOrFirst(int gameType)
+{
+    return gameType >= 1 && gameType <= 3 ? gameType : 1;
+}
 
 QStringList CollectPlayerNames(const Records& records, int gameType)
 {
@@ -116,8 +122,7 @@ PlayerStats ComputePlayerStats(const Records& records, int gameType, const QStri
 
 std::array<QString, 8> PlayerStatsTexts(const PlayerStats& stats)
 {
-    const double average =
-        stats.ScoredEntries > 0 ? static_cast<double>(stats.PlaceSum) / stats.ScoredEntries : 0.0;
+    const double average = stats.ScoredEntries > 0 ? static_cast<double>(stats.PlaceSum) / stats.ScoredEntries : 0.0;
     return {fraction(average),
             QString::number(stats.Entries),
             QString::number(stats.FirstPlaces),

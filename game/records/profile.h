@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The profile panel's rules: the players of one game type's high-score
 // lists, their statistics, master scores and graph cells, the closest rival
@@ -39,8 +40,8 @@ using RankPointList = std::array<std::array<std::int16_t, HighScorePlaces + 1>, 
 // The choices that the settings file keeps for the profile panel. They live
 // in the shell's state; the panel works on them by reference.
 struct ProfileChoices {
-    std::int16_t& GraphType;                       // 1 every entry, 2 the best per layout
-    std::array<std::int16_t, 4>& LowScoreRange;    // per game type 1..3: range 1..4, 0 none
+    std::int16_t& GraphType;                    // 1 every entry, 2 the best per layout
+    std::array<std::int16_t, 4>& LowScoreRange; // per game type 1..3: range 1..4, 0 none
     PlayerSelections& PlayerSel;
 };
 
@@ -52,11 +53,11 @@ struct ProfileTables {
 
 // The profile panel's own state.
 struct ProfileState {
-    std::int16_t ProfileGameType = 1; // game type shown, 1 to 3
-    PlayerSelections SavedSel{};      // PlayerSel as Cancel restores it
-    QString SlotNameBeforeDrop;       // the name a slot showed when its list opened
+    std::int16_t ProfileGameType = 1;  // game type shown, 1 to 3
+    PlayerSelections SavedSel{};       // PlayerSel as Cancel restores it
+    QString SlotNameBeforeDrop;        // the name a slot showed when its list opened
     std::int16_t IsFillingProfile = 0; // 1 while the set-up restores the slot choices
-    std::int32_t MasterScore = 0;     // master score of the player drawn last
+    std::int32_t MasterScore = 0;      // master score of the player drawn last
 };
 
 // A game type outside 1 to 3 (a damaged settings file or caller) is taken as 1.
@@ -88,10 +89,10 @@ LayoutRange LowScoreLayouts(int range);
 
 // What the scan of one player's entries gives (rows 1 to 8).
 struct PlayerStats {
-    int Entries = 0;       // every place of every layout with the name
-    int FirstPlaces = 0;   // of those, places 1
-    int PlaceSum = 0;      // sum of places of entries scoring above 0
-    int ScoredEntries = 0; // entries scoring above 0
+    int Entries = 0;                                   // every place of every layout with the name
+    int FirstPlaces = 0;                               // of those, places 1
+    int PlaceSum = 0;                                  // sum of places of entries scoring above 0
+    int ScoredEntries = 0;                             // entries scoring above 0
     std::array<int, LowScoreRanges + 1> RangePoints{}; // rank points per range 1..4
 };
 PlayerStats ComputePlayerStats(const Records& records, int gameType, const QString& name,

@@ -4,9 +4,11 @@
 
 #include <QtDebug>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 constexpr int NameWidth = 12;
 constexpr int RankWidth = 2;
@@ -32,9 +34,15 @@ bool writeWhole(const ProgramFolder& folder, const QString& path, const QByteArr
 
 // A fixed-width text field: the value's last `width` characters, right-aligned
 // with spaces on the left.
-void writeText(RecordWriter& out, const QString& value, int width) { out.textKeepingEnd(value.toLatin1(), width); }
+void writeText(RecordWriter& out, const QString& value, int width)
+{
+    out.textKeepingEnd(value.toLatin1(), width);
+}
 
-QString readText(RecordReader& in, int width) { return QString::fromLatin1(in.text(width)); }
+QString readText(RecordReader& in, int width)
+{
+    return QString::fromLatin1(in.text(width));
+}
 
 } // namespace
 

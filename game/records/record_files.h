@@ -6,12 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Fixed sizes of the three record files.
-inline constexpr int WonLostFileSize = 12000;   // 3000 records of 4 bytes
-inline constexpr int HistoryFileSize = 9828;    // 378 records of 26 bytes
-inline constexpr int ScoresFileSize = 129600;   // 7200 records of 18 bytes
+inline constexpr int WonLostFileSize = 12000; // 3000 records of 4 bytes
+inline constexpr int HistoryFileSize = 9828;  // 378 records of 26 bytes
+inline constexpr int ScoresFileSize = 129600; // 7200 records of 18 bytes
 
 inline const QString WonLostFileName = QStringLiteral("\\Won-Lost.dat");
 inline const QString HistoryFileName = QStringLiteral("\\History.dat");

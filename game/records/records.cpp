@@ -2,7 +2,8 @@
 
 #include <limits>
 
-namespace quilmar {
+namespace quilmar
+{
 
 Records::Records()
     : MonthName{QString(),
@@ -26,9 +27,13 @@ QString MonthText(const Records& records, int month)
     return month >= 1 && month <= 12 ? records.MonthName[month] : QString();
 }
 
-bool KeepsRecords(int layoutSet) { return layoutSet >= 0 && layoutSet <= MaxLayoutSet; }
+bool KeepsRecords(int layoutSet)
+{
+    return layoutSet >= 0 && layoutSet <= MaxLayoutSet;
+}
 
-namespace {
+namespace
+{
 
 bool raise(std::array<std::int16_t, MaxAbsoluteLayout + 1>& counts, int absolute)
 {
@@ -43,8 +48,14 @@ bool raise(std::array<std::int16_t, MaxAbsoluteLayout + 1>& counts, int absolute
 
 } // namespace
 
-bool CountWon(Records& records, int absoluteLayout) { return raise(records.Won, absoluteLayout); }
+bool CountWon(Records& records, int absoluteLayout)
+{
+    return raise(records.Won, absoluteLayout);
+}
 
-bool CountLost(Records& records, int absoluteLayout) { return raise(records.Lost, absoluteLayout); }
+bool CountLost(Records& records, int absoluteLayout)
+{
+    return raise(records.Lost, absoluteLayout);
+}
 
 } // namespace quilmar

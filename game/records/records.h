@@ -7,7 +7,8 @@
 #include <array>
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Sizes of the record tables. Absolute layout numbers run 1 to 3000 (the
 // layouts' MaxAbsoluteLayout), that is layout sets 0 to 24 of 120 layouts
@@ -24,11 +25,11 @@ inline constexpr int HistoryViewWithPlace = 3;
 // Entry 43 is room for the shift and is never saved; entry 0 is never filled.
 // An empty entry has empty texts and zero numbers.
 struct HistoryList {
-    std::array<QString, HistoryEntries + 2> Name;      // lower case, or "-"
-    std::array<QString, HistoryEntries + 2> Rank;      // "1" to "10", or "-"
+    std::array<QString, HistoryEntries + 2> Name;          // lower case, or "-"
+    std::array<QString, HistoryEntries + 2> Rank;          // "1" to "10", or "-"
     std::array<std::int16_t, HistoryEntries + 2> Layout{}; // absolute layout number
     std::array<std::int16_t, HistoryEntries + 2> Score{};
-    std::array<QString, HistoryEntries + 2> Date;      // "ddmmyyyy"
+    std::array<QString, HistoryEntries + 2> Date; // "ddmmyyyy"
 };
 
 // One layout's high-score list for one game type: places 1 to 10, best first.

@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // What the history and scores panels need of the rest of the game: the state
 // of the board, the layouts and the main window, and the few things they ask
 // it to do. The main window answers; tests use a recording fake.
-class RecordsHost {
-public:
+class RecordsHost
+{
+  public:
     virtual ~RecordsHost() = default;
 
     // GameType 1 to 3 of the game being played or chosen.

@@ -6,15 +6,18 @@
 
 #include <QValidator>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 // The name box keeps only characters that the record files can hold, so the
 // name the player sees is the name that is stored. A pasted text keeps its
 // characters that fit.
-class RecordTextValidator final : public QValidator {
-public:
+class RecordTextValidator final : public QValidator
+{
+  public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& position) const override

@@ -6,16 +6,18 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // picBlack: the dark cover over the board that holds the questions and the
 // end-of-game panels; a child shows only while the cover is up. Further
 // panels (the menu, the exit question) are added as children by their owners.
 // The cover paints its texture from a small tile, and each panel draws its
 // picture only while it is shown.
-class BlackCover : public TiledPicture {
+class BlackCover : public TiledPicture
+{
     Q_OBJECT
-public:
+  public:
     BlackCover(ButtonState& buttonState, QWidget* parent);
 
     // The End question.
@@ -37,7 +39,7 @@ public:
     PictureButton* imgNewHighOK;
     DisabledTwin* imgNewHighOKDIS;
 
-private:
+  private:
     ShownPicture* addQuestion(const QStringList& lines);
 };
 

@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-namespace quilmar {
+namespace quilmar
+{
 
 BoardPicture::BoardPicture(QWidget* parent) : QLabel(parent)
 {
@@ -56,7 +57,8 @@ void TileImage::leaveEvent(QEvent* event)
 
 } // namespace quilmar
 
-namespace quilmar {
+namespace quilmar
+{
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {

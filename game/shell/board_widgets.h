@@ -2,21 +2,23 @@
 
 #include <QLabel>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // picBoard: the board picture box behind the tiles. Its picture is the
 // background; a press or a mouse move on the background (not on a tile)
 // reaches its handlers.
-class BoardPicture : public QLabel {
+class BoardPicture : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     explicit BoardPicture(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void mouseDown();
     void mouseMove();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };
@@ -25,44 +27,47 @@ protected:
 // 61 x 61, the board's step from one tile to the next, so that neighbours
 // touch and a tile held in on both sides shows it; it reports presses and
 // mouse moves with its index. A hidden image gets no mouse events.
-class TileImage : public QLabel {
+class TileImage : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int Width = 61, Height = 61;
 
     TileImage(int index, QWidget* parent);
     int index() const { return index_; }
 
-signals:
+  signals:
     void mouseDown(int index);
     void mouseMove(int index);
     // The pointer is no longer over this tile: onto another tile, the board,
     // the window's frame or away from the window.
     void pointerLeft(int index);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     int index_;
 };
 
 } // namespace quilmar
 
-namespace quilmar {
+namespace quilmar
+{
 
 // A picture that reports a press (the text-note strip, the peek window).
-class ClickableLabel : public QLabel {
+class ClickableLabel : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 

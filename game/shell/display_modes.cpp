@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace quilmar {
+namespace quilmar
+{
 
 void DisplayModes::imgWindowMode_Click(int index)
 {

@@ -7,12 +7,14 @@
 
 #include <QString>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // What the display-mode handlers need of the main window frmMain. Places and
 // sizes are in twips, 15 to a pixel.
-class MainWindowFrame {
-public:
+class MainWindowFrame
+{
+  public:
     enum class GameTimer { Agility, Pause };
 
     virtual ~MainWindowFrame() = default;
@@ -50,8 +52,9 @@ inline constexpr char MoveWindowNote[] = "Press SHIFT + Arrow key to move game w
 
 // The window's own handlers: switching between full screen and a window,
 // minimise and restore, Shift + arrow moves, and QuitGame.
-class DisplayModes {
-public:
+class DisplayModes
+{
+  public:
     static constexpr int TwipsPerPixel = 15;
     static constexpr int WindowWidthTwips = 15360;  // 1024 pixels
     static constexpr int WindowHeightTwips = 11520; // 768 pixels
@@ -82,7 +85,7 @@ public:
     // QuitGame: closes the kit, puts the desktop mode back and ends the program.
     void QuitGame();
 
-private:
+  private:
     void switchToWindow();
     void switchToFullScreen();
     void closeBuffers();

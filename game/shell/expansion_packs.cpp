@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace quilmar {
+namespace quilmar
+{
 
 int ExpansionPacks::positionOf(int set) const
 {
@@ -16,7 +17,8 @@ int ExpansionPacks::positionOf(int set) const
     return 0;
 }
 
-namespace {
+namespace
+{
 
 // The list file's lines without their line ends; at most `count` of them.
 std::vector<std::string> readLines(const QString& path, int count)
@@ -48,8 +50,8 @@ void LoadExpansionPacks(const ProgramFolder& folder, ExpansionPacks& packs,
         if (!QFileInfo(folder.path(relative)).isFile())
             continue;
         if (k > ExpansionPacks::HighestFittingPack) {
-            qWarning() << "expansion pack" << k << "ignored: only packs 1 to"
-                       << ExpansionPacks::HighestFittingPack << "fit the layout tables";
+            qWarning() << "expansion pack" << k << "ignored: only packs 1 to" << ExpansionPacks::HighestFittingPack
+                       << "fit the layout tables";
             continue;
         }
         ++n;

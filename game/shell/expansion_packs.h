@@ -7,7 +7,8 @@
 #include <span>
 #include <string>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Finds the installed expansion packs: pack k (1 to 100) is present when the
 // plain file "\DATA\XP" + k in four digits exists; it becomes layout set k + 2.
@@ -24,8 +25,7 @@ void LoadExpansionPacks(const ProgramFolder& folder, ExpansionPacks& packs,
 // Copies the layout names of the installed packs into a LayoutName table of
 // the layouts subsystem, entries (k + 2) x 120 + 1 to (k + 2) x 120 + 120.
 // `store(absolute, name)` is called once per name.
-template <class Store>
-void storePackLayoutNames(const ExpansionPacks& packs, Store store)
+template <class Store> void storePackLayoutNames(const ExpansionPacks& packs, Store store)
 {
     for (int j = 1; j <= packs.packCount(); ++j) {
         const int set = packs.InstalledSet[j + ExpansionPacks::BuiltInSets];

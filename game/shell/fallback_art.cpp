@@ -11,12 +11,14 @@
 
 #include <array>
 
-namespace quilmar::window_art {
+namespace quilmar::window_art
+{
 
-namespace {
+namespace
+{
 
 constexpr int FaceCount = 36;
-constexpr int EdgeDepth = 5;  // the tile's side, seen below and to the right
+constexpr int EdgeDepth = 5; // the tile's side, seen below and to the right
 constexpr int CornerRadius = 6;
 
 struct LookColours {
@@ -26,8 +28,8 @@ struct LookColours {
 };
 
 constexpr std::array<LookColours, 3> Looks = {{
-    {QColor(246, 238, 214), QColor(120, 96, 60), QColor(40, 30, 20)},  // normal: ivory
-    {QColor(255, 236, 120), QColor(230, 120, 20), QColor(110, 40, 0)}, // hover: yellow, orange rim
+    {QColor(246, 238, 214), QColor(120, 96, 60), QColor(40, 30, 20)},    // normal: ivory
+    {QColor(255, 236, 120), QColor(230, 120, 20), QColor(110, 40, 0)},   // hover: yellow, orange rim
     {QColor(120, 180, 255), QColor(20, 50, 150), QColor(255, 255, 255)}, // selected: blue
 }};
 

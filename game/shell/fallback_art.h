@@ -3,7 +3,8 @@
 #include <QImage>
 #include <QSize>
 
-namespace quilmar::window_art {
+namespace quilmar::window_art
+{
 
 // What the board shows when its pictures are missing or unreadable, so a
 // damaged data folder still plays.

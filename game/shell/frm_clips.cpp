@@ -2,7 +2,8 @@
 
 #include "game/shell/window_art.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 FrmClips::FrmClips()
 {

@@ -6,14 +6,16 @@
 
 #include <array>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // frmClips: the store of picture sheets and small pictures that the main
 // window copies from. It is never shown, so it is a plain object rather than a
 // window. The tile sheet is loaded from the data folder; every other picture
 // is drawn in code when the store is made.
-class FrmClips {
-public:
+class FrmClips
+{
+  public:
     FrmClips();
 
     PictureSheet clpTileSet{9, 12};       // the 108 tile cells

@@ -12,19 +12,21 @@
 #include <numeric>
 #include <utility>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 const QColor Silver(192, 192, 192);
 } // namespace
 
 FrmMain::FrmMain(FrmMainServices services, Options& options, LayoutState& layout, QWidget* parent)
     : QWidget(parent), options_(options), layout_(layout), folder_(services.folder)
 {
-    controller_ = std::make_unique<BoardController>(
-        board_, game_, options_, layout_,
-        BoardServices{services.random, services.sound, services.pump, services.folder, services.records,
-                      services.layouts, services.dictionary});
+    controller_ =
+        std::make_unique<BoardController>(board_, game_, options_, layout_,
+                                          BoardServices{services.random, services.sound, services.pump, services.folder,
+                                                        services.records, services.layouts, services.dictionary});
     shownCell_.fill(-2);
 
     setupWindow();
@@ -173,11 +175,16 @@ void FrmMain::setupTimers(Timer::Mode mode)
 PictureButton* FrmMain::button(GameButton id) const
 {
     switch (id) {
-    case GameButton::Start: return imgbutStart;
-    case GameButton::End: return imgbutEnd;
-    case GameButton::Layout: return imgButLayout;
-    case GameButton::Menu: return imgButMenu;
-    default: break;
+    case GameButton::Start:
+        return imgbutStart;
+    case GameButton::End:
+        return imgbutEnd;
+    case GameButton::Layout:
+        return imgButLayout;
+    case GameButton::Menu:
+        return imgButMenu;
+    default:
+        break;
     }
     for (int type = 1; type <= 3; ++type)
         if (const TwinButton* b = picGamePanel[type]->find(id))
@@ -188,11 +195,16 @@ PictureButton* FrmMain::button(GameButton id) const
 DisabledTwin* FrmMain::twin(GameButton id) const
 {
     switch (id) {
-    case GameButton::Start: return imgbutStartDIS;
-    case GameButton::End: return imgEndDIS;
-    case GameButton::Layout: return imgButLayoutDIS;
-    case GameButton::Menu: return imgButMenuDIS;
-    default: break;
+    case GameButton::Start:
+        return imgbutStartDIS;
+    case GameButton::End:
+        return imgEndDIS;
+    case GameButton::Layout:
+        return imgButLayoutDIS;
+    case GameButton::Menu:
+        return imgButMenuDIS;
+    default:
+        break;
     }
     for (int type = 1; type <= 3; ++type)
         if (const TwinButton* b = picGamePanel[type]->find(id))

@@ -19,7 +19,8 @@
 #include <array>
 #include <memory>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class EventPump;
 class RandomSource;
@@ -51,9 +52,10 @@ struct FrmMainServices {
 // options, display modes) add their own setup functions and child widgets
 // without touching these, and add their handlers the same way: call into the
 // rules, then render().
-class FrmMain : public QWidget {
+class FrmMain : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     FrmMain(FrmMainServices services, Options& options, LayoutState& layout, QWidget* parent = nullptr);
     ~FrmMain() override;
 
@@ -120,7 +122,7 @@ public:
     void tmrAgility_Timer();
     void tmrPause_Timer();
 
-private:
+  private:
     void setupWindow();
     void setupBoard();
     void setupGameButtons();

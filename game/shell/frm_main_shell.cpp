@@ -11,9 +11,11 @@
 #include <QPainter>
 #include <QWindow>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 constexpr int TwipsPerPixel = 15;
 
@@ -104,8 +106,9 @@ int vbKeyCode(int key)
 
 // frmMain as the display-mode handlers see it: the window's place is the
 // stage host's (or the window's own when it is not hosted), kept in twips.
-class ShellControls::StageFrame final : public MainWindowFrame {
-public:
+class ShellControls::StageFrame final : public MainWindowFrame
+{
+  public:
     explicit StageFrame(ShellControls& shell) : shell_(shell) {}
 
     QWidget* top() const
@@ -146,16 +149,20 @@ public:
     void SaveSettings() override { shell_.p_.host.SaveSettings(); }
     void endProgram() override { shell_.p_.host.endProgram(); }
 
-private:
+  private:
     // The twips last set, while the window still stands on that pixel.
-    static int twips(int pixels, int cached) { return cached / TwipsPerPixel == pixels ? cached : pixels * TwipsPerPixel; }
+    static int twips(int pixels, int cached)
+    {
+        return cached / TwipsPerPixel == pixels ? cached : pixels * TwipsPerPixel;
+    }
 
     ShellControls& shell_;
     int leftTwips_ = -1;
     int topTwips_ = -1;
 };
 
-namespace {
+namespace
+{
 // The black middle of the window's design under the board (the board at 24,
 // 24, 976 x 650 and the bevel of its edge inside it).
 constexpr QRect BoardOpening(32, 32, 960, 634);
@@ -175,7 +182,10 @@ ShellControls::ShellControls(Parts parts) : QObject(parts.window), p_(std::move(
 
 ShellControls::~ShellControls() = default;
 
-MainWindowFrame& ShellControls::frame() { return *frame_; }
+MainWindowFrame& ShellControls::frame()
+{
+    return *frame_;
+}
 
 void ShellControls::setupFrameControls()
 {
@@ -219,7 +229,8 @@ void ShellControls::setupFrameControls()
 
 void ShellControls::setupMenu()
 {
-    picMenu = new ShownPicture(p_.cover, [] { return window_art::questionFace(QSize(272, 321), {QStringLiteral("GAME MENU")}); });
+    picMenu = new ShownPicture(p_.cover,
+                               [] { return window_art::questionFace(QSize(272, 321), {QStringLiteral("GAME MENU")}); });
     picMenu->setObjectName(QStringLiteral("picMenu"));
     picMenu->setGeometry(353, 145, 272, 321);
     picMenu->hide();
@@ -263,8 +274,8 @@ void ShellControls::setupMenu()
 
 void ShellControls::setupExitQuestion()
 {
-    picExit = new ShownPicture(p_.cover,
-                               [] { return window_art::questionFace(QSize(216, 108), {QStringLiteral("EXIT THE GAME?")}); });
+    picExit = new ShownPicture(
+        p_.cover, [] { return window_art::questionFace(QSize(216, 108), {QStringLiteral("EXIT THE GAME?")}); });
     picExit->setObjectName(QStringLiteral("picExit"));
     picExit->setGeometry(381, 230, 216, 108);
     picExit->hide();

@@ -16,7 +16,8 @@
 
 #include <array>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The menu's entries that open a large panel.
 enum class MenuEntry { Scores, Options, Profile, History, Help };
@@ -24,8 +25,9 @@ enum class MenuEntry { Scores, Options, Profile, History, Help };
 // What the menu, the exit question and the frame controls need of the rest
 // of the main window and of the other subsystems. The main window answers;
 // tests use a recording fake.
-class ShellHost {
-public:
+class ShellHost
+{
+  public:
     virtual ~ShellHost() = default;
 
     virtual void HideNote() = 0;
@@ -62,12 +64,13 @@ public:
 // expansion-pack lines on the cover, the window's display modes, Shift +
 // arrow moves and the close from the system. The frame controls are kept
 // above picContainer, so they stay usable while a large panel is open.
-class ShellControls : public QObject {
+class ShellControls : public QObject
+{
     Q_OBJECT
-public:
+  public:
     struct Parts {
-        QWidget* window;     // frmMain, the 1024 x 768 stage
-        QWidget* cover;      // picBlack
+        QWidget* window; // frmMain, the 1024 x 768 stage
+        QWidget* cover;  // picBlack
         ButtonState& buttonState;
         ShellHost& host;
         Options& options;
@@ -124,10 +127,10 @@ public:
     // events, and its key preview of Shift + arrows.
     void attachToHost(StageHost* host);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     class StageFrame;
 
     void setupFrameControls();

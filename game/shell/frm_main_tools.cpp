@@ -9,22 +9,25 @@
 
 #include <functional>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 // Runs an action for the events of one widget that it accepts; the action
 // answers whether the event is used up.
-class EventHook final : public QObject {
-public:
+class EventHook final : public QObject
+{
+  public:
     EventHook(QWidget* watched, std::function<bool(QEvent*)> action) : QObject(watched), action_(std::move(action))
     {
         watched->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override { return action_(event); }
 
-private:
+  private:
     std::function<bool(QEvent*)> action_;
 };
 

@@ -5,7 +5,8 @@
 
 #include <QPalette>
 
-namespace quilmar {
+namespace quilmar
+{
 
 FrmSplash::FrmSplash(const ProgramFolder& folder, Timer::Mode timerMode, QWidget* parent)
     : QWidget(parent), imgLogo_(new ShownPicture(this)), imgTitle_(new ShownPicture(this)),
@@ -31,7 +32,10 @@ FrmSplash::FrmSplash(const ProgramFolder& folder, Timer::Mode timerMode, QWidget
     tmrLogo_.setEnabled(true);
 }
 
-void FrmSplash::placeLogo(int x, int y) { imgLogo_->move(x, y); }
+void FrmSplash::placeLogo(int x, int y)
+{
+    imgLogo_->move(x, y);
+}
 
 void FrmSplash::centreTitle()
 {

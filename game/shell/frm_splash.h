@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The splash window frmSplash: the logo imgLogo, the title picture imgTitle
 // (hidden at load) and the timers tmrLogo (1000 ms, enabled at load) and
@@ -17,9 +18,10 @@ namespace quilmar {
 // ticks are signals that the start-up answers. When it is hosted in a
 // StageHost, placing and showing act on the host, and dispose() lets the
 // host (with the splash) go once the current event has finished.
-class FrmSplash : public QWidget, public SplashView {
+class FrmSplash : public QWidget, public SplashView
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int SplashWidth = 800;
     static constexpr int SplashHeight = 536;
     // The title picture's box: the picture's design size, known before it is
@@ -27,7 +29,8 @@ public:
     static constexpr int TitleWidth = 760;
     static constexpr int TitleHeight = 500;
 
-    explicit FrmSplash(const ProgramFolder& folder, Timer::Mode timerMode = Timer::Mode::Real, QWidget* parent = nullptr);
+    explicit FrmSplash(const ProgramFolder& folder, Timer::Mode timerMode = Timer::Mode::Real,
+                       QWidget* parent = nullptr);
 
     ShownPicture* imgLogo() const { return imgLogo_; }
     ShownPicture* imgTitle() const { return imgTitle_; }
@@ -48,7 +51,7 @@ public:
     QWidget* paletteWindow() override { return this; }
     void dispose() override;
 
-private:
+  private:
     QWidget* topWindow() { return window(); }
 
     ShownPicture* imgLogo_;

@@ -5,9 +5,11 @@
 #include "platform/button_art.h"
 #include "platform/panel_style.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 constexpr int PanelWidth = 283;
 constexpr int LightTop = 44;
 constexpr std::array<int, 8> LightLeft = {11, 42, 80, 111, 149, 180, 218, 249};

@@ -9,7 +9,8 @@
 #include <array>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class FrmClips;
 
@@ -25,9 +26,10 @@ struct TwinButton {
 // tool. Finesse carries the peek window, Agility the LED countdown and the
 // pause gauge, Wisdom the word label and its two word buttons. Only the
 // panel on show holds its face.
-class GamePanel : public ShownPicture {
+class GamePanel : public ShownPicture
+{
     Q_OBJECT
-public:
+  public:
     GamePanel(int gameType, ButtonState& buttonState, const FrmClips& clips, QWidget* parent);
 
     int gameType() const { return gameType_; }
@@ -45,9 +47,9 @@ public:
     // Wisdom: lblWord.
     QLabel* lblWord = nullptr;
 
-private:
-    void addButton(GameButton id, const QString& caption, int x, int y, int width, int height,
-                   ButtonState& buttonState, bool twinInFront);
+  private:
+    void addButton(GameButton id, const QString& caption, int x, int y, int width, int height, ButtonState& buttonState,
+                   bool twinInFront);
     void addLights(int count);
 
     int gameType_;

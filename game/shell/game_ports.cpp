@@ -7,7 +7,8 @@
 #include "game/records/history.h"
 #include "game/records/record_files.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 void RecordsPortAdapter::raiseWon(int absoluteLayout)
 {
@@ -60,14 +61,20 @@ QString LayoutsPortAdapter::LayoutName(int absoluteLayout) const
     return QString::fromLatin1(layout_.LayoutName[absoluteLayout]);
 }
 
-int LayoutsPortAdapter::GetLayoutGroup(int layoutNumber) const { return quilmar::GetLayoutGroup(layoutNumber); }
+int LayoutsPortAdapter::GetLayoutGroup(int layoutNumber) const
+{
+    return quilmar::GetLayoutGroup(layoutNumber);
+}
 
 int LayoutsPortAdapter::layoutTileCount(const LayoutState& layout) const
 {
     return LayoutTileCount(layout.LayoutSet, layout.LayoutNumber);
 }
 
-void LayoutsPortAdapter::ResetTileFaces(BoardModel& board) { quilmar::ResetTileFaces(board); }
+void LayoutsPortAdapter::ResetTileFaces(BoardModel& board)
+{
+    quilmar::ResetTileFaces(board);
+}
 
 bool LayoutsPortAdapter::BuildLayout(BoardModel& board, const LayoutState& layout)
 {

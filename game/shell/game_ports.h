@@ -8,12 +8,14 @@
 
 #include <functional>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The board's view of the player records (RecordsPort) over the records
 // subsystem: counts, history entries and high scores, each saved at once.
-class RecordsPortAdapter final : public RecordsPort {
-public:
+class RecordsPortAdapter final : public RecordsPort
+{
+  public:
     RecordsPortAdapter(Records& records, const ProgramFolder& folder, const Options& options, const LayoutState& layout)
         : records_(records), folder_(folder), options_(options), layout_(layout)
     {
@@ -21,8 +23,7 @@ public:
 
     void raiseWon(int absoluteLayout) override;
     void raiseLost(int absoluteLayout) override;
-    void AddHistoryEntry(int kind, const QString& name, const QString& rankText, int layoutNumber,
-                         int score) override;
+    void AddHistoryEntry(int kind, const QString& name, const QString& rankText, int layoutNumber, int score) override;
     int highScore(int gameType, int layoutNumber, int place) const override;
     // A confirmed name for a new high score: PlayerName and NewScoreRank are
     // set; the handler of setShowNewHighScore (the scores panel, which
@@ -31,7 +32,7 @@ public:
     void addHighScore(int gameType, int layoutNumber, int rank, const QString& name, int score) override;
     void setShowNewHighScore(std::function<void()> show) { showNewHighScore_ = std::move(show); }
 
-private:
+  private:
     Records& records_;
     ProgramFolder folder_;
     const Options& options_;
@@ -41,8 +42,9 @@ private:
 
 // The board's view of the layouts (LayoutBuilder) over the layouts
 // subsystem: random modes, names, groups, faces and the board builder.
-class LayoutsPortAdapter final : public LayoutBuilder {
-public:
+class LayoutsPortAdapter final : public LayoutBuilder
+{
+  public:
     explicit LayoutsPortAdapter(const LayoutState& layout) : layout_(layout) {}
 
     int RandomLayoutMode() const override { return layout_.RandomLayoutMode; }
@@ -54,7 +56,7 @@ public:
     bool BuildLayout(BoardModel& board, const LayoutState& layout) override;
     void ShowLayoutTiles(BoardModel& board, const LayoutState& layout) override;
 
-private:
+  private:
     const LayoutState& layout_;
 };
 

@@ -27,11 +27,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // InitGame's calls into the main window and the other subsystems.
-class GameProgram::StartupAdapter final : public StartupHost {
-public:
+class GameProgram::StartupAdapter final : public StartupHost
+{
+  public:
     explicit StartupAdapter(GameProgram& p) : p_(p) {}
 
     BoardController& game() { return p_.frmMain_->controller(); }
@@ -55,7 +57,7 @@ public:
         const MonthNameTable months = makeMonthNames();
         for (size_t m = 0; m < months.size(); ++m)
             p_.records_.MonthName[m] = QString::fromLatin1(months[m]);
-        p_.frmMain_->lblNote->setFrontColor(QColor(201, 183, 90)); // the note's design yellow, toned down
+        p_.frmMain_->lblNote->setFrontColor(QColor(201, 183, 90));       // the note's design yellow, toned down
         p_.music_->lblCurrentTrack->setFrontColor(QColor(201, 183, 90)); // the track number in the note's colour
         p_.frmMain_->game().TileSetCount = p_.shell_.packs.TileSetCount;
         p_.frmMain_->game().BackgroundCount = p_.shell_.BackgroundCount;
@@ -104,13 +106,14 @@ public:
         p_.mainHost_->activateWindow();
     }
 
-private:
+  private:
     GameProgram& p_;
 };
 
 // What the menu, the exit question and the frame controls ask of the window.
-class GameProgram::ShellAdapter final : public ShellHost {
-public:
+class GameProgram::ShellAdapter final : public ShellHost
+{
+  public:
     explicit ShellAdapter(GameProgram& p) : p_(p) {}
 
     BoardController& game() { return p_.frmMain_->controller(); }
@@ -156,7 +159,10 @@ public:
     void SaveSettings() override { p_.saveSettings(); }
     bool optionsPanelOpen() const override { return p_.optionsPanel_ && !p_.optionsPanel_->isHidden(); }
     bool timerEnabled(MainWindowFrame::GameTimer timer) const override { return timerOf(timer)->isEnabled(); }
-    void setTimerEnabled(MainWindowFrame::GameTimer timer, bool enabled) override { timerOf(timer)->setEnabled(enabled); }
+    void setTimerEnabled(MainWindowFrame::GameTimer timer, bool enabled) override
+    {
+        timerOf(timer)->setEnabled(enabled);
+    }
     void prepareMenuEntry(MenuEntry entry) override
     {
         if (entry == MenuEntry::History || entry == MenuEntry::Profile || entry == MenuEntry::Scores)
@@ -195,7 +201,7 @@ public:
     }
     void endProgram() override { QCoreApplication::exit(0); }
 
-private:
+  private:
     Timer* timerOf(MainWindowFrame::GameTimer timer) const
     {
         return timer == MainWindowFrame::GameTimer::Agility ? p_.frmMain_->tmrAgility : p_.frmMain_->tmrPause;
@@ -204,8 +210,9 @@ private:
 };
 
 // What the history and scores panels ask of the rest of the game.
-class GameProgram::RecordsHostAdapter final : public RecordsHost {
-public:
+class GameProgram::RecordsHostAdapter final : public RecordsHost
+{
+  public:
     explicit RecordsHostAdapter(GameProgram& p) : p_(p) {}
 
     std::int16_t GameType() const override { return p_.options_.GameType; }
@@ -236,13 +243,14 @@ public:
     void PrepareProfilePanel() override { p_.profilePanel_->prepareOpening(); }
     void ShowProfilePanel() override { p_.profilePanel_->openInFront(); }
 
-private:
+  private:
     GameProgram& p_;
 };
 
 GameProgram::GameProgram(ProgramFolder folder, const DesktopScreen* desktop)
-    : folder_(std::move(folder)), desktop_(desktop ? *desktop : qtDesktop_), addresses_(LinkSettings::load(folder_)), words_(folder_), dictionaryPort_(words_),
-      recordsPort_(records_, folder_, options_, layout_), layoutsPort_(layout_)
+    : folder_(std::move(folder)), desktop_(desktop ? *desktop : qtDesktop_), addresses_(LinkSettings::load(folder_)),
+      words_(folder_), dictionaryPort_(words_), recordsPort_(records_, folder_, options_, layout_),
+      layoutsPort_(layout_)
 {
     startupHost_ = std::make_unique<StartupAdapter>(*this);
     shellHost_ = std::make_unique<ShellAdapter>(*this);
@@ -256,7 +264,8 @@ GameProgram::~GameProgram()
     delete splashHost_;
 }
 
-namespace {
+namespace
+{
 
 constexpr char LockFileName[] = "\\Quilmar.lock";
 
@@ -287,8 +296,8 @@ bool GameProgram::start()
     auto* splash = new FrmSplash(folder_);
     splashHost_ = new StageHost(splash); // goes with the splash's dispose()
     display_.attach(splashHost_);
-    startup_ = std::make_unique<Startup>(Startup::Parts{folder_, display_, desktop_, pump_, *splash, *startupHost_,
-                                                        options_, shell_, layout_});
+    startup_ = std::make_unique<Startup>(
+        Startup::Parts{folder_, display_, desktop_, pump_, *splash, *startupHost_, options_, shell_, layout_});
     connect(&splash->tmrLogo(), &Timer::timeout, this, [this] { startup_->logoTick(); });
     connect(&splash->tmrTitle(), &Timer::timeout, this, [this] { startup_->titleTick(); });
     startup_->splashLoad();

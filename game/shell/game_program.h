@@ -24,7 +24,8 @@
 #include <functional>
 #include <memory>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class FrmMain;
 class FrmSplash;
@@ -45,9 +46,10 @@ class ShellControls;
 // the main window with the shell's controls and the record panels, and the
 // ports that join the subsystems. main() makes one and starts it. Its
 // windows go with it, before the application object.
-class GameProgram : public QObject {
+class GameProgram : public QObject
+{
     Q_OBJECT
-public:
+  public:
     // `desktop`: the screen as start-up measures it (its dots per inch decide
     // the placement table); none: the real screen. It must outlive the program.
     explicit GameProgram(ProgramFolder folder, const DesktopScreen* desktop = nullptr);
@@ -87,7 +89,7 @@ public:
     // SaveSettings: the window's place, then every stored field, written whole.
     void saveSettings();
 
-private:
+  private:
     class StartupAdapter;
     class ShellAdapter;
     class RecordsHostAdapter;

@@ -11,7 +11,8 @@
 #include "game/shell/options_host.h"
 #include "game/shell/options_panel.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 OptionsPanel* GameProgram::optionsPanel()
 {

@@ -2,7 +2,8 @@
 
 #include <QHash>
 
-namespace quilmar {
+namespace quilmar
+{
 
 const std::vector<HelpBalloons::Balloon>& HelpBalloons::table()
 {

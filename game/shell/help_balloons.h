@@ -6,15 +6,17 @@
 
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The help balloons: the tooltips of the window's controls, all on or all
 // off. Controls are found by their design names under the root window when
 // the balloons are set ("lblSkipTrack", "lblTotalPlayed3", "lblProScore7",
 // the front of a shadow pair "lblScore0"), so panels built later take part as
 // long as they carry their design names.
-class HelpBalloons {
-public:
+class HelpBalloons
+{
+  public:
     struct Balloon {
         QString control; // the design name; a group element ends in its index
         QString text;
@@ -36,7 +38,7 @@ public:
     // The controls found under the root for a design name.
     std::vector<QWidget*> controlsNamed(const QString& control) const;
 
-private:
+  private:
     QPointer<QWidget> root_;
     int on_ = 0; // as last set
 };

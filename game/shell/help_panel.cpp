@@ -7,15 +7,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 constexpr int TabWidth = 113;
 constexpr int TabHeight = 29;
 constexpr int TabTop = 13;
 
-int tabLeft(int Index) { return 67 + 126 * (Index - 1); }
+int tabLeft(int Index)
+{
+    return 67 + 126 * (Index - 1);
+}
 
 const char* const TabCaption[HelpPanel::PageCount + 1] = {"", "Playing", "Game Types", "Tools", "Layouts", "Records"};
 
@@ -32,15 +37,16 @@ QLabel* linkLabel(QWidget* parent, const char* name, QRect place)
 }
 
 // shpHelp: a one-pixel yellow outline that lets every click through.
-class TabFrame final : public QWidget {
-public:
+class TabFrame final : public QWidget
+{
+  public:
     explicit TabFrame(QWidget* parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);

@@ -12,7 +12,8 @@
 #include <array>
 #include <functional>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The help panel picHelp: five pages of help as pictures "\DATA\HP0001" to
 // "\DATA\HP0005", chosen by the tabs imgHelpBut(1..5) along its top; the
@@ -20,9 +21,10 @@ namespace quilmar {
 // lblPellwick to the composer's page, page 5 the contact link lblTovrinex
 // (a new mail to the maker). Back to Game closes it. The panel lies in the
 // panel backdrop picContainer, which its owner shows and hides.
-class HelpPanel : public QWidget {
+class HelpPanel : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int PageCount = 5;
     static constexpr int PanelWidth = 752;
     static constexpr int PanelHeight = 552;
@@ -69,11 +71,11 @@ public:
     QLabel* lblPellwick = nullptr;
     QLabel* lblTovrinex = nullptr;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void loadPage(int page);
     void frameTab(int Index);
 

@@ -2,13 +2,13 @@
 
 #include <QSettings>
 
-namespace quilmar {
+namespace quilmar
+{
 
 LinkSettings LinkSettings::placeholders()
 {
     return {QStringLiteral("https://quilmar.example.org/expansion-packs"),
-            QStringLiteral("https://composer.example.org/"),
-            QStringLiteral("mailto:contact@quilmar.example.org")};
+            QStringLiteral("https://composer.example.org/"), QStringLiteral("mailto:contact@quilmar.example.org")};
 }
 
 LinkSettings LinkSettings::load(const ProgramFolder& folder)

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The addresses the game opens through the desktop: the maker's expansion
 // pack page (menu), the composer's page and the maker's mail address (help

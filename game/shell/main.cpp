@@ -10,7 +10,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 // The application, with Qt's screen factor rounded down so the 1024 x 768
 // stage is seen whole on a scaled desktop. When even the rounded factor is

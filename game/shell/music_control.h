@@ -2,15 +2,17 @@
 
 #include <functional>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // What the rest of the game program may ask of the music: the options
 // panel's music check and Cancel, Skip Track, the exit question and
 // start-up. The implementation (MusicPlayer, music_player.h) keeps
 // ShellState::MusicTrack and ShellState::MusicPlaying and drives the MP3
 // player; callers never touch the player themselves.
-class MusicControl {
-public:
+class MusicControl
+{
+  public:
     virtual ~MusicControl() = default;
 
     // MusicPlaying = 1: a track plays and the next follows at its end.

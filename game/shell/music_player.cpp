@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace quilmar {
+namespace quilmar
+{
 
 MusicPlayer::MusicPlayer(Parts parts, QWidget* window) : QObject(window), p_(std::move(parts))
 {

@@ -16,7 +16,8 @@
 
 class QLabel;
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The music of the game program: a rotation of MusicTrackCount tracks
 // "\DATA\MS0001".., one after another, on the MP3 player ActiveMP31; the
@@ -24,9 +25,10 @@ namespace quilmar {
 // left; the Skip Track label; and the MusicControl calls of the options
 // panel, start-up and the exit question. MusicTrack and MusicPlaying stay in
 // ShellState, MusicOn in the options block.
-class MusicPlayer final : public QObject, public MusicControl {
+class MusicPlayer final : public QObject, public MusicControl
+{
     Q_OBJECT
-public:
+  public:
     struct Parts {
         Mp3Player& ActiveMP31;
         ShellState& shell;
@@ -71,10 +73,10 @@ public:
 
     ShadowLabel* lblCurrentTrack = nullptr;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Parts p_;
     // Held as a plain object: events reach the filter also while the label
     // is being destroyed, when it is no longer a QLabel.

@@ -4,7 +4,8 @@
 
 #include <QMouseEvent>
 
-namespace quilmar {
+namespace quilmar
+{
 
 NotePicture::NotePicture(QWidget* parent) : QLabel(parent)
 {

@@ -4,13 +4,15 @@
 
 #include <QLabel>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // picNote: the always-visible note picture at the bottom of the window, with
 // the bonus caption pair lblBonus and the blue two-digit move counter.
-class NotePicture : public QLabel {
+class NotePicture : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     explicit NotePicture(QWidget* parent);
 
     // The pixel size of the bonus: three characters (" 78") fit its 28 pixels.
@@ -20,10 +22,10 @@ public:
     QLabel* imgBlueDigitA;
     QLabel* imgBlueDigitB;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 

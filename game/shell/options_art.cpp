@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <array>
 
-namespace quilmar::options_art {
+namespace quilmar::options_art
+{
 
-namespace {
+namespace
+{
 
 void shadowText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, int pixelSize,
                 Qt::Alignment alignment = Qt::AlignCenter)
@@ -65,14 +67,16 @@ QPixmap gameRadio(bool on)
 QString gameDescriptionText(int index)
 {
     static const std::array<const char*, 3> texts = {
-        "Finesse: remove matching pairs of free tiles. Match the same face again for a bonus, clear the board for more.",
+        "Finesse: remove matching pairs of free tiles. Match the same face again for a bonus, clear the board for "
+        "more.",
         "Agility: remove matching pairs against the clock. The time left when the board is clear is your score.",
         "Wisdom: every tile is a letter. Spell words from free tiles; longer words score more."};
     const int k = index >= 0 && index < 3 ? index : 0;
     return QString::fromLatin1(texts[static_cast<std::size_t>(k)]);
 }
 
-namespace {
+namespace
+{
 
 // The text split at the space nearest its middle: two lines of about equal
 // width.
@@ -81,7 +85,8 @@ QStringList twoLines(const QString& text, const QFontMetricsF& metrics)
     int best = -1;
     qreal bestWidth = 0;
     for (int at = text.indexOf(QLatin1Char(' ')); at >= 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
-        const qreal wider = std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
+        const qreal wider =
+            std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
         if (best < 0 || wider < bestWidth) {
             best = at;
             bestWidth = wider;
@@ -122,7 +127,10 @@ DescriptionLayout gameDescriptionLayout(int index)
     return {smallest, twoLines(text, QFontMetricsF(smallest))};
 }
 
-QRectF gameDescriptionTextBox() { return QRectF(8, 1, 752 - 16, 37 - 2); }
+QRectF gameDescriptionTextBox()
+{
+    return QRectF(8, 1, 752 - 16, 37 - 2);
+}
 
 QPixmap gameDescription(int index)
 {
@@ -187,7 +195,7 @@ QPixmap wisdomSample()
 QPixmap sampleStrip(int index)
 {
     static const std::array<const char*, 3> texts = {"Background preview", "Tile set preview",
-                                                      "Wisdom uses the letter tiles"};
+                                                     "Wisdom uses the letter tiles"};
     const int k = index >= 1 && index <= 3 ? index - 1 : 0;
     return strip(QSize(724, 30), QString::fromLatin1(texts[static_cast<std::size_t>(k)]), QColor(28, 40, 36));
 }

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace quilmar::options_art {
+namespace quilmar::options_art
+{
 
 // The options panel's small design pictures, drawn in code the same way at
 // every run. The option marks themselves are the record panels' imgOption.

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace options_edit {
+namespace options_edit
+{
 
 void BeginOptionsEdit(PendingOptions& pending, const Options& options, ShellState& shell)
 {
@@ -83,7 +85,10 @@ ChoiceOption tileSetOption(int cycle, int random)
     return random == 1 ? Random : Named;
 }
 
-ChoiceOption backgroundOption(int cycle, int random) { return tileSetOption(cycle, random); }
+ChoiceOption backgroundOption(int cycle, int random)
+{
+    return tileSetOption(cycle, random);
+}
 
 QString pageLetter(int tileSetGroup)
 {
@@ -92,7 +97,8 @@ QString pageLetter(int tileSetGroup)
     return QString::number(tileSetGroup - 2);
 }
 
-namespace {
+namespace
+{
 
 // The positions 1 to last of the installed sets, where last is the position
 // before the first 0 (at least 1).
@@ -135,10 +141,22 @@ std::string backgroundName(const ShellState& shell, int background)
     return shell.BackgroundName[static_cast<std::size_t>(background - 1)];
 }
 
-QString tileSetPageFile(int group) { return dataFileName(QStringLiteral("TS9"), group, 3); }
-QString backgroundPageFile(int page) { return dataFileName(QStringLiteral("BD9"), page, 3); }
-QString tileSheetFile(int tileSet) { return dataFileName(QStringLiteral("TS"), tileSet); }
-QString backgroundFile(int background) { return dataFileName(QStringLiteral("BD"), background); }
+QString tileSetPageFile(int group)
+{
+    return dataFileName(QStringLiteral("TS9"), group, 3);
+}
+QString backgroundPageFile(int page)
+{
+    return dataFileName(QStringLiteral("BD9"), page, 3);
+}
+QString tileSheetFile(int tileSet)
+{
+    return dataFileName(QStringLiteral("TS"), tileSet);
+}
+QString backgroundFile(int background)
+{
+    return dataFileName(QStringLiteral("BD"), background);
+}
 
 } // namespace options_edit
 

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The options panel's working copy of the options block: the same ten values
 // and meanings as the active options (there is no pending window mode). The
@@ -34,13 +35,14 @@ struct OptionsEditState {
     std::int16_t BackgroundSheetLoaded = 1;
 };
 
-namespace options_edit {
+namespace options_edit
+{
 
-constexpr int ChooserCell = 60;    // pixels of a chooser cell, both ways
+constexpr int ChooserCell = 60; // pixels of a chooser cell, both ways
 constexpr int ChooserColumns = 12;
 constexpr int TileSetsPerPage = 24;
 constexpr int BackgroundsPerPage = 36;
-constexpr int FrameInset = 3;      // the yellow frame stands 3 pixels inside its cell
+constexpr int FrameInset = 3; // the yellow frame stands 3 pixels inside its cell
 
 // The tile-set and background options: a named one, "(Cycle)", "(Random)".
 enum ChoiceOption : int { Named = 0, Cycle = 1, Random = 2 };
@@ -110,7 +112,10 @@ QString backgroundPageFile(int page);
 QString tileSheetFile(int tileSet);
 QString backgroundFile(int background);
 // The letter tiles of Wisdom.
-inline QString letterSheetFile() { return tileSheetFile(0); }
+inline QString letterSheetFile()
+{
+    return tileSheetFile(0);
+}
 
 } // namespace options_edit
 

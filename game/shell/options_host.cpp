@@ -3,7 +3,8 @@
 #include "game/shell/frm_main.h"
 #include "game/shell/frm_main_shell.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 MainWindowOptionsHost::MainWindowOptionsHost(FrmMain& window, ShellControls& shell,
                                              std::function<void(int)> setHelpBalloons)
@@ -11,7 +12,10 @@ MainWindowOptionsHost::MainWindowOptionsHost(FrmMain& window, ShellControls& she
 {
 }
 
-bool MainWindowOptionsHost::GameInProgress() const { return window_.game().GameInProgress == 1; }
+bool MainWindowOptionsHost::GameInProgress() const
+{
+    return window_.game().GameInProgress == 1;
+}
 
 void MainWindowOptionsHost::ShowNote(const QString& text)
 {
@@ -25,7 +29,10 @@ void MainWindowOptionsHost::HideNote()
     window_.render();
 }
 
-void MainWindowOptionsHost::PlaySound(const QString& word) { window_.controller().PlaySound(word); }
+void MainWindowOptionsHost::PlaySound(const QString& word)
+{
+    window_.controller().PlaySound(word);
+}
 
 void MainWindowOptionsHost::SetGameTimers(int on)
 {
@@ -51,9 +58,15 @@ void MainWindowOptionsHost::UnhighlightTile()
     window_.render();
 }
 
-void MainWindowOptionsHost::loadTileSheet(const QString& relative) { window_.loadTileSheet(relative); }
+void MainWindowOptionsHost::loadTileSheet(const QString& relative)
+{
+    window_.loadTileSheet(relative);
+}
 
-void MainWindowOptionsHost::loadBackground(const QString& relative) { window_.loadBackground(relative); }
+void MainWindowOptionsHost::loadBackground(const QString& relative)
+{
+    window_.loadBackground(relative);
+}
 
 void MainWindowOptionsHost::redrawTileFaces()
 {

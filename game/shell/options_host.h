@@ -4,7 +4,8 @@
 
 #include <functional>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class FrmMain;
 class ShellControls;
@@ -12,8 +13,9 @@ class ShellControls;
 // The options panel's calls into the main window: notes, sounds, timers and
 // the tool panel go to the board's controller, the tile sheet and background
 // to the window, and every call ends with the window's redraw.
-class MainWindowOptionsHost final : public OptionsHost {
-public:
+class MainWindowOptionsHost final : public OptionsHost
+{
+  public:
     MainWindowOptionsHost(FrmMain& window, ShellControls& shell, std::function<void(int)> setHelpBalloons);
 
     bool GameInProgress() const override;
@@ -30,7 +32,7 @@ public:
     void SetHelpBalloons(int on) override;
     void hideContainer() override;
 
-private:
+  private:
     FrmMain& window_;
     ShellControls& shell_;
     std::function<void(int)> setHelpBalloons_;

@@ -15,11 +15,13 @@
 
 #include <algorithm>
 
-namespace quilmar {
+namespace quilmar
+{
 
 using namespace options_edit;
 
-namespace {
+namespace
+{
 
 const QString OptionSound = QStringLiteral("OPTION");
 const QString CycleCaption = QStringLiteral("(Cycle)");
@@ -88,9 +90,15 @@ ChooserBox::ChooserBox(QWidget* parent) : ShownPicture(parent)
     setMouseTracking(true);
 }
 
-void ChooserBox::mousePressEvent(QMouseEvent* event) { emit pressed(event->button(), event->position()); }
+void ChooserBox::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed(event->button(), event->position());
+}
 
-void ChooserBox::mouseMoveEvent(QMouseEvent* event) { emit moved(event->position()); }
+void ChooserBox::mouseMoveEvent(QMouseEvent* event)
+{
+    emit moved(event->position());
+}
 
 ChooserFrame::ChooserFrame(QWidget* parent) : QWidget(parent)
 {
@@ -162,8 +170,10 @@ void OptionsPanel::setMusic(MusicControl* music)
 void OptionsPanel::setupGameType()
 {
     for (int i = 0; i < 3; ++i) {
-        imgGameType[i] = clickArea(this, QStringLiteral("imgGameType%1").arg(i), QRect(GameTypeMarkLeft[i], 43, 11, 11));
-        lblGameType[i] = clickArea(this, QStringLiteral("lblGameType%1").arg(i), QRect(GameTypeAreaLeft[i], 40, 90, 19));
+        imgGameType[i] =
+            clickArea(this, QStringLiteral("imgGameType%1").arg(i), QRect(GameTypeMarkLeft[i], 43, 11, 11));
+        lblGameType[i] =
+            clickArea(this, QStringLiteral("lblGameType%1").arg(i), QRect(GameTypeAreaLeft[i], 40, 90, 19));
         lblGameType[i]->setMouseTracking(true);
         lblGameType[i]->installEventFilter(this);
         connect(imgGameType[i], &ClickLabel::clicked, this, [this, i] { imgGameType_Click(i); });
@@ -305,7 +315,10 @@ void OptionsPanel::setupButtons()
 
 // --- Small helpers.
 
-void OptionsPanel::showOption(ClickLabel* mark, bool on) { mark->setPixmap(on ? optionOn_ : optionOff_); }
+void OptionsPanel::showOption(ClickLabel* mark, bool on)
+{
+    mark->setPixmap(on ? optionOn_ : optionOff_);
+}
 
 void OptionsPanel::showPageRadios(bool page0On, bool page1On)
 {
@@ -377,7 +390,10 @@ void OptionsPanel::hidePreviews()
         preview->hide();
 }
 
-void OptionsPanel::setText(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
+void OptionsPanel::setText(QLabel* label, const std::string& text)
+{
+    label->setText(QString::fromStdString(text));
+}
 
 // --- Opening.
 
@@ -621,9 +637,15 @@ void OptionsPanel::stepTileSetPage(int position)
     lblOptionsTileSet_MouseDown(10, 10);
 }
 
-void OptionsPanel::lblTS_PageL_Click() { stepTileSetPage(previousGroupPosition(shell_.packs, shell_.TileSetGroupPos)); }
+void OptionsPanel::lblTS_PageL_Click()
+{
+    stepTileSetPage(previousGroupPosition(shell_.packs, shell_.TileSetGroupPos));
+}
 
-void OptionsPanel::lblTS_PageR_Click() { stepTileSetPage(nextGroupPosition(shell_.packs, shell_.TileSetGroupPos)); }
+void OptionsPanel::lblTS_PageR_Click()
+{
+    stepTileSetPage(nextGroupPosition(shell_.packs, shell_.TileSetGroupPos));
+}
 
 void OptionsPanel::SelectTileSetOption(int Option)
 {
@@ -772,7 +794,10 @@ void OptionsPanel::ResetOptionsPreview()
     picSample2->hide();
 }
 
-void OptionsPanel::mouseMoveEvent(QMouseEvent*) { ResetOptionsPreview(); }
+void OptionsPanel::mouseMoveEvent(QMouseEvent*)
+{
+    ResetOptionsPreview();
+}
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event)
 {

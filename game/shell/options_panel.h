@@ -15,7 +15,8 @@
 #include <array>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class ClickLabel;
 class EventPump;
@@ -24,8 +25,9 @@ class MusicControl;
 // What the options panel asks of the main window and of the game: notes,
 // sounds, the game timers, the tool panel and buttons, and the board's tile
 // sheet and background. The game program answers; tests may use a fake.
-class OptionsHost {
-public:
+class OptionsHost
+{
+  public:
     virtual ~OptionsHost() = default;
 
     virtual bool GameInProgress() const = 0;
@@ -51,27 +53,29 @@ public:
 
 // A chooser sheet or preview box: a black picture box that reports the
 // pointer's presses and moves with their position inside it.
-class ChooserBox : public ShownPicture {
+class ChooserBox : public ShownPicture
+{
     Q_OBJECT
-public:
+  public:
     explicit ChooserBox(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void pressed(Qt::MouseButton button, QPointF at);
     void moved(QPointF at);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 // The yellow frame that marks the chosen cell of a chooser sheet, 55 x 55.
-class ChooserFrame : public QWidget {
+class ChooserFrame : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit ChooserFrame(QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -85,9 +89,10 @@ protected:
 // The choosers preview in their own pictures: the board's tile sheet is only
 // ever changed by Accept, so a running game keeps its looks whatever the
 // player browses and then cancels.
-class OptionsPanel : public RecordPanel {
+class OptionsPanel : public RecordPanel
+{
     Q_OBJECT
-public:
+  public:
     OptionsPanel(Options& options, ShellState& shell, OptionsHost& host, ButtonState& buttons, EventPump& pump,
                  const ProgramFolder& folder, QWidget* parent);
     ~OptionsPanel() override;
@@ -167,11 +172,11 @@ public:
     // frmClips' sheet of the chooser page on show (2 x 12 samples).
     const PictureSheet& clpTileSample() const { return clpTileSample_; }
 
-protected:
+  protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void setupGameType();
     void setupChecks();
     void setupTileSetRow();

@@ -16,15 +16,26 @@
 
 #include <array>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 // The rows of the table: a place (Left, Top), a place and a size, a size, or a
 // font size in points (the label keeps its face).
-void at(QWidget* w, int left, int top) { w->move(left, top); }
-void box(QWidget* w, int left, int top, int width, int height) { w->setGeometry(left, top, width, height); }
-void size(QWidget* w, int width, int height) { w->resize(width, height); }
+void at(QWidget* w, int left, int top)
+{
+    w->move(left, top);
+}
+void box(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(left, top, width, height);
+}
+void size(QWidget* w, int width, int height)
+{
+    w->resize(width, height);
+}
 void points(QWidget* w, qreal pointSize)
 {
     QFont font = w->font();
@@ -146,8 +157,7 @@ void placeCoverPanels(const PlacedControls& w)
 }
 
 // The game-type radios of the scores, profile and history panels (1 to 3).
-template <class Group>
-void gameTypeRadios(const Group& labels, const Group& pictures, int width, int height)
+template <class Group> void gameTypeRadios(const Group& labels, const Group& pictures, int width, int height)
 {
     constexpr std::array<int, 3> LabelLeft = {231, 330, 428};
     constexpr std::array<int, 3> PictureLeft = {235, 333, 431};

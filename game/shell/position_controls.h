@@ -1,6 +1,7 @@
 #pragma once
 
-namespace quilmar {
+namespace quilmar
+{
 
 class FrmMain;
 class HelpPanel;

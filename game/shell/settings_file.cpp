@@ -4,17 +4,18 @@
 
 #include <QtDebug>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 constexpr std::int16_t DefaultLayoutNumber = 19;
 constexpr int RandomModeCount = 6; // random layout modes 1 to 6
 
 // Runs `int16(field)` or `int32(field)` over every number in file order, so
 // reading and writing share one list of the layout.
-template <class Record, class Int16, class Int32>
-void walkNumbers(Record& r, Int16 int16, Int32 int32)
+template <class Record, class Int16, class Int32> void walkNumbers(Record& r, Int16 int16, Int32 int32)
 {
     int16(r.WindowMode);
     int32(r.WindowLeft);
@@ -46,8 +47,7 @@ void walkNumbers(Record& r, Int16 int16, Int32 int32)
 }
 
 // Puts `value` back to `fallback` when it lies outside [low, high]; counts it.
-template <class Int>
-void keepInRange(Int& value, int low, int high, Int fallback, int& mended)
+template <class Int> void keepInRange(Int& value, int low, int high, Int fallback, int& mended)
 {
     if (value < low || value > high) {
         value = fallback;
@@ -61,7 +61,8 @@ SettingsRecord decodeSettings(const QByteArray& bytes)
 {
     SettingsRecord record;
     RecordReader reader(bytes);
-    walkNumbers(record, [&](std::int16_t& v) { v = reader.int16(); }, [&](std::int32_t& v) { v = reader.int32(); });
+    walkNumbers(
+        record, [&](std::int16_t& v) { v = reader.int16(); }, [&](std::int32_t& v) { v = reader.int32(); });
     for (int t = 1; t <= 3; ++t)
         for (int s = 1; s <= 12; ++s)
             record.PlayerSel[t][s] = reader.text(PlayerSelWidth);
@@ -71,7 +72,8 @@ SettingsRecord decodeSettings(const QByteArray& bytes)
 QByteArray encodeSettings(const SettingsRecord& record)
 {
     RecordWriter writer;
-    walkNumbers(record, [&](std::int16_t v) { writer.int16(v); }, [&](std::int32_t v) { writer.int32(v); });
+    walkNumbers(
+        record, [&](std::int16_t v) { writer.int16(v); }, [&](std::int32_t v) { writer.int32(v); });
     for (int t = 1; t <= 3; ++t)
         for (int s = 1; s <= 12; ++s)
             writer.textKeepingEnd(record.PlayerSel[t][s], PlayerSelWidth);
@@ -142,7 +144,8 @@ int mendSettings(SettingsRecord& r, const ExpansionPacks& packs)
 
 SettingsRecord LoadSettings(const ProgramFolder& folder, const ExpansionPacks& packs)
 {
-    SettingsRecord record = decodeSettings(readRecordFile(folder.path(QString::fromLatin1(SettingsFileName)), SettingsFileSize));
+    SettingsRecord record =
+        decodeSettings(readRecordFile(folder.path(QString::fromLatin1(SettingsFileName)), SettingsFileSize));
     mendSettings(record, packs);
     if (record.SoundEffects == 0)
         record.SoundEffects = 2;

@@ -10,7 +10,8 @@
 #include <array>
 #include <cstdint>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // "Settings.dat": 510 bytes, no header, little-endian signed integers and
 // 12-character text fields, in this order:

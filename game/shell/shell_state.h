@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // PlayerSel(game type 0..3, slot 0..12); entries (1..3, 1..12) are used.
 using PlayerSelTable = std::array<std::array<QByteArray, 13>, 4>;
@@ -16,7 +17,7 @@ using PlayerSelTable = std::array<std::array<QByteArray, 13>, 4>;
 // InstalledSet holds a layout set id; the first position past the last
 // installed set holds 0, which the chooser arrows rely on to wrap.
 struct ExpansionPacks {
-    static constexpr int MaxPackNumber = 100;  // the pack numbers looked for
+    static constexpr int MaxPackNumber = 100;     // the pack numbers looked for
     static constexpr int HighestFittingPack = 22; // the last pack whose 120 layouts fit the 3000 layout entries
     static constexpr int BuiltInSets = 3;
 
@@ -47,9 +48,9 @@ struct ShellState {
     static constexpr int BackgroundNameCount = 73;
 
     // Start-up (frmSplash and InitGame).
-    std::int32_t DesktopWidth = 0;  // pixels at 96 dots per inch
+    std::int32_t DesktopWidth = 0; // pixels at 96 dots per inch
     std::int32_t DesktopHeight = 0;
-    std::int16_t IsNormalDpi = 1;   // 1 when the screen has 96 dots per inch
+    std::int16_t IsNormalDpi = 1; // 1 when the screen has 96 dots per inch
     std::int16_t BackgroundCount = 72;
     std::int16_t MusicTrackCount = 30;
     std::int16_t MusicPlaying = 0;

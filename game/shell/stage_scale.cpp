@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quilmar {
+namespace quilmar
+{
 
 double stageScaleFactor(QSize devicePixels, double screenFactor, QSize stage)
 {

@@ -2,7 +2,8 @@
 
 #include <QSize>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The game draws one fixed 1024 x 768 stage. Qt enlarges it by the screen's
 // scale factor; rounded down to a whole number (Floor), a desktop at 125 % or

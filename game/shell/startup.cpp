@@ -3,7 +3,8 @@
 #include "game/shell/expansion_packs.h"
 #include "game/shell/startup_tables.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 std::int16_t Startup::nextMusicTrack(int saved, int trackCount)
 {

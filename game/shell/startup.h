@@ -10,12 +10,14 @@
 
 #include <QString>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // What the start-up needs of the splash window frmSplash: its logo, title
 // and two timers. Places are in twips.
-class SplashView {
-public:
+class SplashView
+{
+  public:
     virtual ~SplashView() = default;
     virtual void placeLogo(int x, int y) = 0; // pixels
     virtual void centreTitle() = 0;
@@ -36,10 +38,11 @@ public:
 // What InitGame calls in the main window and in the other subsystems, in
 // the order of the start-up. Paths are relative names in the system's
 // spelling ("\DATA\TS0001").
-class StartupHost {
-public:
+class StartupHost
+{
+  public:
     virtual ~StartupHost() = default;
-    virtual void loadMainWindow() = 0;   // frmMain loaded hidden, 1024 x 768
+    virtual void loadMainWindow() = 0; // frmMain loaded hidden, 1024 x 768
     virtual void seedRandom() = 0;
     virtual void LoadHistory() = 0;
     virtual void LoadWonLost() = 0;
@@ -49,7 +52,7 @@ public:
     // (HistoryView of the records).
     virtual void takeSettings(const SettingsRecord& record) = 0;
     virtual void LoadScores() = 0;
-    virtual void LoadLayoutList() = 0;   // "\DATA\LY0000"
+    virtual void LoadLayoutList() = 0; // "\DATA\LY0000"
     virtual void LoadLayoutSetData() = 0;
     virtual void InitScreenAndTables() = 0;
     virtual void PositionControls() = 0; // only on a screen not at 96 dots per inch
@@ -59,7 +62,7 @@ public:
     virtual void DisableGameButtons(int all) = 0;
     virtual QString layoutName(int absolute) = 0;
     virtual void setLayoutCaption(const QString& caption) = 0; // lblLayoutMain(0) and (1)
-    virtual void setPanelGameTypes(int gameType) = 0; // ScoresGameType, ProfileGameType, HistoryGameType
+    virtual void setPanelGameTypes(int gameType) = 0;          // ScoresGameType, ProfileGameType, HistoryGameType
     virtual void ShowGamePanel(int gameType) = 0;
     virtual void loadBackground(const QString& relative) = 0;
     virtual void openDictionary(const QString& absolutePath) = 0; // SpellCheck command 98
@@ -78,8 +81,9 @@ public:
 // ticks, and InitGame. It lives outside the splash, so the splash can be
 // hidden and deleted while the start-up still runs; the main window is shown
 // only once InitGame has finished, even when the title's time is up earlier.
-class Startup {
-public:
+class Startup
+{
+  public:
     static constexpr int AgilityStart = 7500;
     static constexpr int TwipsPerPixel = 15;
 
@@ -118,7 +122,7 @@ public:
     // The next music track after a saved one: 0 counts as 1; past the last, 1.
     static std::int16_t nextMusicTrack(int saved, int trackCount);
 
-private:
+  private:
     void showMainWindow();
 
     Parts p_;

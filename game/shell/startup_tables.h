@@ -7,7 +7,8 @@
 #include <span>
 #include <string>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The constant tables that start-up fills once and nothing changes later.
 

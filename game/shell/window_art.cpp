@@ -10,9 +10,11 @@
 #include <array>
 #include <cstdint>
 
-namespace quilmar::window_art {
+namespace quilmar::window_art
+{
 
-namespace {
+namespace
+{
 
 enum class Plate { Red, Blue, Marble };
 
@@ -41,8 +43,8 @@ constexpr std::array<NoteLook, NoteCount> Notes = {{
 // A fixed hash for the stone grain, so the pictures are the same at every run.
 std::uint32_t grain(int x, int y, std::uint32_t seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                      seed * 2246822519u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
@@ -84,7 +86,8 @@ QStringList twoLines(const QString& text)
         return {text};
     int best = -1;
     for (int i = 0; i < text.size(); ++i)
-        if (text[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)))
+        if (text[i] == QLatin1Char(' ') &&
+            (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)))
             best = i;
     return {text.left(best), text.mid(best + 1)};
 }
@@ -135,9 +138,12 @@ void bevel(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark
 QColor plateColour(Plate plate)
 {
     switch (plate) {
-    case Plate::Red: return QColor(150, 34, 30);
-    case Plate::Blue: return QColor(34, 62, 140);
-    case Plate::Marble: return QColor(58, 54, 62);
+    case Plate::Red:
+        return QColor(150, 34, 30);
+    case Plate::Blue:
+        return QColor(34, 62, 140);
+    case Plate::Marble:
+        return QColor(58, 54, 62);
     }
     return Qt::black;
 }
@@ -163,8 +169,8 @@ QImage notesSheet()
         const QString text = noteText(n);
         if (n == 6) {
             // The count stands in the frame on the right (the blue digits at 72..103).
-            drawLines(p, QRectF(cell.left() + 4, cell.top() + 5, 62, 38), {QStringLiteral("MOVES"), QStringLiteral("LEFT")},
-                      QColor(235, 240, 255));
+            drawLines(p, QRectF(cell.left() + 4, cell.top() + 5, 62, 38),
+                      {QStringLiteral("MOVES"), QStringLiteral("LEFT")}, QColor(235, 240, 255));
             p.setPen(QPen(QColor(200, 215, 255), 1));
             p.setBrush(QColor(10, 20, 60));
             p.drawRoundedRect(QRectF(cell.left() + 69.5, cell.top() + 8.5, 37, 29), 4, 4);
@@ -194,9 +200,9 @@ QImage ledDigitsSheet()
         const qreal x0 = cell * W;
         const std::uint8_t on = cell == 0 ? 0 : segments[cell - 1];
         const qreal l = x0 + 4, r = x0 + W - 4, t = 4, m = H / 2.0, b = H - 4, s = 3;
-        const std::array<QLineF, 7> bars = {QLineF(l + s, t, r - s, t),     QLineF(r, t + s, r, m - s),
-                                            QLineF(r, m + s, r, b - s),     QLineF(l + s, b, r - s, b),
-                                            QLineF(l, m + s, l, b - s),     QLineF(l, t + s, l, m - s),
+        const std::array<QLineF, 7> bars = {QLineF(l + s, t, r - s, t), QLineF(r, t + s, r, m - s),
+                                            QLineF(r, m + s, r, b - s), QLineF(l + s, b, r - s, b),
+                                            QLineF(l, m + s, l, b - s), QLineF(l, t + s, l, m - s),
                                             QLineF(l + s, m, r - s, m)};
         for (int k = 0; k < 7; ++k) {
             const bool lit = (on >> k) & 1;

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace quilmar::window_art {
+namespace quilmar::window_art
+{
 
 // The small pictures of the main window, drawn in code: the same pixels at
 // every run. Sheets are drawn whole and cut by PictureSheet like any other.

@@ -12,10 +12,14 @@
 using namespace quilmar;
 using namespace quilmar::testing_rig;
 
-namespace {
+namespace
+{
 using B = GameButton;
 
-int cellOf(const Rig& rig, int tile) { return rig.board.imgTile[tile].PictureCell; }
+int cellOf(const Rig& rig, int tile)
+{
+    return rig.board.imgTile[tile].PictureCell;
+}
 } // namespace
 
 TEST(StartGame, DealsAndShowsTheStartOfEachGameType)
@@ -342,8 +346,9 @@ TEST(NewDeal, TileSetAndBackgroundCycleAndWisdomKeepsItsSheet)
 
 TEST(NewDeal, ARefusedLayoutDealsNoGame)
 {
-    class Refusing final : public LayoutBuilder {
-    public:
+    class Refusing final : public LayoutBuilder
+    {
+      public:
         int RandomLayoutMode() const override { return 0; }
         void chooseLayout(LayoutState&, RandomSource&) override {}
         QString LayoutName(int) const override { return {}; }
@@ -358,8 +363,9 @@ TEST(NewDeal, ARefusedLayoutDealsNoGame)
     GameState game;
     Options options;
     LayoutState layout;
-    BoardController c(board, game, options, layout,
-                      BoardServices{fakes.random, fakes.sound, fakes.pump, ProgramFolder("/p"), fakes.records, refusing});
+    BoardController c(
+        board, game, options, layout,
+        BoardServices{fakes.random, fakes.sound, fakes.pump, ProgramFolder("/p"), fakes.records, refusing});
     c.imgbutStart_MouseUp();
     EXPECT_EQ(game.GameInProgress, 0);
     EXPECT_TRUE(c.screen().StartVisible);
@@ -431,8 +437,9 @@ TEST(NameEntry, ASecondOkWhileEventsRunEntersTheScoreOnce)
     Options options;
     LayoutState layout;
     fakes.layouts.setTiles(spacedRow({3, 3}));
-    BoardController c(board, game, options, layout,
-                      BoardServices{fakes.random, fakes.sound, pump, ProgramFolder("/p"), fakes.records, fakes.layouts});
+    BoardController c(
+        board, game, options, layout,
+        BoardServices{fakes.random, fakes.sound, pump, ProgramFolder("/p"), fakes.records, fakes.layouts});
     c.imgbutStart_MouseUp();
     c.imgTile_MouseDown(1);
     c.imgTile_MouseDown(2);

@@ -10,7 +10,8 @@
 using namespace quilmar;
 using namespace quilmar::testing_rig;
 
-namespace {
+namespace
+{
 
 // A board holding the tiles on images 1..n.
 BoardModel boardOf(const std::vector<HandTile>& tiles)
@@ -131,8 +132,8 @@ TEST(EndBonus, RangeByLayoutClassAndNeverEndsInZero)
         int low;
         int high;
     };
-    for (const Case& c : {Case{0, 5, 78}, Case{1, 8, 16}, Case{5, 8, 16}, Case{6, 21, 39}, Case{8, 21, 39},
-                          Case{9, 41, 79}}) {
+    for (const Case& c :
+         {Case{0, 5, 78}, Case{1, 8, 16}, Case{5, 8, 16}, Case{6, 21, 39}, Case{8, 21, 39}, Case{9, 41, 79}}) {
         const int span = c.high - c.low + 1;
         for (int k = 0; k < span; ++k) {
             ScriptedRandom random{(k + 0.5f) / span};
@@ -152,13 +153,8 @@ TEST(LedNumber, BlanksLeadingZerosAndStopsAtZero)
         std::int16_t after;
     };
     const std::vector<Case> cases = {
-        {7500, {8, 6, 1, 1}, 7500},
-        {750, {0, 8, 6, 1}, 750},
-        {5, {0, 0, 0, 6}, 5},
-        {0, {0, 0, 0, 1}, 0},
-        {-1, {0, 0, 0, 1}, 0},
-        {1000, {2, 1, 1, 1}, 1000},
-        {10, {0, 0, 2, 1}, 10},
+        {7500, {8, 6, 1, 1}, 7500}, {750, {0, 8, 6, 1}, 750},   {5, {0, 0, 0, 6}, 5},   {0, {0, 0, 0, 1}, 0},
+        {-1, {0, 0, 0, 1}, 0},      {1000, {2, 1, 1, 1}, 1000}, {10, {0, 0, 2, 1}, 10},
     };
     for (const Case& c : cases) {
         std::int16_t value = c.value;
@@ -174,8 +170,8 @@ TEST(BlueDigits, SingleDigitStandsCentred)
         bool tensVisible;
         int tens, units, unitsLeft;
     };
-    for (const Case& c : {Case{7, false, 0, 7, 82}, Case{12, true, 1, 2, 88}, Case{0, false, 0, 0, 82},
-                          Case{10, true, 1, 0, 88}}) {
+    for (const Case& c :
+         {Case{7, false, 0, 7, 82}, Case{12, true, 1, 2, 88}, Case{0, false, 0, 0, 82}, Case{10, true, 1, 0, 88}}) {
         const BlueDigitsLook look = blueDigits(c.moves);
         EXPECT_EQ(look.tensVisible, c.tensVisible) << c.moves;
         EXPECT_EQ(look.tens, c.tens) << c.moves;
@@ -186,11 +182,13 @@ TEST(BlueDigits, SingleDigitStandsCentred)
 
 TEST(Sounds, TenWordsNameTheirFilesAndNothingElsePlays)
 {
-    const std::vector<std::pair<QString, QString>> words = {
-        {"MIX", "FX0001"},  {"Pair", "FX0002"}, {"pair", "FX0002"},     {"PAUSE", "FX0003"},
-        {"PEEK", "FX0004"}, {"option", "FX0005"}, {"PUSH", "FX0006"},   {"RANK", "FX0007"},
-        {"TIC", "FX0008"},  {"undo", "FX0009"}, {"UNPAUSE", "FX0010"}, {"BOOM", ""},
-        {"..\\..\\x", ""},  {"", ""}};
+    const std::vector<std::pair<QString, QString>> words = {{"MIX", "FX0001"},     {"Pair", "FX0002"},
+                                                            {"pair", "FX0002"},    {"PAUSE", "FX0003"},
+                                                            {"PEEK", "FX0004"},    {"option", "FX0005"},
+                                                            {"PUSH", "FX0006"},    {"RANK", "FX0007"},
+                                                            {"TIC", "FX0008"},     {"undo", "FX0009"},
+                                                            {"UNPAUSE", "FX0010"}, {"BOOM", ""},
+                                                            {"..\\..\\x", ""},     {"", ""}};
     for (const auto& [word, file] : words)
         EXPECT_EQ(soundFileName(word), file) << word.toStdString();
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/random_range.h"
-#include "tests/support/scripted_random.h"
 #include "game/board/board_controller.h"
 #include "platform/event_pump.h"
 #include "platform/sound_player.h"
-#include "tests/support/recording_sound_player.h"
 #include "tests/support/memory_records.h"
+#include "tests/support/recording_sound_player.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/standin_layouts.h"
 
 #include <QStringList>
@@ -15,7 +15,8 @@
 #include <set>
 #include <vector>
 
-namespace quilmar::testing_rig {
+namespace quilmar::testing_rig
+{
 
 // Tiles spaced four columns apart on one row: every one is free.
 inline std::vector<HandTile> spacedRow(std::initializer_list<int> faces, int row = 2)
@@ -89,8 +90,8 @@ struct Fakes {
 
     BoardServices services()
     {
-        return BoardServices{random, sound, pump, ProgramFolder(QStringLiteral("/prog")), records, layouts,
-                             &dictionary};
+        return BoardServices{random,  sound,   pump,       ProgramFolder(QStringLiteral("/prog")),
+                             records, layouts, &dictionary};
     }
 };
 

@@ -14,7 +14,8 @@
 using namespace quilmar;
 using namespace quilmar::testing_rig;
 
-namespace {
+namespace
+{
 using B = GameButton;
 
 std::vector<int> facesOnBoard(const Rig& rig)

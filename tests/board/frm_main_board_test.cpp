@@ -2,8 +2,8 @@
 // buttons, timer ticks by hand, reading what the window shows.
 #include "board_test_rig.h"
 
-#include "game/shell/frm_main.h"
 #include "common/tile_looks.h"
+#include "game/shell/frm_main.h"
 #include "tests/support/window_pointer.h"
 
 #include <QApplication>
@@ -14,12 +14,13 @@
 using namespace quilmar;
 using namespace quilmar::testing_rig;
 
-namespace {
+namespace
+{
 } // namespace
 
-class FrmMainBoard : public testing::Test {
-protected:
-
+class FrmMainBoard : public testing::Test
+{
+  protected:
     void SetUp() override
     {
         const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA");

@@ -23,7 +23,8 @@
 using namespace quilmar;
 using namespace quilmar::testing_rig;
 
-namespace {
+namespace
+{
 
 QByteArray fileBytes(const QString& path)
 {
@@ -32,7 +33,10 @@ QByteArray fileBytes(const QString& path)
 }
 
 // A text field of a record: Latin-1, right-aligned behind blanks.
-QByteArray padded(const char* text, int width) { return QByteArray(text).rightJustified(width, ' '); }
+QByteArray padded(const char* text, int width)
+{
+    return QByteArray(text).rightJustified(width, ' ');
+}
 
 QByteArray int16le(int value)
 {
@@ -44,9 +48,9 @@ QByteArray int16le(int value)
 
 } // namespace
 
-class FrmMainTools : public testing::Test {
-protected:
-
+class FrmMainTools : public testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(recordsFolder.isValid());

@@ -7,9 +7,10 @@
 using namespace quilmar;
 using namespace quilmar::testing_rig;
 
-namespace {
+namespace
+{
 using B = GameButton;
-constexpr std::array<B, 10> ToolButtons = {B::MixFinesse, B::Undo,  B::Pair,      B::Peek,       B::MixAgility,
+constexpr std::array<B, 10> ToolButtons = {B::MixFinesse, B::Undo,      B::Pair, B::Peek,       B::MixAgility,
                                            B::Pause,      B::MixWisdom, B::Push, B::AcceptWord, B::UndoWisdom};
 
 std::vector<ToolLight> allLights(const ScreenState& s)
@@ -80,8 +81,7 @@ TEST(GameButtons, UpdateFollowsCountersAndTheRunningFlag)
         rig.options.GameType = static_cast<std::int16_t>(c.gameType);
         rig.game.GameInProgress = c.gameInProgress;
         rig.c.DisableGameButtons(0);
-        (c.gameType == 1 ? rig.game.UndoLeft : c.gameType == 2 ? rig.game.PauseLeft : rig.game.PushLeft) =
-            c.undoLeft;
+        (c.gameType == 1 ? rig.game.UndoLeft : c.gameType == 2 ? rig.game.PauseLeft : rig.game.PushLeft) = c.undoLeft;
         rig.c.UpdateGameButtons();
         for (B b : c.disabled)
             EXPECT_TRUE(rig.twin(b)) << c.what << " " << static_cast<int>(b);
@@ -113,12 +113,13 @@ TEST(ToolLights, ShowUsesLeftAndDisableUsedUpToolsOutsideFinesse)
         bool first, second;   // its lights shown
         bool disabled;        // its button covered
     };
-    const std::vector<Case> cases = {
-        {1, 2, true, true, false},  {1, 1, true, false, false}, {1, 0, false, false, false},
-        {2, 0, false, false, true}, {3, 0, false, false, true}, {2, 1, true, false, false},
-        {2, 3, true, true, false}, // a value outside 0-2 leaves the lights as they were
-        {1, -1, true, true, false},
-    };
+    const std::vector<Case> cases =
+        {
+            {1, 2, true, true, false},  {1, 1, true, false, false}, {1, 0, false, false, false},
+            {2, 0, false, false, true}, {3, 0, false, false, true}, {2, 1, true, false, false},
+            {2, 3, true, true, false}, // a value outside 0-2 leaves the lights as they were
+            {1, -1, true, true, false},
+        };
     for (const Case& c : cases) {
         Rig rig;
         rig.options.GameType = static_cast<std::int16_t>(c.gameType);
@@ -128,7 +129,7 @@ TEST(ToolLights, ShowUsesLeftAndDisableUsedUpToolsOutsideFinesse)
         (c.gameType == 1 ? rig.game.UndoLeft : c.gameType == 2 ? rig.game.PauseLeft : rig.game.PushLeft) = c.counter;
         rig.c.ShowToolLights();
         const ScreenState& s = rig.c.screen();
-        const auto& lights = c.gameType == 1 ? std::span<const ToolLight>(s.FinesseGreen)
+        const auto& lights = c.gameType == 1   ? std::span<const ToolLight>(s.FinesseGreen)
                              : c.gameType == 2 ? std::span<const ToolLight>(s.AgilityGreen)
                                                : std::span<const ToolLight>(s.WisdomGreen);
         EXPECT_EQ(lights[2].Visible, c.first) << c.gameType << "/" << c.counter;

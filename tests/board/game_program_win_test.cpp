@@ -24,7 +24,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 QByteArray fileBytes(const QString& path)
 {

@@ -13,7 +13,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 // One generated sound effect read back from its WAV bytes.
 struct Effect {

@@ -12,7 +12,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 QByteArray readAll(const QString& path)
 {

@@ -69,6 +69,6 @@ TEST(LobbyPicture, TheFirstRowStandsUnderTheTitleRuleAsTheOtherRowsStandApart)
     ASSERT_EQ(rims.size(), 4u) << "the top and bottom rims of the first two rows";
     const int underRule = rims[0] - rule;
     const int betweenRows = rims[2] - rims[1];
-    EXPECT_NEAR(underRule, betweenRows, 1) << "rule at " << rule << ", rims at " << rims[0] << ", " << rims[1] << ", "
-                                           << rims[2];
+    EXPECT_NEAR(underRule, betweenRows, 1)
+        << "rule at " << rule << ", rims at " << rims[0] << ", " << rims[1] << ", " << rims[2];
 }

@@ -9,8 +9,8 @@
 #include "client/rooms/ui/room_art.h"
 #include "client/rooms/ui/room_view.h"
 #include "common/random_range.h"
-#include "tests/support/scripted_random.h"
 #include "common/tile_looks.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/window_pointer.h"
 
 #include <QTest>
@@ -268,7 +268,7 @@ TEST_F(RoomViewTest, TheSheetFollowsTheRoomAndAMissingOneIsDrawnPlain)
     const QImage roomFour = view->clpTileSet().picture();
     EXPECT_FALSE(roomFour.isNull());
     pointer().click(view->imgNew_End_Game); // End
-    state->TileSetRoom = 99;                                          // no such room: plain numbered tiles
+    state->TileSetRoom = 99;                // no such room: plain numbered tiles
     deal(spacedTiles(1));
     EXPECT_EQ(view->clpTileSet().picture(), drawPlainRoomTileSheet());
     EXPECT_FALSE(shown(1).isNull());

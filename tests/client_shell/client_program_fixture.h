@@ -1,19 +1,19 @@
 #pragma once
 
+#include "client/app/client_program.h"
 #include "client/rooms/room_layouts.h"
 #include "client/shell/login_settings.h"
 #include "client/shell/message_boxes.h"
-#include "tests/client_support/recording_message_boxes.h"
-#include "client/app/client_program.h"
 #include "client/shell/ui/frm_client_login.h"
 #include "client/shell/ui/frm_client_main.h"
 #include "common/random_range.h"
 #include "platform/display_switch.h"
-#include "tests/support/display_doubles.h"
 #include "platform/sound_player.h"
-#include "tests/support/recording_sound_player.h"
 #include "tests/client_support/link_fakes.h"
+#include "tests/client_support/recording_message_boxes.h"
 #include "tests/client_support/standin_server.h"
+#include "tests/support/display_doubles.h"
+#include "tests/support/recording_sound_player.h"
 #include "tests/support/window_keys.h"
 #include "tests/support/window_pointer.h"
 

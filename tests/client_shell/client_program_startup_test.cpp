@@ -6,13 +6,12 @@
 #include "platform/folder_lock.h"
 #include "platform/picture_sheet.h"
 #include "tests/client_support/fake_tcp_port.h"
-#include "tests/support/folder_safety.h"
 #include "tests/support/display_doubles.h"
+#include "tests/support/folder_safety.h"
 
 #include <QFileInfo>
 
 #include <optional>
-
 
 // The whole client's start-up and its exits on a fixture folder.
 

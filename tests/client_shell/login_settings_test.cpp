@@ -218,12 +218,14 @@ TEST_F(LogInFileTest, EverySavedCopyIsTheOwnersAloneFromItsCreationWhateverStood
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}},
-        {"a file open to all", [&] {
+        {"a file open to all",
+         [&] {
              writeFile(QByteArray(402, '\0'));
              QFile::setPermissions(path(), QFileDevice::Permissions(0x6666));
          }},
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0644), 0); }},
-        {"a link to a file open to all", [&] {
+        {"a link to a file open to all",
+         [&] {
              QFile f(other);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.close();

@@ -124,10 +124,10 @@ TEST_F(ServerLinkTest, AConnectionThatEndsOrStaysSilentBeforeItsAnswerGivesCode5
         std::int32_t purpose;
         bool ends; // the server ends the connection; otherwise no answer comes in time
     };
-    for (const Case c : {Case{"log-in ended", PurposeLogIn, true}, Case{"creation ended", PurposeCreateAccount, true},
-                         Case{"change ended", PurposeChangePassword, true},
-                         Case{"log-in unanswered", PurposeLogIn, false},
-                         Case{"creation unanswered", PurposeCreateAccount, false}}) {
+    for (const Case c :
+         {Case{"log-in ended", PurposeLogIn, true}, Case{"creation ended", PurposeCreateAccount, true},
+          Case{"change ended", PurposeChangePassword, true}, Case{"log-in unanswered", PurposeLogIn, false},
+          Case{"creation unanswered", PurposeCreateAccount, false}}) {
         SCOPED_TRACE(c.what);
         fakes.handlers.calls.clear();
         connectFor(c.purpose);

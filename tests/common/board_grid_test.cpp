@@ -6,7 +6,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 struct Place {
     int x, y, z;
@@ -18,7 +19,9 @@ struct FreeCase {
     bool free;
 };
 
-class FreeRule : public testing::TestWithParam<FreeCase> {};
+class FreeRule : public testing::TestWithParam<FreeCase>
+{
+};
 
 TEST_P(FreeRule, Decides)
 {
@@ -32,24 +35,20 @@ TEST_P(FreeRule, Decides)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FreeRule,
-    testing::Values(
-        FreeCase{"alone", {}, true},
-        FreeCase{"left_only", {{8, 10, 1}}, true},
-        FreeCase{"left_only_row_above", {{8, 9, 1}}, true},
-        FreeCase{"right_only_row_below", {{12, 11, 1}}, true},
-        FreeCase{"both_sides", {{8, 10, 1}, {12, 10, 1}}, false},
-        FreeCase{"both_sides_rows_apart", {{8, 9, 1}, {12, 11, 1}}, false},
-        FreeCase{"both_sides_other_rows_apart", {{8, 11, 1}, {12, 9, 1}}, false},
-        FreeCase{"side_two_rows_away_does_not_count", {{8, 12, 1}, {12, 10, 1}}, true},
-        FreeCase{"left_neighbour_at_half_step_ignored", {{9, 10, 1}, {11, 10, 1}}, true},
-        FreeCase{"both_sides_other_layer", {{8, 10, 0}, {12, 10, 0}}, true},
-        FreeCase{"above_exact", {{10, 10, 2}}, false},
-        FreeCase{"above_down_right", {{11, 11, 2}}, false},
-        FreeCase{"above_up_left", {{9, 9, 2}}, false},
-        FreeCase{"above_two_right", {{12, 10, 2}}, true},
-        FreeCase{"above_two_down", {{10, 12, 2}}, true},
-        FreeCase{"below_does_not_block", {{10, 10, 0}}, true},
-        FreeCase{"two_layers_up_does_not_block", {{10, 10, 3}}, true}),
+    testing::Values(FreeCase{"alone", {}, true}, FreeCase{"left_only", {{8, 10, 1}}, true},
+                    FreeCase{"left_only_row_above", {{8, 9, 1}}, true},
+                    FreeCase{"right_only_row_below", {{12, 11, 1}}, true},
+                    FreeCase{"both_sides", {{8, 10, 1}, {12, 10, 1}}, false},
+                    FreeCase{"both_sides_rows_apart", {{8, 9, 1}, {12, 11, 1}}, false},
+                    FreeCase{"both_sides_other_rows_apart", {{8, 11, 1}, {12, 9, 1}}, false},
+                    FreeCase{"side_two_rows_away_does_not_count", {{8, 12, 1}, {12, 10, 1}}, true},
+                    FreeCase{"left_neighbour_at_half_step_ignored", {{9, 10, 1}, {11, 10, 1}}, true},
+                    FreeCase{"both_sides_other_layer", {{8, 10, 0}, {12, 10, 0}}, true},
+                    FreeCase{"above_exact", {{10, 10, 2}}, false}, FreeCase{"above_down_right", {{11, 11, 2}}, false},
+                    FreeCase{"above_up_left", {{9, 9, 2}}, false}, FreeCase{"above_two_right", {{12, 10, 2}}, true},
+                    FreeCase{"above_two_down", {{10, 12, 2}}, true},
+                    FreeCase{"below_does_not_block", {{10, 10, 0}}, true},
+                    FreeCase{"two_layers_up_does_not_block", {{10, 10, 3}}, true}),
     [](const testing::TestParamInfo<FreeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

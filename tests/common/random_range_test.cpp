@@ -14,9 +14,8 @@ TEST(RandomRange, FormulaOnScriptedNumbers)
         float r;
         int low, high, expected;
     } cases[] = {
-        {0.0f, 5, 78, 5},  {0.999999f, 5, 78, 78}, {0.5f, 1, 10, 6},
-        {0.0f, 3, 3, 3},   {0.99f, 3, 3, 3},       {0.7f, 0, -1, 0},
-        {0.999999f, 14, 22, 22},
+        {0.0f, 5, 78, 5}, {0.999999f, 5, 78, 78}, {0.5f, 1, 10, 6},        {0.0f, 3, 3, 3},
+        {0.99f, 3, 3, 3}, {0.7f, 0, -1, 0},       {0.999999f, 14, 22, 22},
     };
     for (const Case& c : cases) {
         ScriptedRandom random{c.r};

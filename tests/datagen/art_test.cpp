@@ -14,12 +14,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 using namespace datagen::art;
 
-class ArtTest : public ::testing::Test {
-protected:
+class ArtTest : public ::testing::Test
+{
+  protected:
     static void SetUpTestSuite()
     {
         static int argc = 1;
@@ -51,7 +53,8 @@ int difference(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = reinterpret_cast<const QRgb*>(a.constScanLine(y))[x];
             const QRgb q = reinterpret_cast<const QRgb*>(b.constScanLine(y))[x];
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            const int d =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
             count += d > 48;
         }
     return count;
@@ -166,7 +169,8 @@ TEST_F(ArtTest, SamplesFillTheirCell)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // No two of the game's sets show more than six of the same drawings, so a
 // set a player picks looks like no other.
@@ -207,7 +211,8 @@ TEST_F(ArtTest, SelectionFrameStaysInTheFacesOuterBand)
                           3)
                     << x << "," << y;
             }
-        EXPECT_LT(geometry.face().left() + 3, geometry.symbolBox().left() - 1.2) << "the picture's outline reaches the band";
+        EXPECT_LT(geometry.face().left() + 3, geometry.symbolBox().left() - 1.2)
+            << "the picture's outline reaches the band";
     }
 }
 

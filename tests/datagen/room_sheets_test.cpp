@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 QImage readPicture(const QString& relative)
 {
@@ -25,13 +26,15 @@ QImage cellOnBoard(const QImage& sheet, int cell, int size)
 {
     QImage shown(size, size, QImage::Format_ARGB32);
     shown.fill(QColor(90, 90, 90));
-    const QImage part = sheet.copy((cell % (sheet.width() / size)) * size, (cell / (sheet.width() / size)) * size, size, size);
+    const QImage part =
+        sheet.copy((cell % (sheet.width() / size)) * size, (cell / (sheet.width() / size)) * size, size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const QRgb p = part.pixel(x, y);
             const int a = qAlpha(p);
-            shown.setPixel(x, y, qRgb((qRed(p) * a + 90 * (255 - a)) / 255, (qGreen(p) * a + 90 * (255 - a)) / 255,
-                                      (qBlue(p) * a + 90 * (255 - a)) / 255));
+            shown.setPixel(x, y,
+                           qRgb((qRed(p) * a + 90 * (255 - a)) / 255, (qGreen(p) * a + 90 * (255 - a)) / 255,
+                                (qBlue(p) * a + 90 * (255 - a)) / 255));
         }
     return shown;
 }
@@ -49,8 +52,9 @@ int difference(const QImage& a, const QImage& b)
     return count;
 }
 
-class RoomSheets : public ::testing::Test {
-protected:
+class RoomSheets : public ::testing::Test
+{
+  protected:
     static void SetUpTestSuite()
     {
         static int argc = 1;
@@ -71,7 +75,8 @@ TEST_F(RoomSheets, EveryRoomHasASheetOfThirtySixFacesThatDiffer)
         std::vector<QImage> faces;
         for (int face = 0; face < 36; ++face) {
             faces.push_back(cellOnBoard(sheet, face, 60));
-            EXPECT_GT(difference(faces.back(), cellOnBoard(sheet, face + 36, 60)), 150) << "hover look of face " << face + 1;
+            EXPECT_GT(difference(faces.back(), cellOnBoard(sheet, face + 36, 60)), 150)
+                << "hover look of face " << face + 1;
             EXPECT_GT(difference(faces.back(), cellOnBoard(sheet, face + 72, 60)), 400) << "selected look " << face + 1;
         }
         // A room's face is smaller than the game's; room 1's traditional set

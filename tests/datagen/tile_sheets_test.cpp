@@ -13,7 +13,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace datagen::art;
 
@@ -39,16 +40,18 @@ const std::vector<Sheet>& sheets()
                             {readSheet(QUILMAR_GAME_DIR, QStringLiteral("DATA/TS%1").arg(set, 4, 10, QLatin1Char('0'))),
                              gameSheetFace()}});
         for (int room = 1; room <= 24; ++room)
-            list.push_back({"room " + std::to_string(room),
-                            {readSheet(QUILMAR_CLIENT_DIR, QStringLiteral("DATA/001/TS%1").arg(room, 4, 10, QLatin1Char('0'))),
-                             roomSheetFace()}});
+            list.push_back(
+                {"room " + std::to_string(room),
+                 {readSheet(QUILMAR_CLIENT_DIR, QStringLiteral("DATA/001/TS%1").arg(room, 4, 10, QLatin1Char('0'))),
+                  roomSheetFace()}});
         return list;
     }();
     return all;
 }
 
-class TileSheets : public ::testing::Test {
-protected:
+class TileSheets : public ::testing::Test
+{
+  protected:
     static void SetUpTestSuite()
     {
         static int argc = 1;

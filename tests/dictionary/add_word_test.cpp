@@ -8,7 +8,8 @@
 using namespace quilmar::dictionary;
 using namespace quilmar::dictionary::testing;
 
-namespace {
+namespace
+{
 
 using Words = std::vector<std::string>;
 

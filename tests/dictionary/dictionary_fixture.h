@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace quilmar::dictionary::testing {
+namespace quilmar::dictionary::testing
+{
 
 // A program folder of its own and an engine whose default file lives there.
 class DictionaryFixture : public ::testing::Test

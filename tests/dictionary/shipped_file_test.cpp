@@ -13,7 +13,8 @@
 using namespace quilmar;
 using namespace quilmar::dictionary;
 
-namespace {
+namespace
+{
 
 // The build's game folder, which holds the shipped "DATA/AS0001".
 ProgramFolder gameFolder()

@@ -11,7 +11,8 @@
 
 using namespace quilmar::dictionary;
 
-namespace {
+namespace
+{
 
 using Words = std::vector<std::string>;
 

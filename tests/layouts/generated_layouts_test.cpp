@@ -18,8 +18,9 @@
 using namespace quilmar;
 
 // The shipped layouts, read back the way the game reads them.
-class GeneratedLayouts : public ::testing::Test {
-protected:
+class GeneratedLayouts : public ::testing::Test
+{
+  protected:
     static void SetUpTestSuite()
     {
         folder = std::make_unique<ProgramFolder>(qEnvironmentVariable("QUILMAR_TEST_DATA"));

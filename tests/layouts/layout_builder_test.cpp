@@ -18,7 +18,8 @@ using namespace quilmar;
 using quilmar::testing::gridLayout;
 using quilmar::testing::gridSet;
 
-namespace {
+namespace
+{
 
 // A board ready for a deal: faces dealt, NextSlot 1, grid cleared.
 std::unique_ptr<BoardModel> freshBoard()
@@ -40,8 +41,9 @@ int gridCellsSet(const BoardModel& board)
     return cells;
 }
 
-class LayoutBuild : public ::testing::Test {
-protected:
+class LayoutBuild : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         state = std::make_unique<LayoutState>();
@@ -218,12 +220,10 @@ TEST_F(LayoutBuild, CodedLayoutOfSetAWinsOverItsTableEntry)
 TEST(CodedLayouts, RunsAndTilesPerLayer)
 {
     const std::map<int, std::pair<int, std::vector<int>>> expected = {
-        {14, {56, {56, 40, 28, 16, 4}}},          {15, {56, {52, 52, 28, 12}}},
-        {19, {96, {51, 47, 31, 9, 3, 3}}},        {25, {78, {60, 60, 24}}},
-        {36, {84, {48, 48, 34, 6, 6, 2}}},        {39, {109, {40, 39, 39, 15, 7, 3, 1}}},
-        {40, {75, {44, 44, 46, 6, 4}}},           {43, {72, {43, 33, 33, 33, 2}}},
-        {49, {92, {53, 39, 31, 19, 2}}},          {53, {100, {39, 37, 35, 33}}},
-        {54, {99, {44, 42, 42, 16}}},             {60, {94, {38, 38, 38, 30}}},
+        {14, {56, {56, 40, 28, 16, 4}}}, {15, {56, {52, 52, 28, 12}}},      {19, {96, {51, 47, 31, 9, 3, 3}}},
+        {25, {78, {60, 60, 24}}},        {36, {84, {48, 48, 34, 6, 6, 2}}}, {39, {109, {40, 39, 39, 15, 7, 3, 1}}},
+        {40, {75, {44, 44, 46, 6, 4}}},  {43, {72, {43, 33, 33, 33, 2}}},   {49, {92, {53, 39, 31, 19, 2}}},
+        {53, {100, {39, 37, 35, 33}}},   {54, {99, {44, 42, 42, 16}}},      {60, {94, {38, 38, 38, 30}}},
     };
     for (const auto& [number, shape] : expected) {
         ASSERT_TRUE(IsCodedLayout(0, number));

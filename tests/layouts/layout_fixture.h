@@ -6,7 +6,8 @@
 
 #include <vector>
 
-namespace quilmar::testing {
+namespace quilmar::testing
+{
 
 // A layout of `tiles` distinct in-range places: rows of fourteen, ten rows a
 // layer. `shift` moves every tile so two layouts can be told apart.

@@ -11,8 +11,8 @@ TEST(LayoutGroup, GroupsOfLayoutNumbers)
     const struct {
         int layout;
         int group;
-    } cases[] = {{1, 0}, {12, 0}, {13, 1}, {24, 1}, {25, 2}, {72, 5}, {73, 6},
-                 {108, 8}, {109, 9}, {120, 9}, {0, 0}, {-1, 0}, {121, 0}, {9999, 0}};
+    } cases[] = {{1, 0},   {12, 0},  {13, 1},  {24, 1}, {25, 2}, {72, 5},  {73, 6},
+                 {108, 8}, {109, 9}, {120, 9}, {0, 0},  {-1, 0}, {121, 0}, {9999, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(GetLayoutGroup(c.layout), c.group) << "layout " << c.layout;
 }
@@ -49,10 +49,19 @@ TEST(LayoutFiles, NamesAndByteOffsets)
 
     const struct {
         int set, layout, offset;
-    } cases[] = {{0, 1, 0},          {0, 12, 11 * 432},       {1, 13, 5184},     {1, 14, 5184 + 864},
-                 {2, 72, 5184 + 59 * 864}, {0, 73, 57024},   {0, 108, 57024 + 35 * 1296},
-                 {0, 109, 103680},   {0, 120, 103680 + 11 * 1728}, {3, 1, 0}, {3, 120, 119 * 666},
-                 {0, 0, -1},         {0, 121, -1}};
+    } cases[] = {{0, 1, 0},
+                 {0, 12, 11 * 432},
+                 {1, 13, 5184},
+                 {1, 14, 5184 + 864},
+                 {2, 72, 5184 + 59 * 864},
+                 {0, 73, 57024},
+                 {0, 108, 57024 + 35 * 1296},
+                 {0, 109, 103680},
+                 {0, 120, 103680 + 11 * 1728},
+                 {3, 1, 0},
+                 {3, 120, 119 * 666},
+                 {0, 0, -1},
+                 {0, 121, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(TableByteOffset(c.set, c.layout), c.offset) << c.set << "/" << c.layout;
     EXPECT_EQ(TableByteOffset(0, 120) + 1728, BuiltInTableBytes);
@@ -104,8 +113,13 @@ TEST(Chooser, PlayedAndWonShares)
         int won, lost, played;
         const char* share;
     } cases[] = {
-        {0, 0, 0, "0%"},      {2, 0, 2, "100%"},    {1, 7, 8, "12%"},    {3, 5, 8, "38%"},
-        {1, 2, 3, "33%"},     {0, 5, 5, "0%"},      {1, 1, 2, "50%"},
+        {0, 0, 0, "0%"},
+        {2, 0, 2, "100%"},
+        {1, 7, 8, "12%"},
+        {3, 5, 8, "38%"},
+        {1, 2, 3, "33%"},
+        {0, 5, 5, "0%"},
+        {1, 1, 2, "50%"},
         // Near the 16-bit limit the sum no longer wraps.
         {32767, 32767, 65534, "50%"},
         // A damaged record with a negative count counts it as 0.

@@ -13,7 +13,8 @@
 using namespace quilmar;
 using quilmar::testing::gridSet;
 
-namespace {
+namespace
+{
 
 void setInt16(QByteArray& bytes, int at, int value)
 {
@@ -21,8 +22,9 @@ void setInt16(QByteArray& bytes, int at, int value)
     bytes[at + 1] = static_cast<char>((value >> 8) & 0xff);
 }
 
-class TableFiles : public ::testing::Test {
-protected:
+class TableFiles : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -49,10 +51,10 @@ TEST_F(TableFiles, BuiltInSetLoadsEveryBlockInFileOrder)
 {
     QByteArray bytes = EncodeBuiltInTables(gridSet(false));
     ASSERT_EQ(bytes.size(), BuiltInTableBytes);
-    setInt16(bytes, Layout144Offset, 7);    // Layout144(1)
-    setInt16(bytes, Layout216Offset + 2, 9); // Layout216(2)
+    setInt16(bytes, Layout144Offset, 7);       // Layout144(1)
+    setInt16(bytes, Layout216Offset + 2, 9);   // Layout216(2)
     setInt16(bytes, BuiltInTableBytes - 2, 4); // Layout288(10368)
-    write(2, bytes + QByteArray(10, 'x'));   // bytes past the format are ignored
+    write(2, bytes + QByteArray(10, 'x'));     // bytes past the format are ignored
     state->LayoutSet = 2;
     const TableLoadResult result = LoadLayoutSetData(*state, *folder);
     EXPECT_TRUE(result.loaded());

@@ -14,13 +14,15 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 } // namespace
 
 // The chooser on its own, on the shipped data folder (read only) when the
 // generator has run, with won and lost counts of its own.
-class LayoutsPanelTest : public ::testing::Test {
-protected:
+class LayoutsPanelTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         state = std::make_unique<LayoutState>();
@@ -63,7 +65,7 @@ TEST_F(LayoutsPanelTest, OpensInChooseViewOnTheCurrentLayoutsGroup)
 
 TEST_F(LayoutsPanelTest, CountsUnderTheThumbnails)
 {
-    won[13] = 2;             // layout 13: 2 won, 0 lost
+    won[13] = 2;               // layout 13: 2 won, 0 lost
     won[14] = 1, lost[14] = 7; // layout 14: 1 of 8
     won[15] = 32767, lost[15] = 32767;
     panel->openPanel();

@@ -7,7 +7,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 // Every layout a mode can draw, found by scripting r from 0 to just under 1.
 std::set<int> drawnLayouts(LayoutState state, int steps = 240)

@@ -9,7 +9,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 QImage numberedSheet(int rows, int columns, int cell)
 {
     QImage image(columns * cell, rows * cell, QImage::Format_RGB32);
@@ -22,8 +23,9 @@ QImage numberedSheet(int rows, int columns, int cell)
 }
 } // namespace
 
-class PictureSheetTest : public testing::Test {
-protected:
+class PictureSheetTest : public testing::Test
+{
+  protected:
 };
 
 TEST_F(PictureSheetTest, CellsCountRowByRowFromZero)
@@ -101,13 +103,14 @@ TEST_F(PictureSheetTest, BinaryPpmReadsItsPixels)
     EXPECT_EQ(read.pixel(0, 0), qRgb(0x10, 0x20, 0x30));
     EXPECT_EQ(read.pixel(2, 0), qRgb(0xff, 0x00, 0x7f));
     EXPECT_EQ(read.pixel(2, 1), qRgb(0x07, 0x08, 0x09));
-    EXPECT_EQ(read, loadPicture(write(QStringLiteral("SAVED"), [&] {
-                  QByteArray saved;
-                  QBuffer buffer(&saved);
-                  buffer.open(QIODevice::WriteOnly);
-                  read.save(&buffer, "PPM");
-                  return saved;
-              }())))
+    EXPECT_EQ(read, loadPicture(write(QStringLiteral("SAVED"),
+                                      [&] {
+                                          QByteArray saved;
+                                          QBuffer buffer(&saved);
+                                          buffer.open(QIODevice::WriteOnly);
+                                          read.save(&buffer, "PPM");
+                                          return saved;
+                                      }())))
         << "the file Qt writes reads back the same";
 
     EXPECT_TRUE(loadPicture(write(QStringLiteral("SHORT"), "P6\n3 2\n255\n" + pixels.left(17))).isNull());

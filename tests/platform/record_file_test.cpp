@@ -88,7 +88,8 @@ TEST(RecordFile, FailedWriteLeavesTheOldCopy)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-namespace {
+namespace
+{
 
 QByteArray fileBytes(const QString& path)
 {
@@ -242,12 +243,12 @@ TEST(RecordFileTemporaries, OnlyTheSavesOwnLeftoversAreRemoved)
     const char* const stale[] = {"Won-Lost.dat.aB3xYz", "Settings.dat.QWERTY", "SCOR/Scores-A.x1y2z3",
                                  "SCOR/Scores-12.ABCdef"};
     const char* const kept[] = {
-        "Won-Lost.dat",         "Won-Lost.dat.backup",  // small letters only: could be the player's
-        "Won-Lost.dat.aB3xY",   "Won-Lost.dat.aB3xYz1", // not six characters
-        "Won-Lost.dat.aB-xYz",  "Other.dat.aB3xYz",     // not our characters, not our file
-        "Won-Lost.datXaB3xYz",  "SCOR/Scores-B.x1y2z3", // no dot; a file not in the list
-        "History.dat.Q1Q1Q1",                           // made a folder below
-        "Settings.dat.LINK99",                          // made a link below
+        "Won-Lost.dat",        "Won-Lost.dat.backup",  // small letters only: could be the player's
+        "Won-Lost.dat.aB3xY",  "Won-Lost.dat.aB3xYz1", // not six characters
+        "Won-Lost.dat.aB-xYz", "Other.dat.aB3xYz",     // not our characters, not our file
+        "Won-Lost.datXaB3xYz", "SCOR/Scores-B.x1y2z3", // no dot; a file not in the list
+        "History.dat.Q1Q1Q1",                          // made a folder below
+        "Settings.dat.LINK99",                         // made a link below
     };
     for (const char* name : stale)
         putBytes(at(name), "x");
@@ -274,8 +275,9 @@ TEST(RecordFileTemporaries, ASaveNamesItsTemporaryFileSoTheCleanUpKnowsIt)
 {
     // A save cut short leaves its temporary file; catch it by failing the flush
     // after the bytes are written and looking before the file is removed.
-    class Watching final : public FileWriter {
-    public:
+    class Watching final : public FileWriter
+    {
+      public:
         QString folder;
         mutable QStringList seen;
         int sync(int) const override

@@ -7,7 +7,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 // A picture source that counts its calls.
 struct CountedSource {

@@ -10,11 +10,13 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 } // namespace
 
-class Widgets : public testing::Test {
-protected:
+class Widgets : public testing::Test
+{
+  protected:
 };
 
 TEST_F(Widgets, ButtonPressMovesOnePixelAndReleaseActs)

@@ -6,7 +6,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 // A list holding the given scores from place 1 down, named "p1", "p2", ...
 ScoreList listOf(const std::vector<int>& scores)
@@ -46,10 +47,12 @@ TEST(HighScoreInsertion, EntersAtItsPlaceAndMovesTheRestDown)
         {"top", {90, 80, 70}, 100, 1, {100, 90, 80, 70, 0, 0, 0, 0, 0, 0}},
         {"equal keeps the older above", {90, 80, 70, 60}, 70, 4, {90, 80, 70, 70, 60, 0, 0, 0, 0, 0}},
         {"bottom of four", {90, 80, 70, 60}, 5, 5, {90, 80, 70, 60, 5, 0, 0, 0, 0, 0}},
-        {"full list drops the tenth", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 55, 6,
+        {"full list drops the tenth",
+         {100, 90, 80, 70, 60, 50, 40, 30, 20, 10},
+         55,
+         6,
          {100, 90, 80, 70, 60, 55, 50, 40, 30, 20}},
-        {"no lower score", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 10, 0,
-         {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}},
+        {"no lower score", {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 10, 0, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}},
     };
     for (const Case& c : cases) {
         Records records;

@@ -8,10 +8,12 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
-class HistoryRecording : public testing::Test {
-protected:
+class HistoryRecording : public testing::Test
+{
+  protected:
     QTemporaryDir dir;
     ProgramFolder folder{dir.path()};
     Records records;
@@ -34,7 +36,10 @@ protected:
     }
 };
 
-QString layoutNumberName(int n) { return QStringLiteral("L%1").arg(n); }
+QString layoutNumberName(int n)
+{
+    return QStringLiteral("L%1").arg(n);
+}
 
 } // namespace
 
@@ -115,7 +120,7 @@ TEST_F(HistoryRecording, DamagedOrEmptyEntriesShowAsEmptyRows)
         int layout;
         const char* date;
     };
-    const Case hidden[] = {{1, ""},         {1, "abc"},      {1, "0101abcd"}, {1, "01000000"},
+    const Case hidden[] = {{1, ""},         {1, "abc"},      {1, "0101abcd"},    {1, "01000000"},
                            {1, "01132003"}, {1, "01002003"}, {3001, "01012003"}, {-1, "01012003"}};
     for (const Case& c : hidden) {
         records.History[1][2].Layout[5] = static_cast<std::int16_t>(c.layout);

@@ -24,7 +24,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 using test::FakeHost;
 
@@ -71,8 +72,7 @@ QColor textColour(const QLabel* label)
 }
 
 // What a panel shows behind its rows: the panel drawn with the rows hidden.
-template <typename Labels>
-QImage behind(QWidget& panel, const Labels& labels)
+template <typename Labels> QImage behind(QWidget& panel, const Labels& labels)
 {
     for (QWidget* label : labels)
         label->hide();
@@ -131,8 +131,9 @@ void expectReadable(QWidget& panel, std::size_t atLeast)
             << t.area.y();
 }
 
-class PanelContrast : public testing::Test {
-protected:
+class PanelContrast : public testing::Test
+{
+  protected:
     void SetUp() override
     {
         // The generated pictures, read only: no panel here saves a record.
@@ -273,9 +274,9 @@ TEST_F(PanelContrast, EveryTextOfTheHistoryPanelIsReadable)
     history.loadPicture();
     ASSERT_TRUE(history.hasPicture());
     for (int r = 0; r < HistoryPanel::Rows; ++r)
-        for (const auto* column : {&history.lblHisName, &history.lblHisRank, &history.lblHisLayout,
-                                   &history.lblHisScore, &history.lblHisDay, &history.lblHisMonth,
-                                   &history.lblHisYear}) {
+        for (const auto* column :
+             {&history.lblHisName, &history.lblHisRank, &history.lblHisLayout, &history.lblHisScore, &history.lblHisDay,
+              &history.lblHisMonth, &history.lblHisYear}) {
             QLabel* label = (*column)[static_cast<std::size_t>(r)];
             label->setText(QStringLiteral("Wg%1").arg(r));
             label->show();

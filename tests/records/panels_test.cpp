@@ -21,15 +21,19 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 using test::FakeHost;
 
-QImage imageOf(const QLabel* label) { return label->pixmap().toImage(); }
+QImage imageOf(const QLabel* label)
+{
+    return label->pixmap().toImage();
+}
 
-class RecordPanels : public testing::Test {
-protected:
-
+class RecordPanels : public testing::Test
+{
+  protected:
     void SetUp() override
     {
         QDir().mkpath(folder.path(QStringLiteral("\\DATA")));

@@ -19,8 +19,9 @@ using namespace quilmar;
 
 // The profile panel inside the whole program, on a throw-away folder whose
 // DATA is the generated one and whose set A lists hold "ann" and "bob".
-class ProfileProgram : public quilmar::test::ProgramOnGeneratedData {
-protected:
+class ProfileProgram : public quilmar::test::ProgramOnGeneratedData
+{
+  protected:
     ProfileProgram() : ProgramOnGeneratedData(QStringLiteral("EN0004")) {}
 
     void SetUp() override

@@ -17,7 +17,8 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
 // Rank points that tell the four layout ranges and the places apart:
 // range r, place p is worth 100 r + p.
@@ -91,8 +92,7 @@ TEST(ProfileRules, StatisticsOfAHandMadeList)
 
     // ann: places 1 (layout 1), 2 (13), 2 and 5 (30): 4 entries, average 2.50.
     const PlayerStats ann = ComputePlayerStats(records, 1, QStringLiteral("ann"), points);
-    EXPECT_EQ(PlayerStatsTexts(ann),
-              (std::array<QString, 8>{"2.50", "4", "1", "0.03", "101", "609", "0", "0"}));
+    EXPECT_EQ(PlayerStatsTexts(ann), (std::array<QString, 8>{"2.50", "4", "1", "0.03", "101", "609", "0", "0"}));
 
     // zoe's only entry scores 0: counted in rows 2 to 8, not in the average,
     // which shows 0.00 instead of dividing by zero.
@@ -112,8 +112,8 @@ TEST(ProfileRules, EntriesPerLayoutAndRangeBoundaries)
         int layout;
         int range;
     };
-    for (const Case c : {Case{12, 1}, Case{13, 2}, Case{72, 2}, Case{73, 3}, Case{108, 3}, Case{109, 4},
-                         Case{120, 4}}) {
+    for (const Case c :
+         {Case{12, 1}, Case{13, 2}, Case{72, 2}, Case{73, 3}, Case{108, 3}, Case{109, 4}, Case{120, 4}}) {
         Records one;
         put(one, 1, c.layout, 10, "pat", 5);
         const PlayerStats stats = ComputePlayerStats(one, 1, QStringLiteral("pat"), points);
@@ -154,10 +154,11 @@ TEST(ProfileRules, ClosestRival)
             v[static_cast<std::size_t>(i++)] = slot;
         return v;
     };
-    const GraphSlotViews graph = views({{"ann", true, 500}, {"bob", true, 300}, {"cy", true, 700}, {}, {"dee", true, 40}});
-    EXPECT_EQ(ClosestRivalSlot(graph, QStringLiteral("ann")), 2);  // 300 and 700 are both 200 away: lower slot
-    EXPECT_EQ(ClosestRivalSlot(graph, QStringLiteral("cy")), 1);   // never their own slot
-    EXPECT_EQ(ClosestRivalSlot(graph, QStringLiteral("zed")), 5);  // not on the graph: the lowest score
+    const GraphSlotViews graph =
+        views({{"ann", true, 500}, {"bob", true, 300}, {"cy", true, 700}, {}, {"dee", true, 40}});
+    EXPECT_EQ(ClosestRivalSlot(graph, QStringLiteral("ann")), 2); // 300 and 700 are both 200 away: lower slot
+    EXPECT_EQ(ClosestRivalSlot(graph, QStringLiteral("cy")), 1);  // never their own slot
+    EXPECT_EQ(ClosestRivalSlot(graph, QStringLiteral("zed")), 5); // not on the graph: the lowest score
     EXPECT_EQ(ClosestRivalSlot(views({{"ann", true, 500}}), QStringLiteral("ann")), 0);
     EXPECT_EQ(ClosestRivalSlot(views({{"ann", true, 500}, {"bob", false, 490}}), QStringLiteral("ann")), 0);
 }
@@ -191,9 +192,9 @@ TEST(ProfileRules, GraphCellsAndPointer)
         double x, y;
         int column, row, leftX, rightX, topY, botY;
     };
-    for (const Case c : {Case{0, 0, 1, 1, 1, 7, 1, 15}, Case{721, 141, 120, 10, 715, 721, 127, 141},
-                         Case{-30, -30, 1, 1, 1, 7, 1, 15}, Case{179.4, 27.4, 30, 2, 175, 181, 15, 29},
-                         Case{179.6, 27.6, 31, 3, 181, 187, 29, 43}}) {
+    for (const Case c :
+         {Case{0, 0, 1, 1, 1, 7, 1, 15}, Case{721, 141, 120, 10, 715, 721, 127, 141}, Case{-30, -30, 1, 1, 1, 7, 1, 15},
+          Case{179.4, 27.4, 30, 2, 175, 181, 15, 29}, Case{179.6, 27.6, 31, 3, 181, 187, 29, 43}}) {
         const GraphPointer at = GraphPointerAt(c.x, c.y);
         EXPECT_EQ(at.Column, c.column) << c.x;
         EXPECT_EQ(at.Row, c.row) << c.y;
@@ -222,12 +223,14 @@ TEST(ProfileRules, BackupAndRestoreCoverEveryGameTypeAndSlot)
 
 // ---- The panel, offscreen ----
 
-namespace {
+namespace
+{
 
 using test::FakeHost;
 
-class ProfilePanelTest : public testing::Test {
-protected:
+class ProfilePanelTest : public testing::Test
+{
+  protected:
     void SetUp() override
     {
         host.layoutNumber = 7;
@@ -239,9 +242,9 @@ protected:
         }
         fillFixture(records);
         container.resize(1024, 768);
-        profile = std::make_unique<ProfilePanel>(records, state, ProfileChoices{graphType, lowScoreRange, playerSel},
-                                                 ProfileTables{Colours, points}, host, buttons, pump, folder,
-                                                 &container);
+        profile =
+            std::make_unique<ProfilePanel>(records, state, ProfileChoices{graphType, lowScoreRange, playerSel},
+                                           ProfileTables{Colours, points}, host, buttons, pump, folder, &container);
         scores = std::make_unique<ScoresPanel>(records, host, buttons, pump, folder, &container);
         history = std::make_unique<HistoryPanel>(records, host, buttons, pump, folder, &container);
         profile->setScoresPanel(scores.get());
@@ -549,8 +552,8 @@ TEST_F(ProfilePanelTest, PointerLeavingTheGraphHidesTheCrossHair)
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &move);
     };
-    for (QWidget* elsewhere : std::initializer_list<QWidget*>{&container, profile.get(), profile->imgProOK,
-                                                             profile->lblGraphType[1]}) {
+    for (QWidget* elsewhere :
+         std::initializer_list<QWidget*>{&container, profile.get(), profile->imgProOK, profile->lblGraphType[1]}) {
         profile->picGraph_MouseMove(100, 50);
         ASSERT_TRUE(profile->picGraph->pointerShown());
         ASSERT_TRUE(profile->lblGraphLayout->isVisible());

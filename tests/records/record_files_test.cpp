@@ -15,10 +15,12 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
-class RecordFiles : public testing::Test {
-protected:
+class RecordFiles : public testing::Test
+{
+  protected:
     QTemporaryDir dir;
     ProgramFolder folder{dir.path()};
     Records records;
@@ -85,13 +87,16 @@ TEST_F(RecordFiles, HistoryImageHoldsEntriesInTypeViewEntryOrder)
 {
     const QDate day(2004, 3, 5);
     QString name = QStringLiteral("Ann");
-    ASSERT_TRUE(AddHistoryEntry(records, folder, {1, 3}, HistoryKindWithPlace, name, QStringLiteral("10"), 7, 500, day));
+    ASSERT_TRUE(
+        AddHistoryEntry(records, folder, {1, 3}, HistoryKindWithPlace, name, QStringLiteral("10"), 7, 500, day));
     QString dash = QStringLiteral("-");
     ASSERT_TRUE(AddHistoryEntry(records, folder, {3, 0}, HistoryKindWithoutPlace, dash, dash, 12, -4, day));
 
     const QByteArray image = bytes(HistoryFileName);
     ASSERT_EQ(image.size(), 9828);
-    const auto record = [&](int t, int v, int e) { return image.mid((((t - 1) * 3 + (v - 1)) * 42 + (e - 1)) * 26, 26); };
+    const auto record = [&](int t, int v, int e) {
+        return image.mid((((t - 1) * 3 + (v - 1)) * 42 + (e - 1)) * 26, 26);
+    };
     const QByteArray annEntry = QByteArray("         ann10") + le16(367) + le16(500) + "05032004";
     const QByteArray dashEntry = QByteArray("           - -") + le16(12) + le16(-4) + "05032004";
     const QByteArray empty = QByteArray(14, ' ') + QByteArray(4, '\0') + QByteArray(8, ' ');
@@ -129,7 +134,9 @@ TEST_F(RecordFiles, ScoresImageHoldsPlacesInTypeLayoutPlaceOrder)
 
     const QByteArray image = bytes(QStringLiteral("\\SCOR\\Scores-A"));
     ASSERT_EQ(image.size(), 129600);
-    const auto record = [&](int t, int l, int p) { return image.mid((((t - 1) * 120 + (l - 1)) * 10 + (p - 1)) * 18, 18); };
+    const auto record = [&](int t, int l, int p) {
+        return image.mid((((t - 1) * 120 + (l - 1)) * 10 + (p - 1)) * 18, 18);
+    };
     const QByteArray empty = QByteArray(12, ' ') + QByteArray(6, '\0');
     EXPECT_EQ(record(2, 5, 3), QByteArray("         bob") + le16(1234) + char(31) + char(12) + le16(2003));
     EXPECT_EQ(record(2, 5, 2), empty);
@@ -146,9 +153,8 @@ TEST_F(RecordFiles, ScoresImageHoldsPlacesInTypeLayoutPlaceOrder)
 
 TEST_F(RecordFiles, SetCodesNameOneFilePerSet)
 {
-    const std::pair<int, const char*> cases[] = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "01"},
-                                                 {9, "07"}, {14, "12"}, {24, "22"}, {25, ""},
-                                                 {102, ""}, {-1, ""}};
+    const std::pair<int, const char*> cases[] = {{0, "A"},   {1, "B"},   {2, "C"}, {3, "01"}, {9, "07"},
+                                                 {14, "12"}, {24, "22"}, {25, ""}, {102, ""}, {-1, ""}};
     for (const auto& [set, code] : cases)
         EXPECT_EQ(ScoreSetCode(set), QString::fromLatin1(code)) << "set " << set;
     std::set<QString> names;

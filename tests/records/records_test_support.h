@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace quilmar::test {
+namespace quilmar::test
+{
 
 // The rest of the game as the record panels see it, recording what they ask.
 // The date is fixed so rows written "today" are the same on every run.

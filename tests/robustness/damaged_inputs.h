@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-namespace quilmar::robustness {
+namespace quilmar::robustness
+{
 
 // One damaged version of a file, with a name that says how it was damaged so
 // a failing case can be told apart in the test output.
@@ -27,9 +28,9 @@ struct DamagedInput {
 // How many versions of each kind to make. The seed is fixed: every run feeds
 // the same bytes.
 struct DamagePlan {
-    int truncationStride = 1;  // every `stride`-th length from 0 to the size
-    int randomCases = 200;     // random bytes at random lengths up to 2 x size
-    int flippedCases = 100;    // the valid file with a few random bytes changed
+    int truncationStride = 1; // every `stride`-th length from 0 to the size
+    int randomCases = 200;    // random bytes at random lengths up to 2 x size
+    int flippedCases = 100;   // the valid file with a few random bytes changed
     std::uint32_t seed = 20261213;
 };
 

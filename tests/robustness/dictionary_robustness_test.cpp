@@ -6,8 +6,10 @@
 
 #include <QFileInfo>
 
-namespace quilmar::robustness {
-namespace {
+namespace quilmar::robustness
+{
+namespace
+{
 
 using namespace quilmar::dictionary;
 
@@ -15,9 +17,9 @@ using namespace quilmar::dictionary;
 // beginnings so that front coding and several blocks per letter occur.
 std::vector<std::string> sampleWords()
 {
-    static const char* const parts[] = {"AN", "BER", "CO", "DRA", "EL", "FIN", "GOR", "HU", "IS", "JAM",
-                                        "KEL", "LO", "MUR", "NE", "OP", "PRA", "QUI", "RON", "SA", "TE",
-                                        "UL", "VAR", "WIN", "XE", "YO", "ZU"};
+    static const char* const parts[] = {"AN",  "BER", "CO", "DRA", "EL",  "FIN", "GOR", "HU",  "IS",
+                                        "JAM", "KEL", "LO", "MUR", "NE",  "OP",  "PRA", "QUI", "RON",
+                                        "SA",  "TE",  "UL", "VAR", "WIN", "XE",  "YO",  "ZU"};
     std::vector<std::string> lines;
     for (const char* first : parts)
         for (int k = 0; k < 12; ++k)
@@ -79,10 +81,11 @@ std::vector<DamagedInput> structuralDamage(const QByteArray& valid)
     // The sound index: from EndBlock on, entries of code (16), count (8) and
     // references of block (32) and index (8).
     const std::int32_t endBlock = DictionaryHeaderRecord::fromBlock([&] {
-        Block first{};
-        std::copy_n(valid.constData(), BlockSize, first.begin());
-        return first;
-    }()).EndBlock;
+                                      Block first{};
+                                      std::copy_n(valid.constData(), BlockSize, first.begin());
+                                      return first;
+                                  }())
+                                      .EndBlock;
     for (int block = endBlock; block <= blocks; ++block) {
         const int at = (block - 1) * BlockSize;
         for (const unsigned char count : {0, 1, 25, 26, 255}) {
@@ -114,8 +117,10 @@ class DictionaryRobustnessTest : public DamagedFolderTest
                                         std::string("AAA"), std::string("QQQ"), std::string(""), std::string("A"),
                                         std::string(120, 'M'), std::string(300, 'M'), std::string("\xFF\xFE\x80")})
             for (const int command : {CommandCheck, CommandSuggest, CommandSuggestAll}) {
-                const int result = checker.SpellCheck(QString::fromLatin1(word.data(), qsizetype(word.size())), command);
-                EXPECT_TRUE(result == ResultYes || result == ResultNo || result == ResultNoFile) << word << " " << command;
+                const int result =
+                    checker.SpellCheck(QString::fromLatin1(word.data(), qsizetype(word.size())), command);
+                EXPECT_TRUE(result == ResultYes || result == ResultNo || result == ResultNoFile)
+                    << word << " " << command;
             }
     }
 };
@@ -126,7 +131,8 @@ TEST_F(DictionaryRobustnessTest, DamagedWordFileChecksSuggestsAndAddsWithoutHarm
     const QByteArray valid = buildIndexedWordFile(words);
     ASSERT_GE(valid.size(), 8 * BlockSize);
 
-    std::vector<DamagedInput> inputs = damagedVersions(valid, {.truncationStride = 37, .randomCases = 100, .flippedCases = 80});
+    std::vector<DamagedInput> inputs =
+        damagedVersions(valid, {.truncationStride = 37, .randomCases = 100, .flippedCases = 80});
     for (DamagedInput& more : structuralDamage(valid))
         inputs.push_back(std::move(more));
     inputs.push_back({"plain file", buildPlainWordFile(words)});
@@ -171,8 +177,8 @@ TEST_F(DictionaryRobustnessTest, AddingToAWholeFileLosesNoWord)
     WordChecker checker(folder);
     ASSERT_EQ(checker.open(), ResultYes);
     for (int i = 0; i < 40; ++i)
-        ASSERT_EQ(checker.SpellCheck(QString::fromLatin1(words[i * 7 % words.size()] + "X"), i % 2 ? CommandAddFitting
-                                                                                                   : CommandAddHalves),
+        ASSERT_EQ(checker.SpellCheck(QString::fromLatin1(words[i * 7 % words.size()] + "X"),
+                                     i % 2 ? CommandAddFitting : CommandAddHalves),
                   ResultYes);
     for (const std::string& word : words)
         EXPECT_EQ(checker.check(word), ResultYes) << word;

@@ -2,8 +2,10 @@
 
 #include "game/shell/expansion_packs.h"
 
-namespace quilmar::robustness {
-namespace {
+namespace quilmar::robustness
+{
+namespace
+{
 
 // A pack list: 24 tile-set names then 120 layout names.
 QByteArray validPackList()
@@ -24,7 +26,8 @@ class ExpansionPacksRobustnessTest : public DamagedFolderTest
 
 TEST_F(ExpansionPacksRobustnessTest, DamagedListInstallsThePackWithPlainNames)
 {
-    std::vector<DamagedInput> inputs = damagedVersions(validPackList(), {.truncationStride = 23, .randomCases = 120, .flippedCases = 40});
+    std::vector<DamagedInput> inputs =
+        damagedVersions(validPackList(), {.truncationStride = 23, .randomCases = 120, .flippedCases = 40});
     inputs.push_back({"one long line", QByteArray(200000, 'x')});
     inputs.push_back({"line ends only", QByteArray(500, '\n')});
     inputs.push_back({"carriage returns only", QByteArray(500, '\r')});

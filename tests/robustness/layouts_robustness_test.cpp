@@ -7,8 +7,10 @@
 
 #include <memory>
 
-namespace quilmar::robustness {
-namespace {
+namespace quilmar::robustness
+{
+namespace
+{
 
 // The layout list: 360 lines of origin code and name.
 QByteArray validLayoutList()
@@ -26,7 +28,8 @@ class LayoutListRobustnessTest : public DamagedFolderTest
 TEST_F(LayoutListRobustnessTest, DamagedListGivesPlainNamesAndUsableOrigins)
 {
     LayoutState state;
-    for (const DamagedInput& input : damagedVersions(validLayoutList(), {.truncationStride = 17, .randomCases = 200, .flippedCases = 60})) {
+    for (const DamagedInput& input :
+         damagedVersions(validLayoutList(), {.truncationStride = 17, .randomCases = 200, .flippedCases = 60})) {
         SCOPED_TRACE(input.what);
         writeFile(LayoutListFileName(), input.bytes);
         const int lines = ReadLayoutList(state, folder);

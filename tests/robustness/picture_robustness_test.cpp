@@ -5,8 +5,10 @@
 #include <QBuffer>
 #include <QImage>
 
-namespace quilmar::robustness {
-namespace {
+namespace quilmar::robustness
+{
+namespace
+{
 
 // A small picture file in a given format.
 QByteArray pictureFile(const char* format)

@@ -6,8 +6,10 @@
 
 #include <functional>
 
-namespace quilmar::robustness {
-namespace {
+namespace quilmar::robustness
+{
+namespace
+{
 
 // One of the three record files: its name, its fixed size, the size of one
 // record, which bytes of a record are numbers (kept byte for byte by a load
@@ -71,8 +73,7 @@ std::vector<RecordFileCase> recordFileCases()
 {
     return {
         {"WonLost", WonLostFileSize, 4, 0, 4, [] { return WonLostFileName; }, LoadWonLost, SaveWonLost, showWonLost},
-        {"History", HistoryFileSize, 26, 14, 18, [] { return HistoryFileName; }, LoadHistory, SaveHistory,
-         showHistory},
+        {"History", HistoryFileSize, 26, 14, 18, [] { return HistoryFileName; }, LoadHistory, SaveHistory, showHistory},
         {"Scores", ScoresFileSize, 18, 12, 18, [] { return ScoreFileName(ScoresSet); },
          [](Records& r, const ProgramFolder& f) { LoadScores(r, f, ScoresSet); }, SaveScores, showScores},
     };
@@ -108,8 +109,8 @@ TEST_P(RecordFilesRobustnessTest, DamagedFileLoadsShowsAndSavesWithoutLosingARec
     const int stride = c.fileSize / 40 + 1;
     const int randomCases = c.fileSize > 20000 ? 12 : 80;
     Records records;
-    for (const DamagedInput& input :
-         damagedVersions(plausibleFile(c), {.truncationStride = stride, .randomCases = randomCases, .flippedCases = 16})) {
+    for (const DamagedInput& input : damagedVersions(
+             plausibleFile(c), {.truncationStride = stride, .randomCases = randomCases, .flippedCases = 16})) {
         SCOPED_TRACE(input.what);
         writeFile(name, input.bytes);
         c.load(records, folder);
@@ -127,7 +128,8 @@ TEST_P(RecordFilesRobustnessTest, DamagedFileLoadsShowsAndSavesWithoutLosingARec
         for (int at = 0; at + c.recordSize <= c.fileSize; at += c.recordSize) {
             const QByteArray numbers = saved.mid(at + c.numbersFrom, c.numbersTo - c.numbersFrom);
             if (at + c.recordSize <= input.bytes.size()) {
-                ASSERT_EQ(numbers, input.bytes.mid(at + c.numbersFrom, c.numbersTo - c.numbersFrom)) << "record at " << at;
+                ASSERT_EQ(numbers, input.bytes.mid(at + c.numbersFrom, c.numbersTo - c.numbersFrom))
+                    << "record at " << at;
             } else if (at >= input.bytes.size()) {
                 ASSERT_EQ(numbers, QByteArray(c.numbersTo - c.numbersFrom, '\0')) << "record at " << at;
             }

@@ -15,8 +15,10 @@
 
 #include <sys/stat.h>
 
-namespace quilmar::robustness {
-namespace {
+namespace quilmar::robustness
+{
+namespace
+{
 
 // One record file: its name, its fixed size, a save of a table with a
 // value in it, and a load that says whether the value came back.

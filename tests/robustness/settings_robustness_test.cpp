@@ -2,8 +2,10 @@
 
 #include "game/shell/settings_file.h"
 
-namespace quilmar::robustness {
-namespace {
+namespace quilmar::robustness
+{
+namespace
+{
 
 class SettingsRobustnessTest : public DamagedFolderTest
 {

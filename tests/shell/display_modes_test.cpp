@@ -1,14 +1,15 @@
 #include "fake_frame.h"
-#include "tests/support/display_doubles.h"
 #include "tests/support/counting_event_pump.h"
+#include "tests/support/display_doubles.h"
 
 #include <gtest/gtest.h>
 
 using namespace quilmar;
 using quilmar::test::FakeFrame;
 
-class Modes : public testing::Test {
-protected:
+class Modes : public testing::Test
+{
+  protected:
     RecordingDisplaySwitch display;
     FakeFrame frame;
     CountingEventPump pump;
@@ -122,7 +123,8 @@ TEST_F(Modes, MinimiseClosesTheKitAndStopsTheTimers)
     QStringList expected{"FGvbclose()"};
     for (int i = 0; i <= 32; ++i)
         expected << QStringLiteral("FGvbfree(%1)").arg(i);
-    expected << "FGvbfin()" << "FGmodeset(0,0,0,0)";
+    expected << "FGvbfin()"
+             << "FGmodeset(0,0,0,0)";
     EXPECT_EQ(display.calls, expected);
     EXPECT_FALSE(frame.agility);
     EXPECT_EQ(frame.log, QStringList{"minimised"});

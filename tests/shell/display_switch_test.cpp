@@ -1,7 +1,7 @@
 #include "game/shell/stage_scale.h"
 #include "platform/display_switch.h"
-#include "tests/support/display_doubles.h"
 #include "shell_test_support.h"
+#include "tests/support/display_doubles.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -10,8 +10,9 @@
 
 using namespace quilmar;
 
-class Stage : public quilmar::test::WidgetTest {
-protected:
+class Stage : public quilmar::test::WidgetTest
+{
+  protected:
 };
 
 TEST_F(Stage, WindowModeHostIsTheStageSize)
@@ -99,13 +100,12 @@ TEST(StageScale, KeepsTheWholeStageOnScreen)
         double expected;
     };
     const Case cases[] = {
-        {{1920, 1080}, 1, 1.0},       // 100 %, 125 %, 150 %: the stage at its own pixels
-        {{3840, 2160}, 2, 1.0},       // 200 % on a large screen: 2048 x 1536 fits
-        {{2560, 1440}, 2, 0.5},       // 200 %: 1536 rows do not fit in 1440
-        {{1280, 1024}, 2, 0.5},
-        {{3200, 1800}, 3, 2.0 / 3.0}, // 300 %: the largest whole factor that fits is 2
-        {{1024, 768}, 1, 1.0},        // exactly the stage
-        {{800, 600}, 1, 1.0},         // smaller than the stage: nothing smaller than its own pixels
+        {{1920, 1080}, 1, 1.0},                               // 100 %, 125 %, 150 %: the stage at its own pixels
+        {{3840, 2160}, 2, 1.0},                               // 200 % on a large screen: 2048 x 1536 fits
+        {{2560, 1440}, 2, 0.5},                               // 200 %: 1536 rows do not fit in 1440
+        {{1280, 1024}, 2, 0.5}, {{3200, 1800}, 3, 2.0 / 3.0}, // 300 %: the largest whole factor that fits is 2
+        {{1024, 768}, 1, 1.0},                                // exactly the stage
+        {{800, 600}, 1, 1.0}, // smaller than the stage: nothing smaller than its own pixels
         {{800, 600}, 2, 0.5},
     };
     for (const Case& c : cases) {

@@ -15,8 +15,9 @@ using namespace quilmar;
 
 // The whole program in window mode on the generated data with the generated
 // test pack installed: its tile-set page and its thumbnails reach the player.
-class TestPackProgram : public quilmar::test::ProgramOnGeneratedData {
-protected:
+class TestPackProgram : public quilmar::test::ProgramOnGeneratedData
+{
+  protected:
     void SetUp() override
     {
         ProgramOnGeneratedData::SetUp();

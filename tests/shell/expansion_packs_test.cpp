@@ -7,8 +7,9 @@ using namespace quilmar;
 using quilmar::test::packListFile;
 using quilmar::test::TempProgramFolder;
 
-class Packs : public testing::Test {
-protected:
+class Packs : public testing::Test
+{
+  protected:
     TempProgramFolder dir;
     ExpansionPacks packs;
     ShellState shell;

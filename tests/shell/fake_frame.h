@@ -4,11 +4,13 @@
 
 #include <QStringList>
 
-namespace quilmar::test {
+namespace quilmar::test
+{
 
 // frmMain as the mode handlers see it, recording what they do.
-class FakeFrame final : public MainWindowFrame {
-public:
+class FakeFrame final : public MainWindowFrame
+{
+  public:
     int Left() const override { return left; }
     int Top() const override { return top; }
     int Width() const override { return width; }

@@ -8,8 +8,9 @@
 using namespace quilmar;
 using quilmar::test::TempProgramFolder;
 
-class Splash : public quilmar::test::WidgetTest {
-protected:
+class Splash : public quilmar::test::WidgetTest
+{
+  protected:
     TempProgramFolder dir;
 };
 

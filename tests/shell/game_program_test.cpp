@@ -3,13 +3,13 @@
 #include "tests/support/program_on_data.h"
 #include "tests/support/window_pointer.h"
 
+#include "common/tile_tag.h"
 #include "game/board/board_controller.h"
+#include "game/layouts/ui/layouts_panel.h"
 #include "game/records/record_files.h"
 #include "game/shell/frm_main.h"
 #include "game/shell/frm_main_shell.h"
-#include "game/layouts/ui/layouts_panel.h"
 #include "game/shell/settings_file.h"
-#include "common/tile_tag.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,8 +19,9 @@
 using namespace quilmar;
 
 // The whole program on a throw-away folder whose DATA is the generated one.
-class WholeProgram : public quilmar::test::ProgramOnGeneratedData {
-protected:
+class WholeProgram : public quilmar::test::ProgramOnGeneratedData
+{
+  protected:
     // The program started in a window of the stage's size, so the pointer
     // reaches all of the stage (the test screen is smaller than the
     // full-screen stage).
@@ -128,7 +129,8 @@ TEST_F(WholeProgram, LayoutsButtonOpensTheChooserInTheBackdropAndAThumbnailClose
     EXPECT_EQ(window.lblLayoutMain->text(), QString::fromLatin1(layout.LayoutName.at(15)));
 }
 
-namespace {
+namespace
+{
 
 // A left click at a place of the main window (in its own coordinates),
 // through its top-level window, on whatever control lies there.
@@ -149,9 +151,9 @@ TEST_F(WholeProgram, HiddenPanelsHoldNoPicturesUntilTheyOpen)
     FrmMain& window = *program->mainWindow();
     ShellControls& shell = *program->shellControls();
     BlackCover& cover = *window.picBlack;
-    for (const ShownPicture* hidden : {static_cast<ShownPicture*>(shell.picContainer), shell.picMenu, shell.picExit,
-                                       cover.picEnd, cover.picNoMoves, cover.picNoMovesMix, cover.picGameWon,
-                                       cover.picCongrats, cover.picNewHigh})
+    for (const ShownPicture* hidden :
+         {static_cast<ShownPicture*>(shell.picContainer), shell.picMenu, shell.picExit, cover.picEnd, cover.picNoMoves,
+          cover.picNoMovesMix, cover.picGameWon, cover.picCongrats, cover.picNewHigh})
         EXPECT_FALSE(hidden->holdsPicture()) << hidden->objectName().toStdString();
     int facesHeld = 0;
     for (int type = 1; type <= 3; ++type)

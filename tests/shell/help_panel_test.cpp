@@ -7,20 +7,23 @@
 #include "game/shell/settings_file.h"
 #include "platform/picture_sheet.h"
 #include "shell_test_support.h"
+#include "tests/support/counting_event_pump.h"
+#include "tests/support/display_doubles.h"
 #include "tests/support/program_on_data.h"
 #include "tests/support/window_pointer.h"
-#include "tests/support/display_doubles.h"
-#include "tests/support/counting_event_pump.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QTest>
 
-namespace quilmar {
-namespace {
+namespace quilmar
+{
+namespace
+{
 
-class HelpPanelTest : public test::WidgetTest {
-protected:
+class HelpPanelTest : public test::WidgetTest
+{
+  protected:
     HelpPanelTest()
     {
         for (int page = 1; page <= HelpPanel::PageCount; ++page) {
@@ -129,7 +132,9 @@ TEST_F(HelpPanelTest, AMissingPageShowsThePlainPanel)
     EXPECT_FALSE(panel->hasPagePicture());
 }
 
-class HelpBalloonsTest : public test::WidgetTest {};
+class HelpBalloonsTest : public test::WidgetTest
+{
+};
 
 TEST_F(HelpBalloonsTest, EveryControlOfTheTableCarriesItsTextOnlyWhileOn)
 {
@@ -146,7 +151,8 @@ TEST_F(HelpBalloonsTest, EveryControlOfTheTableCarriesItsTextOnlyWhileOn)
 
     balloons.SetHelpBalloons(1);
     for (size_t i = 0; i < controls.size(); ++i)
-        EXPECT_EQ(controls[i]->toolTip(), HelpBalloons::table()[i].text) << HelpBalloons::table()[i].control.toStdString();
+        EXPECT_EQ(controls[i]->toolTip(), HelpBalloons::table()[i].text)
+            << HelpBalloons::table()[i].control.toStdString();
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("lblProScore10"))->toolTip(),
               QStringLiteral(" Master Score for this player. Based on all high score entries "));
 
@@ -160,8 +166,9 @@ TEST_F(HelpBalloonsTest, EveryControlOfTheTableCarriesItsTextOnlyWhileOn)
 
 // The whole program on the generated data: help from the menu during an
 // Agility game, and the balloons and track number that start-up sets.
-class HelpInTheProgram : public test::ProgramOnGeneratedData {
-protected:
+class HelpInTheProgram : public test::ProgramOnGeneratedData
+{
+  protected:
     HelpInTheProgram() : ProgramOnGeneratedData(QStringLiteral("HP0001")) {}
 };
 

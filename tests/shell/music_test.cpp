@@ -11,11 +11,14 @@
 #include <QThread>
 #include <QtEndian>
 
-namespace quilmar {
-namespace {
+namespace quilmar
+{
+namespace
+{
 
-class MusicTest : public test::WidgetTest {
-protected:
+class MusicTest : public test::WidgetTest
+{
+  protected:
     MusicTest()
     {
         shell.MusicTrackCount = 30;
@@ -175,14 +178,15 @@ TEST_F(MusicTest, QtPlayerNeverFailsWithoutASoundDevice)
 // A music player that holds each play until the test lets it go, and then
 // reports what a real one reports, on the thread it was called on.
 struct HeldMusicGate {
-    QSemaphore playing;   // a play has begun
-    QSemaphore letGo;     // the play may go on
-    QSemaphore reported;  // a play or stop has reported its states
+    QSemaphore playing;  // a play has begun
+    QSemaphore letGo;    // the play may go on
+    QSemaphore reported; // a play or stop has reported its states
     QThread* calledOn = nullptr;
 };
 
-class HeldMusic final : public audio::Music {
-public:
+class HeldMusic final : public audio::Music
+{
+  public:
     explicit HeldMusic(HeldMusicGate& gate) : gate_(gate) {}
     void play(const QString&) override
     {
@@ -201,7 +205,7 @@ public:
     }
     void setListener(std::function<void(State)> listener) override { listener_ = std::move(listener); }
 
-private:
+  private:
     static constexpr int GuardMs = 60000;
     void tell(State s)
     {
@@ -316,7 +320,7 @@ TEST(GeneratedMusicAndHelp, FrameWalkCountsFramesAndFindsABrokenOne)
     const auto frame = [](bool padded) {
         QByteArray f(padded ? 79 : 78, '\0');
         f[0] = char(0xff);
-        f[1] = char(0xf3);                  // sync, MPEG 2, layer III, no CRC
+        f[1] = char(0xf3);                    // sync, MPEG 2, layer III, no CRC
         f[2] = char(0x30 | (padded ? 2 : 0)); // 24 kbit/s, 22050 Hz
         return f;
     };

@@ -34,9 +34,9 @@ TEST(OptionsEditRules, CellUnderThePointerFollowsTheSixtyPixelGrid)
         int tileSetCell, backgroundCell;
     };
     const Case cases[] = {
-        {0, 0, 1, 1},      {59, 10, 1, 1},     {59.4, 10, 1, 1},  {60, 10, 2, 2},
-        {10, 60, 1, 1},    {10, 61, 13, 13},   {10, 120, 13, 13}, {10, 121, 13, 25},
-        {719, 119, 24, 24}, {719, 179, 24, 36}, {-5, -5, 1, 1},    {900, 10, 12, 12}, // beyond the sheet: its edge columns
+        {0, 0, 1, 1},     {59, 10, 1, 1},    {59.4, 10, 1, 1},  {60, 10, 2, 2},     {10, 60, 1, 1},
+        {10, 61, 13, 13}, {10, 120, 13, 13}, {10, 121, 13, 25}, {719, 119, 24, 24}, {719, 179, 24, 36},
+        {-5, -5, 1, 1},   {900, 10, 12, 12}, // beyond the sheet: its edge columns
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tileSetCellAt(c.x, c.y), c.tileSetCell) << c.x << ", " << c.y;
@@ -164,10 +164,12 @@ TEST(OptionsEditRules, FileNames)
 
 // --- The panel on a recording host.
 
-namespace {
+namespace
+{
 
-class RecordingOptionsHost final : public OptionsHost {
-public:
+class RecordingOptionsHost final : public OptionsHost
+{
+  public:
     bool running = false;
     std::vector<QString> calls; // in order: "sound OPTION", "sheet \DATA\TS0001", ...
 
@@ -180,10 +182,7 @@ public:
     void UpdateGameButtons() override { calls.push_back(QStringLiteral("buttons")); }
     void UnhighlightTile() override { calls.push_back(QStringLiteral("unhighlight")); }
     void loadTileSheet(const QString& relative) override { calls.push_back(QStringLiteral("sheet ") + relative); }
-    void loadBackground(const QString& relative) override
-    {
-        calls.push_back(QStringLiteral("background ") + relative);
-    }
+    void loadBackground(const QString& relative) override { calls.push_back(QStringLiteral("background ") + relative); }
     void redrawTileFaces() override { calls.push_back(QStringLiteral("redraw")); }
     void SetHelpBalloons(int on) override { calls.push_back(QStringLiteral("balloons %1").arg(on)); }
     void hideContainer() override { calls.push_back(QStringLiteral("hide container")); }
@@ -195,8 +194,9 @@ public:
     }
 };
 
-class FakeMusic final : public MusicControl {
-public:
+class FakeMusic final : public MusicControl
+{
+  public:
     bool isPlaying = false;
     std::vector<QString> calls;
 
@@ -221,14 +221,15 @@ public:
             listener_();
     }
 
-private:
+  private:
     std::function<void()> listener_;
 };
 
 } // namespace
 
-class OptionsPanelTest : public quilmar::test::WidgetTest {
-protected:
+class OptionsPanelTest : public quilmar::test::WidgetTest
+{
+  protected:
     void SetUp() override
     {
         const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA");
@@ -267,7 +268,7 @@ protected:
 TEST_F(OptionsPanelTest, OpeningFillsThePageFromTheActiveOptions)
 {
     options.GameType = 2;
-    options.TileSet = 20; // page A, cell 20: row 2
+    options.TileSet = 20;    // page A, cell 20: row 2
     options.Background = 30; // page 0, cell 30: row 3
     options.SoundEffects = 1;
     options.MusicOn = 1;
@@ -321,8 +322,8 @@ TEST_F(OptionsPanelTest, GameTypeRadioWhileAGameRunsOnlyShowsTheNote)
     host.running = true;
     QTest::mouseClick(panel->lblGameType[1], Qt::LeftButton);
     EXPECT_EQ(panel->pending().PendingGameType, 1);
-    EXPECT_EQ(host.calls, std::vector<QString>{
-                              QStringLiteral("note You must end your current game before changing game types")});
+    EXPECT_EQ(host.calls,
+              std::vector<QString>{QStringLiteral("note You must end your current game before changing game types")});
 
     host.running = false;
     host.calls.clear();
@@ -579,8 +580,9 @@ TEST_F(OptionsPanelTest, AcceptDuringAnAgilityGameResumesItsTimersAndCancelDrops
 
 // --- The panel in the whole program.
 
-class OptionsInTheProgram : public quilmar::test::ProgramOnGeneratedData {
-protected:
+class OptionsInTheProgram : public quilmar::test::ProgramOnGeneratedData
+{
+  protected:
     void SetUp() override
     {
         ProgramOnGeneratedData::SetUp();
@@ -631,9 +633,9 @@ TEST_F(OptionsInTheProgram, TileSetAndBackgroundPickedAndAcceptedReachTheBoard)
 {
     FrmMain& window = *program->mainWindow();
     OptionsPanel& panel = openOptions();
-    QTest::mouseClick(panel.lblTS_PageR, Qt::LeftButton); // page B, set 25
+    QTest::mouseClick(panel.lblTS_PageR, Qt::LeftButton);                            // page B, set 25
     QTest::mouseClick(panel.lblOptionsTileSet, Qt::LeftButton, {}, QPoint(200, 90)); // column 4, row 2: set 40
-    QTest::mouseClick(panel.imgTileSetSample, Qt::LeftButton, {}, QPoint(10, 70)); // background 13
+    QTest::mouseClick(panel.imgTileSetSample, Qt::LeftButton, {}, QPoint(10, 70));   // background 13
     QTest::mouseClick(panel.imgButOptionsAccept, Qt::LeftButton);
     EXPECT_EQ(window.options().TileSet, 40);
     EXPECT_EQ(window.options().Background, 13);

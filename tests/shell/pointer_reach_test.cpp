@@ -17,7 +17,8 @@
 using namespace quilmar;
 using quilmar::test::WindowPointer;
 
-namespace {
+namespace
+{
 
 constexpr int Players = 10;
 
@@ -32,8 +33,9 @@ QString player(int i)
 // Ten players hold first places in layouts 1 to 10 of set A (Finesse), and
 // the saved profile shows them in the ten graph slots and p3 in column A.
 // Every control is reached with the pointer through the main window.
-class PointerReach : public quilmar::test::ProgramOnGeneratedData {
-protected:
+class PointerReach : public quilmar::test::ProgramOnGeneratedData
+{
+  protected:
     PointerReach() : ProgramOnGeneratedData(QStringLiteral("EN0004")) {}
 
     void SetUp() override

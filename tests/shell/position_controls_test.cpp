@@ -23,8 +23,9 @@ using namespace quilmar;
 
 // The whole program, in window mode, on a desktop of the given logical dots
 // per inch.
-class Placement : public quilmar::test::ProgramOnGeneratedData {
-protected:
+class Placement : public quilmar::test::ProgramOnGeneratedData
+{
+  protected:
     Placement() : ProgramOnGeneratedData(QStringLiteral("EN0004")) {}
 
     void start(int dotsPerInch)
@@ -40,8 +41,7 @@ protected:
         window = program->mainWindow();
     }
 
-    template <class Panel>
-    Panel& panel(const char* name)
+    template <class Panel> Panel& panel(const char* name)
     {
         auto* found = window->findChild<Panel*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -66,7 +66,7 @@ TEST_F(Placement, At120DotsPerInchTheTableGivesEachControlItsPlaceSizeAndFont)
     struct Row {
         const char* control;
         std::function<QWidget*()> widget;
-        QRect geometry;          // an empty size: only the place is checked
+        QRect geometry;            // an empty size: only the place is checked
         std::optional<qreal> font; // points
     };
     ShellControls& shell = *program->shellControls();

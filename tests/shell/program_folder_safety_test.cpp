@@ -20,10 +20,12 @@
 
 using namespace quilmar;
 
-namespace {
+namespace
+{
 
-class ProgramFolderSafety : public quilmar::test::ProgramOnGeneratedData {
-protected:
+class ProgramFolderSafety : public quilmar::test::ProgramOnGeneratedData
+{
+  protected:
     QString at(const QString& relative) const { return root.filePath(relative); }
     void put(const QString& relative, const QByteArray& bytes) const
     {
@@ -114,8 +116,9 @@ TEST_F(ProgramFolderSafety, SpecialFilesInPlaceOfTheRecordsNeitherHangNorStopThe
 }
 
 // A copy of the data folder that lost its first tile sheet and background.
-class DamagedDataFolder : public ProgramFolderSafety {
-protected:
+class DamagedDataFolder : public ProgramFolderSafety
+{
+  protected:
     void SetUp() override
     {
         ProgramFolderSafety::SetUp();

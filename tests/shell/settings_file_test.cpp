@@ -6,7 +6,8 @@
 using namespace quilmar;
 using quilmar::test::TempProgramFolder;
 
-namespace {
+namespace
+{
 
 std::int16_t int16At(const QByteArray& bytes, int offset)
 {
@@ -80,10 +81,9 @@ TEST(SettingsFile, FieldsLieAtTheirByteOffsets)
         int offset;
         int value;
     };
-    const Int16Field fields16[] = {{0, 1},   {10, 2},  {12, 1},  {14, 1},  {16, 1},  {18, 17}, {20, 18}, {22, 1},
-                                   {24, 40}, {26, 41}, {28, 1},  {30, 12}, {32, 1},  {34, 1},  {36, 2},  {38, 2},
-                                   {40, 3},  {46, 5},  {48, 0},  {50, 1},  {66, 1},  {68, 3},  {70, 2},  {72, 2},
-                                   {74, 3},  {76, 4}};
+    const Int16Field fields16[] = {{0, 1},   {10, 2}, {12, 1},  {14, 1}, {16, 1}, {18, 17}, {20, 18}, {22, 1}, {24, 40},
+                                   {26, 41}, {28, 1}, {30, 12}, {32, 1}, {34, 1}, {36, 2},  {38, 2},  {40, 3}, {46, 5},
+                                   {48, 0},  {50, 1}, {66, 1},  {68, 3}, {70, 2}, {72, 2},  {74, 3},  {76, 4}};
     for (const auto& f : fields16)
         EXPECT_EQ(int16At(bytes, f.offset), f.value) << "offset " << f.offset;
     EXPECT_EQ(int32At(bytes, 2), 1920);
@@ -137,9 +137,9 @@ TEST(SettingsFile, NewFileGivesTheDefaults)
 TEST(SettingsFile, StartupDefaultsLeaveChosenValues)
 {
     SettingsRecord r;
-    r.TileSetCycle = 5;         // cycling: the tile set stays 0 until the next game
+    r.TileSetCycle = 5; // cycling: the tile set stays 0 until the next game
     r.BackgroundRandom = 1;
-    r.RandomLayoutMode = 2;     // random: no layout number
+    r.RandomLayoutMode = 2; // random: no layout number
     r.LowScoreRange[3] = 2;
     applyStartupDefaults(r);
     EXPECT_EQ(r.TileSet, 0);
@@ -181,25 +181,48 @@ TEST(SettingsFile, DamagedValuesTakeTheirDefaults)
         bool (*mended)(const SettingsRecord&);
     };
     const Case cases[] = {
-        {"window mode", [](SettingsRecord& r) { r.WindowMode = 5; }, [](const SettingsRecord& r) { return r.WindowMode == 0; }},
-        {"game type", [](SettingsRecord& r) { r.GameType = 4; }, [](const SettingsRecord& r) { return r.GameType == 1; }},
-        {"negative game type", [](SettingsRecord& r) { r.GameType = -1; }, [](const SettingsRecord& r) { return r.GameType == 1; }},
-        {"sound", [](SettingsRecord& r) { r.SoundEffects = 9; }, [](const SettingsRecord& r) { return r.SoundEffects == 2; }},
-        {"tile set past the count", [](SettingsRecord& r) { r.TileSet = 73; }, [](const SettingsRecord& r) { return r.TileSet == 1; }},
-        {"tile-set cycle", [](SettingsRecord& r) { r.TileSetCycle = 500; }, [](const SettingsRecord& r) { return r.TileSetCycle == 0; }},
-        {"background", [](SettingsRecord& r) { r.Background = 73; }, [](const SettingsRecord& r) { return r.Background == 1; }},
-        {"background random", [](SettingsRecord& r) { r.BackgroundRandom = 3; }, [](const SettingsRecord& r) { return r.BackgroundRandom == 0; }},
-        {"music track", [](SettingsRecord& r) { r.MusicTrack = 31; }, [](const SettingsRecord& r) { return r.MusicTrack == 0; }},
-        {"tile-set page not installed", [](SettingsRecord& r) { r.TileSetGroup = 7; }, [](const SettingsRecord& r) { return r.TileSetGroup == 0 && r.TileSetGroupPos == 1; }},
-        {"background page", [](SettingsRecord& r) { r.BackgroundGroup = 2; }, [](const SettingsRecord& r) { return r.BackgroundGroup == 0; }},
-        {"layout set of a removed pack", [](SettingsRecord& r) { r.LayoutSet = 5; r.LayoutSetPos = 4; }, [](const SettingsRecord& r) { return r.LayoutSet == 0 && r.LayoutSetPos == 1; }},
-        {"layout number", [](SettingsRecord& r) { r.LayoutNumber = 121; }, [](const SettingsRecord& r) { return r.LayoutNumber == 19; }},
-        {"random mode", [](SettingsRecord& r) { r.RandomLayoutMode = 7; }, [](const SettingsRecord& r) { return r.RandomLayoutMode == 0; }},
-        {"chosen group", [](SettingsRecord& r) { r.ChosenGroup[9] = 2; }, [](const SettingsRecord& r) { return r.ChosenGroup[9] == 0; }},
-        {"history view", [](SettingsRecord& r) { r.HistoryView = 4; }, [](const SettingsRecord& r) { return r.HistoryView == 1; }},
-        {"graph type", [](SettingsRecord& r) { r.GraphType = 3; }, [](const SettingsRecord& r) { return r.GraphType == 1; }},
-        {"low-score range", [](SettingsRecord& r) { r.LowScoreRange[2] = 5; }, [](const SettingsRecord& r) { return r.LowScoreRange[2] == 0; }},
-        {"position", [](SettingsRecord& r) { r.LayoutSetPos = 300; }, [](const SettingsRecord& r) { return r.LayoutSetPos == 1; }},
+        {"window mode", [](SettingsRecord& r) { r.WindowMode = 5; },
+         [](const SettingsRecord& r) { return r.WindowMode == 0; }},
+        {"game type", [](SettingsRecord& r) { r.GameType = 4; },
+         [](const SettingsRecord& r) { return r.GameType == 1; }},
+        {"negative game type", [](SettingsRecord& r) { r.GameType = -1; },
+         [](const SettingsRecord& r) { return r.GameType == 1; }},
+        {"sound", [](SettingsRecord& r) { r.SoundEffects = 9; },
+         [](const SettingsRecord& r) { return r.SoundEffects == 2; }},
+        {"tile set past the count", [](SettingsRecord& r) { r.TileSet = 73; },
+         [](const SettingsRecord& r) { return r.TileSet == 1; }},
+        {"tile-set cycle", [](SettingsRecord& r) { r.TileSetCycle = 500; },
+         [](const SettingsRecord& r) { return r.TileSetCycle == 0; }},
+        {"background", [](SettingsRecord& r) { r.Background = 73; },
+         [](const SettingsRecord& r) { return r.Background == 1; }},
+        {"background random", [](SettingsRecord& r) { r.BackgroundRandom = 3; },
+         [](const SettingsRecord& r) { return r.BackgroundRandom == 0; }},
+        {"music track", [](SettingsRecord& r) { r.MusicTrack = 31; },
+         [](const SettingsRecord& r) { return r.MusicTrack == 0; }},
+        {"tile-set page not installed", [](SettingsRecord& r) { r.TileSetGroup = 7; },
+         [](const SettingsRecord& r) { return r.TileSetGroup == 0 && r.TileSetGroupPos == 1; }},
+        {"background page", [](SettingsRecord& r) { r.BackgroundGroup = 2; },
+         [](const SettingsRecord& r) { return r.BackgroundGroup == 0; }},
+        {"layout set of a removed pack",
+         [](SettingsRecord& r) {
+             r.LayoutSet = 5;
+             r.LayoutSetPos = 4;
+         },
+         [](const SettingsRecord& r) { return r.LayoutSet == 0 && r.LayoutSetPos == 1; }},
+        {"layout number", [](SettingsRecord& r) { r.LayoutNumber = 121; },
+         [](const SettingsRecord& r) { return r.LayoutNumber == 19; }},
+        {"random mode", [](SettingsRecord& r) { r.RandomLayoutMode = 7; },
+         [](const SettingsRecord& r) { return r.RandomLayoutMode == 0; }},
+        {"chosen group", [](SettingsRecord& r) { r.ChosenGroup[9] = 2; },
+         [](const SettingsRecord& r) { return r.ChosenGroup[9] == 0; }},
+        {"history view", [](SettingsRecord& r) { r.HistoryView = 4; },
+         [](const SettingsRecord& r) { return r.HistoryView == 1; }},
+        {"graph type", [](SettingsRecord& r) { r.GraphType = 3; },
+         [](const SettingsRecord& r) { return r.GraphType == 1; }},
+        {"low-score range", [](SettingsRecord& r) { r.LowScoreRange[2] = 5; },
+         [](const SettingsRecord& r) { return r.LowScoreRange[2] == 0; }},
+        {"position", [](SettingsRecord& r) { r.LayoutSetPos = 300; },
+         [](const SettingsRecord& r) { return r.LayoutSetPos == 1; }},
     };
     for (const Case& c : cases) {
         TempProgramFolder dir;

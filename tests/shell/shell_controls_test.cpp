@@ -1,7 +1,7 @@
 #include "game/shell/frm_main_shell.h"
 #include "shell_test_support.h"
-#include "tests/support/display_doubles.h"
 #include "tests/support/counting_event_pump.h"
+#include "tests/support/display_doubles.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,10 +10,12 @@
 using namespace quilmar;
 using quilmar::test::TempProgramFolder;
 
-namespace {
+namespace
+{
 
-class FakeShellHost final : public ShellHost {
-public:
+class FakeShellHost final : public ShellHost
+{
+  public:
     void HideNote() override { log << "HideNote"; }
     void ShowNote(const QString& text) override { log << "ShowNote " + text; }
     bool GameInProgress() const override { return running; }
@@ -43,8 +45,9 @@ public:
 
 } // namespace
 
-class ShellWidgets : public quilmar::test::WidgetTest {
-protected:
+class ShellWidgets : public quilmar::test::WidgetTest
+{
+  protected:
     ShellWidgets()
     {
         window.resize(1024, 768);
@@ -173,8 +176,9 @@ TEST_F(ShellWidgets, MenuEntryOpensItsPanelInTheContainer)
     EXPECT_FALSE(controls->picMenu->isVisibleTo(cover));
     EXPECT_TRUE(controls->picContainer->isVisibleTo(&window));
     EXPECT_FALSE(host.log.contains("SetGameTimers 1")) << "the countdown stays paused behind the panel";
-    for (QWidget* control : {static_cast<QWidget*>(controls->lblSkipTrack), static_cast<QWidget*>(controls->lblCloseGame),
-                             static_cast<QWidget*>(controls->lblMinimize), static_cast<QWidget*>(controls->imgWindowMode[0])})
+    for (QWidget* control :
+         {static_cast<QWidget*>(controls->lblSkipTrack), static_cast<QWidget*>(controls->lblCloseGame),
+          static_cast<QWidget*>(controls->lblMinimize), static_cast<QWidget*>(controls->imgWindowMode[0])})
         EXPECT_GT(stackIndex(control), stackIndex(controls->picContainer)) << control->objectName().toStdString();
 }
 

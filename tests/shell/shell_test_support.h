@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
-namespace quilmar::test {
+namespace quilmar::test
+{
 
 // A fixture for tests that need widgets: one QApplication for the binary.
-class WidgetTest : public testing::Test {
-protected:
+class WidgetTest : public testing::Test
+{
+  protected:
     static void SetUpTestSuite()
     {
         static int argc = 1;
@@ -26,8 +28,9 @@ protected:
 };
 
 // A throw-away program folder with a DATA subfolder.
-class TempProgramFolder {
-public:
+class TempProgramFolder
+{
+  public:
     TempProgramFolder() { QDir(dir_.path()).mkpath(QStringLiteral("DATA")); }
     ProgramFolder folder() const { return ProgramFolder(dir_.path()); }
     QString path(const QString& relative) const { return folder().path(relative); }
@@ -44,7 +47,7 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

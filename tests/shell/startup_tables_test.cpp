@@ -26,8 +26,8 @@ TEST(StartupTables, RankPoints)
     struct Case {
         int layout, place, value;
     };
-    const Case cases[] = {{80, 10, 7}, {12, 1, 45}, {120, 10, 9}, {13, 1, 75}, {72, 2, 45}, {73, 1, 105},
-                          {108, 5, 42}, {109, 1, 135}, {1, 10, 3}, {0, 1, 0}, {50, 0, 0}};
+    const Case cases[] = {{80, 10, 7},  {12, 1, 45},   {120, 10, 9}, {13, 1, 75}, {72, 2, 45}, {73, 1, 105},
+                          {108, 5, 42}, {109, 1, 135}, {1, 10, 3},   {0, 1, 0},   {50, 0, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(points[c.layout][c.place], c.value) << c.layout << "/" << c.place;
     for (int layout = 1; layout <= 120; ++layout)

@@ -10,10 +10,12 @@ using namespace quilmar;
 using quilmar::test::packListFile;
 using quilmar::test::TempProgramFolder;
 
-namespace {
+namespace
+{
 
-class FakeSplash final : public SplashView {
-public:
+class FakeSplash final : public SplashView
+{
+  public:
     void placeLogo(int x, int y) override { log << QStringLiteral("logo %1,%2").arg(x).arg(y); }
     void centreTitle() override { log << "centreTitle"; }
     int widthTwips() const override { return 800 * 15; }
@@ -31,8 +33,9 @@ public:
 
 // Records every call of the start-up into the main window and the other
 // subsystems, in order.
-class FakeHost final : public StartupHost {
-public:
+class FakeHost final : public StartupHost
+{
+  public:
     void loadMainWindow() override { log << "loadMainWindow"; }
     void seedRandom() override { log << "seedRandom"; }
     void LoadHistory() override { log << "LoadHistory"; }
@@ -73,8 +76,9 @@ public:
 };
 
 // A pump that runs a hook, standing for the events that would run there.
-class HookPump final : public EventPump {
-public:
+class HookPump final : public EventPump
+{
+  public:
     void run() override
     {
         ++calls;
@@ -87,8 +91,9 @@ public:
 
 } // namespace
 
-class StartupFlow : public testing::Test {
-protected:
+class StartupFlow : public testing::Test
+{
+  protected:
     TempProgramFolder dir;
     RecordingDisplaySwitch display;
     FixedDesktopScreen desktop{QSize(1280, 1024), 96};
@@ -127,12 +132,29 @@ TEST_F(StartupFlow, FirstRunInFullScreen)
     EXPECT_EQ(shell.DesktopWidth, 1280);
     EXPECT_EQ(shell.DesktopHeight, 1024);
     EXPECT_EQ(splash.log, (QStringList{"title", "logo timer off", "title timer on"}));
-    const QStringList expected{
-        "loadMainWindow", "seedRandom", "LoadHistory", "LoadWonLost", "AgilityCountdown 7500", "takeSettings",
-        "LoadScores", "takeSettings", "LoadLayoutList", "LoadLayoutSetData", "InitScreenAndTables",
-        "tiles \\DATA\\TS0001", "ResetTileFaces", "note 4", "DisableGameButtons 1", "caption Layout 19",
-        "panel game types 1", "ShowGamePanel 1", "background \\DATA\\BD0001",
-        "dictionary " + dir.path("\\DATA\\AS0001"), "ShowTrackNumber", "mode button 0", "SetHelpBalloons 0"};
+    const QStringList expected{"loadMainWindow",
+                               "seedRandom",
+                               "LoadHistory",
+                               "LoadWonLost",
+                               "AgilityCountdown 7500",
+                               "takeSettings",
+                               "LoadScores",
+                               "takeSettings",
+                               "LoadLayoutList",
+                               "LoadLayoutSetData",
+                               "InitScreenAndTables",
+                               "tiles \\DATA\\TS0001",
+                               "ResetTileFaces",
+                               "note 4",
+                               "DisableGameButtons 1",
+                               "caption Layout 19",
+                               "panel game types 1",
+                               "ShowGamePanel 1",
+                               "background \\DATA\\BD0001",
+                               "dictionary " + dir.path("\\DATA\\AS0001"),
+                               "ShowTrackNumber",
+                               "mode button 0",
+                               "SetHelpBalloons 0"};
     EXPECT_EQ(host.log, expected);
     EXPECT_EQ(options.GameType, 1);
     EXPECT_EQ(options.SoundEffects, 2);
@@ -162,7 +184,8 @@ TEST_F(StartupFlow, WindowModeCentresWithoutASwitch)
     initLog(startup);
     EXPECT_FALSE(display.calls.contains("FGvbinit()"));
     EXPECT_FALSE(display.isSwitched());
-    EXPECT_TRUE(splash.log.contains(QStringLiteral("place %1,%2").arg((1280 * 15 - 800 * 15) / 2).arg((1024 * 15 - 536 * 15) / 2)));
+    EXPECT_TRUE(splash.log.contains(
+        QStringLiteral("place %1,%2").arg((1280 * 15 - 800 * 15) / 2).arg((1024 * 15 - 536 * 15) / 2)));
     EXPECT_TRUE(host.log.contains("mode button 1"));
     startup.titleTick();
     EXPECT_TRUE(host.log.contains("place main 1920,1920"));

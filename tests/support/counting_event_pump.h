@@ -2,11 +2,13 @@
 
 #include "platform/event_pump.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Counts the calls and runs nothing.
-class CountingEventPump final : public EventPump {
-public:
+class CountingEventPump final : public EventPump
+{
+  public:
     void run() override { ++calls; }
     int calls = 0;
 };

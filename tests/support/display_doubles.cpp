@@ -1,6 +1,7 @@
 #include "display_doubles.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 int RecordingDisplaySwitch::FGmodeset(int width, int height, int bits, int flags)
 {

@@ -7,11 +7,13 @@
 #include <QSize>
 #include <QStringList>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Records every call as text ("FGmodeset(1024,768,24,0)"), for tests.
-class RecordingDisplaySwitch final : public DisplaySwitch {
-public:
+class RecordingDisplaySwitch final : public DisplaySwitch
+{
+  public:
     int FGcolors() override { return record(QStringLiteral("FGcolors()"), colourDepth); }
     int FGmodeset(int width, int height, int bits, int flags) override;
     int FGvbinit() override { return record(QStringLiteral("FGvbinit()"), 0); }
@@ -27,7 +29,7 @@ public:
     int colourDepth = 24;
     bool switched = false;
 
-private:
+  private:
     int record(const QString& call, int result)
     {
         calls << call;
@@ -36,20 +38,22 @@ private:
 };
 
 // A desktop of a given size and dots per inch.
-class FixedDesktopScreen final : public DesktopScreen {
-public:
+class FixedDesktopScreen final : public DesktopScreen
+{
+  public:
     FixedDesktopScreen(QSize size = QSize(1920, 1080), int dpi = 96) : size_(size), dpi_(dpi) {}
     QSize size() const override { return size_; }
     int logicalDotsPerInch() const override { return dpi_; }
 
-private:
+  private:
     QSize size_;
     int dpi_;
 };
 
 // Records the opened targets instead of opening them.
-class RecordingLinkOpener final : public LinkOpener {
-public:
+class RecordingLinkOpener final : public LinkOpener
+{
+  public:
     void open(const QString& target) override { opened << target; }
     QStringList opened;
 };

@@ -7,15 +7,17 @@
 #include <limits>
 #include <vector>
 
-namespace quilmar::test {
+namespace quilmar::test
+{
 
 // A disk that takes `room` bytes and then fails every write with `error`
 // (ENOSPC: full, EIO: broken); `chunk` caps what one call writes, as a short
 // write does; `noProgress` makes a write past the room return 0 instead of
 // failing; `syncError` fails the flush to disk. What it lets through reaches
 // the real file.
-class FailingWriter final : public FileWriter {
-public:
+class FailingWriter final : public FileWriter
+{
+  public:
     static constexpr long Unlimited = std::numeric_limits<long>::max();
 
     long room = Unlimited;

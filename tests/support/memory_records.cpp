@@ -1,9 +1,14 @@
 #include "memory_records.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
-bool inRecordRange(int absoluteLayout) { return absoluteLayout >= 1 && absoluteLayout <= 3000; }
+namespace
+{
+bool inRecordRange(int absoluteLayout)
+{
+    return absoluteLayout >= 1 && absoluteLayout <= 3000;
+}
 } // namespace
 
 void MemoryRecords::raiseWon(int absoluteLayout)

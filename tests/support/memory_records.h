@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Records kept in memory, the fake of the tests: counts, history entries and
 // high-score lists as plain values, no file written.
-class MemoryRecords final : public RecordsPort {
-public:
+class MemoryRecords final : public RecordsPort
+{
+  public:
     struct HistoryEntry {
         int kind;
         QString name;
@@ -40,7 +42,7 @@ public:
     int saves = 0; // SaveWonLost calls
     std::vector<HistoryEntry> history;
 
-private:
+  private:
     struct List {
         std::array<int, 11> scores{};
         std::array<QString, 11> names;

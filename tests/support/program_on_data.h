@@ -12,15 +12,17 @@
 
 #include <memory>
 
-namespace quilmar::test {
+namespace quilmar::test
+{
 
 // A fixture for tests of the whole game program: a throw-away program folder
 // whose DATA is a link to the generated data folder and whose SCOR folder is
 // empty. A test is skipped when the generated data lacks `probe` (a file the
 // test depends on). Fixtures that prepare more files call SetUp first and stop
 // when it skipped.
-class ProgramOnGeneratedData : public testing::Test {
-protected:
+class ProgramOnGeneratedData : public testing::Test
+{
+  protected:
     explicit ProgramOnGeneratedData(QString probe = QStringLiteral("TS0001")) : probe_(std::move(probe)) {}
 
     void SetUp() override
@@ -67,7 +69,7 @@ protected:
 
     QTemporaryDir root;
 
-private:
+  private:
     QString probe_;
 };
 

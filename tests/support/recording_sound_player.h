@@ -4,11 +4,13 @@
 
 #include <QStringList>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // Records the played paths instead of playing them.
-class RecordingSoundPlayer final : public SoundPlayer {
-public:
+class RecordingSoundPlayer final : public SoundPlayer
+{
+  public:
     void play(const QString& path) override { played << path; }
     QStringList played;
 };

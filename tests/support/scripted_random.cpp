@@ -1,6 +1,7 @@
 #include "scripted_random.h"
 
-namespace quilmar {
+namespace quilmar
+{
 
 float ScriptedRandom::next()
 {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 // Board origin and grid unit in pixels, as the expansion-pack layouts use them.
 constexpr double OriginX = 56.0;
@@ -23,14 +25,21 @@ struct Block {
 std::vector<Block> blocksFor(int count)
 {
     switch (count) {
-    case 72: return {{8, 5}, {6, 3}, {4, 2}, {3, 2}};
-    case 144: return {{12, 6}, {10, 4}, {8, 3}, {4, 2}};
-    case 216: return {{14, 8}, {12, 6}, {8, 3}, {4, 2}};
-    default: return {{14, 8}, {12, 7}, {10, 6}, {8, 3}, {4, 2}};
+    case 72:
+        return {{8, 5}, {6, 3}, {4, 2}, {3, 2}};
+    case 144:
+        return {{12, 6}, {10, 4}, {8, 3}, {4, 2}};
+    case 216:
+        return {{14, 8}, {12, 6}, {8, 3}, {4, 2}};
+    default:
+        return {{14, 8}, {12, 7}, {10, 6}, {8, 3}, {4, 2}};
     }
 }
 
-int groupOf(int layoutNumber) { return std::clamp((layoutNumber - 1) / 12, 0, 9); }
+int groupOf(int layoutNumber)
+{
+    return std::clamp((layoutNumber - 1) / 12, 0, 9);
+}
 
 void resetFaces(BoardModel& board)
 {
@@ -71,7 +80,10 @@ QString StandInLayouts::LayoutName(int absoluteLayout) const
     return QStringLiteral("Layout %1").arg(absoluteLayout % 120 == 0 ? 120 : absoluteLayout % 120);
 }
 
-int StandInLayouts::GetLayoutGroup(int layoutNumber) const { return groupOf(layoutNumber); }
+int StandInLayouts::GetLayoutGroup(int layoutNumber) const
+{
+    return groupOf(layoutNumber);
+}
 
 int StandInLayouts::layoutTileCount(const LayoutState& layout) const
 {
@@ -81,7 +93,10 @@ int StandInLayouts::layoutTileCount(const LayoutState& layout) const
     return counts[groupOf(layout.LayoutNumber)];
 }
 
-void StandInLayouts::ResetTileFaces(BoardModel& board) { resetFaces(board); }
+void StandInLayouts::ResetTileFaces(BoardModel& board)
+{
+    resetFaces(board);
+}
 
 bool StandInLayouts::BuildLayout(BoardModel& board, const LayoutState& layout)
 {
@@ -110,11 +125,20 @@ void StandInLayouts::ShowLayoutTiles(BoardModel& board, const LayoutState& layou
     showFirst(board, layoutTileCount(layout));
 }
 
-QString HandLayouts::LayoutName(int absoluteLayout) const { return QStringLiteral("Hand %1").arg(absoluteLayout); }
+QString HandLayouts::LayoutName(int absoluteLayout) const
+{
+    return QStringLiteral("Hand %1").arg(absoluteLayout);
+}
 
-int HandLayouts::GetLayoutGroup(int layoutNumber) const { return groupOf(layoutNumber); }
+int HandLayouts::GetLayoutGroup(int layoutNumber) const
+{
+    return groupOf(layoutNumber);
+}
 
-void HandLayouts::ResetTileFaces(BoardModel& board) { resetFaces(board); }
+void HandLayouts::ResetTileFaces(BoardModel& board)
+{
+    resetFaces(board);
+}
 
 bool HandLayouts::BuildLayout(BoardModel& board, const LayoutState&)
 {

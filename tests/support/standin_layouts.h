@@ -4,14 +4,16 @@
 
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // A small layout builder for tests and benchmarks of the board without the
 // layout tables: it deals faces as the real deal does and stacks the layout's
 // tile count in centred rectangles, lowest layer first. Tests also use it to
 // place hand-made boards (placeTile).
-class StandInLayouts final : public LayoutBuilder {
-public:
+class StandInLayouts final : public LayoutBuilder
+{
+  public:
     int RandomLayoutMode() const override { return 0; }
     void chooseLayout(LayoutState&, RandomSource&) override {}
     QString LayoutName(int absoluteLayout) const override;
@@ -37,8 +39,9 @@ struct HandTile {
 
 // A builder for tests and benchmarks: deals exactly the given tiles to tile
 // images 1..n in order, in layout 1 of set 0 unless the caller chooses another.
-class HandLayouts final : public LayoutBuilder {
-public:
+class HandLayouts final : public LayoutBuilder
+{
+  public:
     explicit HandLayouts(std::vector<HandTile> tiles = {}) : tiles_(std::move(tiles)) {}
     void setTiles(std::vector<HandTile> tiles) { tiles_ = std::move(tiles); }
 
@@ -52,7 +55,7 @@ public:
     bool BuildLayout(BoardModel& board, const LayoutState& layout) override;
     void ShowLayoutTiles(BoardModel& board, const LayoutState& layout) override;
 
-private:
+  private:
     std::vector<HandTile> tiles_;
 };
 

@@ -7,10 +7,12 @@
 // Every test binary runs headless, finds the generated game data folder and
 // has one application object for the widgets it drives, whether ctest or a
 // developer starts it. Environment values already set win.
-namespace {
+namespace
+{
 
-class QtEnvironment final : public testing::Environment {
-public:
+class QtEnvironment final : public testing::Environment
+{
+  public:
     void SetUp() override
     {
         static int argc = 1;

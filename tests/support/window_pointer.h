@@ -7,7 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace quilmar::test {
+namespace quilmar::test
+{
 
 // The player's pointer over a shown top-level window. Every event goes in
 // through the window system at a position in the window, so hit-testing
@@ -16,8 +17,9 @@ namespace quilmar::test {
 // count), the grab of a pressed control until its release, propagation to
 // the parent of a control that ignores the event. An event sent straight to
 // a widget would pass where a real pointer never reaches.
-class WindowPointer {
-public:
+class WindowPointer
+{
+  public:
     explicit WindowPointer(QWidget* window) : window_(window->window()) {}
 
     QWidget* window() const { return window_; }
@@ -68,7 +70,7 @@ public:
     }
     QString toolTipOver(const QWidget* control) const { return toolTipAt(centreOf(control)); }
 
-private:
+  private:
     // The window must be shown: a pointer reaches nothing else.
     QWindow* handle() const
     {

@@ -11,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 std::uint32_t hash3(std::int32_t x, std::int32_t y, std::uint32_t seed)
 {
@@ -24,12 +25,16 @@ std::uint32_t hash3(std::int32_t x, std::int32_t y, std::uint32_t seed)
     return h;
 }
 
-namespace {
+namespace
+{
 inline float lattice(std::int32_t x, std::int32_t y, std::uint32_t seed)
 {
     return float(hash3(x, y, seed) >> 8) * (1.0f / 16777215.0f);
 }
-inline float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+inline float smooth(float t)
+{
+    return t * t * (3.0f - 2.0f * t);
+}
 } // namespace
 
 float valueNoise(float x, float y, std::uint32_t seed)

@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <functional>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 // xorshift32: a fixed sequence for a given seed (a seed of 0 is replaced).
-class Xorshift {
-public:
+class Xorshift
+{
+  public:
     explicit Xorshift(std::uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) { next(); }
     std::uint32_t next()
     {
@@ -32,7 +34,7 @@ public:
     int range(int low, int high) { return low + int(unit() * double(high - low + 1)); }
     double between(double low, double high) { return low + unit() * (high - low); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
@@ -46,7 +48,10 @@ float fbm(float x, float y, int octaves, std::uint32_t seed);
 
 QColor mix(const QColor& a, const QColor& b, double t);
 QColor shade(const QColor& c, double factor); // factor < 1 darkens, > 1 lightens
-inline int clamp255(double v) { return v < 0 ? 0 : v > 255 ? 255 : int(v + 0.5); }
+inline int clamp255(double v)
+{
+    return v < 0 ? 0 : v > 255 ? 255 : int(v + 0.5);
+}
 
 // A path fitted into `box`, keeping its proportions, centred.
 QPainterPath fitPath(const QPainterPath& path, const QRectF& box);

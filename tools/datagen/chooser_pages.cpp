@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
-bool writeChooserPages(const QDir& game, const QString& prefix, const std::vector<QImage>& samples, int perPage, int rows,
-                       const QColor& ground)
+bool writeChooserPages(const QDir& game, const QString& prefix, const std::vector<QImage>& samples, int perPage,
+                       int rows, const QColor& ground)
 {
     for (int page = 0; page * perPage < int(samples.size()); ++page) {
         const auto first = samples.begin() + page * perPage;

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 QImage chooserSheet(const std::vector<QImage>& samples, int rows, const QColor& ground)
 {
@@ -21,7 +22,8 @@ QImage chooserSheet(const std::vector<QImage>& samples, int rows, const QColor& 
 QImage tileSetSample(const QImage& tileSheet, int face)
 {
     constexpr int inset = 3;
-    const QImage cell = tileSheet.copy(((face - 1) % 12) * ChooserCell, ((face - 1) / 12) * ChooserCell, ChooserCell, ChooserCell);
+    const QImage cell =
+        tileSheet.copy(((face - 1) % 12) * ChooserCell, ((face - 1) / 12) * ChooserCell, ChooserCell, ChooserCell);
     QImage sample(ChooserCell, ChooserCell, QImage::Format_ARGB32);
     sample.fill(Qt::transparent);
     QPainter p(&sample);

@@ -10,7 +10,8 @@
 
 #include <vector>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 constexpr int ChooserCell = 60;
 constexpr int ChooserColumns = 12;
@@ -23,8 +24,8 @@ QImage chooserSheet(const std::vector<QImage>& samples, int rows, const QColor& 
 
 // Writes the samples as chooser pages of `perPage` samples, `rows` rows each:
 // "<game>/DATA/<prefix>" + the page number from 0 in three digits.
-bool writeChooserPages(const QDir& game, const QString& prefix, const std::vector<QImage>& samples, int perPage, int rows,
-                       const QColor& ground = Qt::black);
+bool writeChooserPages(const QDir& game, const QString& prefix, const std::vector<QImage>& samples, int perPage,
+                       int rows, const QColor& ground = Qt::black);
 
 // The sample of a tile set: one face of its sheet in the normal look, a little
 // smaller than the cell so the chooser's frame does not hide its edge.

@@ -9,9 +9,11 @@
 #include <functional>
 #include <vector>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 // The client's eight sound effects, "\DATA\000\SFX0001" to "SFX0008": Pair,
 // Shuffle, ShowPairs, Error, Credits, Top10, RoomReset and GameWon. Each is

@@ -7,9 +7,11 @@
 #include <map>
 #include <mutex>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
-namespace {
+namespace
+{
 
 // The font's own bitmaps are 136 x 128; drawing at this size keeps them sharp.
 constexpr int MasterSize = 128;

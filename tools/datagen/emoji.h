@@ -11,7 +11,8 @@
 
 class QPainter;
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 // The emoji (one character or one sequence) centred in a transparent square
 // of `size` pixels; a null image when the font has no picture for it.

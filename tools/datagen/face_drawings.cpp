@@ -12,16 +12,21 @@
 #include <cmath>
 #include <mutex>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
-namespace {
+namespace
+{
 
 // The drawings are designed in a 40 x 40 box at the origin and mapped onto
 // the face's picture box.
 constexpr double Design = 40;
 const QRectF DesignBox(0, 0, Design, Design);
 
-QColor hex(const QString& text) { return QColor(QLatin1Char('#') + text); }
+QColor hex(const QString& text)
+{
+    return QColor(QLatin1Char('#') + text);
+}
 
 // The outline of a text in a bold face of `family`, fitted into box.
 QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family)
@@ -66,15 +71,15 @@ QPainterPath circle(const QPointF& c, double r)
 const std::vector<int>& countLayout(int count)
 {
     static const std::array<std::vector<int>, 10> layouts{{{},
-                                                          {4},
-                                                          {0, 8},
-                                                          {0, 4, 8},
-                                                          {0, 2, 6, 8},
-                                                          {0, 2, 4, 6, 8},
-                                                          {0, 2, 3, 5, 6, 8},
-                                                          {0, 2, 3, 4, 5, 6, 8},
-                                                          {0, 1, 2, 3, 5, 6, 7, 8},
-                                                          {0, 1, 2, 3, 4, 5, 6, 7, 8}}};
+                                                           {4},
+                                                           {0, 8},
+                                                           {0, 4, 8},
+                                                           {0, 2, 6, 8},
+                                                           {0, 2, 4, 6, 8},
+                                                           {0, 2, 3, 5, 6, 8},
+                                                           {0, 2, 3, 4, 5, 6, 8},
+                                                           {0, 1, 2, 3, 5, 6, 7, 8},
+                                                           {0, 1, 2, 3, 4, 5, 6, 7, 8}}};
     return layouts[std::clamp(count, 0, 9)];
 }
 
@@ -96,10 +101,23 @@ void bamboo(QPainter& p, int n, const QColor& red, const QColor& green, const QC
         {{0.2, 0.25, 0}, {0.8, 0.25, 2}, {0.5, 0.5, 1}, {0.2, 0.75, 2}, {0.8, 0.75, 0}},
         {{0.2, 0.25, 0}, {0.5, 0.25, 0}, {0.8, 0.25, 0}, {0.2, 0.75, 2}, {0.5, 0.75, 2}, {0.8, 0.75, 2}},
         {{0.5, 0.17, 1}, {0.2, 0.5, 0}, {0.5, 0.5, 0}, {0.8, 0.5, 0}, {0.2, 0.83, 2}, {0.5, 0.83, 2}, {0.8, 0.83, 2}},
-        {{0.14, 0.25, 0}, {0.38, 0.25, 0}, {0.62, 0.25, 0}, {0.86, 0.25, 0},
-         {0.14, 0.75, 2}, {0.38, 0.75, 2}, {0.62, 0.75, 2}, {0.86, 0.75, 2}},
-        {{0.2, 0.17, 0}, {0.5, 0.17, 1}, {0.8, 0.17, 2}, {0.2, 0.5, 0}, {0.5, 0.5, 1}, {0.8, 0.5, 2},
-         {0.2, 0.83, 0}, {0.5, 0.83, 1}, {0.8, 0.83, 2}},
+        {{0.14, 0.25, 0},
+         {0.38, 0.25, 0},
+         {0.62, 0.25, 0},
+         {0.86, 0.25, 0},
+         {0.14, 0.75, 2},
+         {0.38, 0.75, 2},
+         {0.62, 0.75, 2},
+         {0.86, 0.75, 2}},
+        {{0.2, 0.17, 0},
+         {0.5, 0.17, 1},
+         {0.8, 0.17, 2},
+         {0.2, 0.5, 0},
+         {0.5, 0.5, 1},
+         {0.8, 0.5, 2},
+         {0.2, 0.83, 0},
+         {0.5, 0.83, 1},
+         {0.8, 0.83, 2}},
     }};
     const QRectF box = DesignBox;
     const std::vector<Stick>& sticks = layouts[std::clamp(n, 1, 9)];
@@ -217,8 +235,9 @@ QPainterPath platePath(const QString& kind, const QRectF& r)
     } else if (kind == QLatin1String("tablet")) {
         path.addRoundedRect(r.adjusted(1, 3, -1, -3), 3, 3);
     } else if (kind == QLatin1String("obelisk")) {
-        path.addPolygon(QPolygonF({QPointF(x + w * 0.5, y), QPointF(x + w * 0.72, y + h * 0.16), QPointF(x + w * 0.8, y + h),
-                                   QPointF(x + w * 0.2, y + h), QPointF(x + w * 0.28, y + h * 0.16)}));
+        path.addPolygon(
+            QPolygonF({QPointF(x + w * 0.5, y), QPointF(x + w * 0.72, y + h * 0.16), QPointF(x + w * 0.8, y + h),
+                       QPointF(x + w * 0.2, y + h), QPointF(x + w * 0.28, y + h * 0.16)}));
     } else if (kind == QLatin1String("round")) {
         path.addEllipse(r);
     } else if (kind == QLatin1String("shield")) {
@@ -237,7 +256,8 @@ QPainterPath platePath(const QString& kind, const QRectF& r)
             QPainterPath wing;
             const double cx = x + w / 2;
             wing.moveTo(cx + s * w * 0.2, y + h * 0.3);
-            wing.cubicTo(cx + s * w * 0.45, y + h * 0.12, cx + s * w * 0.5, y + h * 0.2, cx + s * w * 0.5, y + h * 0.34);
+            wing.cubicTo(cx + s * w * 0.45, y + h * 0.12, cx + s * w * 0.5, y + h * 0.2, cx + s * w * 0.5,
+                         y + h * 0.34);
             wing.lineTo(cx + s * w * 0.22, y + h * 0.62);
             wing.closeSubpath();
             path = path.united(wing);
@@ -245,12 +265,13 @@ QPainterPath platePath(const QString& kind, const QRectF& r)
     } else if (kind == QLatin1String("stepped")) {
         QPolygonF steps;
         const double s = w / 8;
-        steps << QPointF(x + 2 * s, y) << QPointF(x + 6 * s, y) << QPointF(x + 6 * s, y + s) << QPointF(x + 7 * s, y + s)
-              << QPointF(x + 7 * s, y + 2 * s) << QPointF(x + w, y + 2 * s) << QPointF(x + w, y + h - 2 * s)
-              << QPointF(x + 7 * s, y + h - 2 * s) << QPointF(x + 7 * s, y + h - s) << QPointF(x + 6 * s, y + h - s)
-              << QPointF(x + 6 * s, y + h) << QPointF(x + 2 * s, y + h) << QPointF(x + 2 * s, y + h - s)
-              << QPointF(x + s, y + h - s) << QPointF(x + s, y + h - 2 * s) << QPointF(x, y + h - 2 * s)
-              << QPointF(x, y + 2 * s) << QPointF(x + s, y + 2 * s) << QPointF(x + s, y + s) << QPointF(x + 2 * s, y + s);
+        steps << QPointF(x + 2 * s, y) << QPointF(x + 6 * s, y) << QPointF(x + 6 * s, y + s)
+              << QPointF(x + 7 * s, y + s) << QPointF(x + 7 * s, y + 2 * s) << QPointF(x + w, y + 2 * s)
+              << QPointF(x + w, y + h - 2 * s) << QPointF(x + 7 * s, y + h - 2 * s) << QPointF(x + 7 * s, y + h - s)
+              << QPointF(x + 6 * s, y + h - s) << QPointF(x + 6 * s, y + h) << QPointF(x + 2 * s, y + h)
+              << QPointF(x + 2 * s, y + h - s) << QPointF(x + s, y + h - s) << QPointF(x + s, y + h - 2 * s)
+              << QPointF(x, y + h - 2 * s) << QPointF(x, y + 2 * s) << QPointF(x + s, y + 2 * s)
+              << QPointF(x + s, y + s) << QPointF(x + 2 * s, y + s);
         path.addPolygon(steps);
         path.closeSubpath();
     } else { // badge: a shield with a notched top
@@ -309,18 +330,18 @@ void planet(QPainter& p, int n)
         bool ring;
     };
     static const std::array<Body, 12> bodies{{
-        {{150, 146, 140}, {90, 86, 82}, 12, 0, false},   // Mercury
-        {{240, 214, 150}, {200, 160, 90}, 14, 3, false}, // Venus
-        {{214, 90, 50}, {140, 50, 30}, 13, 0, false},    // Mars
-        {{226, 190, 150}, {170, 110, 70}, 17, 7, false}, // Jupiter
-        {{236, 210, 150}, {190, 160, 100}, 11, 4, true}, // Saturn
-        {{150, 230, 236}, {80, 180, 200}, 13, 0, true},  // Uranus
-        {{70, 110, 240}, {30, 50, 160}, 14, 2, false},   // Neptune
+        {{150, 146, 140}, {90, 86, 82}, 12, 0, false},    // Mercury
+        {{240, 214, 150}, {200, 160, 90}, 14, 3, false},  // Venus
+        {{214, 90, 50}, {140, 50, 30}, 13, 0, false},     // Mars
+        {{226, 190, 150}, {170, 110, 70}, 17, 7, false},  // Jupiter
+        {{236, 210, 150}, {190, 160, 100}, 11, 4, true},  // Saturn
+        {{150, 230, 236}, {80, 180, 200}, 13, 0, true},   // Uranus
+        {{70, 110, 240}, {30, 50, 160}, 14, 2, false},    // Neptune
         {{220, 190, 160}, {150, 120, 100}, 10, 0, false}, // Pluto
-        {{255, 230, 120}, {250, 120, 20}, 16, 0, false}, // a star
-        {{30, 30, 40}, {0, 0, 0}, 7, 0, true},           // a black hole
-        {{200, 120, 255}, {60, 20, 120}, 16, 0, false},  // a galaxy
-        {{255, 120, 170}, {80, 40, 160}, 17, 0, false},  // a nebula
+        {{255, 230, 120}, {250, 120, 20}, 16, 0, false},  // a star
+        {{30, 30, 40}, {0, 0, 0}, 7, 0, true},            // a black hole
+        {{200, 120, 255}, {60, 20, 120}, 16, 0, false},   // a galaxy
+        {{255, 120, 170}, {80, 40, 160}, 17, 0, false},   // a nebula
     }};
     const Body& b = bodies[(n - 1) % 12];
     const int kind = (n - 1) % 12;
@@ -398,7 +419,8 @@ void planet(QPainter& p, int n)
         p.setPen(QPen(QColor(255, 200, 60), 1.8, Qt::SolidLine, Qt::RoundCap));
         for (int k = 0; k < 12; ++k) {
             const double a = k * M_PI / 6;
-            p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * (b.r + 1.5), c + QPointF(std::cos(a), std::sin(a)) * (b.r + 4));
+            p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * (b.r + 1.5),
+                       c + QPointF(std::cos(a), std::sin(a)) * (b.r + 4));
         }
     }
 }
@@ -407,12 +429,12 @@ void planet(QPainter& p, int n)
 void sunset(QPainter& p, int n)
 {
     static const std::array<std::array<QColor, 3>, 6> skies{{
-        {QColor(236, 120, 30), QColor(255, 196, 70), QColor(255, 240, 170)},  // golden hour
-        {QColor(110, 30, 110), QColor(236, 90, 150), QColor(255, 196, 170)},  // pink dusk
-        {QColor(10, 30, 90), QColor(40, 110, 190), QColor(160, 210, 236)},    // blue hour
-        {QColor(130, 10, 20), QColor(226, 50, 20), QColor(255, 150, 40)},     // fire
-        {QColor(70, 50, 150), QColor(170, 120, 210), QColor(250, 206, 186)},  // lilac
-        {QColor(10, 70, 80), QColor(50, 160, 140), QColor(240, 226, 120)},    // sea green
+        {QColor(236, 120, 30), QColor(255, 196, 70), QColor(255, 240, 170)}, // golden hour
+        {QColor(110, 30, 110), QColor(236, 90, 150), QColor(255, 196, 170)}, // pink dusk
+        {QColor(10, 30, 90), QColor(40, 110, 190), QColor(160, 210, 236)},   // blue hour
+        {QColor(130, 10, 20), QColor(226, 50, 20), QColor(255, 150, 40)},    // fire
+        {QColor(70, 50, 150), QColor(170, 120, 210), QColor(250, 206, 186)}, // lilac
+        {QColor(10, 70, 80), QColor(50, 160, 140), QColor(240, 226, 120)},   // sea green
     }};
     const int i = (n - 1) % 36, palette = i % 6, scene = (i / 6 + i % 6) % 6;
     const auto& sky = skies[palette];
@@ -512,14 +534,16 @@ void sunset(QPainter& p, int n)
 }
 
 // Twelve hues for drawn motifs that must all differ.
-const std::array<QColor, 12> Hues{QColor(214, 40, 40),  QColor(247, 127, 0),  QColor(232, 190, 20), QColor(106, 170, 30),
-                                  QColor(20, 140, 70),  QColor(0, 160, 160),  QColor(40, 150, 230), QColor(30, 60, 190),
-                                  QColor(110, 50, 170), QColor(200, 50, 170), QColor(250, 130, 170), QColor(130, 80, 40)};
+const std::array<QColor, 12> Hues{QColor(214, 40, 40),  QColor(247, 127, 0),   QColor(232, 190, 20),
+                                  QColor(106, 170, 30), QColor(20, 140, 70),   QColor(0, 160, 160),
+                                  QColor(40, 150, 230), QColor(30, 60, 190),   QColor(110, 50, 170),
+                                  QColor(200, 50, 170), QColor(250, 130, 170), QColor(130, 80, 40)};
 
 void egg(QPainter& p, int n)
 {
     const int i = (n - 1) % 36, hue = i % 12, pattern = (i + i / 12 * 5) % 12;
-    const QColor ground = Hues[hue], ink = i / 12 == 1 ? QColor(250, 250, 240) : (i / 12 == 2 ? Hues[(hue + 6) % 12] : QColor(255, 220, 60));
+    const QColor ground = Hues[hue], ink = i / 12 == 1 ? QColor(250, 250, 240)
+                                                       : (i / 12 == 2 ? Hues[(hue + 6) % 12] : QColor(255, 220, 60));
     const QPainterPath shape = fitPath(shapePath(Shape::Egg), DesignBox.adjusted(5, 0, -5, 0));
     const QRectF r = shape.boundingRect();
     p.save();
@@ -529,8 +553,14 @@ void egg(QPainter& p, int n)
     p.setBrush(ink);
     const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
     switch (pattern) {
-    case 0: for (int k = 1; k < 5; ++k) p.drawLine(QPointF(x, y + k * h / 5), QPointF(x + w, y + k * h / 5)); break;
-    case 1: for (int k = 1; k < 5; ++k) p.drawLine(QPointF(x + k * w / 5, y), QPointF(x + k * w / 5, y + h)); break;
+    case 0:
+        for (int k = 1; k < 5; ++k)
+            p.drawLine(QPointF(x, y + k * h / 5), QPointF(x + w, y + k * h / 5));
+        break;
+    case 1:
+        for (int k = 1; k < 5; ++k)
+            p.drawLine(QPointF(x + k * w / 5, y), QPointF(x + k * w / 5, y + h));
+        break;
     case 2: {
         QPainterPath z;
         for (double yy : {h * 0.35, h * 0.65}) {
@@ -542,13 +572,42 @@ void egg(QPainter& p, int n)
         p.drawPath(z);
         break;
     }
-    case 3: p.setPen(Qt::NoPen); for (int k = 0; k < 4; ++k) for (int m = 0; m < 5; ++m) p.drawEllipse(QPointF(x + (k + 0.5 + (m % 2) * 0.5) * w / 4, y + (m + 0.5) * h / 5), 2.2, 2.2); break;
-    case 4: p.setPen(Qt::NoPen); p.drawRect(QRectF(x, y + h * 0.4, w, h * 0.22)); break;
-    case 5: p.setPen(Qt::NoPen); p.drawRect(QRectF(x, y + h / 2, w, h / 2)); break;
-    case 6: for (double k = -h; k < w; k += 6) p.drawLine(QPointF(x + k, y + h), QPointF(x + k + h, y)); break;
-    case 7: p.setPen(Qt::NoPen); for (int k = 0; k < 4; ++k) for (int m = 0; m < 6; ++m) if ((k + m) % 2) p.drawRect(QRectF(x + k * w / 4, y + m * h / 6, w / 4, h / 6)); break;
-    case 8: p.setPen(Qt::NoPen); for (int k = 0; k < 3; ++k) p.drawPath(fitPath(shapePath(Shape::Star5), QRectF(x + w / 2 - 5, y + 5 + k * h / 3.2, 10, 10))); break;
-    case 9: p.setPen(Qt::NoPen); for (int k = 0; k < 3; ++k) p.drawPath(fitPath(shapePath(Shape::Heart), QRectF(x + 2 + k * (w - 4) / 3, y + h * 0.42, (w - 4) / 3 - 1, 8))); break;
+    case 3:
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 4; ++k)
+            for (int m = 0; m < 5; ++m)
+                p.drawEllipse(QPointF(x + (k + 0.5 + (m % 2) * 0.5) * w / 4, y + (m + 0.5) * h / 5), 2.2, 2.2);
+        break;
+    case 4:
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(x, y + h * 0.4, w, h * 0.22));
+        break;
+    case 5:
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(x, y + h / 2, w, h / 2));
+        break;
+    case 6:
+        for (double k = -h; k < w; k += 6)
+            p.drawLine(QPointF(x + k, y + h), QPointF(x + k + h, y));
+        break;
+    case 7:
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 4; ++k)
+            for (int m = 0; m < 6; ++m)
+                if ((k + m) % 2)
+                    p.drawRect(QRectF(x + k * w / 4, y + m * h / 6, w / 4, h / 6));
+        break;
+    case 8:
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 3; ++k)
+            p.drawPath(fitPath(shapePath(Shape::Star5), QRectF(x + w / 2 - 5, y + 5 + k * h / 3.2, 10, 10)));
+        break;
+    case 9:
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 3; ++k)
+            p.drawPath(
+                fitPath(shapePath(Shape::Heart), QRectF(x + 2 + k * (w - 4) / 3, y + h * 0.42, (w - 4) / 3 - 1, 8)));
+        break;
     case 10: {
         QPainterPath wv;
         for (double yy : {h * 0.3, h * 0.55, h * 0.8}) {
@@ -560,7 +619,12 @@ void egg(QPainter& p, int n)
         p.drawPath(wv);
         break;
     }
-    default: p.setPen(Qt::NoPen); p.drawEllipse(QPointF(x + w / 2, y + h * 0.55), w * 0.3, w * 0.3); p.setBrush(ground); p.drawEllipse(QPointF(x + w / 2, y + h * 0.55), w * 0.14, w * 0.14); break;
+    default:
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(x + w / 2, y + h * 0.55), w * 0.3, w * 0.3);
+        p.setBrush(ground);
+        p.drawEllipse(QPointF(x + w / 2, y + h * 0.55), w * 0.14, w * 0.14);
+        break;
     }
     p.restore();
     QRadialGradient shine(r.left() + r.width() * 0.32, r.top() + r.height() * 0.28, r.width() * 0.9);
@@ -583,24 +647,58 @@ void heraldicField(QPainter& p, const QPainterPath& shield, int division, const 
     p.setBrush(metal);
     const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
     switch (division % 12) {
-    case 0: p.drawRect(QRectF(x + w / 2, y, w / 2, h)); break;
-    case 1: p.drawRect(QRectF(x, y + h * 0.45, w, h)); break;
-    case 2: p.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x + w, y + h), QPointF(x, y + h)})); break;
-    case 3: p.drawRect(QRectF(x, y, w / 2, h * 0.45)); p.drawRect(QRectF(x + w / 2, y + h * 0.45, w / 2, h)); break;
-    case 4: p.drawPolygon(QPolygonF({QPointF(x, y + h * 0.85), QPointF(x + w / 2, y + h * 0.3), QPointF(x + w, y + h * 0.85), QPointF(x + w, y + h * 0.6), QPointF(x + w / 2, y + h * 0.05), QPointF(x, y + h * 0.6)})); break;
-    case 5: p.drawRect(QRectF(x + w * 0.38, y, w * 0.24, h)); p.drawRect(QRectF(x, y + h * 0.32, w, h * 0.22)); break;
-    case 6: p.setPen(QPen(metal, w * 0.2)); p.drawLine(QPointF(x, y), QPointF(x + w, y + h)); p.drawLine(QPointF(x + w, y), QPointF(x, y + h)); break;
-    case 7: p.drawRect(QRectF(x + w * 0.36, y, w * 0.28, h)); break;
-    case 8: p.drawRect(QRectF(x, y + h * 0.33, w, h * 0.24)); break;
-    case 9: p.drawRect(QRectF(x, y, w, h * 0.3)); break;
-    case 10: for (int k = 0; k < 4; ++k) p.drawRect(QRectF(x + k * w / 4, y, w / 8, h)); break;
-    default: for (int k = 0; k < 4; ++k) for (int m = 0; m < 5; ++m) if ((k + m) % 2) p.drawRect(QRectF(x + k * w / 4, y + m * h / 5, w / 4, h / 5)); break;
+    case 0:
+        p.drawRect(QRectF(x + w / 2, y, w / 2, h));
+        break;
+    case 1:
+        p.drawRect(QRectF(x, y + h * 0.45, w, h));
+        break;
+    case 2:
+        p.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x + w, y + h), QPointF(x, y + h)}));
+        break;
+    case 3:
+        p.drawRect(QRectF(x, y, w / 2, h * 0.45));
+        p.drawRect(QRectF(x + w / 2, y + h * 0.45, w / 2, h));
+        break;
+    case 4:
+        p.drawPolygon(
+            QPolygonF({QPointF(x, y + h * 0.85), QPointF(x + w / 2, y + h * 0.3), QPointF(x + w, y + h * 0.85),
+                       QPointF(x + w, y + h * 0.6), QPointF(x + w / 2, y + h * 0.05), QPointF(x, y + h * 0.6)}));
+        break;
+    case 5:
+        p.drawRect(QRectF(x + w * 0.38, y, w * 0.24, h));
+        p.drawRect(QRectF(x, y + h * 0.32, w, h * 0.22));
+        break;
+    case 6:
+        p.setPen(QPen(metal, w * 0.2));
+        p.drawLine(QPointF(x, y), QPointF(x + w, y + h));
+        p.drawLine(QPointF(x + w, y), QPointF(x, y + h));
+        break;
+    case 7:
+        p.drawRect(QRectF(x + w * 0.36, y, w * 0.28, h));
+        break;
+    case 8:
+        p.drawRect(QRectF(x, y + h * 0.33, w, h * 0.24));
+        break;
+    case 9:
+        p.drawRect(QRectF(x, y, w, h * 0.3));
+        break;
+    case 10:
+        for (int k = 0; k < 4; ++k)
+            p.drawRect(QRectF(x + k * w / 4, y, w / 8, h));
+        break;
+    default:
+        for (int k = 0; k < 4; ++k)
+            for (int m = 0; m < 5; ++m)
+                if ((k + m) % 2)
+                    p.drawRect(QRectF(x + k * w / 4, y + m * h / 5, w / 4, h / 5));
+        break;
     }
     p.restore();
 }
 
-const std::array<QColor, 6> Tinctures{QColor(190, 20, 30), QColor(20, 50, 150), QColor(20, 110, 40),
-                                      QColor(110, 30, 120), QColor(25, 25, 25), QColor(200, 90, 10)};
+const std::array<QColor, 6> Tinctures{QColor(190, 20, 30),  QColor(20, 50, 150), QColor(20, 110, 40),
+                                      QColor(110, 30, 120), QColor(25, 25, 25),  QColor(200, 90, 10)};
 const std::array<QColor, 2> Metals{QColor(250, 206, 40), QColor(245, 245, 245)};
 
 void heraldicShield(QPainter& p, int n)
@@ -618,11 +716,15 @@ void heraldicShield(QPainter& p, int n)
 // Coats of arms: a charge on a parted field, a crown over some.
 void crest(QPainter& p, int n)
 {
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
     static const QStringList charges = QString::fromUtf8("🦁 🦅 🐉 🐻 🐺 🦌 🐗 🐎 🦄 🐓 🐟 🐍 🦢 🐘 🐝 🌹 🌳 ⚓ 🗝️ 🏰 ⚔️ 🔔 🌞 🌙 ⭐ "
                                                          "🍀 🌾 🪶 🐂 🦉 🐐 🐬 🦊 🐇 🦜 👑")
                                          .split(QLatin1Char(' '));
+    // clang-format on
     const int i = (n - 1) % 36;
-    const QPainterPath shield = platePath(QStringLiteral("shield"), QRectF(3, i % 3 == 0 ? 6 : 0, 34, i % 3 == 0 ? 34 : 40));
+    const QPainterPath shield =
+        platePath(QStringLiteral("shield"), QRectF(3, i % 3 == 0 ? 6 : 0, 34, i % 3 == 0 ? 34 : 40));
     const QColor field = Tinctures[i % 6], metal = Metals[(i / 6) % 2];
     heraldicField(p, shield, (i * 5) % 12 == 6 ? 9 : ((i * 5) % 12 < 6 ? 9 : 1), field, shade(field, 0.75));
     const QRectF r = shield.boundingRect();
@@ -639,16 +741,24 @@ void crest(QPainter& p, int n)
 // Unit badges: five outlines, a charge and a ribbon of rank marks.
 void military(QPainter& p, int n)
 {
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
     static const QStringList charges = QString::fromUtf8("🦅 ⚔️ 🗡️ 🛡️ ⭐ 🦁 🐺 🐻 🐗 🏹 🪖 ⚓ 🚢 🦈 🔱 🐬 🐙 ✈️ 🛩️ 🚁 "
                                                          "🪂 🚀 🐎 🦄 🏰 👑 ⚜️ 💀 🐍 🦂 🐉 🌟 🔥 ⚡ 🎖️ 🏔️ 🌲 🦌 🐂 🦬 "
                                                          "🐆 🐅 🦏 🐘 🦉")
                                          .split(QLatin1Char(' '));
-    static const QStringList shapes = QString::fromLatin1("shield badge round star wings octagon diamond").split(QLatin1Char(' '));
+    // clang-format on
+    static const QStringList shapes =
+        QString::fromLatin1("shield badge round star wings octagon diamond").split(QLatin1Char(' '));
     static const std::array<std::pair<QColor, QColor>, 9> schemes{{
-        {QColor(70, 90, 50), QColor(236, 200, 90)},   {QColor(20, 40, 100), QColor(240, 200, 60)},
-        {QColor(110, 20, 30), QColor(250, 220, 120)}, {QColor(40, 110, 170), QColor(250, 250, 250)},
-        {QColor(30, 30, 30), QColor(220, 180, 60)},   {QColor(150, 120, 70), QColor(40, 40, 30)},
-        {QColor(20, 90, 70), QColor(240, 240, 220)},  {QColor(90, 40, 110), QColor(250, 210, 90)},
+        {QColor(70, 90, 50), QColor(236, 200, 90)},
+        {QColor(20, 40, 100), QColor(240, 200, 60)},
+        {QColor(110, 20, 30), QColor(250, 220, 120)},
+        {QColor(40, 110, 170), QColor(250, 250, 250)},
+        {QColor(30, 30, 30), QColor(220, 180, 60)},
+        {QColor(150, 120, 70), QColor(40, 40, 30)},
+        {QColor(20, 90, 70), QColor(240, 240, 220)},
+        {QColor(90, 40, 110), QColor(250, 210, 90)},
         {QColor(170, 80, 20), QColor(30, 30, 30)},
     }};
     const int i = (n - 1) % 180, set = i / 36, k = i % 36;
@@ -744,8 +854,9 @@ void pattern(QPainter& p, int n)
             p.setBrush(k % 2 ? c[1] : c[2]);
             p.drawRect(QRectF(r.left() + 3 + k * 11, r.top() + 3, 9, 30));
             p.setBrush(c[0]);
-            p.drawPolygon(QPolygonF({QPointF(r.left() + 4 + k * 11, r.top() + 18), QPointF(r.left() + 7.5 + k * 11, r.top() + 11),
-                                     QPointF(r.left() + 11 + k * 11, r.top() + 18), QPointF(r.left() + 7.5 + k * 11, r.top() + 25)}));
+            p.drawPolygon(QPolygonF(
+                {QPointF(r.left() + 4 + k * 11, r.top() + 18), QPointF(r.left() + 7.5 + k * 11, r.top() + 11),
+                 QPointF(r.left() + 11 + k * 11, r.top() + 18), QPointF(r.left() + 7.5 + k * 11, r.top() + 25)}));
         }
         break;
     case 4: // concentric rings, a shield-like sun
@@ -829,7 +940,9 @@ void roadSign(QPainter& p, int n)
         p.drawPath(glyphPath(text, QRectF(9, 12, 22, 16), Sans));
     };
     switch ((n - 1) % 10) {
-    case 0: ringed(QStringLiteral("30")); break;
+    case 0:
+        ringed(QStringLiteral("30"));
+        break;
     case 1: { // minimum speed: white on blue
         paintShape(p, circle(c, 19), blue, 0.8);
         p.setPen(Qt::NoPen);
@@ -970,10 +1083,36 @@ void butterfly(QPainter& p, int n)
         p.setPen(Qt::NoPen);
         p.setBrush(mark);
         switch (marking) {
-        case 0: p.drawEllipse(t.map(QPointF(span * 0.6, -upper * 0.55)), 2.4, 2.4); break;
-        case 1: p.drawPath(t.map([&] { QPainterPath e; e.addEllipse(QPointF(span * 0.55, -upper * 0.45), 3.4, 2); e.addEllipse(QPointF(span * 0.45, lower * 0.9), 2, 2); return e; }())); break;
-        case 2: { QPainterPath band; band.addRect(QRectF(span * 0.25, -upper, 2.2, upper)); p.save(); p.setClipPath(t.map(top)); p.drawPath(t.map(band)); p.restore(); break; }
-        default: p.setPen(QPen(mark, 1.4)); p.setBrush(Qt::NoBrush); p.drawPath(t.map([&] { QPainterPath e; e.moveTo(span * 0.95, -upper * 0.8); e.lineTo(span * 0.95, -upper * 0.2); return e; }())); break;
+        case 0:
+            p.drawEllipse(t.map(QPointF(span * 0.6, -upper * 0.55)), 2.4, 2.4);
+            break;
+        case 1:
+            p.drawPath(t.map([&] {
+                QPainterPath e;
+                e.addEllipse(QPointF(span * 0.55, -upper * 0.45), 3.4, 2);
+                e.addEllipse(QPointF(span * 0.45, lower * 0.9), 2, 2);
+                return e;
+            }()));
+            break;
+        case 2: {
+            QPainterPath band;
+            band.addRect(QRectF(span * 0.25, -upper, 2.2, upper));
+            p.save();
+            p.setClipPath(t.map(top));
+            p.drawPath(t.map(band));
+            p.restore();
+            break;
+        }
+        default:
+            p.setPen(QPen(mark, 1.4));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(t.map([&] {
+                QPainterPath e;
+                e.moveTo(span * 0.95, -upper * 0.8);
+                e.lineTo(span * 0.95, -upper * 0.2);
+                return e;
+            }()));
+            break;
         }
     }
     p.setPen(Qt::NoPen);
@@ -1001,8 +1140,9 @@ void patterned(QPainter& p, const QPainterPath& outline, int pattern, const QCol
     } else {
         for (int a = 0; a < 4; ++a)
             for (int b = 0; b < 3; ++b)
-                p.drawEllipse(QPointF(r.left() + (a + 0.5 + (b % 2) * 0.4) * r.width() / 4, r.top() + (b + 0.5) * r.height() / 3),
-                              r.width() * 0.06, r.width() * 0.06);
+                p.drawEllipse(
+                    QPointF(r.left() + (a + 0.5 + (b % 2) * 0.4) * r.width() / 4, r.top() + (b + 0.5) * r.height() / 3),
+                    r.width() * 0.06, r.width() * 0.06);
     }
     p.restore();
 }
@@ -1097,10 +1237,10 @@ void shoe(QPainter& p, int n)
 void dogFace(QPainter& p, int n)
 {
     static const std::array<std::pair<QColor, QColor>, 5> coats{{
-        {QColor(222, 170, 80), QColor(250, 226, 170)}, // golden
-        {QColor(44, 40, 38), QColor(200, 170, 130)},   // black and tan
-        {QColor(110, 64, 30), QColor(236, 214, 180)},  // chocolate
-        {QColor(246, 242, 232), QColor(60, 50, 44)},   // white with a dark patch
+        {QColor(222, 170, 80), QColor(250, 226, 170)},  // golden
+        {QColor(44, 40, 38), QColor(200, 170, 130)},    // black and tan
+        {QColor(110, 64, 30), QColor(236, 214, 180)},   // chocolate
+        {QColor(246, 242, 232), QColor(60, 50, 44)},    // white with a dark patch
         {QColor(150, 152, 164), QColor(236, 236, 240)}, // grey
     }};
     const int i = (n - 1) % 20, ears = i % 4, coat = (i / 4 + ears) % 5;
@@ -1113,10 +1253,18 @@ void dogFace(QPainter& p, int n)
         t.scale(s, 1);
         QPainterPath e;
         switch (ears) {
-        case 0: e.addEllipse(QRectF(7, 10, 8, 16)); break;                                     // floppy
-        case 1: e.addPolygon(QPolygonF({QPointF(4, 16), QPointF(6, 1), QPointF(14, 10)})); break; // pricked
-        case 2: e.addEllipse(QRectF(6, 6, 9, 9)); break;                                      // button
-        default: e.addRoundedRect(QRectF(9, 12, 8, 25), 4, 4); break;                          // spaniel
+        case 0:
+            e.addEllipse(QRectF(7, 10, 8, 16));
+            break; // floppy
+        case 1:
+            e.addPolygon(QPolygonF({QPointF(4, 16), QPointF(6, 1), QPointF(14, 10)}));
+            break; // pricked
+        case 2:
+            e.addEllipse(QRectF(6, 6, 9, 9));
+            break; // button
+        default:
+            e.addRoundedRect(QRectF(9, 12, 8, 25), 4, 4);
+            break; // spaniel
         }
         earPath.addPath(t.map(e));
     }
@@ -1154,22 +1302,22 @@ void songbird(QPainter& p, int n)
         QColor body, breast, head, wing;
     };
     static const std::array<Plumage, 16> kinds{{
-        {QColor(120, 90, 60), QColor(236, 110, 40), QColor(110, 84, 60), QColor(90, 66, 46)},    // robin
-        {QColor(60, 120, 210), QColor(240, 240, 244), QColor(70, 130, 220), QColor(30, 70, 170)},  // blue jay
-        {QColor(210, 30, 30), QColor(220, 40, 40), QColor(200, 20, 20), QColor(160, 20, 20)},       // cardinal
-        {QColor(250, 214, 30), QColor(252, 230, 80), QColor(30, 30, 30), QColor(30, 30, 30)},       // goldfinch
-        {QColor(70, 120, 220), QColor(226, 130, 60), QColor(70, 120, 220), QColor(50, 90, 190)},    // bluebird
-        {QColor(30, 30, 34), QColor(246, 246, 246), QColor(30, 30, 34), QColor(40, 60, 120)},       // magpie
-        {QColor(34, 30, 30), QColor(250, 210, 40), QColor(250, 210, 40), QColor(24, 22, 22)},       // yellow-headed blackbird
-        {QColor(120, 124, 134), QColor(230, 110, 120), QColor(30, 30, 34), QColor(60, 60, 66)},     // bullfinch
-        {QColor(252, 236, 60), QColor(252, 244, 120), QColor(252, 236, 60), QColor(230, 200, 40)},  // canary
-        {QColor(110, 140, 70), QColor(240, 210, 40), QColor(30, 30, 34), QColor(90, 120, 150)},     // great tit
-        {QColor(244, 244, 240), QColor(250, 250, 248), QColor(244, 244, 240), QColor(40, 40, 44)},  // snow bunting
-        {QColor(30, 40, 90), QColor(246, 240, 230), QColor(200, 50, 40), QColor(20, 30, 70)},       // swallow
-        {QColor(240, 130, 20), QColor(250, 160, 40), QColor(30, 30, 30), QColor(30, 30, 30)},       // oriole
-        {QColor(60, 180, 70), QColor(140, 220, 90), QColor(60, 180, 70), QColor(30, 130, 50)},      // parakeet
-        {QColor(230, 110, 170), QColor(246, 170, 200), QColor(230, 110, 170), QColor(190, 70, 130)},// rosy finch
-        {QColor(90, 70, 130), QColor(170, 140, 210), QColor(60, 40, 100), QColor(60, 50, 110)},     // purple martin
+        {QColor(120, 90, 60), QColor(236, 110, 40), QColor(110, 84, 60), QColor(90, 66, 46)},     // robin
+        {QColor(60, 120, 210), QColor(240, 240, 244), QColor(70, 130, 220), QColor(30, 70, 170)}, // blue jay
+        {QColor(210, 30, 30), QColor(220, 40, 40), QColor(200, 20, 20), QColor(160, 20, 20)},     // cardinal
+        {QColor(250, 214, 30), QColor(252, 230, 80), QColor(30, 30, 30), QColor(30, 30, 30)},     // goldfinch
+        {QColor(70, 120, 220), QColor(226, 130, 60), QColor(70, 120, 220), QColor(50, 90, 190)},  // bluebird
+        {QColor(30, 30, 34), QColor(246, 246, 246), QColor(30, 30, 34), QColor(40, 60, 120)},     // magpie
+        {QColor(34, 30, 30), QColor(250, 210, 40), QColor(250, 210, 40), QColor(24, 22, 22)}, // yellow-headed blackbird
+        {QColor(120, 124, 134), QColor(230, 110, 120), QColor(30, 30, 34), QColor(60, 60, 66)},      // bullfinch
+        {QColor(252, 236, 60), QColor(252, 244, 120), QColor(252, 236, 60), QColor(230, 200, 40)},   // canary
+        {QColor(110, 140, 70), QColor(240, 210, 40), QColor(30, 30, 34), QColor(90, 120, 150)},      // great tit
+        {QColor(244, 244, 240), QColor(250, 250, 248), QColor(244, 244, 240), QColor(40, 40, 44)},   // snow bunting
+        {QColor(30, 40, 90), QColor(246, 240, 230), QColor(200, 50, 40), QColor(20, 30, 70)},        // swallow
+        {QColor(240, 130, 20), QColor(250, 160, 40), QColor(30, 30, 30), QColor(30, 30, 30)},        // oriole
+        {QColor(60, 180, 70), QColor(140, 220, 90), QColor(60, 180, 70), QColor(30, 130, 50)},       // parakeet
+        {QColor(230, 110, 170), QColor(246, 170, 200), QColor(230, 110, 170), QColor(190, 70, 130)}, // rosy finch
+        {QColor(90, 70, 130), QColor(170, 140, 210), QColor(60, 40, 100), QColor(60, 50, 110)},      // purple martin
     }};
     const int i = (n - 1) % 16;
     const Plumage& k = kinds[i];
@@ -1251,19 +1399,25 @@ void dinosaur(QPainter& p, int n)
         eye = {31, 6};
         break;
     case 2: // stegosaur: plates along the back
-        body = ellipse(6, 16, 26, 14).united(ellipse(30, 20, 8, 6)).united(polygon({{8, 21}, {0, 28}, {1, 29}, {10, 26}}));
+        body =
+            ellipse(6, 16, 26, 14).united(ellipse(30, 20, 8, 6)).united(polygon({{8, 21}, {0, 28}, {1, 29}, {10, 26}}));
         for (double x : {9.0, 14.0, 26.0, 31.0 - 2})
             body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 36}, {x, 36}}));
         for (int k = 0; k < 5; ++k)
-            extra = extra.united(polygon({{8.0 + k * 4.6, 18.0 - (k == 2) * 1}, {10.3 + k * 4.6, 8.0 + std::abs(k - 2) * 2.0},
+            extra = extra.united(polygon({{8.0 + k * 4.6, 18.0 - (k == 2) * 1},
+                                          {10.3 + k * 4.6, 8.0 + std::abs(k - 2) * 2.0},
                                           {12.6 + k * 4.6, 18.0}}));
         eye = {35, 22};
         break;
     case 3: // triceratops: frill and horns
-        body = ellipse(4, 16, 24, 15).united(ellipse(24, 14, 14, 12)).united(polygon({{5, 21}, {0, 27}, {1, 28}, {7, 25}}));
+        body = ellipse(4, 16, 24, 15)
+                   .united(ellipse(24, 14, 14, 12))
+                   .united(polygon({{5, 21}, {0, 27}, {1, 28}, {7, 25}}));
         for (double x : {7.0, 12.0, 19.0, 23.0})
             body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 36}, {x, 36}}));
-        extra = ellipse(20, 8, 11, 16).united(polygon({{33, 15}, {40, 9}, {35, 17}})).united(polygon({{36, 21}, {40, 19}, {37, 23}}));
+        extra = ellipse(20, 8, 11, 16)
+                    .united(polygon({{33, 15}, {40, 9}, {35, 17}}))
+                    .united(polygon({{36, 21}, {40, 19}, {37, 23}}));
         eye = {32, 18};
         break;
     case 4: // pterosaur: wings spread, a crest
@@ -1317,12 +1471,22 @@ void beetle(QPainter& p, int n)
     QPainterPath wings;
     QRectF r;
     switch (kind) {
-    case 0: r = QRectF(8, 11, 24, 25); wings.addEllipse(r); break;
-    case 1: r = QRectF(12, 12, 16, 26); wings.addRoundedRect(r, 8, 8); break;
-    case 2: r = QRectF(10, 16, 20, 21); wings.addEllipse(r); break;
+    case 0:
+        r = QRectF(8, 11, 24, 25);
+        wings.addEllipse(r);
+        break;
+    case 1:
+        r = QRectF(12, 12, 16, 26);
+        wings.addRoundedRect(r, 8, 8);
+        break;
+    case 2:
+        r = QRectF(10, 16, 20, 21);
+        wings.addEllipse(r);
+        break;
     default:
         r = QRectF(8, 12, 24, 25);
-        wings.addPolygon(QPolygonF({QPointF(8, 13), QPointF(32, 13), QPointF(28, 28), QPointF(20, 37), QPointF(12, 28)}));
+        wings.addPolygon(
+            QPolygonF({QPointF(8, 13), QPointF(32, 13), QPointF(28, 28), QPointF(20, 37), QPointF(12, 28)}));
         wings.closeSubpath();
         break;
     }
@@ -1353,8 +1517,8 @@ void beetle(QPainter& p, int n)
     p.setPen(Qt::NoPen);
     p.setBrush(kind == 0 || shell.lightness() > 150 ? dark : QColor(250, 240, 200));
     if (kind == 0) {
-        for (const QPointF& spot : {QPointF(14, 18), QPointF(26, 18), QPointF(13, 27), QPointF(27, 27), QPointF(17, 33),
-                                    QPointF(23, 33)})
+        for (const QPointF& spot :
+             {QPointF(14, 18), QPointF(26, 18), QPointF(13, 27), QPointF(27, 27), QPointF(17, 33), QPointF(23, 33)})
             p.drawEllipse(spot, 2.3, 2.3);
     } else if (kind == 1) {
         for (double x : {14.5, 23.5})
@@ -1403,9 +1567,11 @@ void framed(QPainter& p, const QString& kind, const QColor& ground, const QStrin
         QPainterPath paper;
         paper.addRect(QRectF(3, 1, 34, 38));
         for (int k = 0; k < 8; ++k) {
-            paper = paper.subtracted(circle(QPointF(3, 3 + k * 4.9), 1.3)).subtracted(circle(QPointF(37, 3 + k * 4.9), 1.3));
+            paper = paper.subtracted(circle(QPointF(3, 3 + k * 4.9), 1.3))
+                        .subtracted(circle(QPointF(37, 3 + k * 4.9), 1.3));
             if (k < 7)
-                paper = paper.subtracted(circle(QPointF(5.5 + k * 4.9, 1), 1.3)).subtracted(circle(QPointF(5.5 + k * 4.9, 39), 1.3));
+                paper = paper.subtracted(circle(QPointF(5.5 + k * 4.9, 1), 1.3))
+                            .subtracted(circle(QPointF(5.5 + k * 4.9, 39), 1.3));
         }
         p.setPen(QPen(QColor(120, 110, 100), 0.6));
         p.setBrush(QColor(252, 250, 242));
@@ -1466,9 +1632,8 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         p.setPen(QPen(shade(hex(part[2]), 0.5), 1.0));
         p.setBrush(hex(part[2]));
         p.drawPath(glyphPath(part[1], DesignBox.adjusted(2, 2, -2, -2), Han));
-    }
-    else if ((kind == QLatin1String("disc") || kind == QLatin1String("portrait") || kind == QLatin1String("stamp")) &&
-             part.size() > 2)
+    } else if ((kind == QLatin1String("disc") || kind == QLatin1String("portrait") || kind == QLatin1String("stamp")) &&
+               part.size() > 2)
         framed(p, kind, hex(part[1]), part[2], part.value(3).toInt());
     else if (kind == QLatin1String("plaque") && part.size() > 4)
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);

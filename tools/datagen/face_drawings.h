@@ -23,7 +23,8 @@
 #include <QRectF>
 #include <QString>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const TileBody& body);
 

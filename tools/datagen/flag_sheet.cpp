@@ -15,9 +15,11 @@
 #include <cmath>
 #include <string_view>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 // The flag sheet: one 20 x 14 cell per country of the country list, 21 cells
 // across and 11 down, cell i at column i % 21 and row i / 21.

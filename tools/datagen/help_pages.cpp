@@ -15,9 +15,11 @@
 
 #include <vector>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 constexpr int Width = 752;
 constexpr int Height = 552;
@@ -198,7 +200,8 @@ bool writeHelpPages(const Target& target)
     bool ok = true;
     for (int i = 0; i < int(all.size()); ++i)
         ok = art::savePicture(renderHelpPage(i + 1, all[i]), dataPath(target.game, QStringLiteral("HP"), i + 1),
-                              "PNG") && ok;
+                              "PNG") &&
+             ok;
     return ok;
 }
 

@@ -14,12 +14,14 @@
 #include <set>
 #include <stdexcept>
 
-namespace datagen::layouts {
+namespace datagen::layouts
+{
 
 using quilmar::LayoutPlace;
 using quilmar::LayoutPlaces;
 
-namespace {
+namespace
+{
 
 // Layouts are designed on a canvas mirrored about column 12 and row 8: rows
 // 0-16 (nine tile rows), columns 1-23 (twelve tiles), layers up to 7. The
@@ -41,9 +43,18 @@ struct Shape {
     std::function<bool(double x, double y)> inside;
 };
 
-double sq(double v) { return v * v; }
-bool inCircle(double x, double y, double cx, double cy, double r) { return sq(x - cx) + sq(y - cy) <= r * r; }
-double fract(double v) { return v - std::floor(v); }
+double sq(double v)
+{
+    return v * v;
+}
+bool inCircle(double x, double y, double cx, double cy, double r)
+{
+    return sq(x - cx) + sq(y - cy) <= r * r;
+}
+double fract(double v)
+{
+    return v - std::floor(v);
+}
 
 // The silhouettes. x runs -1 (left) to 1 (right), y -1 (top) to 1 (bottom);
 // every shape is mirrored left to right, most also top to bottom.
@@ -52,13 +63,18 @@ const std::vector<Shape>& shapes()
     static const std::vector<Shape> all = {
         {"Diamond", Mirror::XY, 1.2, [](double x, double y) { return std::abs(x) + std::abs(y) <= 1.05; }},
         {"Full Moon", Mirror::XY, 1.3, [](double x, double y) { return sq(x) + sq(y) <= 1.1; }},
-        {"Ring", Mirror::XY, 1.3, [](double x, double y) { const double r = sq(x) + sq(y); return r >= 0.3 && r <= 1.1; }},
+        {"Ring", Mirror::XY, 1.3,
+         [](double x, double y) {
+             const double r = sq(x) + sq(y);
+             return r >= 0.3 && r <= 1.1;
+         }},
         {"Cross", Mirror::XY, 1.2, [](double x, double y) { return std::abs(x) <= 0.36 || std::abs(y) <= 0.36; }},
         {"Saltire", Mirror::XY, 1.3, [](double x, double y) { return std::abs(std::abs(x) - std::abs(y)) <= 0.42; }},
         {"Hourglass", Mirror::XY, 1.0, [](double x, double y) { return std::abs(x) <= 0.22 + 0.85 * std::abs(y); }},
         {"Butterfly", Mirror::XY, 1.5, [](double x, double y) { return std::abs(y) <= 0.28 + 0.8 * std::abs(x); }},
         {"Courtyard", Mirror::XY, 1.3, [](double x, double y) { return std::max(std::abs(x), std::abs(y)) >= 0.5; }},
-        {"Star", Mirror::XY, 1.2, [](double x, double y) { return std::sqrt(std::abs(x)) + std::sqrt(std::abs(y)) <= 1.12; }},
+        {"Star", Mirror::XY, 1.2,
+         [](double x, double y) { return std::sqrt(std::abs(x)) + std::sqrt(std::abs(y)) <= 1.12; }},
         {"Gateway", Mirror::XY, 1.2, [](double x, double y) { return std::abs(x) >= 0.5 || std::abs(y) <= 0.3; }},
         {"Heart", Mirror::X, 1.1,
          [](double x, double y) {
@@ -130,7 +146,8 @@ const std::vector<Shape>& shapes()
          [](double x, double y) {
              return inCircle(std::abs(x), std::abs(y), 0.65, 0.6, 0.42) || inCircle(x, y, 0, 0, 0.34);
          }},
-        {"Chevrons", Mirror::X, 1.2, [](double x, double y) { return fract((y + 0.9 * std::abs(x) + 1.0) / 0.8) < 0.5; }},
+        {"Chevrons", Mirror::X, 1.2,
+         [](double x, double y) { return fract((y + 0.9 * std::abs(x) + 1.0) / 0.8) < 0.5; }},
         {"Ziggurat", Mirror::X, 1.5,
          [](double x, double y) { return std::abs(x) <= 0.28 + 0.24 * std::floor((y + 1.0) / 0.42); }},
         {"Palace", Mirror::X, 1.4,
@@ -148,14 +165,17 @@ const std::vector<Shape>& shapes()
         {"Cat", Mirror::X, 1.0,
          [](double x, double y) {
              const double ax = std::abs(x);
-             return inCircle(x, y, 0, 0.2, 0.82) || (y < -0.3 && ax >= 0.3 && ax <= 0.9 && y >= -1.05 + (ax - 0.3) * 1.0);
+             return inCircle(x, y, 0, 0.2, 0.82) ||
+                    (y < -0.3 && ax >= 0.3 && ax <= 0.9 && y >= -1.05 + (ax - 0.3) * 1.0);
          }},
         {"Bell", Mirror::X, 0.9,
          [](double x, double y) {
              return (y <= 0.75 && std::abs(x) <= 0.3 + 0.65 * sq((y + 1) / 1.75)) || inCircle(x, y, 0, 0.9, 0.2);
          }},
         {"Shield", Mirror::X, 0.9,
-         [](double x, double y) { return y <= 0 ? std::abs(x) <= 1 : std::abs(x) <= std::sqrt(std::max(0.0, 1 - y * y)); }},
+         [](double x, double y) {
+             return y <= 0 ? std::abs(x) <= 1 : std::abs(x) <= std::sqrt(std::max(0.0, 1 - y * y));
+         }},
         {"Wave", Mirror::X, 1.6, [](double x, double y) { return std::abs(y - 0.5 * std::cos(3.14159 * x)) <= 0.42; }},
         {"Chain", Mirror::XY, 1.8,
          [](double x, double y) {
@@ -178,14 +198,17 @@ const std::vector<Shape>& shapes()
         {"Tulip", Mirror::X, 0.9,
          [](double x, double y) {
              const double ax = std::abs(x);
-             const bool cup = y <= 0.2 && sq(x / 0.7) + sq((y + 0.2) / 0.8) <= 1 &&
-                              !(y < -0.6 && fract((ax + 0.2) / 0.46) > 0.6);
+             const bool cup =
+                 y <= 0.2 && sq(x / 0.7) + sq((y + 0.2) / 0.8) <= 1 && !(y < -0.6 && fract((ax + 0.2) / 0.46) > 0.6);
              const bool leaves = y > 0.3 && std::abs(y - 0.3 - (0.7 - ax)) <= 0.25 && ax <= 0.75;
              return cup || ax <= 0.12 || leaves;
          }},
         {"Keyhole", Mirror::X, 0.9,
-         [](double x, double y) { return inCircle(x, y, 0, -0.4, 0.6) || (y >= -0.3 && std::abs(x) <= 0.25 + 0.45 * (y + 0.3)); }},
-        {"Comb", Mirror::X, 1.5, [](double x, double y) { return y <= -0.45 || fract((std::abs(x) + 0.08) * 1.9) < 0.55; }},
+         [](double x, double y) {
+             return inCircle(x, y, 0, -0.4, 0.6) || (y >= -0.3 && std::abs(x) <= 0.25 + 0.45 * (y + 0.3));
+         }},
+        {"Comb", Mirror::X, 1.5,
+         [](double x, double y) { return y <= -0.45 || fract((std::abs(x) + 0.08) * 1.9) < 0.55; }},
         {"Bridge", Mirror::X, 1.7,
          [](double x, double y) {
              const double ax = std::abs(x);
@@ -198,14 +221,18 @@ const std::vector<Shape>& shapes()
              return r <= 1.0 && (1.0 - y) >= std::abs(x) * 0.55;
          }},
         {"Peaks", Mirror::X, 1.5,
-         [](double x, double y) { return std::abs(std::abs(x) - 0.5) * 2.0 + std::abs(y) * 0.9 <= 1.0 || std::abs(y - 0.7) <= 0.3; }},
+         [](double x, double y) {
+             return std::abs(std::abs(x) - 0.5) * 2.0 + std::abs(y) * 0.9 <= 1.0 || std::abs(y - 0.7) <= 0.3;
+         }},
         {"Mask", Mirror::X, 1.3,
          [](double x, double y) {
              const double ax = std::abs(x);
              return sq(x) + sq(y * 1.1) <= 1.05 && !inCircle(ax, y, 0.42, -0.2, 0.2) && !(ax <= 0.12 && y > 0.45);
          }},
         {"Kite", Mirror::X, 0.9,
-         [](double x, double y) { return y <= -0.3 ? std::abs(x) <= (y + 1.05) / 0.75 : std::abs(x) <= (1.02 - y) / 1.3; }},
+         [](double x, double y) {
+             return y <= -0.3 ? std::abs(x) <= (y + 1.05) / 0.75 : std::abs(x) <= (1.02 - y) / 1.3;
+         }},
         {"Fortress", Mirror::XY, 1.3,
          [](double x, double y) {
              const double ax = std::abs(x), ay = std::abs(y);
@@ -247,8 +274,9 @@ struct Design {
 };
 
 // A layout under construction: tile places with fast look-ups per layer.
-class Board {
-public:
+class Board
+{
+  public:
     explicit Board(Mirror mirror) : mirror_(mirror) {}
 
     bool has(int c, int r, int l) const { return inGrid(c, r, l) && cells_[l][r + 1][c + 1]; }
@@ -309,7 +337,7 @@ public:
     const LayoutPlaces& places() const { return places_; }
     int size() const { return static_cast<int>(places_.size()); }
 
-private:
+  private:
     static bool inGrid(int c, int r, int l) { return c >= -1 && c <= 40 && r >= -1 && r <= 40 && l >= 1 && l <= 10; }
 
     Mirror mirror_;
@@ -435,7 +463,8 @@ bool adjustCount(Board& board, int target)
             for (const LayoutPlace& p : board.places()) {
                 if (p.Layer != 1)
                     continue;
-                for (const auto& [dc, dr] : {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1, -2}, {1, -2}, {-1, 2}, {1, 2}})
+                for (const auto& [dc, dr] :
+                     {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1, -2}, {1, -2}, {-1, 2}, {1, 2}})
                     candidates.push_back({10000.0 + centreDistance(p), {p.Col + dc, p.Row + dr, 1}});
             }
             std::stable_sort(candidates.begin(), candidates.end(),
@@ -576,23 +605,22 @@ bool designLayout(const Design& design, int target, bool pack, DesignedLayout& o
 }
 
 // Short words that tell two layouts of one silhouette apart.
-constexpr const char* Adjectives[] = {"Grand", "Jade", "Amber", "Ivory", "Stone", "High", "Old",  "Red",
+constexpr const char* Adjectives[] = {"Grand", "Jade",  "Amber", "Ivory", "Stone", "High", "Old",  "Red",
                                       "Gold",  "Misty", "Small", "Sunny", "Royal", "Blue", "Wild", "Deep",
-                                      "Tall",  "Quiet", "Lucky", "Iron", "Green", "Silk", "Sky", "Moss"};
+                                      "Tall",  "Quiet", "Lucky", "Iron",  "Green", "Silk", "Sky",  "Moss"};
 constexpr std::size_t MaxNameLength = 14;
 
 // Names of set "A"'s coded layouts.
 const std::map<int, const char*> CodedNames = {
-    {14, "Four Wings"}, {15, "Great Hall"}, {19, "Windmill"},   {25, "Ten Stacks"},
-    {36, "The Eye"},    {39, "Lighthouse"}, {40, "Battlement"}, {43, "Three Rows"},
-    {49, "Trellis"},    {53, "The Gates"},  {54, "Harbour"},    {60, "Garden Maze"},
+    {14, "Four Wings"}, {15, "Great Hall"}, {19, "Windmill"}, {25, "Ten Stacks"}, {36, "The Eye"}, {39, "Lighthouse"},
+    {40, "Battlement"}, {43, "Three Rows"}, {49, "Trellis"},  {53, "The Gates"},  {54, "Harbour"}, {60, "Garden Maze"},
 };
 
 std::vector<Design> designOrder()
 {
     // Every shape with every height in a fixed interleaved order, so that the
     // twelve layouts of a page differ in shape and neighbouring pages in style.
-    const Height heights[] = {Height::Pyramid, Height::Dome,  Height::Flat,    Height::Ridge,
+    const Height heights[] = {Height::Pyramid, Height::Dome,    Height::Flat,   Height::Ridge,
                               Height::Bridged, Height::Terrace, Height::Towers, Height::Rim};
     std::vector<Design> order;
     const int count = static_cast<int>(shapes().size());

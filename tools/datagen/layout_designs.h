@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace datagen::layouts {
+namespace datagen::layouts
+{
 
 // One designed layout: its tiles in placement order (lowest layer first),
 // the origin code that centres it on the board, and its name.

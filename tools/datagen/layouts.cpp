@@ -17,9 +17,11 @@
 #include <cstdio>
 #include <exception>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 using layouts::DesignedLayout;
 
@@ -99,7 +101,9 @@ void drawMiniature(QPainter& p, const QRectF& box, const quilmar::LayoutPlaces& 
     const double depth = std::max(1.0, 6 * scale);
     for (const quilmar::LayoutPlace& place : order) {
         const QPointF at = QPointF(quilmar::TileLeft(origin, place.Col, place.Layer),
-                                   quilmar::TileTop(origin, place.Row, place.Layer)) * scale + shift;
+                                   quilmar::TileTop(origin, place.Row, place.Layer)) *
+                               scale +
+                           shift;
         const double light = std::min(place.Layer - 1, 6) / 6.0;
         const QColor face = QColor::fromRgbF(0.70 + 0.30 * light, 0.62 + 0.36 * light, 0.46 + 0.44 * light);
         const QRectF body(at, QSizeF(tile, tile));

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-namespace datagen {
+namespace datagen
+{
 std::map<std::string, Step>& steps()
 {
     static std::map<std::string, Step> all;

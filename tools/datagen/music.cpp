@@ -23,9 +23,11 @@
 #include <cstdio>
 #include <vector>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 constexpr int TrackCount = 30;
 constexpr int SampleRate = 16000;
@@ -41,7 +43,10 @@ constexpr std::array<std::array<int, 8>, 4> Forms{{
     {0, 1, 2, 0, 1, 2, 0, 0},
 }};
 
-double midiFrequency(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midiFrequency(int note)
+{
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 // Adds one note into the mix: a sine with a few soft overtones, a short
 // attack and an exponential decay, so nothing clicks.
@@ -178,9 +183,9 @@ bool encodeTrack(const QByteArray& wav, const QString& target)
 {
     QProcess lame;
     lame.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    lame.start(encoder(), {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"), QStringLiteral("-b"),
-                           QString::fromLatin1(EncoderBitrate), QStringLiteral("--noreplaygain"), QStringLiteral("-"),
-                           target});
+    lame.start(encoder(),
+               {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"), QStringLiteral("-b"),
+                QString::fromLatin1(EncoderBitrate), QStringLiteral("--noreplaygain"), QStringLiteral("-"), target});
     const bool written = lame.waitForStarted(-1) && lame.write(wav) == wav.size();
     lame.closeWriteChannel();
     const bool finished = lame.waitForFinished(-1);

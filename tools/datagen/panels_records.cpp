@@ -14,9 +14,11 @@
 
 #include <cstdint>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 constexpr int Width = 752;
 constexpr int Height = 552;
@@ -28,7 +30,8 @@ void grain(QImage& image, int strength, std::uint32_t seed)
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed;
+            std::uint32_t h =
+                static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed;
             h = (h ^ (h >> 13)) * 1274126177u;
             const int d = static_cast<int>((h >> 16) % static_cast<std::uint32_t>(2 * strength + 1)) - strength;
             const QRgb c = line[x];
@@ -107,8 +110,8 @@ QImage historyBackground()
     const struct {
         int left, width;
         const char* text;
-    } heads[] = {{63, 145, "Name"},  {229, 38, "Place"}, {299, 145, "Layout"}, {460, 77, "Score"},
-                 {541, 33, "Day"},   {578, 44, "Month"}, {620, 54, "Year"}};
+    } heads[] = {{63, 145, "Name"}, {229, 38, "Place"}, {299, 145, "Layout"}, {460, 77, "Score"},
+                 {541, 33, "Day"},  {578, 44, "Month"}, {620, 54, "Year"}};
     for (const auto& h : heads)
         caption(p, QRect(h.left, 97, h.width, 20), QString::fromLatin1(h.text), gold, 12,
                 h.left == 63 || h.left == 299 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);

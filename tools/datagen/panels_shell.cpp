@@ -22,22 +22,28 @@
 #include <cmath>
 #include <cstdint>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 // --- texture ---------------------------------------------------------------
 
 std::uint32_t mixHash(std::int32_t x, std::int32_t y, std::uint32_t seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
     h ^= h >> 15;
     h *= 0x2c1b3c6du;
     h ^= h >> 12;
     return h;
 }
 
-float lattice(int x, int y, std::uint32_t seed) { return float(mixHash(x, y, seed) & 0xffff) / 65535.0f; }
+float lattice(int x, int y, std::uint32_t seed)
+{
+    return float(mixHash(x, y, seed) & 0xffff) / 65535.0f;
+}
 
 // Smooth value noise, [0, 1].
 float noise(float x, float y, std::uint32_t seed)
@@ -247,8 +253,10 @@ QImage containerBackdrop()
     p.setRenderHint(QPainter::Antialiasing);
     goldFrame(p, QRectF(moulding).adjusted(9.5, 9.5, -9.5, -9.5), Gold, 3);
     // Rosettes at the frame's corners.
-    for (const QPointF c : {QPointF(moulding.left() + 11, moulding.top() + 11), QPointF(moulding.right() - 10, moulding.top() + 11),
-                            QPointF(moulding.left() + 11, moulding.bottom() - 10), QPointF(moulding.right() - 10, moulding.bottom() - 10)}) {
+    for (const QPointF c :
+         {QPointF(moulding.left() + 11, moulding.top() + 11), QPointF(moulding.right() - 10, moulding.top() + 11),
+          QPointF(moulding.left() + 11, moulding.bottom() - 10),
+          QPointF(moulding.right() - 10, moulding.bottom() - 10)}) {
         QRadialGradient g(c, 9);
         g.setColorAt(0, Gold.lighter(140));
         g.setColorAt(1, Gold.darker(200));
@@ -257,7 +265,8 @@ QImage containerBackdrop()
         p.drawEllipse(c, 8, 8);
     }
     // The name carved above the frame.
-    shadowText(p, QRectF(0, 30, 1024, 50), QStringLiteral("Q U I L M A R"), Gold, face(34, true, true), Qt::AlignCenter);
+    shadowText(p, QRectF(0, 30, 1024, 50), QStringLiteral("Q U I L M A R"), Gold, face(34, true, true),
+               Qt::AlignCenter);
     p.setRenderHint(QPainter::Antialiasing, false);
     cornerMarks(p);
     return image;
@@ -282,9 +291,11 @@ void tileStack(QPainter& p, QPointF origin, double tile)
     const struct {
         double x, y;
         int layer;
-    } tiles[] = {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0.5, 0.5, 1}, {1.5, 0.5, 1}, {1, 0.5, 2}};
+    } tiles[] = {{0, 1, 0}, {1, 1, 0},     {2, 1, 0},     {0, 0, 0},  {1, 0, 0},
+                 {2, 0, 0}, {0.5, 0.5, 1}, {1.5, 0.5, 1}, {1, 0.5, 2}};
     for (const auto& t : tiles) {
-        const QRectF r(origin.x() + t.x * tile - t.layer * 5, origin.y() + t.y * tile * 1.1 - t.layer * 5, tile, tile * 1.1);
+        const QRectF r(origin.x() + t.x * tile - t.layer * 5, origin.y() + t.y * tile * 1.1 - t.layer * 5, tile,
+                       tile * 1.1);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(60, 40, 20));
         p.drawRoundedRect(r.translated(5, 5), 6, 6);
@@ -350,8 +361,8 @@ QImage splashTitle()
     p.drawPath(word.translated(4, 4));
     p.setBrush(gold);
     p.drawPath(word);
-    shadowText(p, QRectF(0, 350, 760, 30), QStringLiteral("Finesse  \u2022  Agility  \u2022  Wisdom"), QColor(220, 210, 180),
-               face(22), Qt::AlignCenter);
+    shadowText(p, QRectF(0, 350, 760, 30), QStringLiteral("Finesse  \u2022  Agility  \u2022  Wisdom"),
+               QColor(220, 210, 180), face(22), Qt::AlignCenter);
     shadowText(p, QRectF(0, 430, 760, 24), QStringLiteral("Loading..."), QColor(170, 170, 190), face(16, false),
                Qt::AlignCenter);
     return image;
@@ -390,7 +401,8 @@ struct Caption {
 void captions(QPainter& p, std::initializer_list<Caption> list, int size = 13)
 {
     for (const Caption& c : list)
-        shadowText(p, QRectF(c.left, c.top, c.width, 20), QString::fromLatin1(c.text), QColor(236, 222, 180), face(size));
+        shadowText(p, QRectF(c.left, c.top, c.width, 20), QString::fromLatin1(c.text), QColor(236, 222, 180),
+                   face(size));
 }
 
 QImage optionsBackground()
@@ -408,7 +420,8 @@ QImage optionsBackground()
     well(p, QRectF(428, 120, 121, 27));
     well(p, QRectF(12, 146, 728, 128));
     // Background row at 289, page radios at 455 / 476.
-    captions(p, {{34, 285, 100, "Background:"}, {574, 285, 64, "Cycle"}, {661, 285, 80, "Random"}, {496, 285, 50, "Page"}});
+    captions(
+        p, {{34, 285, 100, "Background:"}, {574, 285, 64, "Cycle"}, {661, 285, 80, "Random"}, {496, 285, 50, "Page"}});
     well(p, QRectF(12, 307, 728, 188));
     return image;
 }
@@ -422,9 +435,11 @@ QImage profileBackground()
     shadowText(p, QRectF(24, 30, 220, 30), QStringLiteral("Player Profile"), Gold, face(22, true, true));
     // The statistics: row names at the left, columns A (300) and B (415).
     well(p, QRectF(20, 64, 512, 232));
-    const char* rows[] = {"Average Place", "Entries", "First Places", "Entries per Layout", "Points Layouts 1-12",
-                          "Points Layouts 13-72", "Points Layouts 73-108", "Points Layouts 109-120",
-                          "Lowest Score in", "Closest Rival"};
+    const char* rows[] = {"Average Place",         "Entries",
+                          "First Places",          "Entries per Layout",
+                          "Points Layouts 1-12",   "Points Layouts 13-72",
+                          "Points Layouts 73-108", "Points Layouts 109-120",
+                          "Lowest Score in",       "Closest Rival"};
     for (int k = 0; k < 10; ++k) {
         const int top = k < 9 ? 69 + 22 * k : 270;
         if (k % 2 == 0)
@@ -468,7 +483,8 @@ QImage layoutsBackground()
     well(p, QRectF(262, 166, 228, 188));
     const char* modes[] = {"Any Layout", "72 Tiles", "144 Tiles", "216 Tiles", "288 Tiles", "Chosen Groups"};
     for (int k = 0; k < 6; ++k)
-        shadowText(p, QRectF(303, 176 + 22 * k, 170, 20), QString::fromLatin1(modes[k]), QColor(236, 222, 180), face(13));
+        shadowText(p, QRectF(303, 176 + 22 * k, 170, 20), QString::fromLatin1(modes[k]), QColor(236, 222, 180),
+                   face(13));
     // The bottom bar: view buttons at 115, set arrows at 226, the set letter
     // at 265, 507 and the group buttons at 300 + 34 k, 481.
     p.setPen(QPen(Rim, 1));
@@ -513,8 +529,10 @@ bool writeShellPictures(const Target& target)
     return saveDesign(mainBackground(), game, QStringLiteral("MW"), 1) &&
            saveDesign(containerBackdrop(), game, QStringLiteral("MW"), 2) &&
            saveDesign(coverTexture(), game, QStringLiteral("MW"), 3) &&
-           saveFirst(splashLogo(), game, QStringLiteral("SL"), 1) && saveDesign(splashTitle(), game, QStringLiteral("SL"), 2) &&
-           save(optionsBackground(), game, QStringLiteral("EN"), 1) && save(profileBackground(), game, QStringLiteral("EN"), 4) &&
+           saveFirst(splashLogo(), game, QStringLiteral("SL"), 1) &&
+           saveDesign(splashTitle(), game, QStringLiteral("SL"), 2) &&
+           save(optionsBackground(), game, QStringLiteral("EN"), 1) &&
+           save(profileBackground(), game, QStringLiteral("EN"), 4) &&
            save(layoutsBackground(), game, QStringLiteral("EN"), 5);
 }
 

@@ -9,9 +9,11 @@
 #include <cmath>
 #include <vector>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 using art::fbm;
 using art::mix;
@@ -32,12 +34,18 @@ struct Sky {
 Sky skyFor(Hour hour, art::Xorshift& rng)
 {
     const int h = rng.range(-12, 12);
-    auto tweak = [&](const QColor& c) { return QColor::fromHsv((c.hsvHue() + h + 360) % 360, c.hsvSaturation(), c.value()); };
+    auto tweak = [&](const QColor& c) {
+        return QColor::fromHsv((c.hsvHue() + h + 360) % 360, c.hsvSaturation(), c.value());
+    };
     switch (hour) {
-    case Hour::Day: return {tweak({46, 104, 196}), tweak({176, 208, 236}), {255, 250, 224}};
-    case Hour::Sunset: return {tweak({46, 40, 104}), tweak({250, 146, 66}), {255, 214, 120}};
-    case Hour::Night: return {{4, 8, 26}, tweak({28, 40, 84}), {236, 236, 216}};
-    case Hour::Dawn: return {tweak({84, 112, 184}), tweak({246, 196, 180}), {255, 236, 200}};
+    case Hour::Day:
+        return {tweak({46, 104, 196}), tweak({176, 208, 236}), {255, 250, 224}};
+    case Hour::Sunset:
+        return {tweak({46, 40, 104}), tweak({250, 146, 66}), {255, 214, 120}};
+    case Hour::Night:
+        return {{4, 8, 26}, tweak({28, 40, 84}), {236, 236, 216}};
+    case Hour::Dawn:
+        return {tweak({84, 112, 184}), tweak({246, 196, 180}), {255, 236, 200}};
     }
     return {};
 }
@@ -48,11 +56,21 @@ QColor groundFor(Land land, int layer, art::Xorshift& rng)
     const double v = 0.85 + rng.unit() * 0.3;
     QColor c;
     switch (land) {
-    case Land::Green: c = layer % 2 ? QColor(46, 100, 44) : QColor(70, 120, 50); break;
-    case Land::Autumn: c = layer % 2 ? QColor(150, 76, 24) : QColor(176, 120, 36); break;
-    case Land::Snow: c = QColor(220, 226, 236); break;
-    case Land::Desert: c = layer % 2 ? QColor(196, 132, 70) : QColor(214, 160, 92); break;
-    case Land::Rock: c = layer % 2 ? QColor(96, 90, 86) : QColor(120, 110, 100); break;
+    case Land::Green:
+        c = layer % 2 ? QColor(46, 100, 44) : QColor(70, 120, 50);
+        break;
+    case Land::Autumn:
+        c = layer % 2 ? QColor(150, 76, 24) : QColor(176, 120, 36);
+        break;
+    case Land::Snow:
+        c = QColor(220, 226, 236);
+        break;
+    case Land::Desert:
+        c = layer % 2 ? QColor(196, 132, 70) : QColor(214, 160, 92);
+        break;
+    case Land::Rock:
+        c = layer % 2 ? QColor(96, 90, 86) : QColor(120, 110, 100);
+        break;
     }
     return shade(c, v);
 }
@@ -62,7 +80,10 @@ QImage renderPhoto(int number)
     art::Xorshift rng(0x9407u + std::uint32_t(number) * 2246822519u);
     const std::uint32_t seed = rng.next();
     const int hourRoll = rng.range(0, 99);
-    const Hour hour = hourRoll < 42 ? Hour::Day : hourRoll < 67 ? Hour::Sunset : hourRoll < 85 ? Hour::Night : Hour::Dawn;
+    const Hour hour = hourRoll < 42   ? Hour::Day
+                      : hourRoll < 67 ? Hour::Sunset
+                      : hourRoll < 85 ? Hour::Night
+                                      : Hour::Dawn;
     const Land land = Land(rng.range(0, 4));
     const Sky sky = skyFor(hour, rng);
     const bool water = rng.range(0, 99) < 50;
@@ -83,7 +104,8 @@ QImage renderPhoto(int number)
         const double amplitude = (land == Land::Desert ? 34 : 110) * (1.2 - depth * 0.65) * rng.between(0.6, 1.2);
         const double scale = land == Land::Desert ? 140 : rng.between(60, 120);
         for (int x = 0; x < Width; ++x) {
-            const float n = fbm(float(x / scale), float(l * 13.7), land == Land::Desert ? 2 : 4, seed + std::uint32_t(l));
+            const float n =
+                fbm(float(x / scale), float(l * 13.7), land == Land::Desert ? 2 : 4, seed + std::uint32_t(l));
             ridge[l][x] = float(std::min(base + (water ? 0 : Height * 0.1), base - (n - 0.35) * amplitude));
         }
         const QColor near = shade(groundFor(land, l, rng), nightDim);
@@ -118,9 +140,11 @@ QImage renderPhoto(int number)
             } else {
                 // Ground darkens a little below its ridge and is grained by noise.
                 const double below = (y - ridge[l][x]) / 60.0;
-                c = shade(layerColour[l], 1.0 - std::min(0.25, below * 0.2) + (fbm(x / 6.0f, y / 4.0f, 2, seed + l) - 0.5) * 0.1);
+                c = shade(layerColour[l],
+                          1.0 - std::min(0.25, below * 0.2) + (fbm(x / 6.0f, y / 4.0f, 2, seed + l) - 0.5) * 0.1);
                 // Snow on the high peaks of far mountains.
-                if (land != Land::Desert && l < layers - 1 && y < snowLine + 10 * valueNoise(x / 9.0f, y / 9.0f, seed + 3))
+                if (land != Land::Desert && l < layers - 1 &&
+                    y < snowLine + 10 * valueNoise(x / 9.0f, y / 9.0f, seed + 3))
                     c = mix(c, shade(QColor(240, 244, 250), nightDim), 0.75);
             }
             reinterpret_cast<QRgb*>(line)[x] = c.rgb();
@@ -131,7 +155,8 @@ QImage renderPhoto(int number)
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const double below = y - waterLine;
         for (int x = 0; x < Width; ++x) {
-            const double ripple = std::sin(y * 0.9 + valueNoise(x / 14.0f, y / 3.0f, seed + 7) * 6) * (1 + below * 0.05);
+            const double ripple =
+                std::sin(y * 0.9 + valueNoise(x / 14.0f, y / 3.0f, seed + 7) * 6) * (1 + below * 0.05);
             const int sx = std::clamp(int(x + ripple), 0, Width - 1);
             const int sy = std::clamp(int(waterLine - below * 1.1 - 1), 0, skyRows - 1);
             const QColor mirrored(reinterpret_cast<const QRgb*>(image.constScanLine(sy))[sx]);

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 // ---------------------------------------------------------------- bars
 

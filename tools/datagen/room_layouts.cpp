@@ -10,7 +10,8 @@
 #include <exception>
 #include <map>
 
-namespace datagen {
+namespace datagen
+{
 
 // "\DATA\001\LYD" and "\DATA\001\LYN" of the client: the 3000 room levels
 // and their names, each name padded with spaces to its 12 bytes.

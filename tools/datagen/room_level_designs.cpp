@@ -19,13 +19,15 @@
 #include <set>
 #include <stdexcept>
 
-namespace datagen::rooms {
+namespace datagen::rooms
+{
 
 using art::Xorshift;
 using quilmar::RoomLevel;
 using quilmar::RoomTile;
 
-namespace {
+namespace
+{
 
 // Every level fills all 288 slots: the deal puts the first n tiles of a
 // deck of 8 of each of the 36 faces on the board, so only a level of all
@@ -73,8 +75,8 @@ struct Plan {
     Mask mask;
     double aspect = 1.0; // preferred width / height in tiles
     Height height;
-    int fixedHeight = 0;   // a box of exactly this many rows
-    int minWidth = 4;      // the narrowest box
+    int fixedHeight = 0; // a box of exactly this many rows
+    int minWidth = 4;    // the narrowest box
     int maxLayers = PlainLayers;
     bool trimOutsideFirst = false; // take surplus tiles from the outline, not the top
     int minK = 2, maxK = 7;
@@ -756,9 +758,9 @@ bool tryPlan(const Plan& plan, int level, RoomLevel& out)
 {
     std::vector<std::pair<int, int>> sizes;
     for (int w = plan.minWidth; w <= MaxWidthTiles; ++w) {
-        const int h = plan.fixedHeight > 0 ? plan.fixedHeight
-                                           : std::clamp(static_cast<int>(std::lround(w / plan.aspect)), 2,
-                                                        MaxHeightTiles);
+        const int h = plan.fixedHeight > 0
+                          ? plan.fixedHeight
+                          : std::clamp(static_cast<int>(std::lround(w / plan.aspect)), 2, MaxHeightTiles);
         const double ratio = static_cast<double>(w) / h / plan.aspect;
         if (ratio >= 0.75 && ratio <= 1.33)
             sizes.push_back({w, h});

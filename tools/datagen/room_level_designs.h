@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace datagen::rooms {
+namespace datagen::rooms
+{
 
 // One designed room level: its tiles in slot order (lower layers first),
 // its name (at most 12 characters), what it was designed from and how many

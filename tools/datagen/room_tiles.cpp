@@ -4,9 +4,11 @@
 
 #include <QPainter>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 constexpr int RoomCount = 24;
 constexpr int ThumbCell = 56;

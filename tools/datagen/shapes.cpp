@@ -8,9 +8,11 @@
 #include <numbers>
 #include <vector>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
-namespace {
+namespace
+{
 
 constexpr double Pi = std::numbers::pi;
 
@@ -19,8 +21,14 @@ constexpr double Pi = std::numbers::pi;
 // unit size would leave circles as octagons.
 constexpr double K = 64;
 
-QPainterPath big(const QPainterPath& path) { return QTransform::fromScale(K, K).map(path); }
-QPainterPath small(const QPainterPath& path) { return QTransform::fromScale(1 / K, 1 / K).map(path); }
+QPainterPath big(const QPainterPath& path)
+{
+    return QTransform::fromScale(K, K).map(path);
+}
+QPainterPath small(const QPainterPath& path)
+{
+    return QTransform::fromScale(1 / K, 1 / K).map(path);
+}
 
 QPainterPath widen(const QPainterPath& line, double width, Qt::PenCapStyle cap = Qt::RoundCap)
 {
@@ -107,7 +115,8 @@ QPainterPath sun()
     for (int i = 0; i < 12; ++i) {
         const double a = i * Pi / 6, w = 0.13;
         const QPointF tip(std::sin(a) * 0.98, -std::cos(a) * 0.98);
-        const QPointF l(std::sin(a - w) * 0.6, -std::cos(a - w) * 0.6), r(std::sin(a + w) * 0.6, -std::cos(a + w) * 0.6);
+        const QPointF l(std::sin(a - w) * 0.6, -std::cos(a - w) * 0.6),
+            r(std::sin(a + w) * 0.6, -std::cos(a + w) * 0.6);
         p = p.united(polygon({l, tip, r}));
     }
     return p.simplified();
@@ -118,7 +127,10 @@ QPainterPath crescent()
     return ellipse(0, 0, 0.85, 0.85).subtracted(ellipse(0.38, -0.22, 0.7, 0.7));
 }
 
-QPainterPath ring() { return ellipse(0, 0, 0.85, 0.85).subtracted(ellipse(0, 0, 0.5, 0.5)); }
+QPainterPath ring()
+{
+    return ellipse(0, 0, 0.85, 0.85).subtracted(ellipse(0, 0, 0.5, 0.5));
+}
 
 QPainterPath spade()
 {
@@ -185,12 +197,14 @@ QPainterPath snowflake()
 
 QPainterPath arrow()
 {
-    return polygon({{0, -0.95}, {0.75, -0.15}, {0.28, -0.15}, {0.28, 0.95}, {-0.28, 0.95}, {-0.28, -0.15}, {-0.75, -0.15}});
+    return polygon(
+        {{0, -0.95}, {0.75, -0.15}, {0.28, -0.15}, {0.28, 0.95}, {-0.28, 0.95}, {-0.28, -0.15}, {-0.75, -0.15}});
 }
 
 QPainterPath crown()
 {
-    QPainterPath p = polygon({{-0.9, 0.6}, {-0.95, -0.45}, {-0.45, 0.05}, {0, -0.7}, {0.45, 0.05}, {0.95, -0.45}, {0.9, 0.6}});
+    QPainterPath p =
+        polygon({{-0.9, 0.6}, {-0.95, -0.45}, {-0.45, 0.05}, {0, -0.7}, {0.45, 0.05}, {0.95, -0.45}, {0.9, 0.6}});
     p = p.united(rect(-0.9, 0.65, 1.8, 0.25));
     for (double x : {-0.95, 0.0, 0.95})
         p = p.united(ellipse(x, x == 0 ? -0.72 : -0.5, 0.14, 0.14));
@@ -210,14 +224,24 @@ QPainterPath bell()
 
 QPainterPath house()
 {
-    QPainterPath p = polygon({{0, -0.95}, {0.95, -0.05}, {0.7, -0.05}, {0.7, 0.9}, {-0.7, 0.9}, {-0.7, -0.05}, {-0.95, -0.05}});
+    QPainterPath p =
+        polygon({{0, -0.95}, {0.95, -0.05}, {0.7, -0.05}, {0.7, 0.9}, {-0.7, 0.9}, {-0.7, -0.05}, {-0.95, -0.05}});
     return p.subtracted(rect(-0.2, 0.3, 0.4, 0.6)).subtracted(rect(0.3, 0.05, 0.25, 0.25));
 }
 
 QPainterPath tree()
 {
-    QPainterPath p = polygon({{0, -1.0}, {0.5, -0.4}, {0.3, -0.4}, {0.7, 0.15}, {0.45, 0.15}, {0.85, 0.65}, {-0.85, 0.65},
-                              {-0.45, 0.15}, {-0.7, 0.15}, {-0.3, -0.4}, {-0.5, -0.4}});
+    QPainterPath p = polygon({{0, -1.0},
+                              {0.5, -0.4},
+                              {0.3, -0.4},
+                              {0.7, 0.15},
+                              {0.45, 0.15},
+                              {0.85, 0.65},
+                              {-0.85, 0.65},
+                              {-0.45, 0.15},
+                              {-0.7, 0.15},
+                              {-0.3, -0.4},
+                              {-0.5, -0.4}});
     return p.united(rect(-0.14, 0.6, 0.28, 0.38)).simplified();
 }
 
@@ -248,7 +272,10 @@ QPainterPath butterfly()
     return p.united(widen(feelers, 0.07)).simplified();
 }
 
-QPainterPath egg() { return ellipse(0, 0.1, 0.68, 0.88).united(ellipse(0, -0.2, 0.55, 0.7)).simplified(); }
+QPainterPath egg()
+{
+    return ellipse(0, 0.1, 0.68, 0.88).united(ellipse(0, -0.2, 0.55, 0.7)).simplified();
+}
 
 QPainterPath shield()
 {
@@ -453,66 +480,113 @@ QPainterPath starPath(int points, double outer, double inner, double turn)
     return p;
 }
 
-namespace {
+namespace
+{
 QPainterPath buildShape(Shape shape)
 {
     switch (shape) {
-    case Shape::Circle: return ellipse(0, 0, 0.85, 0.85);
+    case Shape::Circle:
+        return ellipse(0, 0, 0.85, 0.85);
     case Shape::Square: {
         QPainterPath p;
         p.addRoundedRect(-0.8 * K, -0.8 * K, 1.6 * K, 1.6 * K, 0.15 * K, 0.15 * K);
         return p;
     }
-    case Shape::Triangle: return polygon({{0, -0.95}, {0.95, 0.75}, {-0.95, 0.75}});
-    case Shape::Diamond: return polygon({{0, -1}, {0.72, 0}, {0, 1}, {-0.72, 0}});
-    case Shape::Pentagon: return big(regularPolygon(5, 0.95));
-    case Shape::Hexagon: return big(regularPolygon(6, 0.92, Pi / 6));
-    case Shape::Octagon: return big(regularPolygon(8, 0.92, Pi / 8));
-    case Shape::Star5: return big(starPath(5, 1.0, 0.42));
-    case Shape::Star6: return big(regularPolygon(3, 0.95).united(regularPolygon(3, 0.95, Pi))).simplified();
-    case Shape::Star8: return big(starPath(8, 1.0, 0.45).united(starPath(4, 1.0, 0.25))).simplified();
-    case Shape::Heart: return heart();
-    case Shape::Spade: return spade();
-    case Shape::Club: return club();
-    case Shape::Cross: return rect(-0.3, -0.9, 0.6, 1.8).united(rect(-0.9, -0.3, 1.8, 0.6)).simplified();
+    case Shape::Triangle:
+        return polygon({{0, -0.95}, {0.95, 0.75}, {-0.95, 0.75}});
+    case Shape::Diamond:
+        return polygon({{0, -1}, {0.72, 0}, {0, 1}, {-0.72, 0}});
+    case Shape::Pentagon:
+        return big(regularPolygon(5, 0.95));
+    case Shape::Hexagon:
+        return big(regularPolygon(6, 0.92, Pi / 6));
+    case Shape::Octagon:
+        return big(regularPolygon(8, 0.92, Pi / 8));
+    case Shape::Star5:
+        return big(starPath(5, 1.0, 0.42));
+    case Shape::Star6:
+        return big(regularPolygon(3, 0.95).united(regularPolygon(3, 0.95, Pi))).simplified();
+    case Shape::Star8:
+        return big(starPath(8, 1.0, 0.45).united(starPath(4, 1.0, 0.25))).simplified();
+    case Shape::Heart:
+        return heart();
+    case Shape::Spade:
+        return spade();
+    case Shape::Club:
+        return club();
+    case Shape::Cross:
+        return rect(-0.3, -0.9, 0.6, 1.8).united(rect(-0.9, -0.3, 1.8, 0.6)).simplified();
     case Shape::Saltire: {
         QTransform t;
         t.rotate(45);
         return t.map(rect(-0.22, -1.1, 0.44, 2.2).united(rect(-1.1, -0.22, 2.2, 0.44))).simplified();
     }
-    case Shape::Crescent: return crescent();
-    case Shape::Ring: return ring();
-    case Shape::Drop: return drop();
-    case Shape::Leaf: return leaf();
-    case Shape::Flower: return flower();
-    case Shape::Clover: return petals(4, 0.9, 0.34, 0.2).united(rect(-0.05, 0.3, 0.1, 0.7)).simplified();
-    case Shape::Sun: return sun();
-    case Shape::Cloud: return cloud();
-    case Shape::Lightning: return lightning();
-    case Shape::Snowflake: return snowflake();
-    case Shape::Arrow: return arrow();
-    case Shape::Crown: return crown();
-    case Shape::Bell: return bell();
-    case Shape::House: return house();
-    case Shape::Tree: return tree();
-    case Shape::Fish: return fish();
-    case Shape::Butterfly: return butterfly();
-    case Shape::Egg: return egg();
-    case Shape::Shield: return shield();
-    case Shape::Note: return note();
-    case Shape::Eye: return eye();
-    case Shape::Spiral: return spiral();
-    case Shape::Hourglass: return hourglass();
-    case Shape::Chevron: return chevron();
-    case Shape::Planet: return planet();
-    case Shape::Mushroom: return mushroom();
-    case Shape::Key: return key();
-    case Shape::Anchor: return anchor();
-    case Shape::Wave: return wave();
-    case Shape::Cup: return cup();
-    case Shape::Shell: return shell();
-    case Shape::Dome: return dome();
-    case Shape::Tulip: return tulip();
+    case Shape::Crescent:
+        return crescent();
+    case Shape::Ring:
+        return ring();
+    case Shape::Drop:
+        return drop();
+    case Shape::Leaf:
+        return leaf();
+    case Shape::Flower:
+        return flower();
+    case Shape::Clover:
+        return petals(4, 0.9, 0.34, 0.2).united(rect(-0.05, 0.3, 0.1, 0.7)).simplified();
+    case Shape::Sun:
+        return sun();
+    case Shape::Cloud:
+        return cloud();
+    case Shape::Lightning:
+        return lightning();
+    case Shape::Snowflake:
+        return snowflake();
+    case Shape::Arrow:
+        return arrow();
+    case Shape::Crown:
+        return crown();
+    case Shape::Bell:
+        return bell();
+    case Shape::House:
+        return house();
+    case Shape::Tree:
+        return tree();
+    case Shape::Fish:
+        return fish();
+    case Shape::Butterfly:
+        return butterfly();
+    case Shape::Egg:
+        return egg();
+    case Shape::Shield:
+        return shield();
+    case Shape::Note:
+        return note();
+    case Shape::Eye:
+        return eye();
+    case Shape::Spiral:
+        return spiral();
+    case Shape::Hourglass:
+        return hourglass();
+    case Shape::Chevron:
+        return chevron();
+    case Shape::Planet:
+        return planet();
+    case Shape::Mushroom:
+        return mushroom();
+    case Shape::Key:
+        return key();
+    case Shape::Anchor:
+        return anchor();
+    case Shape::Wave:
+        return wave();
+    case Shape::Cup:
+        return cup();
+    case Shape::Shell:
+        return shell();
+    case Shape::Dome:
+        return dome();
+    case Shape::Tulip:
+        return tulip();
     }
     return ellipse(0, 0, 0.85, 0.85);
 }

@@ -6,14 +6,58 @@
 
 #include <QPainterPath>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 enum class Shape {
-    Circle, Square, Triangle, Diamond, Pentagon, Hexagon, Octagon, Star5, Star6, Star8,
-    Heart, Spade, Club, Cross, Saltire, Crescent, Ring, Drop, Leaf, Flower, Clover,
-    Sun, Cloud, Lightning, Snowflake, Arrow, Crown, Bell, House, Tree, Fish, Butterfly,
-    Egg, Shield, Note, Eye, Spiral, Hourglass, Chevron, Planet, Mushroom, Key, Anchor,
-    Wave, Cup, Shell, Dome, Tulip, // Tulip stays last: the shapes are counted up to it
+    Circle,
+    Square,
+    Triangle,
+    Diamond,
+    Pentagon,
+    Hexagon,
+    Octagon,
+    Star5,
+    Star6,
+    Star8,
+    Heart,
+    Spade,
+    Club,
+    Cross,
+    Saltire,
+    Crescent,
+    Ring,
+    Drop,
+    Leaf,
+    Flower,
+    Clover,
+    Sun,
+    Cloud,
+    Lightning,
+    Snowflake,
+    Arrow,
+    Crown,
+    Bell,
+    House,
+    Tree,
+    Fish,
+    Butterfly,
+    Egg,
+    Shield,
+    Note,
+    Eye,
+    Spiral,
+    Hourglass,
+    Chevron,
+    Planet,
+    Mushroom,
+    Key,
+    Anchor,
+    Wave,
+    Cup,
+    Shell,
+    Dome,
+    Tulip, // Tulip stays last: the shapes are counted up to it
 };
 
 QPainterPath shapePath(Shape shape);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
-namespace {
+namespace
+{
 
 constexpr int Cell = 60;
 constexpr int Columns = 12;
@@ -16,7 +18,10 @@ constexpr double PictureInset = 2.9;
 // A pixel is part of the picture when it differs from the block by more.
 constexpr int MarkDifference = 40;
 
-QPoint cellOrigin(int cell) { return QPoint((cell % Columns) * Cell, (cell / Columns) * Cell); }
+QPoint cellOrigin(int cell)
+{
+    return QPoint((cell % Columns) * Cell, (cell / Columns) * Cell);
+}
 
 // How far a pixel's centre lies inside the face, from its nearest side; the
 // rounded corners count as outside.
@@ -82,7 +87,10 @@ double luminance(double r, double g, double b)
     return 0.2126 * channelLuminance(r) + 0.7152 * channelLuminance(g) + 0.0722 * channelLuminance(b);
 }
 
-double contrastRatio(double l1, double l2) { return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05); }
+double contrastRatio(double l1, double l2)
+{
+    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+}
 
 // Which pixels of a cell are picture, and how far each lies from the block
 // around it (1 for a picture pixel next to it, up to 3; 0 for the block).
@@ -104,7 +112,8 @@ PictureMap pictureMap(const SheetFaces& s, int cell)
                 continue;
             const QRgb p = s.sheet.pixel(o.x() + x, o.y() + y);
             const auto c = map.body.at(x, y);
-            const double d = std::max({std::abs(qRed(p) - c[0]), std::abs(qGreen(p) - c[1]), std::abs(qBlue(p) - c[2])});
+            const double d =
+                std::max({std::abs(qRed(p) - c[0]), std::abs(qGreen(p) - c[1]), std::abs(qBlue(p) - c[2])});
             mark[y * Cell + x] = d > MarkDifference;
         }
     // The block around the picture: every pixel that is not picture and is
@@ -160,7 +169,10 @@ QRectF gameSheetFace()
     return QRectF(edge, 0, 60 - edge, 60 - edge);
 }
 
-QRectF roomSheetFace() { return QRectF(6, 5, 49, 49); }
+QRectF roomSheetFace()
+{
+    return QRectF(6, 5, 49, 49);
+}
 
 std::vector<int> smallFace(const SheetFaces& s, int cell)
 {
@@ -232,8 +244,8 @@ int frameBandDifference(const SheetFaces& s, int cellA, int cellB)
             if (d < 0.5 || d > FrameBand)
                 continue;
             const QRgb p = s.sheet.pixel(a.x() + x, a.y() + y), q = s.sheet.pixel(b.x() + x, b.y() + y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q))});
+            most = std::max(
+                {most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return most;
 }

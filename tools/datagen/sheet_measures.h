@@ -14,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 // A sheet's cells are 60 x 60, 12 to a row; the face of a block is `face`
 // in the cell's own pixels.

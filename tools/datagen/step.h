@@ -7,7 +7,8 @@
 #include <map>
 #include <string>
 
-namespace datagen {
+namespace datagen
+{
 
 // Where the generator writes: the game's and the client's program folders.
 struct Target {

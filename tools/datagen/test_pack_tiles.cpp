@@ -7,14 +7,16 @@
 
 #include <vector>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 constexpr int PackTileSets = 24;
-constexpr int PackSet = 3;         // pack 1 is layout set 3
+constexpr int PackSet = 3;           // pack 1 is layout set 3
 constexpr int FirstPackTileSet = 73; // its tile sets follow the 72 built-in ones
-constexpr int HueTurn = 150;       // degrees
+constexpr int HueTurn = 150;         // degrees
 
 // The pack's own colours: every hue turned, lightness and saturation kept, so
 // its sets are told apart from the built-in sets they are drawn from.

@@ -10,9 +10,11 @@
 #include <deque>
 #include <mutex>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
-namespace {
+namespace
+{
 
 constexpr double Corner = 5;
 // Steps of the edge's shading, from the outer rim in to the face.

@@ -11,13 +11,17 @@
 #include <QPainter>
 #include <QRectF>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 struct TileGeometry {
-    QRectF block;  // the footprint in the cell: face and edge
-    double edge;   // depth of the edge, to the left of and below the face
+    QRectF block; // the footprint in the cell: face and edge
+    double edge;  // depth of the edge, to the left of and below the face
 
-    QRectF face() const { return QRectF(block.left() + edge, block.top(), block.width() - edge, block.height() - edge); }
+    QRectF face() const
+    {
+        return QRectF(block.left() + edge, block.top(), block.width() - edge, block.height() - edge);
+    }
     // Where a face's picture goes: the face less a margin for its rim.
     QRectF symbolBox() const;
 };
@@ -35,7 +39,7 @@ TileGeometry roomTileGeometry();
 struct TileBody {
     QColor face;
     QColor faceLow;
-    QColor side;  // the back layer of the edge
+    QColor side; // the back layer of the edge
     bool dark = false;
 };
 

@@ -7,9 +7,11 @@
 
 #include <cmath>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
-namespace {
+namespace
+{
 
 // The letters of the word game: plain dark capitals on ivory, vowels red and
 // the extra common letters green, as clear as the board allows.
@@ -65,8 +67,7 @@ void drawOutlined(QPainter& p, const QImage& picture, const TileBody& body)
 }
 
 // The face's picture alone, clipped to the face, in a transparent square.
-template <typename DrawFace>
-QImage facePicture(int size, const TileGeometry& geometry, DrawFace drawFace)
+template <typename DrawFace> QImage facePicture(int size, const TileGeometry& geometry, DrawFace drawFace)
 {
     QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -81,8 +82,7 @@ QImage facePicture(int size, const TileGeometry& geometry, DrawFace drawFace)
     return picture;
 }
 
-template <typename DrawFace>
-QImage renderSheet(const TileBody& body, const TileGeometry& geometry, DrawFace drawFace)
+template <typename DrawFace> QImage renderSheet(const TileBody& body, const TileGeometry& geometry, DrawFace drawFace)
 {
     QImage sheet(SheetColumns * TileCell, SheetRows * TileCell, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
@@ -91,7 +91,8 @@ QImage renderSheet(const TileBody& body, const TileGeometry& geometry, DrawFace 
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Each face is drawn once and copied into its three looks.
     for (int f = 1; f <= FaceCount; ++f) {
-        const QImage picture = facePicture(TileCell, geometry, [&](QPainter& q, const QRectF& box) { drawFace(q, f, box); });
+        const QImage picture =
+            facePicture(TileCell, geometry, [&](QPainter& q, const QRectF& box) { drawFace(q, f, box); });
         for (int look = 0; look < 3; ++look) {
             const int cell = f - 1 + FaceCount * look;
             p.save();
@@ -137,9 +138,11 @@ QImage renderTile(const TileTheme& theme, int face, const TileGeometry& geometry
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     drawBlock(p, geometry, theme.body, Look::Normal);
-    drawOutlined(p, facePicture(size, geometry, [&](QPainter& q, const QRectF& box) {
-                     drawFaceToken(q, theme.faces.value(face - 1), box, theme.body);
-                 }),
+    drawOutlined(p,
+                 facePicture(size, geometry,
+                             [&](QPainter& q, const QRectF& box) {
+                                 drawFaceToken(q, theme.faces.value(face - 1), box, theme.body);
+                             }),
                  theme.body);
     p.end();
     return tile.convertToFormat(QImage::Format_ARGB32);

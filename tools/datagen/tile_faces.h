@@ -10,7 +10,8 @@
 
 #include <QImage>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 constexpr int TileCell = 60;
 constexpr int SheetColumns = 12;

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <map>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
-namespace {
+namespace
+{
 
 // Block materials.
-const TileBody Ivory{{250, 244, 225}, {232, 220, 192}, {40, 120, 90}};       // ivory on jade
-const TileBody Porcelain{{253, 253, 251}, {226, 230, 236}, {60, 90, 150}};   // white on blue
+const TileBody Ivory{{250, 244, 225}, {232, 220, 192}, {40, 120, 90}};     // ivory on jade
+const TileBody Porcelain{{253, 253, 251}, {226, 230, 236}, {60, 90, 150}}; // white on blue
 const TileBody Sky{{232, 242, 252}, {196, 216, 238}, {40, 80, 140}};
 const TileBody Sand{{246, 232, 196}, {224, 200, 152}, {150, 100, 50}};
 const TileBody Stone{{236, 236, 232}, {204, 204, 200}, {90, 90, 96}};
@@ -49,7 +51,8 @@ const char* const Countries =
     "Verde|CC Cocos Islands|CF Central African Republic|TD Chad|CL Chile|CN China|CO Colombia|KM Comoros|CG "
     "Congo|CD Congo DR|CR Costa Rica|HR Croatia|CU Cuba|CW Curacao|CY Cyprus|CZ Czechia|DK Denmark|DJ Djibouti|DM "
     "Dominica|DO Dominican Republic|EG Egypt|SV El Salvador|GQ Equatorial Guinea|ER Eritrea|EE "
-    "Estonia|SZ Eswatini|ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FI Finland|FR France|PF French Polynesia|GA Gabon|GM "
+    "Estonia|SZ Eswatini|ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FI Finland|FR France|PF French "
+    "Polynesia|GA Gabon|GM "
     "Gambia|GE Georgia|DE Germany|GH Ghana|GI Gibraltar|GR Greece|GL Greenland|GD Grenada|GU Guam|GT Guatemala|GN "
     "Guinea|GW Guinea-Bissau|GY Guyana|HT Haiti|HN Honduras|HK Hong Kong|HU Hungary|IS Iceland|IN India|ID "
     "Indonesia|IR Iran|IQ Iraq|GG Guernsey|IL Israel|IT Italy|JM Jamaica|JP Japan|JE Jersey|JO Jordan|KZ "
@@ -57,7 +60,8 @@ const char* const Countries =
     "Liberia|LY Libya|LI Liechtenstein|LT Lithuania|MO Macau|MG Madagascar|MW Malawi|MY Malaysia|MV Maldives|ML "
     "Mali|MT Malta|MH Marshall Islands|MR Mauritania|MU Mauritius|MX Mexico|FM Micronesia|MD Moldova|MC Monaco|MN "
     "Mongolia|ME Montenegro|MA Morocco|MZ Mozambique|MM Myanmar|NA Namibia|NR Nauru|NP Nepal|NL "
-    "Netherlands|NC New Caledonia|NZ New Zealand|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|NF Norfolk Island|KP North Korea|MK North "
+    "Netherlands|NC New Caledonia|NZ New Zealand|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|NF Norfolk Island|KP North "
+    "Korea|MK North "
     "Macedonia|NO Norway|OM Oman|PK Pakistan|PW Palau|PS Palestine|PA Panama|PG Papua New Guinea|PY Paraguay|PE "
     "Peru|PH Philippines|PL Poland|PT Portugal|PR Puerto Rico|QA Qatar|RO Romania|RU Russia|RW Rwanda|KN Saint "
     "Kitts and Nevis|LC Saint Lucia|VC Saint Vincent|WS Samoa|SM San Marino|ST Sao Tome and Principe|SA Saudi "
@@ -65,7 +69,8 @@ const char* const Countries =
     "Somalia|ZA South Africa|KR South Korea|SS South Sudan|ES Spain|LK Sri Lanka|SD Sudan|SR Suriname|SE Sweden|CH "
     "Switzerland|SY Syria|TW Taiwan|TJ Tajikistan|TZ Tanzania|TH Thailand|TL Timor-Leste|TG Togo|TK Tokelau|TO "
     "Tonga|TT Trinidad and Tobago|TN Tunisia|TR Turkey|TM Turkmenistan|TV Tuvalu|UG Uganda|UA "
-    "Ukraine|AE United Arab Emirates|GB United Kingdom|UN United Nations|US United States|VI US Virgin Islands|UY Uruguay|UZ Uzbekistan|VU Vanuatu|VA "
+    "Ukraine|AE United Arab Emirates|GB United Kingdom|UN United Nations|US United States|VI US Virgin Islands|UY "
+    "Uruguay|UZ Uzbekistan|VU Vanuatu|VA "
     "Vatican City|VE Venezuela|VN Vietnam|VG Virgin Islands|GBWLS Wales|WF Wallis and Futuna|ZM "
     "Zambia|ZW Zimbabwe";
 
@@ -114,12 +119,15 @@ QString plaques(const QStringList& contents, const QStringList& shapes, const QS
     QStringList tokens;
     for (int k = 0; k < contents.size(); ++k)
         tokens << QStringLiteral("#plaque:%1:%2:%3")
-                      .arg(shapes[k % shapes.size()], colourPairs[(k / shapes.size() + k % shapes.size()) % colourPairs.size()],
-                           contents[k]);
+                      .arg(shapes[k % shapes.size()],
+                           colourPairs[(k / shapes.size() + k % shapes.size()) % colourPairs.size()], contents[k]);
     return tokens.join(QLatin1Char(' '));
 }
 
-QStringList words(const char* text) { return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+QStringList words(const char* text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
 
 // A person or a hand in one of the five skin tones, the modifier after the
 // first character (a sequence's variation selector gives way to it).
@@ -144,11 +152,15 @@ QString onDiscs(const char* emoji, const char* kind = "disc", bool tones = false
     const QStringList items = words(emoji);
     for (int k = 0; k < items.size(); ++k)
         tokens << QStringLiteral("#%1:%2:%3:%4")
-                      .arg(QLatin1String(kind), grounds[(k * 7) % grounds.size()], tones ? toned(items[k], k * 3) : items[k])
+                      .arg(QLatin1String(kind), grounds[(k * 7) % grounds.size()],
+                           tones ? toned(items[k], k * 3) : items[k])
                       .arg(k / grounds.size());
     return tokens.join(QLatin1Char(' '));
 }
 
+// The face lists are long lines of emoji whose width clang-format measures differently on each
+// pass, so the table keeps the layout it is written in.
+// clang-format off
 std::vector<TileTheme> buildThemes()
 {
     std::vector<TileTheme> themes;
@@ -375,8 +387,12 @@ std::vector<TileTheme> buildThemes()
     }
     return themes;
 }
+// clang-format on
 
-QString key(const QString& name) { return name.toLower().remove(QLatin1Char(' ')); }
+QString key(const QString& name)
+{
+    return name.toLower().remove(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -411,11 +427,12 @@ const QStringList& builtInTileSetNames()
 
 const QStringList& roomTileSetNames()
 {
-    static const QStringList names = QStringLiteral("Classic|Marine Life|Nature|Flags|Astrology|Egyptian|Medieval Fantasy|"
-                                                    "Meso Deco|Asia|Communication|Traffic Signs|Bugs|Music|Alchemy|Food|"
-                                                    "Warning Signs|Sports|Wild Animals|Weather|Science|Leisure Games|"
-                                                    "Trees|School|Fashion")
-                                         .split(QLatin1Char('|'));
+    static const QStringList names =
+        QStringLiteral("Classic|Marine Life|Nature|Flags|Astrology|Egyptian|Medieval Fantasy|"
+                       "Meso Deco|Asia|Communication|Traffic Signs|Bugs|Music|Alchemy|Food|"
+                       "Warning Signs|Sports|Wild Animals|Weather|Science|Leisure Games|"
+                       "Trees|School|Fashion")
+            .split(QLatin1Char('|'));
     return names;
 }
 

@@ -15,7 +15,8 @@
 
 #include <vector>
 
-namespace datagen::art {
+namespace datagen::art
+{
 
 constexpr int FaceCount = 36;
 

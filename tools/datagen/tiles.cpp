@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <vector>
 
-namespace datagen {
+namespace datagen
+{
 
-namespace {
+namespace
+{
 
 constexpr int TileSetsPerPage = 24;
 
@@ -33,7 +35,8 @@ bool writeTileSheets(const Target& target)
         }
         return art::savePicture(sheet, dataPath(target.game, QStringLiteral("TS"), set), "PNG");
     });
-    return sheetsOk && art::writeChooserPages(target.game, QStringLiteral("TS9"), samples, TileSetsPerPage, 2, Qt::transparent);
+    return sheetsOk &&
+           art::writeChooserPages(target.game, QStringLiteral("TS9"), samples, TileSetsPerPage, 2, Qt::transparent);
 }
 
 } // namespace

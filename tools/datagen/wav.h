@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <span>
 
-namespace datagen {
+namespace datagen
+{
 
 // A whole WAV file of 16-bit mono PCM samples: the 44-byte RIFF header, then
 // the samples little-endian. The players find the kind from this content.

@@ -20,7 +20,8 @@
 using namespace quilmar;
 using namespace quilmar::dictionary;
 
-namespace {
+namespace
+{
 
 std::vector<std::string> readLines(const QString& path)
 {

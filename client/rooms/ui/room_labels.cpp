@@ -1,8 +1,8 @@
 #include "room_labels.h"
 
 #include "client/rooms/room_view_layout.h"
-#include "client/rooms/ui/rooms_text_qt.h"
 #include "client/rooms/ui/room_view.h"
+#include "client/rooms/ui/rooms_text_qt.h"
 #include "platform/panel_style.h"
 
 namespace quilmar::online

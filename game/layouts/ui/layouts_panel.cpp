@@ -15,12 +15,14 @@
 
 #include <functional>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // A transparent click area over one thumbnail: a left press and release
 // over it chooses the layout; the pointer moving over it places the frame.
-class ThumbArea : public QWidget {
-public:
+class ThumbArea : public QWidget
+{
+  public:
     ThumbArea(QWidget* parent, std::function<void()> onClick, std::function<void()> onMove)
         : QWidget(parent), onClick_(std::move(onClick)), onMove_(std::move(onMove))
     {
@@ -28,18 +30,19 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override { leftDown_ = event->button() == Qt::LeftButton; }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        const bool click = leftDown_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        const bool click =
+            leftDown_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         leftDown_ = false;
         if (click)
             onClick_();
     }
     void mouseMoveEvent(QMouseEvent*) override { onMove_(); }
 
-private:
+  private:
     std::function<void()> onClick_;
     std::function<void()> onMove_;
     bool leftDown_ = false;
@@ -47,8 +50,9 @@ private:
 
 // The thumbnail sheet box: its picture is the page's sheet, black where none
 // could be read; the pointer moving over the sheet itself hides the frame.
-class ThumbSheet : public QWidget {
-public:
+class ThumbSheet : public QWidget
+{
+  public:
     ThumbSheet(QWidget* parent, std::function<void()> onMove) : QWidget(parent), onMove_(std::move(onMove))
     {
         setMouseTracking(true);
@@ -59,7 +63,7 @@ public:
         update();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -69,12 +73,13 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent*) override { onMove_(); }
 
-private:
+  private:
     QPixmap sheet_;
     std::function<void()> onMove_;
 };
 
-namespace {
+namespace
+{
 
 // The name of an expansion-pack layout: the chooser's gold.
 const QColor LayoutNameColour(221, 207, 110);
@@ -88,11 +93,12 @@ QFont layoutNameFont()
 }
 
 // The hover frame: a yellow outline, 4 pixels wide, that lets the mouse through.
-class CursorFrame : public QWidget {
-public:
+class CursorFrame : public QWidget
+{
+  public:
     explicit CursorFrame(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -202,7 +208,8 @@ LayoutsPanel::LayoutsPanel(LayoutState& state, const WonLostCounts& counts, Butt
             label->setFont(countFont);
             label->setStyleSheet(QStringLiteral("color: black; background: transparent; padding: 0 3px;"));
         }
-        lblThumbs_[k] = new ThumbArea(picThumbs_, [this, k] { lblThumbs_Click(k); }, [this, k] { lblThumbs_MouseMove(k); });
+        lblThumbs_[k] = new ThumbArea(
+            picThumbs_, [this, k] { lblThumbs_Click(k); }, [this, k] { lblThumbs_MouseMove(k); });
         lblThumbs_[k]->setObjectName(QStringLiteral("lblThumbs%1").arg(k));
         lblThumbs_[k]->setGeometry(ThumbLeft(k), ThumbTop(k), ThumbWidth, ThumbHeight);
     }
@@ -250,10 +257,19 @@ LayoutsPanel::LayoutsPanel(LayoutState& state, const WonLostCounts& counts, Butt
     lblSet_->setStyleSheet(QStringLiteral("color: #ffff00; background: transparent;"));
 }
 
-QWidget* LayoutsPanel::picThumbs() const { return picThumbs_; }
-QWidget* LayoutsPanel::lblThumbs(int index) const { return lblThumbs_[index]; }
+QWidget* LayoutsPanel::picThumbs() const
+{
+    return picThumbs_;
+}
+QWidget* LayoutsPanel::lblThumbs(int index) const
+{
+    return lblThumbs_[index];
+}
 
-int LayoutsPanel::pictureSet() const { return IsPackSet(state_.LayoutSet) ? 1 : 0; }
+int LayoutsPanel::pictureSet() const
+{
+    return IsPackSet(state_.LayoutSet) ? 1 : 0;
+}
 
 void LayoutsPanel::lightGroup(int group, bool lit)
 {
@@ -398,8 +414,14 @@ void LayoutsPanel::stepSet(int position)
     lightGroup(std::clamp<int>(state_.LayoutGroup, 0, 9), true);
 }
 
-void LayoutsPanel::imgLaySetDN_MouseUp() { stepSet(PreviousSetPos(state_)); }
-void LayoutsPanel::imgLaySetUP_MouseUp() { stepSet(NextSetPos(state_)); }
+void LayoutsPanel::imgLaySetDN_MouseUp()
+{
+    stepSet(PreviousSetPos(state_));
+}
+void LayoutsPanel::imgLaySetUP_MouseUp()
+{
+    stepSet(NextSetPos(state_));
+}
 
 void LayoutsPanel::lblThumbs_Click(int Index)
 {
@@ -420,7 +442,10 @@ void LayoutsPanel::lblThumbs_MouseMove(int Index)
     shpLayoutCursor_->raise();
 }
 
-void LayoutsPanel::hideLayoutCursor() { shpLayoutCursor_->hide(); }
+void LayoutsPanel::hideLayoutCursor()
+{
+    shpLayoutCursor_->hide();
+}
 
 void LayoutsPanel::imgButRandomLayout_MouseUp()
 {
@@ -486,6 +511,9 @@ void LayoutsPanel::paintEvent(QPaintEvent*)
         p.drawPixmap(0, 0, background_);
 }
 
-void LayoutsPanel::mouseMoveEvent(QMouseEvent*) { hideLayoutCursor(); }
+void LayoutsPanel::mouseMoveEvent(QMouseEvent*)
+{
+    hideLayoutCursor();
+}
 
 } // namespace quilmar

@@ -10,7 +10,8 @@
 
 #include <array>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class ClickLabel;
 class EventPump;
@@ -44,9 +45,10 @@ LayoutsPanelPictures DrawnLayoutsPanelPictures();
 // reads the won and lost counts through `counts`; the main window places it
 // in picContainer at (136, 108), shows it through openPanel() and hears of
 // its closing through the signals.
-class LayoutsPanel : public QWidget {
+class LayoutsPanel : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     LayoutsPanel(LayoutState& state, const WonLostCounts& counts, ButtonState& buttons, EventPump& pump,
                  ProgramFolder folder, QWidget* parent = nullptr,
                  LayoutsPanelPictures pictures = DrawnLayoutsPanelPictures());
@@ -98,7 +100,7 @@ public:
     // The thumbnail sheet file shown, empty when none could be read.
     QString sheetShown() const { return sheetShown_; }
 
-signals:
+  signals:
     // A thumbnail was chosen: the main window's layout captions take `name`.
     void layoutChosen(const QString& name);
     // OK in the Random view: the layout captions read "RANDOM".
@@ -110,11 +112,11 @@ signals:
     // A sound effect word for PlaySound ("option" on every radio click).
     void soundRequested(const QString& word);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     int pictureSet() const; // 1 for an expansion set's pictures, else 0
     void lightGroup(int group, bool lit);
     void unlightAllGroups();

@@ -4,9 +4,13 @@
 
 #include <QMouseEvent>
 
-namespace quilmar {
+namespace quilmar
+{
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -25,6 +29,9 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void ClickLabel::click() { clickAtCentre(*this, &ClickLabel::mousePressEvent, &ClickLabel::mouseReleaseEvent); }
+void ClickLabel::click()
+{
+    clickAtCentre(*this, &ClickLabel::mousePressEvent, &ClickLabel::mouseReleaseEvent);
+}
 
 } // namespace quilmar

@@ -5,30 +5,32 @@
 
 #include <array>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // A plain-text label or picture that takes the mouse: an option mark, a
 // caption-less click area laid over a panel's background, or a caption that
 // passes its presses on. `clicked` follows a left press and a left release
 // over it; `mousePressed` and `mouseReleased` report every button.
-class ClickLabel : public QLabel {
+class ClickLabel : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
     // Drives a whole left click as the mouse would (used by tests and keys).
     void click();
 
-signals:
+  signals:
     void clicked();
     void mousePressed(Qt::MouseButton button);
     void mouseReleased(Qt::MouseButton button);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool leftDown_ = false;
 };
 

@@ -3,15 +3,17 @@
 #include "game/records/history.h"
 #include "game/records/record_files.h"
 #include "game/records/ui/records_art.h"
+#include "game/records/ui/scores_panel.h"
 #include "platform/button_art.h"
 #include "platform/panel_style.h"
-#include "game/records/ui/scores_panel.h"
 
 #include <QFont>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 constexpr int FirstRowTop = 121;
 constexpr int RowStep = 21;
@@ -38,7 +40,10 @@ constexpr std::array<int, 3> ViewMarkLeft = {35, 226, 415};
 constexpr std::array<int, 3> ViewAreaLeft = {32, 222, 410};
 constexpr std::array<int, 3> PageMarkLeft = {609, 631, 653};
 
-bool inOneToThree(int value) { return value >= 1 && value <= 3; }
+bool inOneToThree(int value)
+{
+    return value >= 1 && value <= 3;
+}
 
 } // namespace
 
@@ -52,8 +57,8 @@ HistoryPanel::HistoryPanel(Records& records, RecordsHost& host, ButtonState& but
     const QFont rowFont = cartoon(12);
     QPalette rowPalette = palette();
     rowPalette.setColor(QPalette::WindowText, RowColour);
-    std::array<std::array<PlainLabel*, Rows>*, 7> columns = {&lblHisName,  &lblHisRank,  &lblHisLayout, &lblHisScore,
-                                                             &lblHisDay,   &lblHisMonth, &lblHisYear};
+    std::array<std::array<PlainLabel*, Rows>*, 7> columns = {&lblHisName, &lblHisRank,  &lblHisLayout, &lblHisScore,
+                                                             &lblHisDay,  &lblHisMonth, &lblHisYear};
     for (std::size_t c = 0; c < columns.size(); ++c) {
         for (int r = 0; r < Rows; ++r) {
             auto* label = new PlainLabel(this);
@@ -153,8 +158,8 @@ void HistoryPanel::ShowHistoryPage()
 void HistoryPanel::setRowVisible(int r, bool visible)
 {
     const auto i = static_cast<std::size_t>(r);
-    for (PlainLabel* label : {lblHisName[i], lblHisRank[i], lblHisLayout[i], lblHisScore[i], lblHisDay[i],
-                              lblHisMonth[i], lblHisYear[i]})
+    for (PlainLabel* label :
+         {lblHisName[i], lblHisRank[i], lblHisLayout[i], lblHisScore[i], lblHisDay[i], lblHisMonth[i], lblHisYear[i]})
         label->setVisible(visible);
 }
 

@@ -10,7 +10,8 @@
 #include <array>
 #include <functional>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class ScoresPanel;
 
@@ -18,9 +19,10 @@ class ScoresPanel;
 // game type and view, three pages; Clear This marks the shown list to be
 // emptied by OK. It works on Records (HistoryGameType, HistoryView,
 // HistoryPage, HistoryClearMark, History) and asks the host for the rest.
-class HistoryPanel : public RecordPanel {
+class HistoryPanel : public RecordPanel
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int Rows = 14;
 
     HistoryPanel(Records& records, RecordsHost& host, ButtonState& buttons, EventPump& pump,
@@ -59,15 +61,15 @@ public:
     std::array<ClickLabel*, 3> lblHisView{};
     std::array<ClickLabel*, 3> imgHisPage{}; // page i + 1
     ClickLabel* lblPage = nullptr;           // next page
-    std::array<PlainLabel*, Rows> lblHisName{}, lblHisRank{}, lblHisLayout{}, lblHisScore{}, lblHisDay{},
-        lblHisMonth{}, lblHisYear{};
+    std::array<PlainLabel*, Rows> lblHisName{}, lblHisRank{}, lblHisLayout{}, lblHisScore{}, lblHisDay{}, lblHisMonth{},
+        lblHisYear{};
     PictureButton* imgHisScores = nullptr;
     PictureButton* imgHisProfile = nullptr;
     PictureButton* imgHisClearThis = nullptr;
     PictureButton* imgHisCancel = nullptr;
     PictureButton* imgHisOK = nullptr;
 
-private:
+  private:
     void gameTypeClicked(int k);
     void viewClicked(int i);
     void pageClicked(int i);

@@ -3,11 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace quilmar {
+namespace quilmar
+{
 
 const QColor ProfileGraph::LineColour(188, 185, 92);
 
-namespace {
+namespace
+{
 
 const QColor CellColour(77, 77, 77); // GraphColor(0), the grid's own cell colour
 
@@ -83,7 +85,10 @@ void ProfileGraph::hidePointer()
         line->hide();
 }
 
-bool ProfileGraph::pointerShown() const { return linBotY->isVisibleTo(this); }
+bool ProfileGraph::pointerShown() const
+{
+    return linBotY->isVisibleTo(this);
+}
 
 void ProfileGraph::paintEvent(QPaintEvent*)
 {

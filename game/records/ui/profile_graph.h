@@ -8,15 +8,17 @@
 
 #include <vector>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The score graph picGraph: 722 x 142 pixels, a grid of 120 layout columns
 // and 10 place rows; drawn cells stay until the graph is cleared. It holds
 // the cross-hair lines linTopY, linBotY, linLeftX and linRightX and reports
 // the pointer's moves and clicks; the panel decides what they do.
-class ProfileGraph : public QWidget {
+class ProfileGraph : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     // The cross-hair: a muted gold, the colour start-up gives the four lines
     // over their yellow of the design.
     static const QColor LineColour;
@@ -46,17 +48,17 @@ public:
     QWidget* linLeftX = nullptr;
     QWidget* linRightX = nullptr;
 
-signals:
+  signals:
     void pointerMoved(double x, double y);
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage picture_;
     bool leftDown_ = false;
 };

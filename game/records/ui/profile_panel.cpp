@@ -13,12 +13,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace quilmar {
+namespace quilmar
+{
 
 const QColor ProfilePanel::ScoreColour(192, 192, 192);
 const QColor ProfilePanel::BestColour(255, 255, 0);
 
-namespace {
+namespace
+{
 
 const QString GameInProgressNote = QStringLiteral("Game in progress");
 const QString PlayLayoutHint = QStringLiteral("Click to play Layout");
@@ -55,7 +57,10 @@ QPixmap lowScoreMark()
     return picture;
 }
 
-int gameTypeIndex(const ProfileState& state) { return ProfileGameTypeOrFirst(state.ProfileGameType); }
+int gameTypeIndex(const ProfileState& state)
+{
+    return ProfileGameTypeOrFirst(state.ProfileGameType);
+}
 
 } // namespace
 
@@ -369,7 +374,10 @@ void ProfilePanel::ShowProfilePanel()
     lblSetProfile->setText(SetCaption(host_.LayoutSet()));
 }
 
-void ProfilePanel::cboPlayerList_DropDown(int index) { state_.SlotNameBeforeDrop = shownName(index); }
+void ProfilePanel::cboPlayerList_DropDown(int index)
+{
+    state_.SlotNameBeforeDrop = shownName(index);
+}
 
 void ProfilePanel::cboPlayerList_Click(int index)
 {
@@ -443,7 +451,10 @@ void ProfilePanel::setMasterScore(int slot, std::int32_t score)
     label->setVisible(true);
 }
 
-void ProfilePanel::hideMasterScore(int slot) { lblProScore[static_cast<std::size_t>(slot)]->setVisible(false); }
+void ProfilePanel::hideMasterScore(int slot)
+{
+    lblProScore[static_cast<std::size_t>(slot)]->setVisible(false);
+}
 
 GraphSlotViews ProfilePanel::graphSlots() const
 {
@@ -466,7 +477,10 @@ void ProfilePanel::MarkBestScores()
     }
 }
 
-void ProfilePanel::BackupPlayerSelections() { quilmar::BackupPlayerSelections(choices_.PlayerSel, state_.SavedSel); }
+void ProfilePanel::BackupPlayerSelections()
+{
+    quilmar::BackupPlayerSelections(choices_.PlayerSel, state_.SavedSel);
+}
 
 void ProfilePanel::SavePlayerSelections()
 {
@@ -533,8 +547,8 @@ void ProfilePanel::ShowPlayerStats(const QString& name, int columnNumber)
 void ProfilePanel::FindLowestScoreLayout(const QString& name, int columnNumber)
 {
     const int t = gameTypeIndex(state_);
-    const int layout = quilmar::FindLowestScoreLayout(records_, t, name,
-                                                      choices_.LowScoreRange[static_cast<std::size_t>(t)]);
+    const int layout =
+        quilmar::FindLowestScoreLayout(records_, t, name, choices_.LowScoreRange[static_cast<std::size_t>(t)]);
     const QString text = layout > 0 ? layoutName(layout) : QString();
     showLowScoreMarks();
     const int slot = columnNumber == 1 ? StatsSlotA : StatsSlotB;

@@ -14,7 +14,8 @@
 #include <array>
 #include <functional>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class HistoryPanel;
 class ScoresPanel;
@@ -22,9 +23,10 @@ class ScoresPanel;
 // A player slot cboPlayerList(i): a drop-down list that only offers its
 // entries. `droppedDown` follows the opening of its list (DropDown);
 // `activated` is the player's choice (Click).
-class PlayerList : public QComboBox {
+class PlayerList : public QComboBox
+{
     Q_OBJECT
-public:
+  public:
     explicit PlayerList(QWidget* parent = nullptr);
 
     // The name the slot shows: the selected entry's text, "" without one.
@@ -35,7 +37,7 @@ public:
 
     void showPopup() override;
 
-signals:
+  signals:
     void droppedDown();
 };
 
@@ -46,15 +48,15 @@ signals:
 // Cancel and OK. It works on Records (HighScores), on ProfileState and on
 // the stored choices (PlayerSel, GraphType, LowScoreRange) and asks the host
 // for the rest.
-class ProfilePanel : public RecordPanel {
+class ProfilePanel : public RecordPanel
+{
     Q_OBJECT
-public:
+  public:
     static const QColor ScoreColour; // lblProScore: silver
     static const QColor BestColour;  // the best master score: yellow
 
-    ProfilePanel(Records& records, ProfileState& state, ProfileChoices choices, ProfileTables tables,
-                 RecordsHost& host, ButtonState& buttons, EventPump& pump, const ProgramFolder& folder,
-                 QWidget* parent = nullptr);
+    ProfilePanel(Records& records, ProfileState& state, ProfileChoices choices, ProfileTables tables, RecordsHost& host,
+                 ButtonState& buttons, EventPump& pump, const ProgramFolder& folder, QWidget* parent = nullptr);
 
     // The panels that Scores and History lead to; without one, the button
     // does nothing.
@@ -122,9 +124,9 @@ public:
     // the left edges of lists 11 and 12 (12, 13), the right edge of the column.
     std::array<QLabel*, 14> picBevel{};
     QLabel* picBevelRight = nullptr;
-    std::array<ShadowLabel*, GraphSlots + 1> lblProScore{};    // 1 to 10, with lblProScoreShadow
-    std::array<ClickLabel*, 4> imgGameTypeProfile{};           // 1 to 3
-    std::array<ClickLabel*, 4> lblGameTypeProfile{};           // 1 to 3
+    std::array<ShadowLabel*, GraphSlots + 1> lblProScore{}; // 1 to 10, with lblProScoreShadow
+    std::array<ClickLabel*, 4> imgGameTypeProfile{};        // 1 to 3
+    std::array<ClickLabel*, 4> lblGameTypeProfile{};        // 1 to 3
     PlainLabel* lblSetProfile = nullptr;
     PlainLabel* lblProNote = nullptr;
     PictureButton* imgProScores = nullptr;
@@ -132,20 +134,20 @@ public:
     PictureButton* imgProCancel = nullptr;
     PictureButton* imgProOK = nullptr;
     ProfileGraph* picGraph = nullptr;
-    ShadowLabel* lblGraphScore = nullptr;  // (0) and its shadow (1)
-    ShadowLabel* lblGraphLayout = nullptr; // (0) and its shadow (1)
-    std::array<ClickLabel*, 3> imgGraphType{}; // 1 and 2
-    std::array<ClickLabel*, 3> lblGraphType{}; // 1 and 2
-    std::array<ShadowLabel*, StatsRows + 1> lblStatA{}; // 1 to 10, with lblStatAShadow
-    std::array<ShadowLabel*, StatsRows + 1> lblStatB{}; // 1 to 10, with lblStatBShadow
+    ShadowLabel* lblGraphScore = nullptr;                         // (0) and its shadow (1)
+    ShadowLabel* lblGraphLayout = nullptr;                        // (0) and its shadow (1)
+    std::array<ClickLabel*, 3> imgGraphType{};                    // 1 and 2
+    std::array<ClickLabel*, 3> lblGraphType{};                    // 1 and 2
+    std::array<ShadowLabel*, StatsRows + 1> lblStatA{};           // 1 to 10, with lblStatAShadow
+    std::array<ShadowLabel*, StatsRows + 1> lblStatB{};           // 1 to 10, with lblStatBShadow
     std::array<ClickLabel*, LowScoreRanges + 1> lblOptLowScore{}; // 1 to 4
     std::array<QLabel*, LowScoreRanges + 1> imgOptLowScore{};     // 1 to 4
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void buildSlots();
     void buildBevels();
     void buildStatistics();

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QtDebug>
 
-namespace quilmar {
+namespace quilmar
+{
 
 RecordPanel::RecordPanel(const ProgramFolder& folder, QString pictureName, QWidget* parent)
     : QWidget(parent), folder_(folder), pictureName_(std::move(pictureName))

@@ -6,14 +6,16 @@
 #include <QString>
 #include <QWidget>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // A large panel of the main window: 752 x 552 pixels, drawn over its
 // background picture. The picture file is read when the panel opens and
 // released when it closes, so only the pictures of panels on show are held.
-class RecordPanel : public QWidget {
+class RecordPanel : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int PanelWidth = 752;
     static constexpr int PanelHeight = 552;
 
@@ -27,12 +29,12 @@ public:
     void unloadPicture();
     bool hasPicture() const { return !picture_.isNull(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
     const ProgramFolder& folder_;
 
-private:
+  private:
     QString pictureName_;
     QPixmap picture_;
 };

@@ -10,9 +10,11 @@
 
 #include <array>
 
-namespace quilmar {
+namespace quilmar
+{
 
-namespace {
+namespace
+{
 
 // A rounded plate with a top-lit gradient and a dark rim.
 void drawPlate(QPainter& p, const QRectF& box, const QColor& base, qreal radius)

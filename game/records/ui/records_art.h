@@ -4,7 +4,8 @@
 #include <QSize>
 #include <QString>
 
-namespace quilmar {
+namespace quilmar
+{
 
 // The small design pictures of the record panels, drawn in code the same way
 // at every run: the option marks, the four layout-button pictures and the

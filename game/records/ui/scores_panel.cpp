@@ -15,13 +15,15 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 
-namespace quilmar {
+namespace quilmar
+{
 
 const QColor ScoresPanel::HighlightColour(255, 255, 0);
 const QColor ScoresPanel::RowColour(0, 0, 0);
 const QColor ScoresPanel::HighlightBandColour(62, 34, 12);
 
-namespace {
+namespace
+{
 
 constexpr int FirstRowTop = 155;
 constexpr int RowStep = 26;
@@ -72,7 +74,8 @@ ScoresPanel::ScoresPanel(Records& records, RecordsHost& host, ButtonState& butto
     rowHighlightBand = new QWidget(this);
     rowHighlightBand->setObjectName(QStringLiteral("rowHighlightBand"));
     rowHighlightBand->setAttribute(Qt::WA_TransparentForMouseEvents);
-    rowHighlightBand->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(HighlightBandColour.name()));
+    rowHighlightBand->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 5px;").arg(HighlightBandColour.name()));
     rowHighlightBand->setAttribute(Qt::WA_StyledBackground);
     rowHighlightBand->hide();
 

@@ -12,7 +12,8 @@
 #include <array>
 #include <functional>
 
-namespace quilmar {
+namespace quilmar
+{
 
 class HistoryPanel;
 
@@ -21,9 +22,10 @@ class HistoryPanel;
 // buttons of the shown group, the game-type options, Play This, History,
 // Profile and OK. It works on Records (ScoresLayout, ScoresGameType,
 // HighScores, NewScoreRank, PlayerName) and asks the host for the rest.
-class ScoresPanel : public RecordPanel {
+class ScoresPanel : public RecordPanel
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int Rows = 10;
     static constexpr int LayoutButtons = 12;
     static constexpr int GroupButtons = 10;
@@ -33,8 +35,8 @@ public:
     // black rows would be hard to read, so the new row lies on a dark band.
     static const QColor HighlightBandColour;
 
-    ScoresPanel(Records& records, RecordsHost& host, ButtonState& buttons, EventPump& pump,
-                const ProgramFolder& folder, QWidget* parent = nullptr);
+    ScoresPanel(Records& records, RecordsHost& host, ButtonState& buttons, EventPump& pump, const ProgramFolder& folder,
+                QWidget* parent = nullptr);
 
     // The panel that History leads to; without one, History does nothing.
     void setHistoryPanel(HistoryPanel* history) { history_ = history; }
@@ -73,8 +75,7 @@ public:
     PlainLabel* lblScoreSet = nullptr;
     std::array<ClickLabel*, 4> imgGameTypeScores{}; // 1 to 3
     std::array<ClickLabel*, 4> lblGameTypeScores{}; // 1 to 3
-    std::array<PlainLabel*, Rows> lblScrRank{}, lblScrName{}, lblScrScore{}, lblScrDay{}, lblScrMonth{},
-        lblScrYear{};
+    std::array<PlainLabel*, Rows> lblScrRank{}, lblScrName{}, lblScrScore{}, lblScrDay{}, lblScrMonth{}, lblScrYear{};
     // The dark band behind the row just entered; hidden when no row is new.
     QWidget* rowHighlightBand = nullptr;
     std::array<PictureButton*, LayoutButtons> imgScrLayout{};
@@ -87,10 +88,10 @@ public:
     PictureButton* imgButProfileScores = nullptr;
     PictureButton* imgOKScores = nullptr;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void groupReleased(int g);
     void layoutReleased(int k);
     void gameTypeClicked(int t);
