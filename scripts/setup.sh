@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   wamerican fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei lame
   xvfb xauth
+  clang-format
 )
 
 missing=()
