@@ -5,7 +5,6 @@
 
 #include "game/shell/startup_tables.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QSet>
 
@@ -19,18 +18,9 @@ namespace
 
 using namespace datagen::art;
 
+// The test environment holds the application object the pictures need.
 class ArtTest : public ::testing::Test
 {
-  protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "datagen_art_test";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            app_ = new QGuiApplication(argc, argv); // lives for the whole run
-    }
-    static inline QGuiApplication* app_ = nullptr;
 };
 
 // A cell as the board shows it: stretched to 61 x 61 over a mid grey board.

@@ -2,7 +2,6 @@
 // wrote them into the client's data folder.
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 
@@ -52,18 +51,9 @@ int difference(const QImage& a, const QImage& b)
     return count;
 }
 
+// The test environment holds the application object the pictures need.
 class RoomSheets : public ::testing::Test
 {
-  protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "datagen_room_sheets_test";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            app_ = new QGuiApplication(argc, argv); // lives for the whole run
-    }
-    static inline QGuiApplication* app_ = nullptr;
 };
 
 TEST_F(RoomSheets, EveryRoomHasASheetOfThirtySixFacesThatDiffer)

@@ -6,7 +6,6 @@
 #include "sheet_measures.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
@@ -49,18 +48,9 @@ const std::vector<Sheet>& sheets()
     return all;
 }
 
+// The test environment holds the application object the pictures need.
 class TileSheets : public ::testing::Test
 {
-  protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "datagen_tile_sheets_test";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            app_ = new QGuiApplication(argc, argv); // lives for the whole run
-    }
-    static inline QGuiApplication* app_ = nullptr;
 };
 
 TEST_F(TileSheets, NoTwoFacesOfASetAreAlikeAtBoardSize)
