@@ -132,6 +132,32 @@ TEST_F(StartUp, SavesCutShortByAKillAreRemovedAndNothingElse)
     EXPECT_EQ(logIn().txtMain_Name->text(), QStringLiteral("Ann"));
 }
 
+TEST_F(StartUp, ASaveOfALinkedLogInCutShortIsRemovedBesideTheLinksTarget)
+{
+    // LogIn.Set is a link to a file kept elsewhere: its saves write there.
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("login.bin"));
+    LogInSettings saved;
+    saved.SavedAccountName = "Ann";
+    saveLogIn(saved);
+    ASSERT_TRUE(QFile::rename(path(QStringLiteral("DATA/000/LogIn.Set")), target));
+    ASSERT_TRUE(QFile::link(target, path(QStringLiteral("DATA/000/LogIn.Set"))));
+    const QString left = target + QStringLiteral(".Ab3xYz");
+    const QStringList kept = {elsewhere.filePath(QStringLiteral("LogIn.Set.Ab3xYz")),
+                              elsewhere.filePath(QStringLiteral("other.bin.Ab3xYz")),
+                              path(QStringLiteral("DATA/000/LogIn.Set.Ab3xYz"))};
+    for (const QString& file : QStringList{left} + kept)
+        writeFile(file, "x");
+
+    start();
+    ASSERT_EQ(program->outcome(), MainOutcome::Running);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("DATA/000/LogIn.Set"))).isSymLink());
+    EXPECT_EQ(logIn().txtMain_Name->text(), QStringLiteral("Ann"));
+}
+
 TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)
 {
     ASSERT_TRUE(leaveLockOfDeadCopy(path(QStringLiteral("quilmar-online.lock"))));
