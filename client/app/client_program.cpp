@@ -21,7 +21,6 @@
 #include <QGraphicsColorizeEffect>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QtDebug>
 
 namespace quilmar::online
@@ -172,7 +171,10 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
     int desktopDotsPerInch() override { return p_.desktop_->logicalDotsPerInch(); }
     bool acquireSingleCopy() override
     {
-        p_.lock_ = std::make_unique<FolderLock>(p_.ports_.lockPath);
+        // One copy per program folder, whoever runs it and from whatever
+        // desktop: the lock lies beside the file the copies save.
+        const QString lockPath = p_.folder_.path(QString::fromLatin1(SingleCopyLockFileName));
+        p_.lock_ = std::make_unique<FolderLock>(lockPath);
         switch (p_.lock_->tryLock()) {
         case FolderLock::Result::Locked:
             // No other copy saves now: a temporary file beside the saved
@@ -183,8 +185,9 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
         case FolderLock::Result::HeldByOther:
             return false;
         case FolderLock::Result::Unavailable:
-            // Without a runtime folder to lock in, the client still runs.
-            qWarning() << "single copy: no lock at" << p_.ports_.lockPath;
+            // A folder the client cannot write in: it still runs, and no
+            // copy can save there either.
+            qWarning() << "single copy: no lock at" << lockPath;
             return true;
         }
         return true;
@@ -375,9 +378,6 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
     port_ = givenOr<SocketTcpPort>(ports_.port, ownPort_);
     if (!ports_.launcher)
         ownLauncher_ = std::make_unique<ProcessLauncher>();
-    if (ports_.lockPath.isEmpty())
-        ports_.lockPath = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-                              .filePath(QStringLiteral("quilmar-online.lock"));
 
     for (int i = 0; i < quilmar::CountryCount; ++i) {
         const std::string_view name = CountryName(i);

@@ -27,6 +27,9 @@ std::string DensityErrorTitle(int dotsPerInch);
 
 inline constexpr const char* ErrorTitle = "Error";
 inline constexpr const char* AlreadyRunningText = "Quilmar Online is already running";
+// The single-copy lock of a program folder, beside the saved log-in that the
+// copies would otherwise write over each other.
+inline constexpr const char* SingleCopyLockFileName = "\\DATA\\000\\Quilmar-Online.lock";
 inline constexpr const char* LayoutSumErrorText = "Initialization Error #232";
 // A data file the client cannot start without is missing or unreadable.
 std::string MissingFileText(const std::string& fileName);

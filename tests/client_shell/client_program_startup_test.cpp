@@ -9,6 +9,7 @@
 #include "tests/support/display_doubles.h"
 #include "tests/support/folder_safety.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <optional>
@@ -22,7 +23,24 @@ using namespace quilmar::test;
 namespace
 {
 
-using StartUp = ClientProgramTest;
+class StartUp : public ClientProgramTest
+{
+  protected:
+    // Where the program keeps its single-copy lock.
+    QString lockFile() const { return ProgramFolder(root.path()).path(QString::fromLatin1(SingleCopyLockFileName)); }
+};
+
+// Copies a program folder's files into another folder.
+void copyTree(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        QFile::copy(file, copy);
+    }
+}
 
 TEST_F(StartUp, ShowsTheLogInPanelWithTheSavedLogIn)
 {
@@ -68,7 +86,7 @@ TEST_F(StartUp, WrongDensityShowsTheTextWithItsTitleAndEnds)
     EXPECT_EQ(ends, std::vector<int>{1});
     EXPECT_EQ(program->logInWindow(), nullptr);
     // The single-copy check did not run: no lock was made.
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("quilmar-online.lock"))));
+    EXPECT_FALSE(QFile::exists(lockFile()));
     EXPECT_EQ(folderState(root.path()), before);
 }
 
@@ -94,6 +112,43 @@ TEST_F(StartUp, ASecondCopyShowsItsMessageAndTouchesNothingOfTheFirst)
     EXPECT_TRUE(first->logInWindow()->isVisible());
 }
 
+TEST_F(StartUp, OneCopyRunsPerProgramFolderWhateverItsRuntimeFolder)
+{
+    // Another desktop log-in or another user has another runtime folder;
+    // the copies of one program folder still save the same log-in file.
+    QTemporaryDir otherFolder;
+    QTemporaryDir runtimeA;
+    QTemporaryDir runtimeB;
+    copyTree(root.path(), otherFolder.path());
+    struct Case {
+        const char* what;
+        QString secondFolder;
+        QString secondRuntime;
+        MainOutcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"the same folder under another runtime folder", root.path(), runtimeB.path(), MainOutcome::AlreadyRunning},
+        {"the same folder under the same runtime folder", root.path(), runtimeA.path(), MainOutcome::AlreadyRunning},
+        {"another folder under the same runtime folder", otherFolder.path(), runtimeA.path(), MainOutcome::Running},
+    };
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeA.path()));
+        start();
+        ASSERT_EQ(program->outcome(), MainOutcome::Running);
+        auto first = std::move(program);
+
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.secondRuntime));
+        online::ClientProgram second(ProgramFolder(c.secondFolder), ports());
+        second.Main();
+        EXPECT_EQ(second.outcome(), c.outcome);
+        EXPECT_EQ(messages.shown.empty(), c.outcome == MainOutcome::Running);
+    }
+    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+}
+
 TEST_F(StartUp, SavesCutShortByAKillAreRemovedAndNothingElse)
 {
     LogInSettings saved;
@@ -113,7 +168,7 @@ TEST_F(StartUp, SavesCutShortByAKillAreRemovedAndNothingElse)
     ASSERT_TRUE(QFile::link(path(QStringLiteral("DATA/000/LogIn.Set.backup")), link));
 
     // A second copy leaves the saves of the copy that runs alone.
-    auto running = std::make_unique<FolderLock>(path(QStringLiteral("quilmar-online.lock")));
+    auto running = std::make_unique<FolderLock>(lockFile());
     ASSERT_EQ(running->tryLock(), FolderLock::Result::Locked);
     start();
     EXPECT_EQ(program->outcome(), MainOutcome::AlreadyRunning);
@@ -160,7 +215,7 @@ TEST_F(StartUp, ASaveOfALinkedLogInCutShortIsRemovedBesideTheLinksTarget)
 
 TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)
 {
-    ASSERT_TRUE(leaveLockOfDeadCopy(path(QStringLiteral("quilmar-online.lock"))));
+    ASSERT_TRUE(leaveLockOfDeadCopy(lockFile()));
     start();
     EXPECT_EQ(program->outcome(), MainOutcome::Running);
     EXPECT_TRUE(messages.shown.empty());
