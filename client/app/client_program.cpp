@@ -13,6 +13,7 @@
 #include "client/shell/ui/main_layout.h"
 #include "common/random_range.h"
 #include "platform/network_http_download.h"
+#include "platform/picture_sheet.h"
 #include "platform/record_file.h"
 
 #include <QApplication>
@@ -191,6 +192,11 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
             return true;
         }
         return true;
+    }
+    std::string checkMainWindowPictures() override
+    {
+        const QString frame = p_.folder_.path(QString::fromLatin1(FramePictureName));
+        return pictureLooksReadable(frame) ? std::string() : QDir::toNativeSeparators(frame).toStdString();
     }
     void MessageBox(const std::string& text, const std::string& title) override { p_.messages_->show(text, title); }
     std::string loadLogInPanels() override

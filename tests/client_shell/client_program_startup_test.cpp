@@ -9,6 +9,7 @@
 #include "tests/support/display_doubles.h"
 #include "tests/support/folder_safety.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -223,16 +224,14 @@ TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)
 
 TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
 {
-    // Panels are decoded when they first show, so their files are checked
-    // at start, a damaged one as surely as a missing one; the main window's
-    // frame (PAN1000), which carries its Help, Minimise and Close buttons,
-    // ends the client when the main window first loads (at the log-in's
-    // connection, for its chat log).
+    // Panels are decoded when they first show and the main window is made
+    // when the lobby first needs it, so their files are checked at start, a
+    // damaged one as surely as a missing one: the message stands alone,
+    // before the log-in window shows and before anything connects.
     saveLogIn(LogInSettings{"Ann", "pw", 1, 0, 1});
     fixtures::FakeTcpPort fake;
     port = &fake;
     for (const char* picture : {"PAN0006", "PAN1000"}) {
-        const bool frame = std::string(picture) == "PAN1000";
         const QString file = QStringLiteral("DATA/000/") + QLatin1String(picture);
         const QByteArray whole = readFile(file);
         ASSERT_FALSE(whole.isEmpty()) << picture;
@@ -253,21 +252,23 @@ TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
                 writeFile(file, *c.bytes);
             messages.shown.clear();
             ends.clear();
+            const int windowsBefore = int(QApplication::topLevelWidgets().size());
             start();
-            if (frame) {
-                ASSERT_EQ(program->outcome(), MainOutcome::Running);
-                EXPECT_TRUE(messages.shown.empty());
-                clickOn(logIn().imgMEMBER_Log_In);
-                fake.answerConnect(TcpPort::StatusConnected);
-            } else {
-                EXPECT_EQ(program->outcome(), MainOutcome::MissingFile);
-            }
+            EXPECT_EQ(program->outcome(), MainOutcome::MissingFile);
             ASSERT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(messages.shown[0].title, "Error");
-            EXPECT_NE(messages.shown[0].text.find(picture), std::string::npos) << messages.shown[0].text;
+            EXPECT_NE(messages.shown[0].text.find(QDir::toNativeSeparators(path(file)).toStdString()),
+                      std::string::npos)
+                << messages.shown[0].text;
             EXPECT_EQ(ends, std::vector<int>{1});
-            EXPECT_FALSE(program->mainHost() && program->mainHost()->isVisible());
+            EXPECT_FALSE(program->logInWindow() && program->logInWindow()->isVisible());
+            EXPECT_EQ(program->mainHost(), nullptr);
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                EXPECT_FALSE(window->isVisible()) << "nothing shows beside the message";
+            EXPECT_EQ(fake.attempts, 0) << "no connection";
+            EXPECT_EQ(program->updateCheck(), nullptr) << "no update check";
             program.reset();
+            EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windowsBefore);
         }
         writeFile(file, whole);
     }
