@@ -3,6 +3,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace quilmar::online
 {
@@ -36,14 +37,18 @@ void ServerLink::ConnectToServer(std::int32_t purpose)
     cutter_.clear();
     tmrQuietGap.setEnabled(false);
     tmrAnswerWait.setEnabled(false);
+    attemptUnderWay_ = true;
     port_.setConnected(true);
 }
 
 void ServerLink::CancelConnection()
 {
-    if (!port_.isConnected())
+    const bool underWay = std::exchange(attemptUnderWay_, false);
+    if (!underWay && !port_.isConnected())
         return;
     tmrAnswerWait.setEnabled(false);
+    tmrLobbyInfo_Delay.setEnabled(false);
+    // Closes a made connection, abandons an attempt still under way.
     port_.setConnected(false);
 }
 
@@ -54,6 +59,8 @@ void ServerLink::SendToServer(const Message& msg)
 
 void ServerLink::OnConnectResult(int status)
 {
+    if (!std::exchange(attemptUnderWay_, false))
+        return; // cancelled: the operation has ended
     if (status != TcpPort::StatusConnected) {
         state_.LastMsgCode = ResultConnectionFailed;
         handlers_.HandleAccountResult();

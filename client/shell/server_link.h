@@ -54,9 +54,10 @@ class ServerLink : public QObject
     // attempt (closing a connection still open from an earlier operation).
     // Returns at once; the outcome arrives in OnConnectResult.
     void ConnectToServer(std::int32_t purpose);
-    // Cancel on the connecting panel: closes the connection when it is made
-    // (an attempt still under way completes and sends its first message),
-    // and no longer waits for an answer on it.
+    // Cancel on the connecting panel: ends the operation. The connection is
+    // closed when it is made and abandoned while the attempt is still under
+    // way (a server that does not answer): nothing of it shows later, no
+    // result panel, no first message, no lobby request.
     void CancelConnection();
 
     // Hands the message to the connection unchanged, in one piece. A failed
@@ -65,7 +66,8 @@ class ServerLink : public QObject
 
     // The port's connect-result event: status 0 sends the purpose's first
     // message and waits for the answer (at most AnswerWaitMs); any other
-    // status gives result code 57 to HandleAccountResult.
+    // status gives result code 57 to HandleAccountResult. A result of an
+    // attempt that was cancelled is dropped.
     void OnConnectResult(int status);
     // The port's end of a made connection: before the answer came, the
     // operation failed as a connection that could not be made does (57).
@@ -116,6 +118,7 @@ class ServerLink : public QObject
     MessageCutter cutter_;
     std::deque<Message> pending_;
     bool dispatching_ = false;
+    bool attemptUnderWay_ = false; // ConnectToServer awaits its connect result
 };
 
 // The texts the link puts into the chat log.

@@ -1,7 +1,9 @@
 #include "client_program_fixture.h"
 
+#include "tests/client_support/fake_tcp_port.h"
 #include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/standin_server.h"
+#include "tests/client_support/unanswered_listener.h"
 
 #include <QAbstractItemView>
 
@@ -29,6 +31,9 @@ QByteArray wire(const std::string& text)
 const std::string logInBytes = bytes({103, 1}) + "Ann        " + "pass1234        " + "00019";
 const std::string createBytes = bytes({100, 1}) + "Bobby      " + "pw12            " + bytes({5});
 const std::string changeBytes = bytes({101, 1}) + "Ann        " + "pass1234        " + "newpass9        ";
+
+// A picture button of the log-in window, as a member of the window.
+using LogInButton = PictureButton* FrmClientLogIn::*;
 
 std::string lobbyState()
 {
@@ -481,6 +486,90 @@ TEST_F(LogInWindowTest, CancelWhileConnectingClosesTheConnection)
     click(w().imgCancel);
     EXPECT_FALSE(socket.isConnected());
     EXPECT_EQ(w().visiblePanel(), PanelLogIn);
+}
+
+TEST_F(LogInWindowTest, CancelEndsAnAttemptTheServerNeverAnswers)
+{
+    // A server that never answers the connection request: the attempt is
+    // still pending when the player presses Cancel.
+    struct Case {
+        const char* what;
+        std::function<void()> fill; // fills the operation's panel
+        LogInButton button;         // and starts it
+    };
+    const std::vector<Case> cases = {
+        {"log in", [&] { fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234")); },
+         &FrmClientLogIn::imgMEMBER_Log_In},
+        {"create an account", [&] { fillCreate(); }, &FrmClientLogIn::imgAccept_Create},
+        {"change the password", [&] { fillChange(); }, &FrmClientLogIn::imgAccept_Change},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::UnansweredListener silent;
+        ASSERT_NE(silent.port(), 0);
+        serverAt(silent.port());
+        start();
+        c.fill();
+        click(w().*(c.button));
+        ASSERT_EQ(w().visiblePanel(), PanelConnecting);
+        ASSERT_TRUE(waitUntil([&] { return silent.pendingAttempts() == 1; }, 10000)) << "the attempt is pending";
+
+        click(w().imgCancel);
+        EXPECT_EQ(w().visiblePanel(), PanelLogIn);
+        // The attempt is abandoned, not left to time out into a result panel.
+        EXPECT_EQ(silent.pendingAttempts(), 0);
+        EXPECT_FALSE(socket.isConnected());
+        EXPECT_FALSE(program->link().tmrAnswerWait.isEnabled());
+        EXPECT_FALSE(program->link().tmrLobbyInfo_Delay.isEnabled());
+        EXPECT_EQ(program->state().account.LogInStatus, 0);
+        program.reset();
+    }
+}
+
+TEST_F(LogInWindowTest, AResultOfACancelledAttemptShowsNothing)
+{
+    // Whatever the port still reports of the attempt after Cancel, late,
+    // stays unseen: no result panel, no first message, no lobby request.
+    struct Case {
+        const char* what;
+        std::function<void()> fill;
+        LogInButton button;
+        int lateStatus;
+    };
+    const auto logIn = [&] { fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234")); };
+    const std::vector<Case> cases = {
+        {"log in, timed out", logIn, &FrmClientLogIn::imgMEMBER_Log_In, TcpPort::StatusTimedOut},
+        {"log in, connected", logIn, &FrmClientLogIn::imgMEMBER_Log_In, TcpPort::StatusConnected},
+        {"create, refused", [&] { fillCreate(); }, &FrmClientLogIn::imgAccept_Create, TcpPort::StatusRefused},
+        {"create, connected", [&] { fillCreate(); }, &FrmClientLogIn::imgAccept_Create, TcpPort::StatusConnected},
+        {"change, timed out", [&] { fillChange(); }, &FrmClientLogIn::imgAccept_Change, TcpPort::StatusTimedOut},
+        {"change, connected", [&] { fillChange(); }, &FrmClientLogIn::imgAccept_Change, TcpPort::StatusConnected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::FakeTcpPort fake;
+        port = &fake;
+        start();
+        c.fill();
+        click(w().*(c.button));
+        ASSERT_TRUE(fake.connecting);
+        click(w().imgCancel);
+        EXPECT_FALSE(fake.connecting) << "the attempt is abandoned";
+        EXPECT_EQ(fake.closes, 1);
+        fake.answerConnect(c.lateStatus);
+        EXPECT_EQ(w().visiblePanel(), PanelLogIn);
+        EXPECT_EQ(program->state().account.LogInStatus, 0);
+        EXPECT_TRUE(fake.sent.empty());
+        EXPECT_FALSE(program->link().tmrAnswerWait.isEnabled());
+        EXPECT_FALSE(program->link().tmrLobbyInfo_Delay.isEnabled());
+        // The next operation is answered as usual.
+        fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234"));
+        click(w().imgMEMBER_Log_In);
+        fake.answerConnect(TcpPort::StatusRefused);
+        EXPECT_EQ(w().visiblePanel(), PanelError);
+        EXPECT_EQ(program->state().account.LogInStatus, 57);
+        program.reset();
+    }
 }
 
 TEST_F(LogInWindowTest, BoxesCountryListAndRetainBox)
