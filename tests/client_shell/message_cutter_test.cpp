@@ -199,7 +199,7 @@ TEST(MessageCutter, RandomValidStreamsInRandomPiecesWithQuietGapsAreCutBackToThe
     for (const Mode mode : {Mode{IgnoredSubCodes::AllZero, 101}, Mode{IgnoredSubCodes::AllOne, 202},
                             Mode{IgnoredSubCodes::Random, 303}}) {
         quilmar::fixtures::ServerStreamGenerator generator(mode.seed, mode.ignored);
-        for (int n = 0; n < 60; ++n) {
+        for (int n = 0; n < 200; ++n) {
             const auto stream = generator.stream(200);
             const quilmar::fixtures::StreamRun run = quilmar::fixtures::runStream(stream, generator.random());
             const std::vector<Message> expected = quilmar::fixtures::messageBytes(stream);

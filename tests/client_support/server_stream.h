@@ -98,10 +98,11 @@ class ServerStreamGenerator
             out.push_back(byte('0', '9'));
         return out;
     }
-    // Texts are often short, and sometimes only digits and blanks.
-    std::string text(bool name)
+    // Texts (and names that run to the end of their message) are often
+    // short, and sometimes only digits and blanks.
+    std::string text()
     {
-        const int length = below(4) == 0 ? between(0, 2) : between(0, name ? 20 : 120);
+        const int length = below(4) == 0 ? between(0, 2) : between(0, 120);
         const bool digitsOnly = below(8) == 0;
         std::string out;
         for (int i = 0; i < length; ++i)
@@ -170,7 +171,7 @@ class ServerStreamGenerator
         }
         case online::MsgPlayerLeft:
         case online::MsgLobbyPlayerLeft:
-            return withText(k + ignored(), text(true));
+            return withText(k + ignored(), text());
         case online::MsgPlayerJoined:
             return fixed(k + ignored() + record());
         case online::MsgPlayerStats:
@@ -189,9 +190,9 @@ class ServerStreamGenerator
         case online::MsgChatLine:
         case online::MsgChatLineAlt:
         case online::MsgShutdownNotice:
-            return withText(k + colour + nameField(), text(false));
+            return withText(k + colour + nameField(), text());
         case online::MsgPrivateMessage:
-            return withText(k + ignored() + nameField(), text(false));
+            return withText(k + ignored() + nameField(), text());
         case online::MsgNotOnline:
         case online::MsgMuteNotice:
             return fixed(k + ignored() + nameField());
