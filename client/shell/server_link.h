@@ -88,7 +88,8 @@ class ServerLink : public QObject
     // with code 57.
     void tmrAnswerWait_Timer();
     // The stream has been quiet long enough: once the connection is found to
-    // hold nothing unread, a text message that waits for its end is whole.
+    // hold nothing unread, a text message (or a run of Top 10 digits) that
+    // waits for its end is whole.
     void tmrQuietGap_Timer();
     // The stream stayed quiet a second more: a complete reading of the bytes
     // no longer waits for the rest of a fixed-length one.
