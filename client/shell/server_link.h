@@ -90,8 +90,12 @@ class ServerLink : public QObject
     // with code 57.
     void tmrAnswerWait_Timer();
     // The stream has been quiet long enough: once the connection is found to
-    // hold nothing unread, a text message that waits for its end is whole.
+    // hold nothing unread, a text message (or a run of Top 10 digits) that
+    // waits for its end is whole.
     void tmrQuietGap_Timer();
+    // The stream stayed quiet a second more: a complete reading of the bytes
+    // no longer waits for the rest of a fixed-length one.
+    void tmrQuietHold_Timer();
 
     TcpPort& port() { return port_; }
     const MessageCutter& cutter() const { return cutter_; }
@@ -101,9 +105,13 @@ class ServerLink : public QObject
     Timer tmrShutDown;
     Timer tmrAnswerWait;
     Timer tmrQuietGap;
+    Timer tmrQuietHold;
 
   private:
     void takeMessages(std::vector<Message>& messages);
+    // Tells the cutter that the stream has been quiet this long, and starts
+    // the hold when a reading still waits for the rest of its message.
+    void settleQuiet(int quietMs);
     // The account operation's connection failed (code 57): closed, and the
     // lobby request of a log-in no longer goes out.
     void failConnection();

@@ -287,7 +287,14 @@ TEST_F(LogInWindowTest, TheLobbyStateShowsTheMainWindow)
     fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234"));
     click(w().imgMEMBER_Log_In);
     ASSERT_TRUE(server.waitFinished()) << server.failures().join(QStringLiteral("; ")).toStdString();
-    ASSERT_TRUE(waitUntil([&] { return program->mainHost() && program->mainHost()->isVisible(); }, 10000));
+    // The lobby's Top 10 digits end with the stream's quiet gap.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (program->link().tmrQuietGap.isEnabled())
+                program->link().tmrQuietGap.tick();
+            return program->mainHost() && program->mainHost()->isVisible();
+        },
+        10000));
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(program->state().account.OwnName, "Ann");
     EXPECT_TRUE(program->link().tmrConnect_Check.isEnabled());

@@ -56,6 +56,7 @@ class MainFrameTest : public ClientProgramTest
         clickOn(logIn().imgMEMBER_Log_In);
         fake.answerConnect(TcpPort::StatusConnected);
         fake.arrive(lobbyState());
+        program->link().tmrQuietGap.tick(); // the lobby's Top 10 digits end with the quiet gap
         ASSERT_TRUE(program->mainHost()->isVisible());
         markInfoLines();
     }
