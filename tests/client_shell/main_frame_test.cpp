@@ -374,7 +374,10 @@ TEST_F(MainFrameTest, TheLineThatEndsTheClientKeepsItsColoursOnTheGreyedWindow)
         saveLogIn(LogInSettings{"Ann", "pw", 1, 0, 1});
         start();
         clickOn(logIn().imgMEMBER_Log_In);
-        ASSERT_TRUE(waitUntil([&] { return program->mainHost() && program->mainHost()->isVisible(); }));
+        ASSERT_TRUE(waitUntil([&] {
+            program->link().tmrQuietGap.tick(); // the lobby's Top 10 digits end with the quiet gap
+            return program->mainHost() && program->mainHost()->isVisible();
+        }));
         ChatPanel& panel = program->roomsSide()->chatPanel();
         if (c.pagedBack) {
             clickOn(panel.lblChat_Page_Up);
