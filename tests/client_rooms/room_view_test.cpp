@@ -189,6 +189,34 @@ TEST_F(RoomViewTest, ThePointerHoversFreeTilesAndTheBackgroundClearsIt)
     EXPECT_GE(host.lobbyCursorHidden, 1);
 }
 
+// The three buttons of the strip write their captions in one type size: the
+// capitals of PAIR-IT, SHUFFLE and NEW GAME / END GAME stand equally high on
+// the view's pixels.
+TEST_F(RoomViewTest, TheStripsButtonsWriteTheirCaptionsInOneSize)
+{
+    // The rows of a control that hold its caption's writing (light gold).
+    const auto capitalHeight = [&](const QWidget* control) {
+        const QImage shown = view->grab(control->geometry()).toImage();
+        int top = shown.height(), bottom = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (c.red() > 215 && c.green() > 196 && c.blue() > 110 && c.blue() < 215) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        return bottom - top + 1;
+    };
+    const int pairIt = capitalHeight(view->lblPair_it);
+    EXPECT_GE(pairIt, 9);
+    EXPECT_NEAR(capitalHeight(view->lblShuffle), pairIt, 1);
+    EXPECT_NEAR(capitalHeight(view->imgNew_End_Game), pairIt, 1) << "NEW GAME";
+    deal(spacedTiles(2));
+    ASSERT_EQ(state->imgNew_End_Game, GameButtonPicture::EndGame);
+    EXPECT_NEAR(capitalHeight(view->imgNew_End_Game), pairIt, 1) << "END GAME";
+}
+
 TEST_F(RoomViewTest, PairItAndShuffleThroughTheirLabels)
 {
     deal(spacedTiles(4), {2, 7, 2, 7});
