@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace quilmar;
@@ -192,6 +193,38 @@ TEST_F(RoomViewTest, ThePointerHoversFreeTilesAndTheBackgroundClearsIt)
 // The three buttons of the strip write their captions in one type size: the
 // capitals of PAIR-IT, SHUFFLE and NEW GAME / END GAME stand equally high on
 // the view's pixels.
+// The hover look belongs to the tile under the pointer: it goes wherever the
+// pointer goes next, also onto the Pair-it button, whose moves call nothing,
+// and off the window, where no move reaches the view at all.
+TEST_F(RoomViewTest, TheHoverLookGoesWheneverThePointerLeavesItsTile)
+{
+    deal(spacedTiles(3), {4, 9, 4});
+    const QPoint tile = view->imgTile[1]->geometry().center();
+    struct Case {
+        const char* where;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the board beside the tile", [&] { pointer().moveTo(QPoint(700, 400)); }},
+        {"another tile", [&] { pointer().moveOnto(view->imgTile[2]); }},
+        {"the Pair-it button", [&] { pointer().moveOnto(view->lblPair_it); }},
+        {"off the window", [&] { pointer().leaveWindow(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        pointer().moveTo(tile);
+        ASSERT_EQ(pointer().widgetAt(tile), view->imgTile[1]);
+        ASSERT_EQ(shown(1), cell(4, TileLook::Hover));
+        c.leave();
+        EXPECT_EQ(shown(1), cell(4, TileLook::Normal));
+    }
+    // A selected tile keeps its selected look when the pointer leaves it.
+    pressTile(1);
+    ASSERT_EQ(shown(1), cell(4, TileLook::Selected));
+    pointer().leaveWindow();
+    EXPECT_EQ(shown(1), cell(4, TileLook::Selected));
+}
+
 TEST_F(RoomViewTest, TheStripsButtonsWriteTheirCaptionsInOneSize)
 {
     // The rows of a control that hold its caption's writing (light gold).
