@@ -392,13 +392,20 @@ void ProfilePanel::ShowProfilePanel()
     lblSetProfile->setText(SetCaption(host_.LayoutSet()));
 }
 
+void ProfilePanel::setListBevelsShown(bool shown)
+{
+    listBevelsShown_ = shown;
+    for (QLabel* bevel : picBevel)
+        bevel->setVisible(hasPlayers_ && listBevelsShown_);
+}
+
 void ProfilePanel::showPlayersOrNone()
 {
     static const std::array<const char*, 4> typeNames = {"", "Finesse", "Agility", "Wisdom"};
     for (int i = 1; i <= ProfileSlots; ++i)
         cboPlayerList[static_cast<std::size_t>(i)]->setVisible(hasPlayers_);
     for (QLabel* bevel : picBevel)
-        bevel->setVisible(hasPlayers_);
+        bevel->setVisible(hasPlayers_ && listBevelsShown_);
     picBevelRight->setVisible(hasPlayers_);
     for (int k = 1; k <= LowScoreRanges; ++k)
         lblOptLowScore[static_cast<std::size_t>(k)]->setVisible(hasPlayers_);

@@ -63,6 +63,10 @@ class ProfilePanel : public RecordPanel
     void setScoresPanel(ScoresPanel* scores) { scores_ = scores; }
     void setHistoryPanel(HistoryPanel* history) { history_ = history; }
 
+    // The thin bevels along the slot lists (picBevel) as the window's
+    // placement wants them; they show only while the lists show.
+    void setListBevelsShown(bool shown);
+
     // LoadProfilePicture / UnloadProfilePicture: the background "\DATA\EN0004".
     void LoadProfilePicture() { loadPicture(); }
     void UnloadProfilePicture() { unloadPicture(); }
@@ -190,8 +194,10 @@ class ProfilePanel : public RecordPanel
     HistoryPanel* history_ = nullptr;
     QPixmap optionOff_;
     QPixmap optionOn_;
-    // Whether the lists of ProfileGameType hold any player (FillPlayerLists).
-    bool hasPlayers_ = false;
+    // Whether the lists of ProfileGameType hold any player (FillPlayerLists);
+    // until the first filling the panel shows as it is built.
+    bool hasPlayers_ = true;
+    bool listBevelsShown_ = true;
     // What each slot showed after its last change ("" when cleared).
     std::array<QString, ProfileSlots + 1> previousName_{};
 };
