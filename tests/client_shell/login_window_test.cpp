@@ -614,8 +614,10 @@ TEST_F(LogInWindowTest, BoxesCountryListAndRetainBox)
 
 // A click on the country box opens its list below the box: a yellow-rimmed
 // black list of at most 15 rows that scrolls through the rest, not a list
-// over the box and the window as high as the screen.
-TEST_F(LogInWindowTest, TheCountryListDropsBelowItsBoxFifteenRowsHigh)
+// over the box and the window as high as the screen. It keeps inside the
+// window: as wide as the longest name needs but never past the window's
+// edge, with the rows that fit between the box and the window's foot.
+TEST_F(LogInWindowTest, TheCountryListDropsBelowItsBoxInsideTheWindow)
 {
     start();
     click(w().imgMEMBER_Create);
@@ -626,17 +628,29 @@ TEST_F(LogInWindowTest, TheCountryListDropsBelowItsBoxFifteenRowsHigh)
     QWidget* popup = list->window();
     ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); }, 2000));
 
+    const QRect windowOnScreen(w().mapToGlobal(QPoint(0, 0)), w().size());
     const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
     const QRect popupOnScreen = popup->geometry();
+    EXPECT_TRUE(windowOnScreen.contains(popupOnScreen)) << "inside the window";
     EXPECT_GE(popupOnScreen.top(), boxOnScreen.bottom()) << "below the box, not over it";
     EXPECT_LE(popupOnScreen.top(), boxOnScreen.bottom() + 4);
-    EXPECT_GE(popupOnScreen.width(), boxOnScreen.width());
+    // The longest names need more than the window's width: the list takes
+    // all of it, from the window's left edge to its right edge.
+    EXPECT_EQ(popupOnScreen.left(), windowOnScreen.left());
+    EXPECT_EQ(popupOnScreen.right(), windowOnScreen.right());
     const int row = list->sizeHintForRow(0);
     ASSERT_GT(row, 0);
     const int rows = list->viewport()->height() / row;
-    EXPECT_GE(rows, 10);
-    EXPECT_LE(rows, CountryBox::VisibleRows);
+    const int frame = popupOnScreen.height() - list->viewport()->height();
+    EXPECT_EQ(rows,
+              std::min<int>(CountryBox::VisibleRows, (windowOnScreen.bottom() - boxOnScreen.bottom() - frame) / row))
+        << "every row that fits";
+    EXPECT_GE(rows, CountryBox::LeastRowsBelow);
     EXPECT_LE(popupOnScreen.height(), CountryBox::VisibleRows * row + 8);
+    // A name the list still cuts short shows whole in its tool tip.
+    const int longest = box->findText(QStringLiteral("Saint Vincent And The Grenadines"));
+    ASSERT_GE(longest, 0);
+    EXPECT_EQ(box->itemData(longest, Qt::ToolTipRole).toString(), QStringLiteral("Saint Vincent And The Grenadines"));
 
     const QImage shown = popup->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(0, shown.height() / 2)), QColor(255, 255, 0)) << "the rim";
