@@ -252,17 +252,12 @@ bool awaitsRedrawing(const QString& setName)
     // Sets of the first half of the work.
     static const QStringList first{
         QStringLiteral("African Art"),
-        QStringLiteral("Alphanumeric"),
         QStringLiteral("Astrology"),
         QStringLiteral("Birds"),
         QStringLiteral("Bugs"),
-        QStringLiteral("Buildings"),
-        QStringLiteral("Business Equipment"),
         QStringLiteral("Butterflies"),
         QStringLiteral("Cartoon Stamps"),
         QStringLiteral("Colors"),
-        QStringLiteral("Communication"),
-        QStringLiteral("Computers"),
         QStringLiteral("Country Flags (A-C)"),
         QStringLiteral("Country Flags (C-G)"),
         QStringLiteral("Country Flags (G-L)"),
@@ -273,12 +268,8 @@ bool awaitsRedrawing(const QString& setName)
         QStringLiteral("Dinosaur"),
         QStringLiteral("Dogs"),
         QStringLiteral("Egyptian"),
-        QStringLiteral("Fire and Police"),
         QStringLiteral("Fish"),
-        QStringLiteral("Flags"),
         QStringLiteral("Footwear"),
-        QStringLiteral("Music"),
-        QStringLiteral("Weather"),
     };
 
     // Sets of the second half.

@@ -53,10 +53,12 @@ constexpr double LeastToneDistance = 0.13;
 // Outlines that overlap this much are one outline at play size.
 constexpr double SameOutlineOverlap = 0.88;
 // Faces of one outline still read apart when their patterns inside differ
-// this much: flags are all one rectangle, told apart by their stripes and
-// crosses (Denmark and Norway 0.62, Australia and the United Kingdom 0.51);
-// nine red "no" discs with small signs inside are not (0.13 to 0.18).
-constexpr double PatternToneDistance = 0.50;
+// this much: flags are all one rectangle, told apart by their crosses,
+// stripes and emblems (the closest that read apart in grey, Argentina's and
+// Greece's, 0.19); nine red "no" discs with small signs
+// inside (0.13 to 0.18), medallions, crests of one badge and portraits in
+// equal frames (0.10 to 0.19) are not.
+constexpr double PatternToneDistance = 0.20;
 // A set may show one outline on at most this many faces.
 constexpr int MostFacesOfOneOutline = 2;
 // Two sets may share at most this many faces (also recoloured).
