@@ -28,14 +28,14 @@ QColor hex(const QString& text)
     return QColor(QLatin1Char('#') + text);
 }
 
-// The outline of a text in a bold face of `family`, fitted into box.
-QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family)
+// The outline of a text in a bold (or regular) face of `family`, fitted into box.
+QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family, bool bold = true)
 {
     static std::mutex fontLock;
     std::lock_guard lock(fontLock);
     QFont font(family);
     font.setPixelSize(100);
-    font.setBold(true);
+    font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -172,10 +172,16 @@ void mahjong(QPainter& p, int face)
         p.setBrush(blue);
         p.drawPath(glyphPath(numerals.mid(i - 18, 1), QRectF(3, i == 18 ? 6 : 0, 34, i == 18 ? 8 : 20), Han));
         p.setBrush(red);
-        p.drawPath(glyphPath(QStringLiteral("萬"), QRectF(8, 22, 24, 18), Han));
-        // The figure in the corner, as modern sets print it for new players.
-        p.setBrush(QColor(30, 30, 30));
-        p.drawPath(glyphPath(QString::number(i - 17), QRectF(0, 29, 7, 11), Sans));
+        p.drawPath(glyphPath(QStringLiteral("萬"), QRectF(15, 22, 25, 18), Han));
+        // The figure in the corner, as modern sets print it for new players:
+        // in regular weight on a light tag, so the face's outline runs round
+        // the tag and leaves the holes of 6, 8 and 9 open at board size.
+        QPainterPath tag;
+        tag.addRoundedRect(QRectF(0.4, 23.4, 13, 16.4), 2.5, 2.5);
+        p.setBrush(QColor(255, 253, 246));
+        p.drawPath(tag);
+        p.setBrush(QColor(20, 20, 24));
+        p.drawPath(glyphPath(QString::number(i - 17), QRectF(2.3, 25.4, 9.2, 12.4), Sans, false));
     } else if (i < 31) { // winds
         static const QString winds = QStringLiteral("東南西北");
         p.setBrush(ink);

@@ -236,7 +236,7 @@ std::vector<TileTheme> buildThemes()
                           "#element:3 #element:4 #text:☉:e9a30c #text:☽:8d99ae #text:☿:5e548e #text:♀:2d6a4f "
                           "#text:♂:9d0208 #text:♃:6a4c93 #text:♄:495057 #text:☊:b08900"));
     add("Chinese Zodiac", Lacquer,
-        QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #plaque:round:e8b923:b3001b:🐀 #plaque:round:e8b923:b3001b:🐂 #plaque:round:e8b923:b3001b:🐅 #plaque:round:e8b923:b3001b:🐇 #plaque:round:e8b923:b3001b:🐉 #plaque:round:e8b923:b3001b:🐍 #plaque:round:e8b923:b3001b:🐎 #plaque:round:e8b923:b3001b:🐐 #plaque:round:e8b923:b3001b:🐒 #plaque:round:e8b923:b3001b:🐓 #plaque:round:e8b923:b3001b:🐕 #plaque:round:e8b923:b3001b:🐖 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
+        QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
     add("Africa", Sand,
         QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 ") + numbered("pattern", 1, 4));
     add("Colors", Porcelain, numbered("colour", 1, 36));
@@ -264,8 +264,8 @@ std::vector<TileTheme> buildThemes()
              "👗 👚 👕 👖 👔 🧥 🥼 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
              "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧵 🦺");
     addEmoji("School", Chalk,
-             "📚 📖 📓 📒 📕 📗 📘 ✏️ 🖍️ 🖊️ 📏 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
-             "🧩 🖥️ 📝 🏆 🔤 🔢");
+             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🖍️ 🖊️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
+             "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
              "⚽ 🏀 🏈 ⚾ 🥎 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
