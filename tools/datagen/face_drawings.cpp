@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "emoji.h"
+#include "face_paint.h"
 #include "shapes.h"
 
 #include <QFont>
@@ -15,21 +16,12 @@
 namespace datagen::art
 {
 
-namespace
-{
-
-// The drawings are designed in a 40 x 40 box at the origin and mapped onto
-// the face's picture box.
-constexpr double Design = 40;
-const QRectF DesignBox(0, 0, Design, Design);
-
 QColor hex(const QString& text)
 {
     return QColor(QLatin1Char('#') + text);
 }
 
-// The outline of a text in a bold (or regular) face of `family`, fitted into box.
-QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family, bool bold = true)
+QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family, bool bold)
 {
     static std::mutex fontLock;
     std::lock_guard lock(fontLock);
@@ -45,8 +37,7 @@ QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& fa
 const QString Sans = QStringLiteral("DejaVu Sans");
 const QString Han = QStringLiteral("WenQuanYi Micro Hei");
 
-// A filled outline with a darker rim and a soft top light.
-void paintShape(QPainter& p, const QPainterPath& path, const QColor& colour, double rim = 1.0)
+void paintShape(QPainter& p, const QPainterPath& path, const QColor& colour, double rim)
 {
     const QRectF r = path.boundingRect();
     QRadialGradient g(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, std::max(r.width(), r.height()) * 0.9);
@@ -64,6 +55,9 @@ QPainterPath circle(const QPointF& c, double r)
     path.addEllipse(c, r, r);
     return path;
 }
+
+namespace
+{
 
 // ---------------------------------------------------------------- the traditional set
 
@@ -429,114 +423,6 @@ void planet(QPainter& p, int n)
                        c + QPointF(std::cos(a), std::sin(a)) * (b.r + 4));
         }
     }
-}
-
-// Skies from six times of the evening over six landscapes; each pair once.
-void sunset(QPainter& p, int n)
-{
-    static const std::array<std::array<QColor, 3>, 6> skies{{
-        {QColor(236, 120, 30), QColor(255, 196, 70), QColor(255, 240, 170)}, // golden hour
-        {QColor(110, 30, 110), QColor(236, 90, 150), QColor(255, 196, 170)}, // pink dusk
-        {QColor(10, 30, 90), QColor(40, 110, 190), QColor(160, 210, 236)},   // blue hour
-        {QColor(130, 10, 20), QColor(226, 50, 20), QColor(255, 150, 40)},    // fire
-        {QColor(70, 50, 150), QColor(170, 120, 210), QColor(250, 206, 186)}, // lilac
-        {QColor(10, 70, 80), QColor(50, 160, 140), QColor(240, 226, 120)},   // sea green
-    }};
-    const int i = (n - 1) % 36, palette = i % 6, scene = (i / 6 + i % 6) % 6;
-    const auto& sky = skies[palette];
-    const QRectF r = DesignBox.adjusted(0, 2, 0, -2);
-    QPainterPath frame;
-    frame.addRoundedRect(r, 3, 3);
-    p.save();
-    p.setClipPath(frame);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, sky[0]);
-    g.setColorAt(0.55, sky[1]);
-    g.setColorAt(0.8, sky[2]);
-    p.fillRect(r, g);
-    const double sunY = 14 + palette * 2.5, sunX = 10 + (i * 7) % 20;
-    QRadialGradient sun(sunX, sunY, 9);
-    sun.setColorAt(0, QColor(255, 250, 220));
-    sun.setColorAt(0.5, QColor(255, 220, 120, 230));
-    sun.setColorAt(1, QColor(255, 180, 80, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(sun);
-    p.drawEllipse(QPointF(sunX, sunY), 9, 9);
-    const QColor land = shade(sky[0], 0.4);
-    p.setBrush(land);
-    QPainterPath ground;
-    switch (scene) {
-    case 0: { // sea with a sail
-        p.fillRect(QRectF(0, 27, 40, 15), shade(sky[1], 0.55));
-        p.setPen(QPen(QColor(255, 230, 170, 160), 1));
-        for (int k = 0; k < 4; ++k)
-            p.drawLine(QPointF(sunX - 6 + k, 29 + k * 2.5), QPointF(sunX + 6 - k, 29 + k * 2.5));
-        p.setPen(Qt::NoPen);
-        ground.moveTo(25, 26);
-        ground.lineTo(25, 14);
-        ground.lineTo(33, 25);
-        ground.closeSubpath();
-        ground.addRect(QRectF(22, 26, 13, 2));
-        break;
-    }
-    case 1: // mountains
-        ground.moveTo(0, 40);
-        ground.lineTo(0, 26);
-        ground.lineTo(9, 17);
-        ground.lineTo(15, 23);
-        ground.lineTo(24, 12);
-        ground.lineTo(34, 24);
-        ground.lineTo(40, 20);
-        ground.lineTo(40, 40);
-        break;
-    case 2: { // palms on a beach
-        ground.addRect(QRectF(0, 31, 40, 10));
-        ground.addRect(QRectF(8, 16, 2, 16));
-        for (int k = 0; k < 5; ++k) {
-            QTransform t;
-            t.translate(9, 16);
-            t.rotate(-80 + k * 40);
-            ground.addPath(t.map([] {
-                QPainterPath leaf;
-                leaf.addEllipse(QRectF(0, -1.5, 10, 3));
-                return leaf;
-            }()));
-        }
-        break;
-    }
-    case 3: // a city
-        for (int k = 0; k < 8; ++k)
-            ground.addRect(QRectF(k * 5, 40 - (8 + (k * 37) % 17), 4.6, 40));
-        break;
-    case 4: // dunes and a camel's road
-        ground.moveTo(0, 40);
-        ground.lineTo(0, 30);
-        ground.cubicTo(10, 24, 18, 33, 26, 28);
-        ground.cubicTo(32, 25, 36, 27, 40, 26);
-        ground.lineTo(40, 40);
-        break;
-    default: // hills and a lone tree
-        ground.moveTo(0, 40);
-        ground.lineTo(0, 32);
-        ground.cubicTo(14, 26, 26, 34, 40, 29);
-        ground.lineTo(40, 40);
-        ground.addRect(QRectF(29, 20, 1.6, 10));
-        ground.addEllipse(QRectF(25, 14, 10, 8));
-        break;
-    }
-    p.drawPath(ground.simplified());
-    if (palette % 2 == 0) { // birds
-        p.setPen(QPen(land, 0.9));
-        p.setBrush(Qt::NoBrush);
-        for (const QPointF& b : {QPointF(6, 7), QPointF(11, 9)}) {
-            p.drawLine(b, b + QPointF(2, 1));
-            p.drawLine(b + QPointF(2, 1), b + QPointF(4, 0));
-        }
-    }
-    p.restore();
-    p.setPen(QPen(QColor(60, 40, 20), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(frame);
 }
 
 // Twelve hues for drawn motifs that must all differ.
@@ -1537,7 +1423,7 @@ void beetle(QPainter& p, int n)
     p.drawLine(QPointF(20, r.top() + 1), QPointF(20, r.bottom() - 1));
 }
 
-// An emoji on a coloured disc, a gilt oval frame or a perforated stamp.
+// An emoji on a coloured disc or a perforated stamp.
 void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji, int outline = 0)
 {
     if (kind == QLatin1String("disc")) {
@@ -1552,23 +1438,6 @@ void framed(QPainter& p, const QString& kind, const QColor& ground, const QStrin
             plate = circle(QPointF(20, 20), 19.5);
         paintShape(p, plate, ground, 1.0);
         drawEmoji(p, emoji, QRectF(7, 7, 26, 26));
-    } else if (kind == QLatin1String("portrait")) {
-        // A gilt oval frame on a painted ground; the sitter fills it.
-        QPainterPath oval;
-        oval.addEllipse(QRectF(3, 0, 34, 40));
-        paintShape(p, oval, QColor(214, 170, 60), 0.8);
-        QPainterPath inner;
-        inner.addEllipse(QRectF(6, 3, 28, 34));
-        QRadialGradient wall(20, 12, 24);
-        wall.setColorAt(0, shade(ground, 1.3));
-        wall.setColorAt(1, shade(ground, 0.7));
-        p.setPen(Qt::NoPen);
-        p.setBrush(wall);
-        p.drawPath(inner);
-        p.save();
-        p.setClipPath(inner);
-        drawEmoji(p, emoji, QRectF(8, 8, 24, 28));
-        p.restore();
     } else { // stamp
         QPainterPath paper;
         paper.addRect(QRectF(3, 1, 34, 38));
@@ -1638,15 +1507,12 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         p.setPen(QPen(shade(hex(part[2]), 0.5), 1.0));
         p.setBrush(hex(part[2]));
         p.drawPath(glyphPath(part[1], DesignBox.adjusted(2, 2, -2, -2), Han));
-    } else if ((kind == QLatin1String("disc") || kind == QLatin1String("portrait") || kind == QLatin1String("stamp")) &&
-               part.size() > 2)
+    } else if ((kind == QLatin1String("disc") || kind == QLatin1String("stamp")) && part.size() > 2)
         framed(p, kind, hex(part[1]), part[2], part.value(3).toInt());
     else if (kind == QLatin1String("plaque") && part.size() > 4)
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("planet"))
         planet(p, n);
-    else if (kind == QLatin1String("sunset"))
-        sunset(p, n);
     else if (kind == QLatin1String("egg"))
         egg(p, n);
     else if (kind == QLatin1String("shield"))
@@ -1679,6 +1545,8 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         dinosaur(p, n);
     else if (kind == QLatin1String("beetle"))
         beetle(p, n);
+    else
+        drawEmblem(p, part);
     p.restore();
 }
 

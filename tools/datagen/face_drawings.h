@@ -12,10 +12,12 @@
 //                          obelisk, round, shield, diamond, triangle, octagon,
 //                          star, wings, stepped, badge) in colour BG; C is an
 //                          emoji drawn as a silhouette in INK, or "=T", a text
-//   #portrait:RRGGBB:E     emoji E in an oval gilt frame on that ground
 //   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
-//   #planet:N #sunset:N #egg:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
+//   #planet:N #egg:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
 //   #bird:N #dinosaur:N #beetle:N   drawn scenes, motifs and things
+// and the kinds of face_emblems.cpp:
+//   #framed:N:RRGGBB:E     emoji E in a picture frame of cut N (0-35)
+//   #dusk:N                a silhouette against the setting sun (1-36)
 
 #include "tile_block.h"
 

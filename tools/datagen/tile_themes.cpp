@@ -158,6 +158,32 @@ QString onDiscs(const char* emoji, const char* kind = "disc", bool tones = false
     return tokens.join(QLatin1Char(' '));
 }
 
+// Hands in turn in the five skin tones, each on the block alone, so the
+// hand's own shape is what tells it apart.
+QString inTones(const char* emoji)
+{
+    QStringList tokens;
+    const QStringList items = words(emoji);
+    for (int k = 0; k < items.size(); ++k)
+        tokens << toned(items[k], k * 3);
+    return tokens.join(QLatin1Char(' '));
+}
+
+// Sitters in picture frames of eighteen cuts, each cut once in a gilt and
+// once in a dark wooden frame, on grounds of twelve colours, in turn in the
+// five skin tones.
+QString inFrames(const char* emoji)
+{
+    static const QStringList grounds = words("2a9d8f 6a4c93 e9c46a 1d70b8 b5179e 8ab17d e76f51 277da1 f4a261 "
+                                             "5e548e 43aa8b d62828");
+    QStringList tokens;
+    const QStringList items = words(emoji);
+    for (int k = 0; k < items.size(); ++k)
+        tokens
+            << QStringLiteral("#framed:%1:%2:%3").arg(k).arg(grounds[(k * 5) % grounds.size()], toned(items[k], k * 3));
+    return tokens.join(QLatin1Char(' '));
+}
+
 // The face lists are long lines of emoji whose width clang-format measures differently on each
 // pass, so the table keeps the layout it is written in.
 // clang-format off
@@ -329,9 +355,8 @@ std::vector<TileTheme> buildThemes()
              "⛽ 🧑‍✈️ 🪽 💺");
     add("Shields", Stone, numbered("shield", 1, 36));
     add("Portraits", Parchment,
-        onDiscs("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
-                "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾",
-                "portrait", true));
+        inFrames("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
+                 "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾"));
     addEmoji("Buildings Historical", Sand,
              "🏛️ 🏰 🏯 🗽 🗿 🕌 ⛪ 🏺 🪦 🛖 🕰️ 🗺️ 📜 🔔 🚂 ⚓ 💒 "
              "🚲 🧱 🪵 🗞️ 🎩 📯 🎖️ ⛵ 🪑 🏭 🖋️ 🎻 🏇 🐎 🎺 🪖 "
@@ -368,10 +393,9 @@ std::vector<TileTheme> buildThemes()
              "🌆 🏙️ 🪸 🌌 🌾 🌵 🗾 🎑 🛤️ ⛲ 🗼 🗽 🏰 ⛺ 🛶 ⛵ 🚠 🌈 "
              "🪨 🛣️ 🏟️");
     add("Sign Language", Peach,
-        onDiscs("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🤚 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 🤜 👏 🙌 🫶 👐 🤲 🤝 🙏 "
-                "✍️ 💪 🫰 🫵 🫱",
-                "disc", true));
-    add("Sunsets", Peach, numbered("sunset", 1, 36));
+        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
+                "✍️ 💪 🫰 🫵 🫱 🫳 🫴"));
+    add("Sunsets", Peach, numbered("dusk", 1, 36));
     addEmoji("Trees", Olive,
              "🌲 🌳 🌴 🌵 🎄 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🍊 🍋 🍑 "
              "🍒 🥥 🥭 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍎 🌿 🛖");
