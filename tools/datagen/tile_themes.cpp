@@ -103,6 +103,15 @@ QString countryFlags(int run)
     return flags.join(QLatin1Char(' '));
 }
 
+// Flag tokens of country codes separated by spaces.
+QString flagTokens(const char* codes)
+{
+    QStringList flags;
+    for (const QString& code : QString::fromLatin1(codes).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        flags << flagOf(code);
+    return flags.join(QLatin1Char(' '));
+}
+
 // Faces of our own whose kind takes a number: "#kind:1" to "#kind:count".
 QString numbered(const char* kind, int first, int count)
 {
@@ -206,8 +215,8 @@ std::vector<TileTheme> buildThemes()
 
     add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
     addEmoji("Marine Life", Sky,
-             "🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 🐋 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 🏝️ ⛵ 🚢 🫧 🪝 🏖️ "
-             "🐻‍❄️ 🦩 🔱");
+             "🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 🐋 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 🏄 🤽 🚣 🫧 🏊 🐸 "
+             "#fish:2 #fish:16 🔱");
     addEmoji("Nature", Wood,
              "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
@@ -242,7 +251,7 @@ std::vector<TileTheme> buildThemes()
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🐯 🐼 🛵 🦧 "
              "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🖋️ 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🪶 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     add("Traffic Signs", Stone,
         QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚳 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
@@ -255,7 +264,7 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 ") + numbered("beetle", 1, 20));
     addEmoji("Music", Ivory,
              "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
-             "🎙️ 🎚️ 🎛️ 📯 🪩 💿 📀 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
+             "🎙️ 🎚️ 🎛️ 📯 🪩 💿 💽 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
              "📢 🔉 🪅");
     add("Alchemy", Parchment,
         QString::fromUtf8("⚗️ 🧪 🧫 🫙 🥣 🧂 ⏳ 🧿 🔥 💧 🌬️ 🪨 ⚛️ 🧲 ⚖️ 🗝️ 💎 🪙 🍄 🐍 🦉 🌑 🐉 🏺 #element:1 #element:2 "
@@ -311,7 +320,7 @@ std::vector<TileTheme> buildThemes()
              "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🛞 🎈 🎉 🎊 🍿 "
              "🍭 🎟️ 🎫 🥁 🎺 🪀 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
     addEmoji("Wild Animals", Sand,
-             "🦁 🐯 🐅 🐆 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
+             "🦁 🐯 🐅 🫎 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦫 🦣");
     addEmoji("Christmas", Snow,
              "🎄 🎅 🤶 🦌 ⛄ 🎿 ❄️ 🌟 ⭐ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🌲 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🎊 🧣 🧤 "
@@ -326,15 +335,15 @@ std::vector<TileTheme> buildThemes()
     add("Country Flags (N-S)", Parchment, countryFlags(4));
     add("Country Flags (S-Z)", Lavender, countryFlags(5));
     addEmoji("Computers", Sky,
-             "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 📀 💽 🔌 🔋 📱 📲 🕹️ "
+             "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 🧮 💽 🔌 🔋 📱 📲 🕹️ "
              "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 📈 🌐 🧑‍💻 "
              "🪫 📶 ⏏️ 🔢");
     add("Butterflies", Mint,
         QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 ") + numbered("butterfly", 1, 30));
     addEmoji("Weather", Sky,
-             "☀️ ⛅ 🌧️ ⛈️ 🌨️ ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
-             "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🧣 🕶️ 🧤 🧥 🌝 "
-             "🌁 🏂 🌅 🍂");
+             "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
+             "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
+             "🌁 🏂 🏔️ 🍂");
     add("African Art", Sand,
         numbered("pattern", 1, 12) + QLatin1Char(' ') +
             plaques(words("🦁 🐘 🦒 🦓 🦏 🐆 🐊 🦍 🐃 🦅 🐍 🦎 🐢 🐒 🌍 ☀️ 🌙 🐟 🦂 🕷️ 🐓 🐸 🦛 🪘"),
@@ -351,16 +360,15 @@ std::vector<TileTheme> buildThemes()
     add("China", Porcelain,
         QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🎐 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 🏯 🏮 🏔️ #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
-             "✈️ 🛩️ 🛫 🛬 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 🕊️ 🦅 🐦 🦋 🐝 ☁️ 🌤️ 🌈 🛂 🧳 🎫 🗺️ 🧭 🌍 🏝️ 🗼 🗽 🚖 🚌 🚉 🚢 "
-             "⛽ 🧑‍✈️ 🪽 💺");
+             "✈️ 🛩️ 🛫 🛬 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ 🛞 ⛽ 🚠 🚡 🧑‍🚀 "
+             "🌐 🎧 🕶️ 📻 🏁 🪖");
     add("Shields", Stone, numbered("shield", 1, 36));
     add("Portraits", Parchment,
         inFrames("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
                  "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾"));
     addEmoji("Buildings Historical", Sand,
-             "🏛️ 🏰 🏯 🗽 🗿 🕌 ⛪ 🏺 🪦 🛖 🕰️ 🗺️ 📜 🔔 🚂 ⚓ 💒 "
-             "🚲 🧱 🪵 🗞️ 🎩 📯 🎖️ ⛵ 🪑 🏭 🖋️ 🎻 🏇 🐎 🎺 🪖 "
-             "🧭 🚢 🪶");
+             "🏛️ 🏰 🏯 🗽 🗿 🕌 ⛪ ⛩️ 🗼 💒 🏟️ 🏚️ 🛖 🌉 🪦 🏺 🕰️ 🧱 🗺️ 🗝️ 🛤️ 🚂 "
+             "🏦 🏭 🚃 🚞 ⚓ 🪜 🛞 ⌛ ⚒️ 🪓 🛶 📯 🪵 ⛲");
     addEmoji("Country", Wood,
              "🐄 🐖 🐑 🐐 🐓 🐔 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
              "🪣 🧺 🍞");
@@ -380,7 +388,7 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 ") + numbered("shoe", 1, 24));
     addEmoji("Business Equipment", Stone,
              "💼 📁 🗂️ 📅 📇 📈 📉 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
-             "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 💶 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
+             "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
              "🔏 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
              "🎲 ♟️ 🃏 🀄 🎴 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
@@ -404,7 +412,11 @@ std::vector<TileTheme> buildThemes()
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
-    for (const auto& [room, game] : {std::pair{"Flags", "World Flags"}, std::pair{"Medieval Fantasy", "MediEval Fantasy"}}) {
+    // The room of flags shows flags that differ in their pattern, not in
+    // their colours alone (no tricolours of one layout side by side).
+    add("Flags", Porcelain, flagTokens("EU AR AU BR CA AT JP KE JM NP GBSCT NO GBENG PK ZA KR ES SE CH TR GB US GR IN DE DK "
+                                       "CU IL LB CY BT FI PW KH MX BA"));
+    for (const auto& [room, game] : {std::pair{"Medieval Fantasy", "MediEval Fantasy"}}) {
         for (const TileTheme& theme : std::vector<TileTheme>(themes))
             if (theme.name == QLatin1String(game))
                 themes.push_back({QString::fromLatin1(room), theme.body, theme.faces});
