@@ -431,103 +431,6 @@ const std::array<QColor, 12> Hues{QColor(214, 40, 40),  QColor(247, 127, 0),   Q
                                   QColor(40, 150, 230), QColor(30, 60, 190),   QColor(110, 50, 170),
                                   QColor(200, 50, 170), QColor(250, 130, 170), QColor(130, 80, 40)};
 
-void egg(QPainter& p, int n)
-{
-    const int i = (n - 1) % 36, hue = i % 12, pattern = (i + i / 12 * 5) % 12;
-    const QColor ground = Hues[hue], ink = i / 12 == 1 ? QColor(250, 250, 240)
-                                                       : (i / 12 == 2 ? Hues[(hue + 6) % 12] : QColor(255, 220, 60));
-    const QPainterPath shape = fitPath(shapePath(Shape::Egg), DesignBox.adjusted(5, 0, -5, 0));
-    const QRectF r = shape.boundingRect();
-    p.save();
-    p.setClipPath(shape);
-    p.fillRect(r, ground);
-    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(ink);
-    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
-    switch (pattern) {
-    case 0:
-        for (int k = 1; k < 5; ++k)
-            p.drawLine(QPointF(x, y + k * h / 5), QPointF(x + w, y + k * h / 5));
-        break;
-    case 1:
-        for (int k = 1; k < 5; ++k)
-            p.drawLine(QPointF(x + k * w / 5, y), QPointF(x + k * w / 5, y + h));
-        break;
-    case 2: {
-        QPainterPath z;
-        for (double yy : {h * 0.35, h * 0.65}) {
-            z.moveTo(x, y + yy);
-            for (int k = 1; k <= 8; ++k)
-                z.lineTo(x + k * w / 8, y + yy + (k % 2 ? -4 : 0));
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(z);
-        break;
-    }
-    case 3:
-        p.setPen(Qt::NoPen);
-        for (int k = 0; k < 4; ++k)
-            for (int m = 0; m < 5; ++m)
-                p.drawEllipse(QPointF(x + (k + 0.5 + (m % 2) * 0.5) * w / 4, y + (m + 0.5) * h / 5), 2.2, 2.2);
-        break;
-    case 4:
-        p.setPen(Qt::NoPen);
-        p.drawRect(QRectF(x, y + h * 0.4, w, h * 0.22));
-        break;
-    case 5:
-        p.setPen(Qt::NoPen);
-        p.drawRect(QRectF(x, y + h / 2, w, h / 2));
-        break;
-    case 6:
-        for (double k = -h; k < w; k += 6)
-            p.drawLine(QPointF(x + k, y + h), QPointF(x + k + h, y));
-        break;
-    case 7:
-        p.setPen(Qt::NoPen);
-        for (int k = 0; k < 4; ++k)
-            for (int m = 0; m < 6; ++m)
-                if ((k + m) % 2)
-                    p.drawRect(QRectF(x + k * w / 4, y + m * h / 6, w / 4, h / 6));
-        break;
-    case 8:
-        p.setPen(Qt::NoPen);
-        for (int k = 0; k < 3; ++k)
-            p.drawPath(fitPath(shapePath(Shape::Star5), QRectF(x + w / 2 - 5, y + 5 + k * h / 3.2, 10, 10)));
-        break;
-    case 9:
-        p.setPen(Qt::NoPen);
-        for (int k = 0; k < 3; ++k)
-            p.drawPath(
-                fitPath(shapePath(Shape::Heart), QRectF(x + 2 + k * (w - 4) / 3, y + h * 0.42, (w - 4) / 3 - 1, 8)));
-        break;
-    case 10: {
-        QPainterPath wv;
-        for (double yy : {h * 0.3, h * 0.55, h * 0.8}) {
-            wv.moveTo(x, y + yy);
-            for (int k = 1; k <= 16; ++k)
-                wv.lineTo(x + k * w / 16, y + yy + std::sin(k * 0.8) * 2.5);
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(wv);
-        break;
-    }
-    default:
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(x + w / 2, y + h * 0.55), w * 0.3, w * 0.3);
-        p.setBrush(ground);
-        p.drawEllipse(QPointF(x + w / 2, y + h * 0.55), w * 0.14, w * 0.14);
-        break;
-    }
-    p.restore();
-    QRadialGradient shine(r.left() + r.width() * 0.32, r.top() + r.height() * 0.28, r.width() * 0.9);
-    shine.setColorAt(0, QColor(255, 255, 255, 130));
-    shine.setColorAt(0.5, QColor(255, 255, 255, 0));
-    shine.setColorAt(1, QColor(0, 0, 0, 80));
-    p.setPen(QPen(shade(ground, 0.5), 1.0));
-    p.setBrush(shine);
-    p.drawPath(shape);
-}
-
 // Heraldic fields: a shield outline, a division and two tinctures.
 void heraldicField(QPainter& p, const QPainterPath& shield, int division, const QColor& field, const QColor& metal)
 {
@@ -1513,8 +1416,6 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("planet"))
         planet(p, n);
-    else if (kind == QLatin1String("egg"))
-        egg(p, n);
     else if (kind == QLatin1String("shield"))
         heraldicShield(p, n);
     else if (kind == QLatin1String("crest"))

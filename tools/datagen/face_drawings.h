@@ -13,11 +13,12 @@
 //                          star, wings, stepped, badge) in colour BG; C is an
 //                          emoji drawn as a silhouette in INK, or "=T", a text
 //   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
-//   #planet:N #egg:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
+//   #planet:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
 //   #bird:N #dinosaur:N #beetle:N   drawn scenes, motifs and things
 // and the kinds of face_emblems.cpp:
 //   #framed:N:RRGGBB:E     emoji E in a picture frame of cut N (0-35)
 //   #dusk:N                a silhouette against the setting sun (1-36)
+//   #easteregg:N           a painted egg shown one of eighteen ways (1-36)
 
 #include "tile_block.h"
 

@@ -383,7 +383,7 @@ std::vector<TileTheme> buildThemes()
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
              "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
              "🌅 🎐 🏛️ 💒 🤲 📜");
-    add("Easter Eggs", Mint, numbered("egg", 1, 36));
+    add("Easter Eggs", Mint, numbered("easteregg", 1, 36));
     add("Footwear", Wood,
         QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 ") + numbered("shoe", 1, 24));
     addEmoji("Business Equipment", Stone,
