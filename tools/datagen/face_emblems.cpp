@@ -704,6 +704,121 @@ void easterEgg(QPainter& p, int n)
     }
 }
 
+// ---------------------------------------------------------------- Meso deco
+
+// Twelve outlines of carved stone from the old Americas: a stepped block, a
+// T-shaped window, the cross of the four directions, a stela, a stepped
+// pyramid, a sun with its rays, a round shield hung with feathers, a
+// feather fan, a corbel arch, a ball-court ring, a day-sign cartouche on
+// its feet and a stepped fret.
+QPainterPath mesoOutline(int cut)
+{
+    QPainterPath path;
+    switch (cut % 12) {
+    case 0: { // a block with stepped corners
+        QPolygonF steps;
+        steps << QPointF(10, 1) << QPointF(30, 1) << QPointF(30, 5) << QPointF(35, 5) << QPointF(35, 10)
+              << QPointF(39, 10) << QPointF(39, 30) << QPointF(35, 30) << QPointF(35, 35) << QPointF(30, 35)
+              << QPointF(30, 39) << QPointF(10, 39) << QPointF(10, 35) << QPointF(5, 35) << QPointF(5, 30)
+              << QPointF(1, 30) << QPointF(1, 10) << QPointF(5, 10) << QPointF(5, 5) << QPointF(10, 5);
+        path.addPolygon(steps);
+        path.closeSubpath();
+        break;
+    }
+    case 1: // a T-shaped window
+        path = polygon({QPointF(1, 2), QPointF(39, 2), QPointF(39, 16), QPointF(29, 16), QPointF(29, 39),
+                        QPointF(11, 39), QPointF(11, 16), QPointF(1, 16)});
+        break;
+    case 2: // the cross of the four directions
+        path = polygon({QPointF(13, 1), QPointF(27, 1), QPointF(27, 13), QPointF(39, 13), QPointF(39, 27),
+                        QPointF(27, 27), QPointF(27, 39), QPointF(13, 39), QPointF(13, 27), QPointF(1, 27),
+                        QPointF(1, 13), QPointF(13, 13)});
+        break;
+    case 3: // a stela
+        path.moveTo(9, 40);
+        path.lineTo(9, 8);
+        path.quadTo(9, 1, 20, 1);
+        path.quadTo(31, 1, 31, 8);
+        path.lineTo(31, 40);
+        path.closeSubpath();
+        break;
+    case 4: { // a stepped pyramid with its shrine
+        QPolygonF steps;
+        steps << QPointF(0, 40) << QPointF(0, 33) << QPointF(4, 33) << QPointF(4, 26) << QPointF(8, 26)
+              << QPointF(8, 19) << QPointF(12, 19) << QPointF(12, 12) << QPointF(14, 12) << QPointF(14, 3)
+              << QPointF(26, 3) << QPointF(26, 12) << QPointF(28, 12) << QPointF(28, 19) << QPointF(32, 19)
+              << QPointF(32, 26) << QPointF(36, 26) << QPointF(36, 33) << QPointF(40, 33) << QPointF(40, 40);
+        path.addPolygon(steps);
+        path.closeSubpath();
+        break;
+    }
+    case 5: // a sun with its rays
+        path = fitPath(starPath(8, 1, 0.66, M_PI / 8), DesignBox);
+        break;
+    case 6: // a round shield hung with feathers
+        path.addEllipse(QRectF(5, 0, 30, 30));
+        for (int k = 0; k < 4; ++k) {
+            QPainterPath feather;
+            feather.addEllipse(QRectF(7.5 + k * 7, 24, 4.5, 16));
+            path = path.united(feather);
+        }
+        break;
+    case 7: // a fan of feathers
+        for (int k = 0; k < 7; ++k) {
+            QTransform t;
+            t.translate(20, 38);
+            t.rotate(-72 + k * 24);
+            QPainterPath feather;
+            feather.addEllipse(QRectF(-4.5, -37, 9, 30));
+            path = path.united(t.map(feather));
+        }
+        path.addEllipse(QRectF(13, 30, 14, 10));
+        path = path.simplified();
+        break;
+    case 8: // a corbel arch
+        path =
+            polygon({QPointF(2, 40), QPointF(2, 22), QPointF(12, 2), QPointF(28, 2), QPointF(38, 22), QPointF(38, 40)});
+        break;
+    case 9: // a ball-court ring
+        path.addEllipse(QRectF(1, 1, 38, 38));
+        path = path.subtracted(circle(QPointF(20, 20), 8));
+        break;
+    case 10: // a day-sign cartouche on three feet
+        path.addRoundedRect(QRectF(4, 2, 32, 28), 8, 8);
+        for (int k = 0; k < 3; ++k)
+            path.addRect(QRectF(7 + k * 10.5, 29, 5, 10));
+        path = path.simplified();
+        break;
+    default: // a stepped fret
+        path = polygon({QPointF(1, 39), QPointF(1, 1), QPointF(39, 1), QPointF(39, 26), QPointF(27, 26),
+                        QPointF(27, 14), QPointF(14, 14), QPointF(14, 39)});
+        break;
+    }
+    return path;
+}
+
+// A carved plaque: the outline in its stone, a cut line inside it and an
+// emoji's silhouette carved in the second colour.
+void mesoPlaque(QPainter& p, int cut, const QColor& stone, const QColor& ink, const QString& emoji)
+{
+    const QPainterPath outline = mesoOutline(cut);
+    paintShape(p, outline, stone, 1.2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(mix(ink, stone, 0.4), 1.1));
+    p.drawPath(inset(outline, 3));
+    static const std::array<QRectF, 12> areas{
+        QRectF(9, 9, 22, 22),   QRectF(13, 5, 14, 24),      QRectF(13, 13, 14, 14), QRectF(12, 8, 16, 26),
+        QRectF(14, 20, 12, 14), QRectF(12, 12, 16, 16),     QRectF(10, 5, 20, 19),  QRectF(13, 12, 14, 16),
+        QRectF(10, 14, 20, 22), QRectF(14.5, 14.5, 11, 11), QRectF(9, 6, 22, 20),   QRectF(4, 4, 32, 8)};
+    const int k = cut % 12;
+    if (k == 9) { // the ring's carving runs round it
+        drawSilhouette(p, emoji, QRectF(3, 3, 13, 13), ink);
+        drawSilhouette(p, emoji, QRectF(24, 24, 13, 13), ink);
+        return;
+    }
+    drawSilhouette(p, emoji, areas[k], ink);
+}
+
 } // namespace
 
 bool drawEmblem(QPainter& p, const QStringList& part)
@@ -715,6 +830,10 @@ bool drawEmblem(QPainter& p, const QStringList& part)
     }
     if (kind == QLatin1String("easteregg") && part.size() > 1) {
         easterEgg(p, part[1].toInt());
+        return true;
+    }
+    if (kind == QLatin1String("carved") && part.size() > 4) {
+        mesoPlaque(p, part[1].toInt(), hex(part[2]), hex(part[3]), part[4]);
         return true;
     }
     if (kind == QLatin1String("dusk") && part.size() > 1) {

@@ -167,6 +167,17 @@ QString onDiscs(const char* emoji, const char* kind = "disc", bool tones = false
     return tokens.join(QLatin1Char(' '));
 }
 
+// Silhouettes carved in plaques of twelve outlines, each outline twice: the
+// first dozen in light stones with dark carving, the second in dark stones
+// with light carving ("STONE:INK" pairs, three of each kind).
+QString carved(const QStringList& contents, const QStringList& lightThenDark)
+{
+    QStringList tokens;
+    for (int k = 0; k < contents.size(); ++k)
+        tokens << QStringLiteral("#carved:%1:%2:%3").arg(k % 12).arg(lightThenDark[(k / 12) * 3 + k % 3], contents[k]);
+    return tokens.join(QLatin1Char(' '));
+}
+
 // Hands in turn in the five skin tones, each on the block alone, so the
 // hand's own shape is what tells it apart.
 QString inTones(const char* emoji)
@@ -208,9 +219,6 @@ std::vector<TileTheme> buildThemes()
     // No black plates or black signs: a dark blot reads as nothing at tile size.
     const QStringList egyptColours = words("1f3a93:e8b923 d8b46a:1f3a93 2aa198:f5e6c8 e8b923:7a1f1f b5532e:f5e6c8 "
                                            "7a1f1f:e8b923");
-    const QStringList mesoShapes = words("stepped tablet round stepped");
-    const QStringList mesoColours = words("2a9d8f:1b1b1b b5532e:f4e1c1 e9c46a:7a1f1f 264653:e9c46a 7a1f1f:e9c46a "
-                                          "8d99ae:1b1b1b");
     const QStringList armyShapes = words("shield badge round star wings");
 
     add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
@@ -245,8 +253,8 @@ std::vector<TileTheme> buildThemes()
              "🧞 🦹 🪬");
     add("Meso Deco", Stone,
         QString::fromUtf8("🌽 🌶️ 🍫 🦙 🐆 🦜 🌵 🗿 🪶 🥑 🐊 🐒 ") +
-            plaques(words("🐍 🦅 🐆 ☀️ 🌙 💀 🐸 🦎 🐒 🦜 🌽 🐺 🦂 🕷️ 🐟 🦌 🐇 ⭐ 🔥 💧 🌧️ 🐢 🦉 🐝"), mesoShapes,
-                    mesoColours));
+            carved(words("🐍 🦅 🌙 💀 🐸 🦎 🦂 🕷️ 🐟 🦌 🐇 ⭐ 🔥 💧 🐢 🦉 🐝 🐕 🦋 🐺 🐚 🌞 🐌 🌧️"),
+                   words("e9c46a:7a1f1f 7fc8b8:1b3a4b f4e1c1:9d3b1e b5532e:f4e1c1 2a7d5f:f2d16b 8a5a44:f4e1c1")));
     addEmoji("Asia", Lacquer,
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🐯 🐼 🛵 🦧 "
              "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
