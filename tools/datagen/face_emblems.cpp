@@ -824,23 +824,18 @@ void mesoPlaque(QPainter& p, int cut, const QColor& stone, const QColor& ink, co
 bool drawEmblem(QPainter& p, const QStringList& part)
 {
     const QString& kind = part[0];
-    if (kind == QLatin1String("framed") && part.size() > 3) {
-        portrait(p, part[1].toInt(), hex(part[2]), part[3]);
-        return true;
-    }
-    if (kind == QLatin1String("easteregg") && part.size() > 1) {
-        easterEgg(p, part[1].toInt());
-        return true;
-    }
-    if (kind == QLatin1String("carved") && part.size() > 4) {
-        mesoPlaque(p, part[1].toInt(), hex(part[2]), hex(part[3]), part[4]);
-        return true;
-    }
-    if (kind == QLatin1String("dusk") && part.size() > 1) {
-        sunsetScene(p, part[1].toInt());
-        return true;
-    }
-    return false;
+    const int n = part.value(1).toInt();
+    if (kind == QLatin1String("framed") && part.size() > 3)
+        portrait(p, n, hex(part[2]), part[3]);
+    else if (kind == QLatin1String("carved") && part.size() > 4)
+        mesoPlaque(p, n, hex(part[2]), hex(part[3]), part[4]);
+    else if (kind == QLatin1String("easteregg"))
+        easterEgg(p, n);
+    else if (kind == QLatin1String("dusk"))
+        sunsetScene(p, n);
+    else
+        return false;
+    return true;
 }
 
 } // namespace datagen::art
