@@ -19,6 +19,8 @@
 //   #framed:N:RRGGBB:E     emoji E in a picture frame of cut N (0-35)
 //   #dusk:N                a silhouette against the setting sun (1-36)
 //   #easteregg:N           a painted egg shown one of eighteen ways (1-36)
+//   #carved:N:STONE:INK:E  emoji E carved in a plaque of outline N (0-11)
+//   #hazard:N              a warning sign or a thing that warns (1-36)
 
 #include "tile_block.h"
 

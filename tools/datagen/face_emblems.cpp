@@ -819,6 +819,376 @@ void mesoPlaque(QPainter& p, int cut, const QColor& stone, const QColor& ink, co
     drawSilhouette(p, emoji, areas[k], ink);
 }
 
+// ---------------------------------------------------------------- warning signs
+
+enum class SignCut { Triangle, GiveWay, Diamond, Octagon, Round, Square, Landscape, Upright, Pentagon };
+// How a sign stands: alone, on a post, over a plate, on a handle.
+enum class Mount { Alone, Post, Plate, Handle };
+
+// The outline of a sign of cut `cut` in `r`.
+QPainterPath signPath(SignCut cut, const QRectF& r)
+{
+    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    QPainterPath path;
+    switch (cut) {
+    case SignCut::Triangle:
+        path = polygon({QPointF(x + w / 2, y), QPointF(x + w, y + h), QPointF(x, y + h)});
+        break;
+    case SignCut::GiveWay:
+        path = polygon({QPointF(x, y), QPointF(x + w, y), QPointF(x + w / 2, y + h)});
+        break;
+    case SignCut::Diamond:
+        path = polygon(
+            {QPointF(x + w / 2, y), QPointF(x + w, y + h / 2), QPointF(x + w / 2, y + h), QPointF(x, y + h / 2)});
+        break;
+    case SignCut::Octagon:
+        path = fitPath(regularPolygon(8, 1, M_PI / 8), r);
+        break;
+    case SignCut::Round:
+        path.addEllipse(r);
+        break;
+    case SignCut::Square:
+        path.addRoundedRect(r, w * 0.12, w * 0.12);
+        break;
+    case SignCut::Landscape:
+    case SignCut::Upright:
+        path.addRoundedRect(r, 1.5, 1.5);
+        break;
+    case SignCut::Pentagon:
+        path = polygon({QPointF(x + w / 2, y), QPointF(x + w, y + h * 0.42), QPointF(x + w, y + h), QPointF(x, y + h),
+                        QPointF(x, y + h * 0.42)});
+        break;
+    }
+    return path;
+}
+
+// Where a sign's pictogram goes: inside its border, low in a triangle,
+// high in a give-way sign.
+QRectF signArea(SignCut cut, const QRectF& r)
+{
+    const double w = r.width(), h = r.height();
+    switch (cut) {
+    case SignCut::Triangle:
+        return QRectF(r.left() + w * 0.27, r.top() + h * 0.36, w * 0.46, h * 0.5);
+    case SignCut::GiveWay:
+        return QRectF(r.left() + w * 0.32, r.top() + h * 0.14, w * 0.36, h * 0.36);
+    case SignCut::Diamond:
+        return QRectF(r.left() + w * 0.27, r.top() + h * 0.27, w * 0.46, h * 0.46);
+    case SignCut::Pentagon:
+        return QRectF(r.left() + w * 0.17, r.top() + h * 0.38, w * 0.66, h * 0.52);
+    default:
+        return r.adjusted(w * 0.18, h * 0.18, -w * 0.18, -h * 0.18);
+    }
+}
+
+// A sign's picture: an emoji's silhouette, "=TEXT", a slashed silhouette
+// ("/" first), or one of the drawn marks "#bar", "#trefoil", "#cross",
+// "#curve", "#bolt", "#children" and "#none".
+void signContent(QPainter& p, const QString& content, const QRectF& area, const QColor& ink, const QColor& slash)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    const QPointF c = area.center();
+    const double w = area.width(), h = area.height();
+    if (content == QLatin1String("#none")) {
+    } else if (content == QLatin1String("#bar")) {
+        p.drawRect(QRectF(area.left() - w * 0.1, c.y() - h * 0.13, w * 1.2, h * 0.26));
+    } else if (content == QLatin1String("#trefoil")) {
+        for (int k = 0; k < 3; ++k) {
+            QPainterPath blade;
+            blade.moveTo(c);
+            blade.arcTo(QRectF(c.x() - w * 0.5, c.y() - h * 0.5, w, h), 60 + k * 120, 60);
+            blade.closeSubpath();
+            p.drawPath(blade.subtracted(circle(c, w * 0.16)));
+        }
+        p.drawEllipse(c, w * 0.1, w * 0.1);
+    } else if (content == QLatin1String("#bolt")) {
+        p.drawPath(fitPath(shapePath(Shape::Lightning), area));
+    } else if (content == QLatin1String("#children")) { // a grown-up leading a child
+        drawSilhouette(p, QString::fromUtf8("🚶"), QRectF(area.left(), area.top(), w * 0.55, h), ink);
+        drawSilhouette(p, QString::fromUtf8("🚶"),
+                       QRectF(area.left() + w * 0.5, area.top() + h * 0.35, w * 0.45, h * 0.65), ink);
+    } else if (content == QLatin1String("#cross")) {
+        p.drawRect(QRectF(c.x() - w * 0.15, area.top(), w * 0.3, h));
+        p.drawRect(QRectF(area.left(), c.y() - h * 0.15, w, h * 0.3));
+    } else if (content == QLatin1String("#curve")) {
+        QPainterPath bend;
+        bend.moveTo(c.x() - w * 0.15, area.bottom());
+        bend.lineTo(c.x() - w * 0.15, c.y());
+        bend.quadTo(c.x() - w * 0.15, area.top() + h * 0.22, c.x() + w * 0.2, area.top() + h * 0.22);
+        QPainterPathStroker stroker;
+        stroker.setWidth(w * 0.2);
+        p.drawPath(stroker.createStroke(bend));
+        p.drawPath(
+            polygon({QPointF(c.x() + w * 0.12, area.top() - h * 0.05), QPointF(area.right(), area.top() + h * 0.22),
+                     QPointF(c.x() + w * 0.12, area.top() + h * 0.49)}));
+    } else if (content.startsWith(QLatin1Char('='))) {
+        p.drawPath(glyphPath(content.mid(1), area, Sans));
+    } else if (content.startsWith(QLatin1Char('/'))) {
+        drawSilhouette(p, content.mid(1), area.adjusted(w * 0.1, h * 0.1, -w * 0.1, -h * 0.1), ink);
+        p.setPen(QPen(slash, w * 0.13, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(area.left() - w * 0.1, area.top() - h * 0.1),
+                   QPointF(area.right() + w * 0.1, area.bottom() + h * 0.1));
+    } else {
+        drawSilhouette(p, content, area, ink);
+    }
+}
+
+struct HazardSign {
+    SignCut cut;
+    Mount mount;
+    const char* field;
+    const char* border;
+    const char* ink;
+    const char* content;
+    const char* plate; // the plate's text, for signs over a plate
+};
+
+// A sign of any cut, alone or mounted: the border, the field inside it, the
+// picture, and the post, plate or handle.
+void drawSign(QPainter& p, const HazardSign& sign)
+{
+    const QColor field = hex(QLatin1String(sign.field)), border = hex(QLatin1String(sign.border)),
+                 ink = hex(QLatin1String(sign.ink)), grey(120, 124, 130);
+    QRectF r = DesignBox.adjusted(1, 1, -1, -1);
+    if (sign.cut == SignCut::Landscape)
+        r = QRectF(0, 7, 40, 26);
+    else if (sign.cut == SignCut::Upright)
+        r = QRectF(7, 0, 26, 40);
+    switch (sign.mount) {
+    case Mount::Alone:
+        break;
+    case Mount::Post:
+        paintShape(p, strokes({{QPointF(20, 22), QPointF(20, 40)}}, 3, Qt::FlatCap), grey, 0.6);
+        r = QRectF(6, 0, 28, 27);
+        break;
+    case Mount::Plate:
+        r = QRectF(5, 0, 30, 25);
+        break;
+    case Mount::Handle:
+        paintShape(p, strokes({{QPointF(20, 22), QPointF(20, 40)}}, 4, Qt::RoundCap), QColor(90, 60, 40), 0.6);
+        r = QRectF(7, 0, 26, 26);
+        break;
+    }
+    const QPainterPath outer = signPath(sign.cut, r);
+    paintShape(p, outer, border, 0.8);
+    // The field inside the border: the outline shrunk about its centre of
+    // mass (a triangle's lies a third of the way up).
+    const bool triangle = sign.cut == SignCut::Triangle || sign.cut == SignCut::GiveWay;
+    const double by = triangle ? 0.62 : 0.8;
+    const QPointF centre(r.center().x(), sign.cut == SignCut::Triangle  ? r.top() + r.height() * 2 / 3
+                                         : sign.cut == SignCut::GiveWay ? r.top() + r.height() / 3
+                                                                        : r.center().y());
+    QTransform shrink;
+    shrink.translate(centre.x(), centre.y());
+    shrink.scale(by, by);
+    shrink.translate(-centre.x(), -centre.y());
+    if (field != border) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(field);
+        p.drawPath(shrink.map(outer));
+    }
+    signContent(p, QString::fromUtf8(sign.content), signArea(sign.cut, r), ink, border);
+    if (sign.mount == Mount::Plate) {
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(7, 28, 26, 11), 1.5, 1.5);
+        paintShape(p, plate, QColor(250, 250, 248), 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(20, 20, 20));
+        p.drawPath(glyphPath(QString::fromUtf8(sign.plate), QRectF(10, 30, 20, 7), Sans));
+    }
+}
+
+// Warning signs of the road, the works and the factory: signs of many cuts
+// (triangles, give-way, diamonds, octagons, discs, squares, placards) alone
+// or on posts, plates and handles, and the things that warn without a sign.
+void hazard(QPainter& p, int n)
+{
+    using C = SignCut;
+    using M = Mount;
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const std::array<HazardSign, 24> signs{{
+        {C::Triangle, M::Alone, "ffd000", "111111", "111111", "=!", ""},
+        {C::Triangle, M::Alone, "ffffff", "c1121f", "111111", "🦌", ""},
+        {C::Triangle, M::Post, "ffffff", "c1121f", "111111", "🐄", ""},
+        {C::Triangle, M::Post, "111111", "ffd000", "ffd000", "#bolt", ""},
+        {C::Triangle, M::Plate, "ffffff", "c1121f", "111111", "#children", "200 m"},
+        {C::Triangle, M::Plate, "ffd000", "111111", "111111", "❄️", "ICE"},
+        {C::GiveWay, M::Alone, "ffffff", "c1121f", "111111", "#none", ""},
+        {C::GiveWay, M::Post, "ffd000", "c1121f", "c1121f", "=!", ""},
+        {C::Diamond, M::Alone, "ffc300", "111111", "111111", "#curve", ""},
+        {C::Diamond, M::Alone, "ffc300", "111111", "111111", "🚜", ""},
+        {C::Diamond, M::Post, "ff8c00", "111111", "111111", "👷", ""},
+        {C::Diamond, M::Post, "111111", "ffc300", "ffc300", "🦆", ""},
+        {C::Octagon, M::Alone, "c1121f", "ffffff", "ffffff", "=STOP", ""},
+        {C::Octagon, M::Handle, "c1121f", "ffffff", "ffffff", "✋", ""},
+        {C::Round, M::Alone, "c1121f", "c1121f", "ffffff", "#bar", ""},
+        {C::Round, M::Alone, "ffffff", "c1121f", "111111", "/🚬", ""},
+        {C::Round, M::Post, "ffffff", "c1121f", "111111", "=30", ""},
+        {C::Round, M::Post, "1d4ed8", "c1121f", "1d4ed8", "#none", ""},
+        {C::Square, M::Alone, "ffd000", "111111", "111111", "#trefoil", ""},
+        {C::Square, M::Alone, "2b9348", "ffffff", "ffffff", "#cross", ""},
+        {C::Upright, M::Alone, "2b9348", "2b9348", "ffffff", "🏃", ""},
+        {C::Upright, M::Alone, "c1121f", "c1121f", "ffffff", "🧯", ""},
+        {C::Pentagon, M::Alone, "c6e03a", "111111", "111111", "#children", ""},
+        {C::Landscape, M::Alone, "ffd000", "111111", "111111", "=CAUTION", ""},
+    }};
+    // clang-format on
+    const int i = (n - 1) % 36;
+    if (i < int(signs.size())) {
+        drawSign(p, signs[i]);
+        return;
+    }
+    const QColor red(193, 18, 31), white(255, 255, 255), yellow(255, 208, 0), black(17, 17, 17);
+    switch (i - int(signs.size())) {
+    case 0: { // a danger placard: the red oval on its black band
+        QPainterPath board;
+        board.addRoundedRect(QRectF(0, 6, 40, 28), 1.5, 1.5);
+        paintShape(p, board, white, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(black);
+        p.drawRect(QRectF(1, 7, 38, 13));
+        p.setBrush(red);
+        p.drawEllipse(QRectF(4, 8.5, 32, 10));
+        p.setBrush(white);
+        p.drawPath(glyphPath(QStringLiteral("DANGER"), QRectF(8, 10.5, 24, 6), Sans));
+        p.setBrush(black);
+        p.drawPath(glyphPath(QStringLiteral("KEEP OUT"), QRectF(5, 23, 30, 7), Sans));
+        break;
+    }
+    case 1: { // a railway crossing's crossbuck
+        for (double angle : {40.0, -40.0}) {
+            QTransform t;
+            t.translate(20, 17);
+            t.rotate(angle);
+            QPainterPath arm;
+            arm.addRect(QRectF(-19, -3.6, 38, 7.2));
+            arm = t.map(arm);
+            paintShape(p, arm, red, 0.8);
+            QPainterPath in;
+            in.addRect(QRectF(-17.5, -2.1, 35, 4.2));
+            p.setPen(Qt::NoPen);
+            p.setBrush(white);
+            p.drawPath(t.map(in));
+        }
+        paintShape(p, strokes({{QPointF(20, 30), QPointF(20, 40)}}, 3, Qt::FlatCap), QColor(120, 124, 130), 0.6);
+        break;
+    }
+    case 2: { // a traffic cone
+        QPainterPath cone = polygon({QPointF(17, 1), QPointF(23, 1), QPointF(32, 34), QPointF(8, 34)});
+        paintShape(p, cone, QColor(255, 110, 20), 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.save();
+        p.setClipPath(cone);
+        p.drawRect(QRectF(0, 10, 40, 5));
+        p.drawRect(QRectF(0, 21, 40, 5));
+        p.restore();
+        QPainterPath base;
+        base.addRoundedRect(QRectF(3, 33, 34, 6), 1.5, 1.5);
+        paintShape(p, base, QColor(230, 90, 10), 0.8);
+        break;
+    }
+    case 3: { // a road barrier on its legs
+        paintShape(p,
+                   strokes({{QPointF(8, 20), QPointF(3, 40)},
+                            {QPointF(8, 20), QPointF(13, 40)},
+                            {QPointF(32, 20), QPointF(27, 40)},
+                            {QPointF(32, 20), QPointF(37, 40)}},
+                           2.2),
+                   QColor(120, 124, 130), 0.5);
+        QPainterPath beam;
+        beam.addRect(QRectF(0, 12, 40, 10));
+        paintShape(p, beam, white, 0.8);
+        p.save();
+        p.setClipPath(beam);
+        p.setPen(QPen(red, 4.2));
+        for (int k = -1; k < 6; ++k)
+            p.drawLine(QPointF(k * 8, 24), QPointF(k * 8 + 12, 10));
+        p.restore();
+        paintShape(p, circle(QPointF(20, 6), 4.5), QColor(255, 170, 0), 0.8);
+        break;
+    }
+    case 4: { // a wet-floor stand
+        QPainterPath stand = polygon({QPointF(14, 1), QPointF(26, 1), QPointF(35, 40), QPointF(5, 40)});
+        paintShape(p, stand, yellow, 0.9);
+        signContent(p, QStringLiteral("=!"), QRectF(15, 6, 10, 12), black, black);
+        drawSilhouette(p, QString::fromUtf8("🤸"), QRectF(10, 20, 20, 17), black);
+        break;
+    }
+    case 5: { // a red flag on its pole
+        paintShape(p, strokes({{QPointF(8, 1), QPointF(8, 40)}}, 2.4), QColor(110, 80, 50), 0.5);
+        QPainterPath flag;
+        flag.moveTo(9, 2);
+        flag.cubicTo(18, -1, 26, 7, 38, 3);
+        flag.lineTo(38, 21);
+        flag.cubicTo(26, 25, 18, 17, 9, 20);
+        flag.closeSubpath();
+        paintShape(p, flag, red, 0.8);
+        break;
+    }
+    case 6: { // a detour arrow: yellow chevrons on black
+        QPainterPath arrow = polygon({QPointF(0, 10), QPointF(26, 10), QPointF(26, 2), QPointF(40, 20), QPointF(26, 38),
+                                      QPointF(26, 30), QPointF(0, 30)});
+        paintShape(p, arrow, black, 0.8);
+        p.setPen(QPen(yellow, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        for (int k = 0; k < 3; ++k)
+            p.drawPolyline(QPolygonF({QPointF(3 + k * 8, 14), QPointF(8 + k * 8, 20), QPointF(3 + k * 8, 26)}));
+        break;
+    }
+    case 7: { // a band of hazard tape across the face
+        QTransform t;
+        t.translate(20, 20);
+        t.rotate(-30);
+        QPainterPath band;
+        band.addRect(QRectF(-24, -7, 48, 14));
+        band = t.map(band).intersected([] {
+            QPainterPath face;
+            face.addRect(DesignBox);
+            return face;
+        }());
+        paintShape(p, band, yellow, 0.8);
+        p.save();
+        p.setClipPath(band);
+        p.setPen(QPen(black, 4));
+        for (int k = -2; k < 8; ++k)
+            p.drawLine(QPointF(k * 7, 40), QPointF(k * 7 + 14, 0));
+        p.restore();
+        break;
+    }
+    case 8: { // a breakdown triangle on its feet
+        QPainterPath tri = polygon({QPointF(20, 0), QPointF(38, 32), QPointF(2, 32)});
+        tri = tri.subtracted(polygon({QPointF(20, 11), QPointF(29, 27), QPointF(11, 27)}));
+        paintShape(p, strokes({{QPointF(8, 32), QPointF(3, 39)}, {QPointF(32, 32), QPointF(37, 39)}}, 2.2),
+                   QColor(90, 90, 96), 0.5);
+        paintShape(p, tri, red, 0.8);
+        break;
+    }
+    case 9: { // two signs on one post: no overtaking over a warning
+        paintShape(p, strokes({{QPointF(20, 14), QPointF(20, 40)}}, 3, Qt::FlatCap), QColor(120, 124, 130), 0.6);
+        paintShape(p, circle(QPointF(20, 8), 8), red, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawEllipse(QPointF(20, 8), 5.6, 5.6);
+        p.setBrush(black);
+        p.drawRect(QRectF(16, 6, 8, 4));
+        QPainterPath tri = polygon({QPointF(20, 18), QPointF(31, 35), QPointF(9, 35)});
+        paintShape(p, tri, red, 0.8);
+        p.setBrush(white);
+        p.drawPath(polygon({QPointF(20, 22.5), QPointF(27, 33), QPointF(13, 33)}));
+        break;
+    }
+    case 10:
+        drawEmoji(p, QString::fromUtf8("☠️"), DesignBox.adjusted(1, 2, -1, -2));
+        break;
+    default:
+        drawEmoji(p, QString::fromUtf8("🚨"), DesignBox.adjusted(1, 2, -1, -2));
+        break;
+    }
+}
+
 } // namespace
 
 bool drawEmblem(QPainter& p, const QStringList& part)
@@ -831,6 +1201,8 @@ bool drawEmblem(QPainter& p, const QStringList& part)
         mesoPlaque(p, n, hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("easteregg"))
         easterEgg(p, n);
+    else if (kind == QLatin1String("hazard"))
+        hazard(p, n);
     else if (kind == QLatin1String("dusk"))
         sunsetScene(p, n);
     else

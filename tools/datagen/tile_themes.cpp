@@ -297,10 +297,7 @@ std::vector<TileTheme> buildThemes()
              "🔨 🪛 🔧 🪚 🪓 ⛏️ 🛠️ ⚒️ 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 ⛓️ 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🧪 🪒 🗜️ ⚙️ 🖌️ "
              "🖍️ 🪡 🧵");
     add("Crests", Parchment, numbered("crest", 1, 36));
-    add("Warning Signs", Butter,
-        QString::fromUtf8("⚠️ ☢️ ☣️ ⚡ 🔥 ☠️ 🚷 📵 🚭 🔞 🚱 🚯 🧯 🚨 🛑 ⛔ 🚧 🚳 🚫 🔇 📛 🆘 ⛑️ 💥 ") +
-            plaques(words("🦌 🐄 🪨 ❄️ 🌊 🚸 🚜 🐸 🦆 💨 🧲 🔋"), words("triangle diamond"),
-                    words("ffd000:111111 ff8c00:111111 ffffff:c1121f 111111:ffd000 2b9348:ffffff 1d4ed8:ffffff")));
+    add("Warning Signs", Stone, numbered("hazard", 1, 36));
     add("Dogs", Peach,
         QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 ") + numbered("dog", 1, 20));
     addEmoji("Fashion", Rose,
