@@ -934,6 +934,19 @@ void signContent(QPainter& p, const QString& content, const QRectF& area, const 
     }
 }
 
+// A shape in `ground` with slanting stripes of `stripe`, `step` apart, as
+// on barriers and hazard tape.
+void slantStriped(QPainter& p, const QPainterPath& shape, const QColor& ground, const QColor& stripe, double step)
+{
+    paintShape(p, shape, ground, 0.8);
+    p.save();
+    p.setClipPath(shape);
+    p.setPen(QPen(stripe, step * 0.55));
+    for (double x = -Design; x < Design; x += step)
+        p.drawLine(QPointF(x, Design), QPointF(x + Design * 0.6, 0));
+    p.restore();
+}
+
 struct HazardSign {
     SignCut cut;
     Mount mount;
@@ -1100,13 +1113,7 @@ void hazard(QPainter& p, int n)
                    QColor(120, 124, 130), 0.5);
         QPainterPath beam;
         beam.addRect(QRectF(0, 12, 40, 10));
-        paintShape(p, beam, white, 0.8);
-        p.save();
-        p.setClipPath(beam);
-        p.setPen(QPen(red, 4.2));
-        for (int k = -1; k < 6; ++k)
-            p.drawLine(QPointF(k * 8, 24), QPointF(k * 8 + 12, 10));
-        p.restore();
+        slantStriped(p, beam, white, red, 8);
         paintShape(p, circle(QPointF(20, 6), 4.5), QColor(255, 170, 0), 0.8);
         break;
     }
@@ -1141,7 +1148,7 @@ void hazard(QPainter& p, int n)
     case 7: { // a band of hazard tape across the face
         QTransform t;
         t.translate(20, 20);
-        t.rotate(-30);
+        t.rotate(30);
         QPainterPath band;
         band.addRect(QRectF(-24, -7, 48, 14));
         band = t.map(band).intersected([] {
@@ -1149,13 +1156,7 @@ void hazard(QPainter& p, int n)
             face.addRect(DesignBox);
             return face;
         }());
-        paintShape(p, band, yellow, 0.8);
-        p.save();
-        p.setClipPath(band);
-        p.setPen(QPen(black, 4));
-        for (int k = -2; k < 8; ++k)
-            p.drawLine(QPointF(k * 7, 40), QPointF(k * 7 + 14, 0));
-        p.restore();
+        slantStriped(p, band, yellow, black, 7);
         break;
     }
     case 8: { // a breakdown triangle on its feet
