@@ -274,8 +274,7 @@ bool awaitsRedrawing(const QString& setName)
 
     // Sets of the second half.
     static const QStringList second{
-        QStringLiteral("Military Crests 1"), QStringLiteral("Military Crests 2"), QStringLiteral("Military Crests 3"),
-        QStringLiteral("Military Crests 4"), QStringLiteral("Military Crests 5"), QStringLiteral("World Flags"),
+        QStringLiteral("World Flags"),
     };
     return first.contains(setName) || second.contains(setName);
 }

@@ -37,16 +37,21 @@ QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& fa
 const QString Sans = QStringLiteral("DejaVu Sans");
 const QString Han = QStringLiteral("WenQuanYi Micro Hei");
 
+void paintLit(QPainter& p, const QPainterPath& path, QGradient& light, const QColor& colour, double rim)
+{
+    light.setColorAt(0, shade(colour, 1.35));
+    light.setColorAt(0.5, colour);
+    light.setColorAt(1, shade(colour, 0.72));
+    p.setPen(rim > 0 ? QPen(shade(colour, 0.45), rim) : Qt::NoPen);
+    p.setBrush(light);
+    p.drawPath(path);
+}
+
 void paintShape(QPainter& p, const QPainterPath& path, const QColor& colour, double rim)
 {
     const QRectF r = path.boundingRect();
     QRadialGradient g(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, std::max(r.width(), r.height()) * 0.9);
-    g.setColorAt(0, shade(colour, 1.35));
-    g.setColorAt(0.5, colour);
-    g.setColorAt(1, shade(colour, 0.72));
-    p.setPen(rim > 0 ? QPen(shade(colour, 0.45), rim) : Qt::NoPen);
-    p.setBrush(g);
-    p.drawPath(path);
+    paintLit(p, path, g, colour, rim);
 }
 
 QPainterPath circle(const QPointF& c, double r)
@@ -530,59 +535,6 @@ void crest(QPainter& p, int n)
     if (i % 3 == 0) {
         QPainterPath crown = fitPath(shapePath(Shape::Crown), QRectF(12, 0, 16, 8));
         paintShape(p, crown, QColor(240, 190, 40), 0.7);
-    }
-}
-
-// Unit badges: five outlines, a charge and a ribbon of rank marks.
-void military(QPainter& p, int n)
-{
-    // Emoji lists: clang-format measures their width differently on each pass.
-    // clang-format off
-    static const QStringList charges = QString::fromUtf8("🦅 ⚔️ 🗡️ 🛡️ ⭐ 🦁 🐺 🐻 🐗 🏹 🪖 ⚓ 🚢 🦈 🔱 🐬 🐙 ✈️ 🛩️ 🚁 "
-                                                         "🪂 🚀 🐎 🦄 🏰 👑 ⚜️ 💀 🐍 🦂 🐉 🌟 🔥 ⚡ 🎖️ 🏔️ 🌲 🦌 🐂 🦬 "
-                                                         "🐆 🐅 🦏 🐘 🦉")
-                                         .split(QLatin1Char(' '));
-    // clang-format on
-    static const QStringList shapes =
-        QString::fromLatin1("shield badge round star wings octagon diamond").split(QLatin1Char(' '));
-    static const std::array<std::pair<QColor, QColor>, 9> schemes{{
-        {QColor(70, 90, 50), QColor(236, 200, 90)},
-        {QColor(20, 40, 100), QColor(240, 200, 60)},
-        {QColor(110, 20, 30), QColor(250, 220, 120)},
-        {QColor(40, 110, 170), QColor(250, 250, 250)},
-        {QColor(30, 30, 30), QColor(220, 180, 60)},
-        {QColor(150, 120, 70), QColor(40, 40, 30)},
-        {QColor(20, 90, 70), QColor(240, 240, 220)},
-        {QColor(90, 40, 110), QColor(250, 210, 90)},
-        {QColor(170, 80, 20), QColor(30, 30, 30)},
-    }};
-    const int i = (n - 1) % 180, set = i / 36, k = i % 36;
-    const QString shape = shapes[(k + set) % shapes.size()];
-    // Crests of one outline take colour schemes far apart.
-    const auto& [ground, metal] = schemes[((k / int(shapes.size())) * 2 + set) % schemes.size()];
-    const QPainterPath outline = platePath(shape, DesignBox.adjusted(1, 1, -1, -1));
-    paintShape(p, outline, ground, 1.2);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(metal, 1.4));
-    QTransform inner;
-    inner.translate(20, 20);
-    inner.scale(0.82, 0.82);
-    inner.translate(-20, -20);
-    p.drawPath(inner.map(outline));
-    drawSilhouette(p, charges[(k + set * 7) % charges.size()], QRectF(11, 9, 18, 18), metal);
-    // Rank marks under the charge: one to three chevrons or stars.
-    const int marks = k % 3 + 1;
-    p.setPen(QPen(metal, 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    for (int m = 0; m < marks; ++m) {
-        if ((k / 3 + set) % 2) {
-            const double x = 20 + (m - (marks - 1) / 2.0) * 6;
-            p.setPen(Qt::NoPen);
-            p.setBrush(metal);
-            p.drawPath(fitPath(shapePath(Shape::Star5), QRectF(x - 2.6, 28.5, 5.2, 5.2)));
-        } else {
-            const double y = 28.5 + m * 2.6;
-            p.drawPolyline(QPolygonF({QPointF(15, y + 2), QPointF(20, y), QPointF(25, y + 2)}));
-        }
     }
 }
 
@@ -1420,8 +1372,6 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         heraldicShield(p, n);
     else if (kind == QLatin1String("crest"))
         crest(p, n);
-    else if (kind == QLatin1String("military"))
-        military(p, n);
     else if (kind == QLatin1String("pattern"))
         pattern(p, n);
     else if (kind == QLatin1String("pyramid"))

@@ -1,6 +1,6 @@
 // Faces drawn from a frame, a plate or a sign whose outline is the face's
-// shape (portraits in frames of many cuts), and scenes told apart by their
-// silhouettes (sunsets).
+// shape (portraits in frames of many cuts, carved plaques, warning signs),
+// and things told apart by their silhouettes (sunsets, Easter eggs).
 
 #include "art.h"
 #include "emoji.h"
@@ -16,9 +16,6 @@
 namespace datagen::art
 {
 
-namespace
-{
-
 QPainterPath polygon(std::initializer_list<QPointF> points)
 {
     QPainterPath path;
@@ -27,10 +24,7 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
     return path;
 }
 
-// Straight strokes of one width, each from its first point to its second, as
-// a filled outline.
-QPainterPath strokes(std::initializer_list<std::pair<QPointF, QPointF>> segments, double width,
-                     Qt::PenCapStyle cap = Qt::RoundCap)
+QPainterPath strokes(std::initializer_list<std::pair<QPointF, QPointF>> segments, double width, Qt::PenCapStyle cap)
 {
     QPainterPath line;
     for (const auto& [from, to] : segments) {
@@ -43,7 +37,6 @@ QPainterPath strokes(std::initializer_list<std::pair<QPointF, QPointF>> segments
     return stroker.createStroke(line);
 }
 
-// The path shrunk towards the centre of its box by `by` on every side.
 QPainterPath inset(const QPainterPath& path, double by)
 {
     const QRectF r = path.boundingRect();
@@ -53,6 +46,22 @@ QPainterPath inset(const QPainterPath& path, double by)
     t.translate(-r.center().x(), -r.center().y());
     return t.map(path);
 }
+
+QPainterPath heaterShield(const QRectF& r)
+{
+    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    QPainterPath path;
+    path.moveTo(x, y);
+    path.lineTo(x + w, y);
+    path.lineTo(x + w, y + h * 0.47);
+    path.quadTo(x + w * 0.97, y + h * 0.84, x + w / 2, y + h);
+    path.quadTo(x + w * 0.03, y + h * 0.84, x, y + h * 0.47);
+    path.closeSubpath();
+    return path;
+}
+
+namespace
+{
 
 // ---------------------------------------------------------------- portraits
 
@@ -109,13 +118,8 @@ QPainterPath frameCut(int cut, QPainterPath& extra, QPainterPath& window)
     case 7: // lozenge
         path = polygon({QPointF(20, 0), QPointF(39, 20), QPointF(20, 40), QPointF(1, 20)});
         break;
-    case 8: // shield
-        path.moveTo(3, 2);
-        path.lineTo(37, 2);
-        path.lineTo(37, 20);
-        path.quadTo(36, 34, 20, 40);
-        path.quadTo(4, 34, 3, 20);
-        path.closeSubpath();
+    case 8:
+        path = heaterShield(QRectF(3, 2, 34, 38));
         break;
     case 9: // quatrefoil
         for (const QPointF& c : {QPointF(20, 9), QPointF(31, 20), QPointF(20, 31), QPointF(9, 20)})
@@ -1204,6 +1208,8 @@ bool drawEmblem(QPainter& p, const QStringList& part)
         easterEgg(p, n);
     else if (kind == QLatin1String("hazard"))
         hazard(p, n);
+    else if (kind == QLatin1String("insignia"))
+        militaryInsignia(p, n);
     else if (kind == QLatin1String("dusk"))
         sunsetScene(p, n);
     else

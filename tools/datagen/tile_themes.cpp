@@ -219,7 +219,6 @@ std::vector<TileTheme> buildThemes()
     // No black plates or black signs: a dark blot reads as nothing at tile size.
     const QStringList egyptColours = words("1f3a93:e8b923 d8b46a:1f3a93 2aa198:f5e6c8 e8b923:7a1f1f b5532e:f5e6c8 "
                                            "7a1f1f:e8b923");
-    const QStringList armyShapes = words("shield badge round star wings");
 
     add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
     addEmoji("Marine Life", Sky,
@@ -332,7 +331,7 @@ std::vector<TileTheme> buildThemes()
              "👼 ⛪ 🌨️");
     for (int n = 1; n <= 5; ++n)
         add(QStringLiteral("Military Crests %1").arg(n).toUtf8().constData(), n % 2 ? Olive : Stone,
-            numbered("military", (n - 1) * FaceCount + 1, FaceCount));
+            numbered("insignia", (n - 1) * FaceCount + 1, FaceCount));
     add("Country Flags (A-C)", Porcelain, countryFlags(0));
     add("Country Flags (C-G)", Sky, countryFlags(1));
     add("Country Flags (G-L)", Stone, countryFlags(2));
