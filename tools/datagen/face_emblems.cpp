@@ -190,7 +190,7 @@ void portrait(QPainter& p, int cut, const QColor& ground, const QString& emoji)
     p.setBrush(wall);
     p.drawPath(inner);
     p.save();
-    p.setClipPath(inner);
+    p.setClipPath(inner, Qt::IntersectClip);
     const QRectF r = inner.boundingRect();
     // Head and shoulders: the picture fills the frame's width and sinks to
     // its lower edge.
@@ -499,7 +499,7 @@ void paintedEgg(QPainter& p, const QRectF& box, double angle, int pattern, const
     const QPainterPath shape = eggPath(box, angle);
     const QRectF r = fitPath(shapePath(Shape::Egg), box).boundingRect();
     p.save();
-    p.setClipPath(shape);
+    p.setClipPath(shape, Qt::IntersectClip);
     p.fillRect(shape.boundingRect(), ground);
     p.translate(box.center());
     p.rotate(angle);
@@ -607,7 +607,7 @@ void easterEgg(QPainter& p, int n)
         cut.closeSubpath();
         lower = lower.subtracted(cut);
         p.save();
-        p.setClipPath(lower);
+        p.setClipPath(lower, Qt::IntersectClip);
         p.fillRect(QRectF(0, 0, 40, 40), ground);
         eggPattern(p, QRectF(5, 8, 30, 32), pattern, ink);
         p.restore();
@@ -944,7 +944,7 @@ void slantStriped(QPainter& p, const QPainterPath& shape, const QColor& ground, 
 {
     paintShape(p, shape, ground, 0.8);
     p.save();
-    p.setClipPath(shape);
+    p.setClipPath(shape, Qt::IntersectClip);
     p.setPen(QPen(stripe, step * 0.55));
     for (double x = -Design; x < Design; x += step)
         p.drawLine(QPointF(x, Design), QPointF(x + Design * 0.6, 0));
@@ -1098,7 +1098,7 @@ void hazard(QPainter& p, int n)
         p.setPen(Qt::NoPen);
         p.setBrush(white);
         p.save();
-        p.setClipPath(cone);
+        p.setClipPath(cone, Qt::IntersectClip);
         p.drawRect(QRectF(0, 10, 40, 5));
         p.drawRect(QRectF(0, 21, 40, 5));
         p.restore();

@@ -265,7 +265,7 @@ void medal(QPainter& p, int i)
     auto striped = [&](const QPainterPath& band, const QRectF& across) {
         paintShape(p, band, stripes[0], 0.7);
         p.save();
-        p.setClipPath(band);
+        p.setClipPath(band, Qt::IntersectClip);
         p.setPen(Qt::NoPen);
         p.setBrush(stripes[1]);
         p.drawRect(QRectF(across.left() + across.width() * 0.3, across.top(), across.width() * 0.4, across.height()));
@@ -546,7 +546,7 @@ void flagDesign(QPainter& p, const QPainterPath& cloth, const QRectF& r, int des
 {
     paintShape(p, cloth, c[0], 0.8);
     p.save();
-    p.setClipPath(cloth);
+    p.setClipPath(cloth, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
     switch (design % 12) {
@@ -675,19 +675,27 @@ void standard(QPainter& p, int i)
         r = QRectF(4, 4, 34, 26);
         cloth = polygon({QPointF(4, 4), QPointF(38, 12), QPointF(26, 17), QPointF(38, 22), QPointF(4, 30)});
         break;
-    case 7: { // two flags crossed
+    case 7: { // two flags crossed: oblong, pointed or forked
+        const int cloth = i % 3;
         for (int side : {-1, 1}) {
             QTransform t;
-            t.translate(20, 38);
-            t.rotate(side * 28);
-            t.translate(-20, -38);
-            paintShape(p, t.map(strokes({{QPointF(20, 2), QPointF(20, 38)}}, 2)), pole, 0.5);
+            t.translate(20, 24);
+            t.rotate(side * 32);
+            t.translate(-20, -24);
+            paintShape(p, t.map(strokes({{QPointF(20, 3), QPointF(20, 44)}}, 2)), pole, 0.5);
+            const double x0 = 20, dir = side;
             QPainterPath flag;
-            const QRectF fr = side < 0 ? QRectF(5, 3, 15, 12) : QRectF(20, 3, 15, 12);
-            flag.addRect(fr);
+            if (cloth == 0)
+                flag =
+                    polygon({QPointF(x0, 3), QPointF(x0 + dir * 19, 3), QPointF(x0 + dir * 19, 17), QPointF(x0, 17)});
+            else if (cloth == 1)
+                flag = polygon({QPointF(x0, 3), QPointF(x0 + dir * 21, 10), QPointF(x0, 17)});
+            else
+                flag = polygon({QPointF(x0, 3), QPointF(x0 + dir * 19, 3), QPointF(x0 + dir * 12, 10),
+                                QPointF(x0 + dir * 19, 17), QPointF(x0, 17)});
             p.save();
             p.setTransform(t, true);
-            flagDesign(p, flag, fr, design + (side > 0 ? 6 : 0), c);
+            flagDesign(p, flag, flag.boundingRect(), design + (side > 0 ? 6 : 0), c);
             p.restore();
         }
         return;

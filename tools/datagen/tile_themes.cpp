@@ -402,7 +402,7 @@ std::vector<TileTheme> buildThemes()
              "🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐙 🐷 🐻 🪆 🐹 🦝 🐱 🐰");
     addEmoji("Scenery", Wood,
              "🏔️ ⛰️ 🌋 🗻 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🌅 🌄 🌠 🎇 🎆 🌇 "
-             "🌆 🏙️ 🪸 🌌 🌾 🌵 🗾 🎑 🛤️ ⛲ 🗼 🗽 🏰 ⛺ 🛶 ⛵ 🚠 🌈 "
+             "🌆 🏙️ 🪸 🌌 🌾 🌵 🗾 🎑 🛤️ ⛲ 🧗 ⛷️ 🏰 ⛺ 🛶 ⛵ 🚠 🌈 "
              "🪨 🛣️ 🏟️");
     add("Sign Language", Peach,
         inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
