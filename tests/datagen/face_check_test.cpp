@@ -47,8 +47,9 @@ Drawing disc(const QColor& colour)
     };
 }
 
-// A bird-like shape: a body with a head on one side.
-Drawing bird(const QColor& colour, bool facingRight, bool spots = false)
+// A bird-like shape: a body with a head on one side, and white bands across
+// its body where `bands` has a bit set (1, 2, 4: back to front).
+Drawing bird(const QColor& colour, bool facingRight, int bands = 0)
 {
     return [=](QPainter& p) {
         if (facingRight) {
@@ -62,11 +63,10 @@ Drawing bird(const QColor& colour, bool facingRight, bool spots = false)
         p.setPen(QPen(QColor(30, 30, 30), 1.5));
         p.setBrush(colour);
         p.drawPath(shape.simplified());
-        if (spots) {
-            p.setBrush(QColor(250, 250, 250));
-            for (double x : {16.0, 24.0, 32.0})
-                p.drawEllipse(QPointF(x, 23), 2.5, 2.5);
-        }
+        p.setClipPath(shape);
+        for (int k = 0; k < 3; ++k)
+            if (bands & (1 << k))
+                p.fillRect(QRectF(30 - k * 8, 0, 2, 40), QColor(250, 250, 250));
     };
 }
 
@@ -90,7 +90,7 @@ TEST(FaceCheck, MeasuresShapeAndPatternNotColour)
     } cases[] = {
         {0, 1, true, true},   // a red and a blue disc
         {0, 2, false, false}, // a disc and a triangle of one colour
-        {3, 4, false, true},  // a bird facing left and one facing right
+        {3, 4, true, true},   // a bird facing left and one facing right: one picture
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "faces " << c.a + 1 << " and " << c.b + 1);
@@ -117,16 +117,14 @@ TEST(FaceCheck, ASetFailsOnRecolouredFacesAndOnAnOutlineCrowd)
     EXPECT_EQ(recoloured.alike.front().a, 1);
     EXPECT_EQ(recoloured.alike.front().b, 2);
 
-    // Three birds of one outline, two of them spotted: no pair is a mere
-    // recolouring, but three faces share one outline.
-    const SetCheck crowd = checkSet(sheetOf({bird(QColor(40, 150, 70), false), bird(QColor(200, 30, 30), true, true),
-                                             bird(QColor(240, 200, 20), false, true)}));
-    for (const FacePair& pair : crowd.alike)
-        EXPECT_GT(pair.a, 3) << "faces " << pair.a << " and " << pair.b;
-    EXPECT_TRUE(inCrowd(crowd, 1) && inCrowd(crowd, 2) && inCrowd(crowd, 3));
+    // Three birds of one outline, one facing the other way, share it.
+    const SetCheck crowd = checkSet(
+        sheetOf({bird(QColor(40, 150, 70), false), bird(QColor(200, 30, 30), true), bird(QColor(40, 90, 200), false)}));
+    EXPECT_TRUE(inCrowd(crowd, 1) && inCrowd(crowd, 2) && inCrowd(crowd, 3))
+        << crowd.failures().join(QLatin1Char('\n')).toStdString();
 
     // Two birds of one outline are allowed.
-    const SetCheck two = checkSet(sheetOf({bird(QColor(40, 150, 70), false), bird(QColor(200, 30, 30), true, true)}));
+    const SetCheck two = checkSet(sheetOf({bird(QColor(40, 150, 70), false, 1), bird(QColor(200, 30, 30), true, 2)}));
     EXPECT_FALSE(inCrowd(two, 1) || inCrowd(two, 2));
 }
 

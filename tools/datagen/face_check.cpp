@@ -108,14 +108,29 @@ std::vector<PlayFace> playFaces(const SheetFaces& s)
     return faces;
 }
 
+// The mean difference of two images of `side` x `side`, the second as it is
+// or mirrored, whichever is closer: a face and its mirror image are one
+// picture to a player.
+template <std::size_t N> double closerOfMirrored(const std::array<float, N>& a, const std::array<float, N>& b, int side)
+{
+    double straight = 0, mirrored = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float u = a[std::size_t(y * side + x)];
+            straight += std::abs(u - b[std::size_t(y * side + x)]);
+            mirrored += std::abs(u - b[std::size_t(y * side + side - 1 - x)]);
+        }
+    return std::min(straight, mirrored) / (side * side);
+}
+
 double toneDistance(const PlayFace& a, const PlayFace& b)
 {
-    return meanDifference(a.tone.data(), b.tone.data(), int(a.tone.size()));
+    return closerOfMirrored(a.tone, b.tone, PlaySide);
 }
 
 double coarseToneDistance(const PlayFace& a, const PlayFace& b)
 {
-    return meanDifference(a.coarse.data(), b.coarse.data(), int(a.coarse.size()));
+    return closerOfMirrored(a.coarse, b.coarse, 8);
 }
 
 double outlineOverlap(const PlayFace& a, const PlayFace& b)
@@ -253,9 +268,6 @@ bool awaitsRedrawing(const QString& setName)
     static const QStringList first{
         QStringLiteral("African Art"),
         QStringLiteral("Astrology"),
-        QStringLiteral("Birds"),
-        QStringLiteral("Bugs"),
-        QStringLiteral("Butterflies"),
         QStringLiteral("Cartoon Stamps"),
         QStringLiteral("Colors"),
         QStringLiteral("Country Flags (A-C)"),
@@ -265,11 +277,7 @@ bool awaitsRedrawing(const QString& setName)
         QStringLiteral("Country Flags (N-S)"),
         QStringLiteral("Country Flags (S-Z)"),
         QStringLiteral("Crests"),
-        QStringLiteral("Dinosaur"),
-        QStringLiteral("Dogs"),
         QStringLiteral("Egyptian"),
-        QStringLiteral("Fish"),
-        QStringLiteral("Footwear"),
     };
 
     // Sets of the second half.

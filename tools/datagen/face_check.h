@@ -35,7 +35,8 @@ struct PlayFace {
 PlayFace playFace(const SheetFaces& s, int cell);
 
 // How far apart two faces' patterns of light and dark are: the mean
-// difference of their normalised tones, in spreads (0 the same pattern).
+// difference of their normalised tones, in spreads (0 the same pattern),
+// the closer of the two as drawn and of one mirrored.
 double toneDistance(const PlayFace& a, const PlayFace& b);
 // A lower bound of toneDistance from the coarse tones alone.
 double coarseToneDistance(const PlayFace& a, const PlayFace& b);

@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "emoji.h"
+#include "face_drawings_nature.h"
 #include "face_paint.h"
 #include "shapes.h"
 
@@ -803,73 +804,6 @@ void element(QPainter& p, int n)
         p.drawLine(QPointF(9, up ? 24 : 16), QPointF(31, up ? 24 : 16));
 }
 
-// Butterflies of our own: five wing outlines, four wing patterns, twelve
-// colours; two of one colour differ in outline and pattern.
-void butterfly(QPainter& p, int n)
-{
-    const int i = (n - 1) % 30, outline = i % 5, marking = (i / 5 + i) % 4;
-    const int hue = (i * 7) % 12;
-    const QColor wing = Hues[hue], mark = i % 2 ? QColor(30, 25, 20) : QColor(255, 250, 230);
-    // The three butterflies of one colour differ in their hind wings too:
-    // the same colour, another hue, or black.
-    const QColor hind = i / 12 == 0 ? shade(wing, 0.85) : i / 12 == 1 ? Hues[(hue + 4) % 12] : QColor(40, 32, 30);
-    const double span = 17 - outline * 1.2, upper = 11 + outline, lower = 7 + (outline * 3) % 5;
-    for (int s : {-1, 1}) {
-        QTransform t;
-        t.translate(20, 20);
-        t.scale(s, 1);
-        QPainterPath top, low;
-        top.moveTo(0, -2);
-        top.cubicTo(span * 0.4, -upper, span, -upper * 1.1, span, -upper * 0.5);
-        top.cubicTo(span, 0, span * 0.5, 1, 0, 1);
-        low.moveTo(0, 1);
-        low.cubicTo(span * 0.8, 2, span * 0.85, lower * 1.2, span * 0.45, lower * 1.5 + (outline == 4 ? 5 : 0));
-        low.cubicTo(span * 0.2, lower * 1.6, 0, lower, 0, 1);
-        paintShape(p, t.map(top), wing, 1.0);
-        paintShape(p, t.map(low), hind, 1.0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(mark);
-        switch (marking) {
-        case 0:
-            p.drawEllipse(t.map(QPointF(span * 0.6, -upper * 0.55)), 2.4, 2.4);
-            break;
-        case 1:
-            p.drawPath(t.map([&] {
-                QPainterPath e;
-                e.addEllipse(QPointF(span * 0.55, -upper * 0.45), 3.4, 2);
-                e.addEllipse(QPointF(span * 0.45, lower * 0.9), 2, 2);
-                return e;
-            }()));
-            break;
-        case 2: {
-            QPainterPath band;
-            band.addRect(QRectF(span * 0.25, -upper, 2.2, upper));
-            p.save();
-            p.setClipPath(t.map(top));
-            p.drawPath(t.map(band));
-            p.restore();
-            break;
-        }
-        default:
-            p.setPen(QPen(mark, 1.4));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(t.map([&] {
-                QPainterPath e;
-                e.moveTo(span * 0.95, -upper * 0.8);
-                e.lineTo(span * 0.95, -upper * 0.2);
-                return e;
-            }()));
-            break;
-        }
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 30, 20));
-    p.drawRoundedRect(QRectF(18.8, 10, 2.4, 20), 1.2, 1.2);
-    p.setPen(QPen(QColor(40, 30, 20), 0.8));
-    p.drawLine(QPointF(20, 10), QPointF(16, 5));
-    p.drawLine(QPointF(20, 10), QPointF(24, 5));
-}
-
 // A pattern laid over a filled outline: none, stripes or spots in `ink`.
 void patterned(QPainter& p, const QPainterPath& outline, int pattern, const QColor& ink, bool across)
 {
@@ -932,7 +866,8 @@ void fish(QPainter& p, int n)
 // kind in colours two steps apart on the wheel of twelve.
 void shoe(QPainter& p, int n)
 {
-    const int i = (n - 1) % 24, kind = i % 4, hue = (i / 4 * 2 + kind) % 12;
+    const bool dotted = n > 24; // faces past 24: the kind again, dotted
+    const int i = (n - 1) % 24, kind = i % 4, hue = (i / 4 * 2 + kind + (dotted ? 6 : 0)) % 12;
     const QColor colour = Hues[hue], trim = hue == 2 || hue == 10 ? QColor(60, 40, 30) : QColor(250, 248, 240);
     QPainterPath upper, sole;
     switch (kind) {
@@ -972,7 +907,16 @@ void shoe(QPainter& p, int n)
     }
     paintShape(p, sole, kind == 3 ? shade(colour, 0.55) : trim, 1.0);
     paintShape(p, upper, colour, 1.0);
-    if (kind == 0) {
+    if (dotted) {
+        p.save();
+        p.setClipPath(upper);
+        p.setPen(Qt::NoPen);
+        p.setBrush(trim);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 9; ++x)
+                p.drawEllipse(QPointF(2 + x * 4.5 + (y % 2) * 2.2, 3 + y * 4.5), 1.3, 1.3);
+        p.restore();
+    } else if (kind == 0) {
         p.setPen(QPen(trim, 1.6));
         p.drawLine(QPointF(12, 22), QPointF(17, 20));
         p.drawLine(QPointF(13, 25), QPointF(19, 23));
@@ -1189,13 +1133,15 @@ void dinosaur(QPainter& p, int n)
     if (!extra.isEmpty())
         paintShape(p, extra, plan == 3 ? shade(skin, 1.25) : shade(skin, 0.7), 1.0);
     paintShape(p, body, skin, 1.0);
-    if (tone % 2) { // spots
+    if (tone % 2) { // bold dark bands across a pale belly: a pattern, not a colour
         p.save();
         p.setClipPath(body);
         p.setPen(Qt::NoPen);
-        p.setBrush(shade(skin, 0.62));
-        for (int k = 0; k < 7; ++k)
-            p.drawEllipse(QPointF(8 + k * 4.3, 19 + (k % 2) * 4), 1.6, 1.6);
+        p.setBrush(shade(skin, 1.6));
+        p.drawRect(QRectF(0, 26, 40, 14));
+        p.setBrush(shade(skin, 0.4));
+        for (int k = 0; k < 8; ++k)
+            p.drawRect(QRectF(2 + k * 5, 0, 2.2, 27));
         p.restore();
     }
     p.setPen(Qt::NoPen);
@@ -1213,7 +1159,9 @@ void beetle(QPainter& p, int n)
     static const std::array<QColor, 5> shells{QColor(210, 30, 30), QColor(240, 190, 20), QColor(40, 150, 70),
                                               QColor(40, 90, 200), QColor(130, 60, 170)};
     const int i = (n - 1) % 20, kind = i % 4, tone = i / 4;
-    const QColor shell = shells[std::size_t((tone + kind * 2) % 5)];
+    // Faces past 20 repeat the first four kinds in a second pattern.
+    const bool second = n > 20;
+    const QColor shell = shells[std::size_t((tone + kind * 2 + (second ? 2 : 0)) % 5)];
     const QColor dark(30, 26, 24);
     QPainterPath wings;
     QRectF r;
@@ -1263,7 +1211,11 @@ void beetle(QPainter& p, int n)
     p.setClipPath(wings);
     p.setPen(Qt::NoPen);
     p.setBrush(kind == 0 || shell.lightness() > 150 ? dark : QColor(250, 240, 200));
-    if (kind == 0) {
+    if (second) { // bold light and dark bands across the wing cases
+        p.setBrush(shell.lightness() > 150 ? dark : QColor(250, 240, 200));
+        for (int k = 0; k < 3; ++k)
+            p.drawRect(QRectF(r.left(), r.top() + r.height() * (0.12 + k * 0.3), r.width(), r.height() * 0.16));
+    } else if (kind == 0) {
         for (const QPointF& spot :
              {QPointF(14, 18), QPointF(26, 18), QPointF(13, 27), QPointF(27, 27), QPointF(17, 33), QPointF(23, 33)})
             p.drawEllipse(spot, 2.3, 2.3);
@@ -1382,8 +1334,6 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         roadSign(p, n);
     else if (kind == QLatin1String("element"))
         element(p, n);
-    else if (kind == QLatin1String("butterfly"))
-        butterfly(p, n);
     else if (kind == QLatin1String("fish"))
         fish(p, n);
     else if (kind == QLatin1String("shoe"))
@@ -1396,6 +1346,8 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         dinosaur(p, n);
     else if (kind == QLatin1String("beetle"))
         beetle(p, n);
+    else if (kind == QLatin1String("nature"))
+        drawNatureFace(p, part.value(1), part.value(2).toInt());
     else
         drawEmblem(p, part);
     p.restore();

@@ -15,6 +15,7 @@
 //   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
 //   #planet:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
 //   #bird:N #dinosaur:N #beetle:N   drawn scenes, motifs and things
+//   #nature:NAME[:V]       living things and their gear (face_drawings_nature.h)
 // and the kinds of face_emblems.cpp:
 //   #framed:N:RRGGBB:E     emoji E in a picture frame of cut N (0-35)
 //   #dusk:N                a silhouette against the setting sun (1-36)
@@ -37,5 +38,10 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
 
 // True when the token names a drawing or an emoji the font has.
 bool faceTokenDrawable(const QString& token);
+
+// For the drawings, in their 40 x 40 design box: a filled outline with a
+// darker rim (none when rim is 0) and a soft top light, and a circle.
+void paintShape(QPainter& p, const QPainterPath& path, const QColor& colour, double rim = 1.0);
+QPainterPath circle(const QPointF& c, double r);
 
 } // namespace datagen::art

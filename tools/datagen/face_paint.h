@@ -1,9 +1,12 @@
 #pragma once
 
 // The drawing kit of the face drawings (face_drawings.cpp) shared with the
-// drawings kept in files of their own (face_emblems.cpp, face_military.cpp): faces are designed
-// in a 40 x 40 box at the origin, which drawFaceToken maps onto the face's
+// drawings kept in files of their own (face_emblems.cpp, face_military.cpp),
+// beside paintShape() and circle() of face_drawings.h: faces are designed in
+// a 40 x 40 box at the origin, which drawFaceToken maps onto the face's
 // picture box.
+
+#include "face_drawings.h"
 
 #include <QColor>
 #include <QGradient>
@@ -32,13 +35,10 @@ QColor hex(const QString& text);
 // The outline of a text in a bold (or regular) face of `family`, fitted into box.
 QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family, bool bold = true);
 
-// A filled outline with a darker rim and a soft top light.
-void paintShape(QPainter& p, const QPainterPath& path, const QColor& colour, double rim = 1.0);
-// The same with the light laid by `light`, a gradient from its bright to its
-// dark side, whose colours this sets from `colour`.
+// paintShape() with the light laid by `light`, a gradient from its bright to
+// its dark side, whose colours this sets from `colour`.
 void paintLit(QPainter& p, const QPainterPath& path, QGradient& light, const QColor& colour, double rim);
 
-QPainterPath circle(const QPointF& c, double r);
 QPainterPath polygon(std::initializer_list<QPointF> points);
 // Straight strokes of one width, each from its first point to its second, as
 // a filled outline.

@@ -223,7 +223,7 @@ std::vector<TileTheme> buildThemes()
     add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
     addEmoji("Marine Life", Sky,
              "🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 🐋 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 🏄 🤽 🚣 🫧 🏊 🐸 "
-             "#fish:2 #fish:16 🔱");
+             "🧽 🦆 🔱");
     addEmoji("Nature", Wood,
              "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
@@ -268,7 +268,9 @@ std::vector<TileTheme> buildThemes()
              "🌇 🌃 ⛺ 🎡 🎢 🎠 ⛽ 🚉 🛗 🚪 🪟 💈 🏧 ⛱️ 🌁 🏚️ 🏟️ 🌉 "
              "🗼");
     add("Bugs", Olive,
-        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 ") + numbered("beetle", 1, 20));
+        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🫙 🔍 🪵 🍯 🦎 🦇 🕯️ #beetle:1 #beetle:2 "
+                          "#beetle:3 #beetle:4 #beetle:21 #beetle:22 #beetle:23 #beetle:24 #nature:dragonfly:0 "
+                          "#nature:dragonfly:1 #nature:centipede #nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
              "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
              "🎙️ 🎚️ 🎛️ 📯 🪩 💿 💽 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
@@ -298,7 +300,8 @@ std::vector<TileTheme> buildThemes()
     add("Crests", Parchment, numbered("crest", 1, 36));
     add("Warning Signs", Stone, numbered("hazard", 1, 36));
     add("Dogs", Peach,
-        QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 ") + numbered("dog", 1, 20));
+        QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 🦊 🌭 🐈 🐿️ 🥣 🐑 🏆 🪵 🧼 🪮 🦺 🛏️ "
+                          "#dog:5 #dog:13 #dog:2 #dog:10 #dog:3 #dog:7 #dog:4 #dog:16"));
     addEmoji("Fashion", Rose,
              "👗 👚 👕 👖 👔 🧥 🥼 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
              "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧵 🦺");
@@ -309,7 +312,9 @@ std::vector<TileTheme> buildThemes()
              "⚽ 🏀 🏈 ⚾ 🥎 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
-        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 ") + numbered("fish", 1, 30));
+        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 🍥 🍱 🎏 🪝 🪱 🛶 🧰 🪣 🚤 🐈 🐻 🥢 🦭 🍽️ #fish:15 #fish:13 #fish:14 "
+                          "#fish:26 #fish:27 #fish:25 #nature:eel #nature:flatfish #nature:swordfish #nature:seahorse "
+                          "#nature:catfish #nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
              "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ ⏰ 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
@@ -317,9 +322,11 @@ std::vector<TileTheme> buildThemes()
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 💮 "
              "🥋 👺 👹 🐉");
     add("Dinosaur", Olive,
-        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 ") + numbered("dinosaur", 1, 30));
+        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 🦤 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 ") +
+            numbered("dinosaur", 1, 10) + QStringLiteral(" #dinosaur:12"));
     add("Birds", Sky,
-        QString::fromUtf8("🐦 🐤 🐣 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 ") + numbered("bird", 1, 16));
+        QString::fromUtf8("🐦 🐤 🐣 🪱 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 🪹 🪶 🥚 🪽 #bird:1 #bird:2 "
+                          "#nature:gull #nature:swallow #nature:heron #nature:nestbox #nature:birdcage 🌾 🎶 🔭 🌰"));
     addEmoji("Circus", Butter,
              "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🛞 🎈 🎉 🎊 🍿 "
              "🍭 🎟️ 🎫 🥁 🎺 🪀 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
@@ -343,7 +350,12 @@ std::vector<TileTheme> buildThemes()
              "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 📈 🌐 🧑‍💻 "
              "🪫 📶 ⏏️ 🔢");
     add("Butterflies", Mint,
-        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 ") + numbered("butterfly", 1, 30));
+        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 🌿 🔍 ☀️ 🌺 🍂 #nature:wings:0 #nature:wings:1 #nature:wings:2 #nature:wings:3 "
+                          "#nature:wings:4 #nature:wings:5 #nature:wings:6 #nature:wings:7 #nature:wings:8 "
+                          "#nature:wings:9 #nature:folded:0 #nature:folded:1 #nature:caterpillar:0 "
+                          "#nature:caterpillar:1 #nature:inchworm #nature:chrysalis:0 #nature:chrysalis:1 #nature:cocoon "
+                          "#nature:net #nature:eggs #nature:thistle #nature:buddleia #nature:milkweed #nature:onflower "
+                          "#nature:pair"));
     addEmoji("Weather", Sky,
              "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
              "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
@@ -372,7 +384,7 @@ std::vector<TileTheme> buildThemes()
                  "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾"));
     addEmoji("Buildings Historical", Sand,
              "🏛️ 🏰 🏯 🗽 🗿 🕌 ⛪ ⛩️ 🗼 💒 🏟️ 🏚️ 🛖 🌉 🪦 🏺 🕰️ 🧱 🗺️ 🗝️ 🛤️ 🚂 "
-             "🏦 🏭 🚃 🚞 ⚓ 🪜 🛞 ⌛ ⚒️ 🪓 🛶 📯 🪵 ⛲");
+             "🏦 🏭 🚃 🚞 ⚓ 🪜 🛞 ⌛ ⚒️ 🪓 🧭 📯 🪵 ⛲");
     addEmoji("Country", Wood,
              "🐄 🐖 🐑 🐐 🐓 🐔 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
              "🪣 🧺 🍞");
@@ -389,7 +401,9 @@ std::vector<TileTheme> buildThemes()
              "🌅 🎐 🏛️ 💒 🤲 📜");
     add("Easter Eggs", Mint, numbered("easteregg", 1, 36));
     add("Footwear", Wood,
-        QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 ") + numbered("shoe", 1, 24));
+        QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:3 "
+                          "#shoe:4 #shoe:25 #shoe:27 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
+                          "#nature:shoe:4 #nature:shoe:5"));
     addEmoji("Business Equipment", Stone,
              "💼 📁 🗂️ 📅 📇 📈 📉 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
              "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
