@@ -281,9 +281,7 @@ bool awaitsRedrawing(const QString& setName)
     };
 
     // Sets of the second half.
-    static const QStringList second{
-        QStringLiteral("World Flags"),
-    };
+    static const QStringList second{};
     return first.contains(setName) || second.contains(setName);
 }
 
