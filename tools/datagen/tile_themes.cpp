@@ -262,7 +262,7 @@ std::vector<TileTheme> buildThemes()
              "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🪶 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     add("Traffic Signs", Stone,
-        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚳 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
+        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚧 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
                           "#plaque:tablet:2b9348:ffffff:=A1 #plaque:round:1d70b8:ffffff:🚶 #plaque:tablet:1d4ed8:ffffff:=i #plaque:triangle:ffffff:c1121f:=! #plaque:round:1d70b8:ffffff:🚗 ") + numbered("sign", 1, 10));
     addEmoji("Buildings", Stone,
              "🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 🏩 🏪 🏫 🏬 🏭 🏗️ 🏘️ 🏙️ 🌆 "
@@ -310,7 +310,7 @@ std::vector<TileTheme> buildThemes()
              "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🖍️ 🖊️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
-             "⚽ 🏀 🏈 ⚾ 🥎 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
+             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
         QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 🍥 🍱 🎏 🪝 🪱 🛶 🧰 🪣 🚤 🐈 🐻 🥢 🦭 🍽️ #fish:15 #fish:13 #fish:14 "
