@@ -232,7 +232,7 @@ std::vector<TileTheme> buildThemes()
     // pattern of its own in grey (crosses, emblems, stars, bands in unlike
     // order), so the world set shows no more than six faces of any of them.
     add("World Flags", Porcelain,
-        flagTokens("CA BR AU AR BT KH GE DK DE CU FI CY GR JP IL KE JM GY NP NO MK NA MH KR ZA PK PT SC PA LK SE CH "
+        flagTokens("CA BR AL AR BT KH GE DK DE CU FI CY GR JP IL KE JM GY NP NO MK NA MH MW KR ZA PK PT SC PA SE CH "
                    "GB US UA VA"));
     add("Astrology", Night,
         QString::fromUtf8("#zodiac:1 #zodiac:2 #zodiac:3 #zodiac:4 #zodiac:5 #zodiac:6 #zodiac:7 #zodiac:8 #zodiac:9 "
