@@ -266,18 +266,9 @@ bool awaitsRedrawing(const QString& setName)
 {
     // Sets of the first half of the work.
     static const QStringList first{
-        QStringLiteral("African Art"),
-        QStringLiteral("Astrology"),
-        QStringLiteral("Cartoon Stamps"),
-        QStringLiteral("Colors"),
-        QStringLiteral("Country Flags (A-C)"),
-        QStringLiteral("Country Flags (C-G)"),
-        QStringLiteral("Country Flags (G-L)"),
-        QStringLiteral("Country Flags (L-N)"),
-        QStringLiteral("Country Flags (N-S)"),
-        QStringLiteral("Country Flags (S-Z)"),
-        QStringLiteral("Crests"),
-        QStringLiteral("Egyptian"),
+        QStringLiteral("Country Flags (A-C)"), QStringLiteral("Country Flags (C-G)"),
+        QStringLiteral("Country Flags (G-L)"), QStringLiteral("Country Flags (L-N)"),
+        QStringLiteral("Country Flags (N-S)"), QStringLiteral("Country Flags (S-Z)"),
     };
 
     // Sets of the second half.

@@ -121,18 +121,6 @@ QString numbered(const char* kind, int first, int count)
     return tokens.join(QLatin1Char(' '));
 }
 
-// Emoji on plates: the contents in turn on each shape, and the plates of one
-// shape each in another colour pair, so no two plates match in both.
-QString plaques(const QStringList& contents, const QStringList& shapes, const QStringList& colourPairs)
-{
-    QStringList tokens;
-    for (int k = 0; k < contents.size(); ++k)
-        tokens << QStringLiteral("#plaque:%1:%2:%3")
-                      .arg(shapes[k % shapes.size()],
-                           colourPairs[(k / shapes.size() + k % shapes.size()) % colourPairs.size()], contents[k]);
-    return tokens.join(QLatin1Char(' '));
-}
-
 QStringList words(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -215,10 +203,6 @@ std::vector<TileTheme> buildThemes()
     };
     auto addEmoji = [&](const char* name, const TileBody& body, const char* faces) { add(name, body, QString::fromUtf8(faces)); };
 
-    const QStringList egyptShapes = words("cartouche tablet obelisk cartouche tablet");
-    // No black plates or black signs: a dark blot reads as nothing at tile size.
-    const QStringList egyptColours = words("1f3a93:e8b923 d8b46a:1f3a93 2aa198:f5e6c8 e8b923:7a1f1f b5532e:f5e6c8 "
-                                           "7a1f1f:e8b923");
 
     add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
     addEmoji("Marine Life", Sky,
@@ -234,20 +218,23 @@ std::vector<TileTheme> buildThemes()
     add("World Flags", Porcelain,
         flagTokens("CA BR AL AR BT KH GE DK DE CU FI CY GR JP IL KE JM GY NP NO MK NA MH MW KR ZA PK PT SC PA SE CH "
                    "GB US UA VA"));
+    // The twelve signs and ten planets as their glyphs, each its own outline,
+    // and the creatures and tools of the signs.
     add("Astrology", Night,
-        QString::fromUtf8("#zodiac:1 #zodiac:2 #zodiac:3 #zodiac:4 #zodiac:5 #zodiac:6 #zodiac:7 #zodiac:8 #zodiac:9 "
-                          "#zodiac:10 #zodiac:11 #zodiac:12 #plaque:octagon:1b1f3b:ffcf33:=☉ #plaque:octagon:1b1f3b:dfe7f2:=☽ "
-                          "#plaque:octagon:1b1f3b:9bd1e5:=☿ #plaque:octagon:1b1f3b:7bd389:=♀ "
-                          "#plaque:octagon:1b1f3b:ff5a3c:=♂ #plaque:octagon:1b1f3b:f4a259:=♃ "
-                          "#plaque:octagon:1b1f3b:d4b483:=♄ #plaque:octagon:1b1f3b:5bc0be:=♅ "
-                          "#plaque:octagon:1b1f3b:6c8cff:=♆ #plaque:octagon:1b1f3b:c77dff:=♇ "
-                          "🔮 🌙 ☀️ 🪬 🪐 🌠 ☄️ 🌌 🔭 🧿 🌕 🌗 🃏 ✨"));
+        QString::fromUtf8("#text:♈:ff6b5e #text:♉:5bc0be #text:♊:f4a259 #text:♋:7bd389 #text:♌:ffcf33 "
+                          "#text:♍:c77dff #text:♎:9bd1e5 #text:♏:ff5a3c #text:♐:6c8cff #text:♑:d4b483 "
+                          "#text:♒:4cc9f0 #text:♓:f28482 #text:☉:ffcf33 #text:☽:dfe7f2 #text:☿:9bd1e5 "
+                          "#text:♀:7bd389 #text:♂:ff5a3c #text:♃:f4a259 #text:♄:d4b483 #text:♅:5bc0be "
+                          "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🧿 🃏 ✨ 🌠 ☄️ 🌙 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
     add("Space", Night,
         QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌕 🌓 🌙 ☀️ ⭐ 🌘 🌒 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 🌖 💫 🌃 🎇 🌑 ") +
             numbered("planet", 1, 12));
+    // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
+    // three plaques of their own shapes, no more.
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🏜️ 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 #pyramid:2 ") +
-            plaques(words("🦅 🏺 🐍 =☥ 🐈 🪲 🦁 🐊 🐦 =☥ 🌞 🐂 🦉 🪶 🐟 🌾 🪷 🦂 🐇"), egyptShapes, egyptColours));
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🏜️ 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 #pyramid:2 👑 🦅 ☀️ 👁️ 📜 🪶 "
+                          "⚱️ 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
+                          "#plaque:obelisk:d8b46a:1f3a93:🐦 #plaque:tablet:2aa198:f5e6c8:🦉"));
     addEmoji("MediEval Fantasy", Parchment,
              "🐉 🐲 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🏯 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
              "🧞 🦹 🪬");
@@ -284,7 +271,11 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
     add("Africa", Sand,
         QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 ") + numbered("pattern", 1, 4));
-    add("Colors", Porcelain, numbered("colour", 1, 36));
+    // Colours read broadly: the painter's things and things known by their
+    // colours, each its own shape.
+    addEmoji("Colors", Porcelain,
+             "🌈 🎨 🖌️ 🖍️ 🧶 🎈 🪁 🦜 🦚 🐠 🦩 🌻 🌷 🍡 🍬 🧁 🎁 🏳️‍🌈 🧩 🪀 💎 🍅 🥕 🍋 🐸 🫐 🍇 🦄 🪸 🌸 🪅 🎆 "
+             "🫧 🐞 🍉 🌶️");
     add("Food", Butter,
         QString::fromUtf8("🍎 🍌 🍇 🍓 🍉 🍍 🥝 🍒 🍋 🥕 🌽 🍆 🥦 🍄 🥐 🥖 🧀 🥚 🍳 🥓 🍔 🍟 🍕 🌭 🌮 🍝 🍣 🍦 🍩 "
                           "🍪 🎂 🍫 🍭 🍯 ☕ 🥨"));
@@ -298,7 +289,23 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Tools", Stone,
              "🔨 🪛 🔧 🪚 🪓 ⛏️ 🛠️ ⚒️ 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 ⛓️ 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🧪 🪒 🗜️ ⚙️ 🖌️ "
              "🖍️ 🪡 🧵");
-    add("Crests", Parchment, numbered("crest", 1, 36));
+    // Crests on plates of twelve shapes, each shape twice, once dark on light
+    // and once light on dark, and the crests of helmets, waves and mountains.
+    add("Crests", Parchment,
+        QString::fromUtf8(
+                          "#plaque:shield:1f3a93:e8b923:🦁 #plaque:shield:e8b923:1f3a93:🦅 "
+                          "#plaque:round:9d0208:f5f5f5:🐉 #plaque:round:d9d9d9:7a1f1f:🦄 "
+                          "#plaque:diamond:1b5e20:e8b923:🐺 #plaque:diamond:f5e6c8:1f3a93:🦌 "
+                          "#plaque:cartouche:5a189a:f5f5f5:🐗 #plaque:cartouche:e8b923:7a1f1f:🐻 "
+                          "#plaque:tablet:1f3a93:e8b923:🐎 #plaque:tablet:d9d9d9:1f3a93:🐓 "
+                          "#plaque:octagon:9d0208:f5f5f5:🦢 #plaque:octagon:f5e6c8:7a1f1f:🐟 "
+                          "#plaque:star:1b5e20:e8b923:🌳 #plaque:star:e8b923:1f3a93:⚓ "
+                          "#plaque:wings:5a189a:f5f5f5:🗝️ #plaque:wings:d9d9d9:7a1f1f:🏰 "
+                          "#plaque:badge:1f3a93:e8b923:⚔️ #plaque:badge:f5e6c8:1f3a93:🔔 "
+                          "#plaque:triangle:9d0208:f5f5f5:⭐ #plaque:triangle:e8b923:7a1f1f:🍀 "
+                          "#plaque:obelisk:1b5e20:e8b923:🌾 #plaque:obelisk:d9d9d9:1f3a93:🌙 "
+                          "#plaque:stepped:5a189a:f5f5f5:👑 #plaque:stepped:f5e6c8:7a1f1f:🐬 ⚜️ 🔱 🎖️ 🏅 🎗️ 🪖 📯 🌹 🌊 "
+                          "🏔️ 💂 🛡️"));
     add("Warning Signs", Stone, numbered("hazard", 1, 36));
     add("Dogs", Peach,
         QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 🦊 🌭 🐈 🐿️ 🥣 🐑 🏆 🪵 🧼 🪮 🦺 🛏️ "
@@ -361,11 +368,19 @@ std::vector<TileTheme> buildThemes()
              "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
              "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
              "🌁 🏂 🏔️ 🍂");
+    // Cloth patterns, carvings of animals on plates of twelve shapes, and the
+    // crafts they come with.
     add("African Art", Sand,
-        numbered("pattern", 1, 12) + QLatin1Char(' ') +
-            plaques(words("🦁 🐘 🦒 🦓 🦏 🐆 🐊 🦍 🐃 🦅 🐍 🦎 🐢 🐒 🌍 ☀️ 🌙 🐟 🦂 🕷️ 🐓 🐸 🦛 🪘"),
-                    words("round tablet shield diamond"),
-                    words("b5532e:f4e1c1 2b2118:e9c46a e9c46a:2b2118 6b4226:f4e1c1 1b4332:e9c46a 9d0208:f4e1c1")));
+        QString::fromUtf8(
+                          "#pattern:1 #pattern:2 #pattern:3 #pattern:4 #pattern:5 #pattern:6 #pattern:7 "
+                          "#pattern:8 #pattern:9 #pattern:10 #pattern:11 #pattern:12 "
+                          "#plaque:shield:b5532e:f4e1c1:🐘 #plaque:round:e9c46a:2b2118:🦒 "
+                          "#plaque:diamond:6b4226:f4e1c1:🦓 #plaque:cartouche:e9c46a:1b4332:🦏 "
+                          "#plaque:tablet:b5532e:f4e1c1:🐆 #plaque:octagon:e9c46a:2b2118:🐊 "
+                          "#plaque:star:6b4226:f4e1c1:🦍 #plaque:wings:e9c46a:1b4332:🐃 "
+                          "#plaque:badge:b5532e:f4e1c1:🦅 #plaque:triangle:e9c46a:2b2118:🦎 "
+                          "#plaque:obelisk:6b4226:f4e1c1:🐢 #plaque:stepped:e9c46a:1b4332:🦛 🥁 🪡 🏹 💍 🎭 🗿 🏺 📿 🪶 🐚 "
+                          "🧶 🪵"));
     addEmoji("Science", Porcelain,
              "🔬 🔭 🧑‍🔬 🥼 🔎 🧬 🦠 🌌 🧲 🌡️ 🧮 💡 🔋 ⚡ 🌍 🪐 🌋 "
              "🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 🤖 📐 ⚖️ "
@@ -392,10 +407,10 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Fire and Police", Snow,
              "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 🚔 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🕵️ 💂 "
              "🧤 🪖 🗺️ ☎️ 🏚️ 🛟");
+    // Cartoon pictures, two of them on stamps.
     add("Cartoon Stamps", Peach,
-        onDiscs("😀 😂 😍 😎 🤓 😜 🤠 😺 🐶 🐸 🐵 🐼 🐷 🐮 🦄 🐙 👻 🤖 👽 💩 🎃 ⛄ 🍕 🍔 🍩 🍦 🚀 🚗 🎈 🎁 ⚽ 🎸 🌈 "
-                "🌞 🌛 ⭐",
-                "stamp"));
+        QString::fromUtf8("#stamp:d62828:😎 #stamp:1d70b8:🚀 😂 🤠 😺 🐶 🐢 🐵 🐨 🐷 🐮 🦄 🐙 🐤 🐧 🛸 💩 🎃 ⛄ 🍕 🍔 "
+                          "🍩 🍦 🚗 🎈 🎁 ⚽ 🎸 🌈 🌞 🌛 ⭐ 👾 🦖 🤡 🧸"));
     add("Faith", Parchment,
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
              "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
