@@ -138,23 +138,6 @@ QString toned(const QString& emoji, int tone)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
 }
 
-// Emoji on plates of twelve clear colours, for sets whose pictures share one
-// colour (hands, faces, signs), each dozen on a plate of its own shape;
-// people and hands in turn in the skin tones.
-QString onDiscs(const char* emoji, const char* kind = "disc", bool tones = false)
-{
-    static const QStringList grounds = words("d62828 f77f00 fcbf49 2a9d8f 1d70b8 6a4c93 e76f51 43aa8b 277da1 "
-                                             "b5179e 8ab17d 5e548e");
-    QStringList tokens;
-    const QStringList items = words(emoji);
-    for (int k = 0; k < items.size(); ++k)
-        tokens << QStringLiteral("#%1:%2:%3:%4")
-                      .arg(QLatin1String(kind), grounds[(k * 7) % grounds.size()],
-                           tones ? toned(items[k], k * 3) : items[k])
-                      .arg(k / grounds.size());
-    return tokens.join(QLatin1Char(' '));
-}
-
 // Silhouettes carved in plaques of twelve outlines, each outline twice: the
 // first dozen in light stones with dark carving, the second in dark stones
 // with light carving ("STONE:INK" pairs, three of each kind).
