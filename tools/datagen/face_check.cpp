@@ -153,9 +153,9 @@ double outlineOverlap(const PlayFace& a, const PlayFace& b)
 IndexMarks traditionalIndexMarks()
 {
     IndexMarks marks;
-    // The figure stands in the lower left corner of the face, left of the
-    // character for "ten thousand".
-    marks.area = QRectF(0.05, 0.64, 0.21, 0.31);
+    // The figure stands on its tag in the lower left corner of the face,
+    // left of the character for "ten thousand".
+    marks.area = QRectF(0.09, 0.57, 0.27, 0.34);
     for (int face = 19; face <= 27; ++face)
         marks.faces.push_back(face);
     return marks;
@@ -272,15 +272,7 @@ bool awaitsRedrawing(const QString& setName)
     };
 
     // Sets of the second half.
-    static const QStringList second{
-        QStringLiteral("Chinese Zodiac"),    QStringLiteral("Classic"),           QStringLiteral("Easter Eggs"),
-        QStringLiteral("Meso Deco"),         QStringLiteral("Military Crests 1"), QStringLiteral("Military Crests 2"),
-        QStringLiteral("Military Crests 3"), QStringLiteral("Military Crests 4"), QStringLiteral("Military Crests 5"),
-        QStringLiteral("Portraits"),         QStringLiteral("Scenery"),           QStringLiteral("School"),
-        QStringLiteral("Shields"),           QStringLiteral("Sign Language"),     QStringLiteral("Space"),
-        QStringLiteral("Sunsets"),           QStringLiteral("Traffic Signs"),     QStringLiteral("Trees"),
-        QStringLiteral("Vehicles"),          QStringLiteral("Warning Signs"),     QStringLiteral("World Flags"),
-    };
+    static const QStringList second{};
     return first.contains(setName) || second.contains(setName);
 }
 

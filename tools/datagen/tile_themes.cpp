@@ -121,18 +121,6 @@ QString numbered(const char* kind, int first, int count)
     return tokens.join(QLatin1Char(' '));
 }
 
-// Emoji on plates: the contents in turn on each shape, and the plates of one
-// shape each in another colour pair, so no two plates match in both.
-QString plaques(const QStringList& contents, const QStringList& shapes, const QStringList& colourPairs)
-{
-    QStringList tokens;
-    for (int k = 0; k < contents.size(); ++k)
-        tokens << QStringLiteral("#plaque:%1:%2:%3")
-                      .arg(shapes[k % shapes.size()],
-                           colourPairs[(k / shapes.size() + k % shapes.size()) % colourPairs.size()], contents[k]);
-    return tokens.join(QLatin1Char(' '));
-}
-
 QStringList words(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -150,20 +138,40 @@ QString toned(const QString& emoji, int tone)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
 }
 
-// Emoji on plates of twelve clear colours, for sets whose pictures share one
-// colour (hands, faces, signs), each dozen on a plate of its own shape;
-// people and hands in turn in the skin tones.
-QString onDiscs(const char* emoji, const char* kind = "disc", bool tones = false)
+// Silhouettes carved in plaques of twelve outlines, each outline twice: the
+// first dozen in light stones with dark carving, the second in dark stones
+// with light carving ("STONE:INK" pairs, three of each kind).
+QString carved(const QStringList& contents, const QStringList& lightThenDark)
 {
-    static const QStringList grounds = words("d62828 f77f00 fcbf49 2a9d8f 1d70b8 6a4c93 e76f51 43aa8b 277da1 "
-                                             "b5179e 8ab17d 5e548e");
+    QStringList tokens;
+    for (int k = 0; k < contents.size(); ++k)
+        tokens << QStringLiteral("#carved:%1:%2:%3").arg(k % 12).arg(lightThenDark[(k / 12) * 3 + k % 3], contents[k]);
+    return tokens.join(QLatin1Char(' '));
+}
+
+// Hands in turn in the five skin tones, each on the block alone, so the
+// hand's own shape is what tells it apart.
+QString inTones(const char* emoji)
+{
     QStringList tokens;
     const QStringList items = words(emoji);
     for (int k = 0; k < items.size(); ++k)
-        tokens << QStringLiteral("#%1:%2:%3:%4")
-                      .arg(QLatin1String(kind), grounds[(k * 7) % grounds.size()],
-                           tones ? toned(items[k], k * 3) : items[k])
-                      .arg(k / grounds.size());
+        tokens << toned(items[k], k * 3);
+    return tokens.join(QLatin1Char(' '));
+}
+
+// Sitters in picture frames of eighteen cuts, each cut once in a gilt and
+// once in a dark wooden frame, on grounds of twelve colours, in turn in the
+// five skin tones.
+QString inFrames(const char* emoji)
+{
+    static const QStringList grounds = words("2a9d8f 6a4c93 e9c46a 1d70b8 b5179e 8ab17d e76f51 277da1 f4a261 "
+                                             "5e548e 43aa8b d62828");
+    QStringList tokens;
+    const QStringList items = words(emoji);
+    for (int k = 0; k < items.size(); ++k)
+        tokens
+            << QStringLiteral("#framed:%1:%2:%3").arg(k).arg(grounds[(k * 5) % grounds.size()], toned(items[k], k * 3));
     return tokens.join(QLatin1Char(' '));
 }
 
@@ -178,10 +186,6 @@ std::vector<TileTheme> buildThemes()
     };
     auto addEmoji = [&](const char* name, const TileBody& body, const char* faces) { add(name, body, QString::fromUtf8(faces)); };
 
-    const QStringList mesoShapes = words("stepped tablet round stepped");
-    const QStringList mesoColours = words("2a9d8f:1b1b1b b5532e:f4e1c1 e9c46a:7a1f1f 264653:e9c46a 7a1f1f:e9c46a "
-                                          "8d99ae:1b1b1b");
-    const QStringList armyShapes = words("shield badge round star wings");
 
     add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
     addEmoji("Marine Life", Sky,
@@ -191,11 +195,12 @@ std::vector<TileTheme> buildThemes()
              "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
              "🐌");
-    addEmoji("World Flags", Porcelain,
-             "🇪🇺 🇦🇷 🇦🇺 🇧🇷 🇨🇦 🇦🇹 🇨🇳 🇫🇷 🇩🇪 🇪🇬 "
-             "🇩🇰 🇨🇺 🇬🇷 🇮🇳 🇮🇹 🇯🇵 🇰🇪 🇯🇲 🇳🇵 🇳🇱 "
-             "🏴󠁧󠁢󠁳󠁣󠁴󠁿 🇳🇴 🇳🇬 🏴󠁧󠁢󠁥󠁮󠁧󠁿 🇵🇰 🇵🇹 "
-             "🇷🇺 🇿🇦 🇰🇷 🇪🇸 🇸🇪 🇨🇭 🇹🇷 🇺🇦 🇬🇧 🇺🇸");
+    // Six flags of each of the six runs of the country sets, each with a
+    // pattern of its own in grey (crosses, emblems, stars, bands in unlike
+    // order), so the world set shows no more than six faces of any of them.
+    add("World Flags", Porcelain,
+        flagTokens("CA BR AL AR BT KH GE DK DE CU FI CY GR JP IL KE JM GY NP NO MK NA MH MW KR ZA PK PT SC PA SE CH "
+                   "GB US UA VA"));
     // The twelve signs and ten planets as their glyphs, each its own outline,
     // and the creatures and tools of the signs.
     add("Astrology", Night,
@@ -218,8 +223,8 @@ std::vector<TileTheme> buildThemes()
              "🧞 🦹 🪬");
     add("Meso Deco", Stone,
         QString::fromUtf8("🌽 🌶️ 🍫 🦙 🐆 🦜 🌵 🗿 🪶 🥑 🐊 🐒 ") +
-            plaques(words("🐍 🦅 🐆 ☀️ 🌙 💀 🐸 🦎 🐒 🦜 🌽 🐺 🦂 🕷️ 🐟 🦌 🐇 ⭐ 🔥 💧 🌧️ 🐢 🦉 🐝"), mesoShapes,
-                    mesoColours));
+            carved(words("🐍 🦅 🌙 💀 🐸 🦎 🦂 🕷️ 🐟 🦌 🐇 ⭐ 🔥 💧 🐢 🦉 🐝 🐕 🦋 🐺 🐚 🌞 🐌 🌧️"),
+                   words("e9c46a:7a1f1f 7fc8b8:1b3a4b f4e1c1:9d3b1e b5532e:f4e1c1 2a7d5f:f2d16b 8a5a44:f4e1c1")));
     addEmoji("Asia", Lacquer,
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🐯 🐼 🛵 🦧 "
              "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
@@ -227,7 +232,7 @@ std::vector<TileTheme> buildThemes()
              "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🪶 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     add("Traffic Signs", Stone,
-        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚳 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
+        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚧 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
                           "#plaque:tablet:2b9348:ffffff:=A1 #plaque:round:1d70b8:ffffff:🚶 #plaque:tablet:1d4ed8:ffffff:=i #plaque:triangle:ffffff:c1121f:=! #plaque:round:1d70b8:ffffff:🚗 ") + numbered("sign", 1, 10));
     addEmoji("Buildings", Stone,
              "🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 🏩 🏪 🏫 🏬 🏭 🏗️ 🏘️ 🏙️ 🌆 "
@@ -246,7 +251,7 @@ std::vector<TileTheme> buildThemes()
                           "#element:3 #element:4 #text:☉:e9a30c #text:☽:8d99ae #text:☿:5e548e #text:♀:2d6a4f "
                           "#text:♂:9d0208 #text:♃:6a4c93 #text:♄:495057 #text:☊:b08900"));
     add("Chinese Zodiac", Lacquer,
-        QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #plaque:round:e8b923:b3001b:🐀 #plaque:round:e8b923:b3001b:🐂 #plaque:round:e8b923:b3001b:🐅 #plaque:round:e8b923:b3001b:🐇 #plaque:round:e8b923:b3001b:🐉 #plaque:round:e8b923:b3001b:🐍 #plaque:round:e8b923:b3001b:🐎 #plaque:round:e8b923:b3001b:🐐 #plaque:round:e8b923:b3001b:🐒 #plaque:round:e8b923:b3001b:🐓 #plaque:round:e8b923:b3001b:🐕 #plaque:round:e8b923:b3001b:🐖 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
+        QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
     add("Africa", Sand,
         QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 ") + numbered("pattern", 1, 4));
     // Colours read broadly: the painter's things and things known by their
@@ -284,10 +289,7 @@ std::vector<TileTheme> buildThemes()
                           "#plaque:obelisk:1b5e20:e8b923:🌾 #plaque:obelisk:d9d9d9:1f3a93:🌙 "
                           "#plaque:stepped:5a189a:f5f5f5:👑 #plaque:stepped:f5e6c8:7a1f1f:🐬 ⚜️ 🔱 🎖️ 🏅 🎗️ 🪖 📯 🌹 🌊 "
                           "🏔️ 💂 🛡️"));
-    add("Warning Signs", Butter,
-        QString::fromUtf8("⚠️ ☢️ ☣️ ⚡ 🔥 ☠️ 🚷 📵 🚭 🔞 🚱 🚯 🧯 🚨 🛑 ⛔ 🚧 🚳 🚫 🔇 📛 🆘 ⛑️ 💥 ") +
-            plaques(words("🦌 🐄 🪨 ❄️ 🌊 🚸 🚜 🐸 🦆 💨 🧲 🔋"), words("triangle diamond"),
-                    words("ffd000:111111 ff8c00:111111 ffffff:c1121f 111111:ffd000 2b9348:ffffff 1d4ed8:ffffff")));
+    add("Warning Signs", Stone, numbered("hazard", 1, 36));
     add("Dogs", Peach,
         QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 🦊 🌭 🐈 🐿️ 🥣 🐑 🏆 🪵 🧼 🪮 🦺 🛏️ "
                           "#dog:5 #dog:13 #dog:2 #dog:10 #dog:3 #dog:7 #dog:4 #dog:16"));
@@ -295,10 +297,10 @@ std::vector<TileTheme> buildThemes()
              "👗 👚 👕 👖 👔 🧥 🥼 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
              "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧵 🦺");
     addEmoji("School", Chalk,
-             "📚 📖 📓 📒 📕 📗 📘 ✏️ 🖍️ 🖊️ 📏 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
-             "🧩 🖥️ 📝 🏆 🔤 🔢");
+             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🖍️ 🖊️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
+             "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
-             "⚽ 🏀 🏈 ⚾ 🥎 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
+             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
         QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 🍥 🍱 🎏 🪝 🪱 🛶 🧰 🪣 🚤 🐈 🐻 🥢 🦭 🍽️ #fish:15 #fish:13 #fish:14 "
@@ -327,7 +329,7 @@ std::vector<TileTheme> buildThemes()
              "👼 ⛪ 🌨️");
     for (int n = 1; n <= 5; ++n)
         add(QStringLiteral("Military Crests %1").arg(n).toUtf8().constData(), n % 2 ? Olive : Stone,
-            numbered("military", (n - 1) * FaceCount + 1, FaceCount));
+            numbered("insignia", (n - 1) * FaceCount + 1, FaceCount));
     add("Country Flags (A-C)", Porcelain, countryFlags(0));
     add("Country Flags (C-G)", Sky, countryFlags(1));
     add("Country Flags (G-L)", Stone, countryFlags(2));
@@ -377,9 +379,8 @@ std::vector<TileTheme> buildThemes()
              "🌐 🎧 🕶️ 📻 🏁 🪖");
     add("Shields", Stone, numbered("shield", 1, 36));
     add("Portraits", Parchment,
-        onDiscs("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
-                "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾",
-                "portrait", true));
+        inFrames("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
+                 "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾"));
     addEmoji("Buildings Historical", Sand,
              "🏛️ 🏰 🏯 🗽 🗿 🕌 ⛪ ⛩️ 🗼 💒 🏟️ 🏚️ 🛖 🌉 🪦 🏺 🕰️ 🧱 🗺️ 🗝️ 🛤️ 🚂 "
              "🏦 🏭 🚃 🚞 ⚓ 🪜 🛞 ⌛ ⚒️ 🪓 🧭 📯 🪵 ⛲");
@@ -397,7 +398,7 @@ std::vector<TileTheme> buildThemes()
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
              "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
              "🌅 🎐 🏛️ 💒 🤲 📜");
-    add("Easter Eggs", Mint, numbered("egg", 1, 36));
+    add("Easter Eggs", Mint, numbered("easteregg", 1, 36));
     add("Footwear", Wood,
         QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:3 "
                           "#shoe:4 #shoe:25 #shoe:27 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
@@ -414,13 +415,12 @@ std::vector<TileTheme> buildThemes()
              "🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐙 🐷 🐻 🪆 🐹 🦝 🐱 🐰");
     addEmoji("Scenery", Wood,
              "🏔️ ⛰️ 🌋 🗻 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🌅 🌄 🌠 🎇 🎆 🌇 "
-             "🌆 🏙️ 🪸 🌌 🌾 🌵 🗾 🎑 🛤️ ⛲ 🗼 🗽 🏰 ⛺ 🛶 ⛵ 🚠 🌈 "
+             "🌆 🏙️ 🪸 🌌 🌾 🌵 🗾 🎑 🛤️ ⛲ 🧗 ⛷️ 🏰 ⛺ 🛶 ⛵ 🚠 🌈 "
              "🪨 🛣️ 🏟️");
     add("Sign Language", Peach,
-        onDiscs("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🤚 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 🤜 👏 🙌 🫶 👐 🤲 🤝 🙏 "
-                "✍️ 💪 🫰 🫵 🫱",
-                "disc", true));
-    add("Sunsets", Peach, numbered("sunset", 1, 36));
+        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
+                "✍️ 💪 🫰 🫵 🫱 🫳 🫴"));
+    add("Sunsets", Peach, numbered("dusk", 1, 36));
     addEmoji("Trees", Olive,
              "🌲 🌳 🌴 🌵 🎄 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🍊 🍋 🍑 "
              "🍒 🥥 🥭 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍎 🌿 🛖");
