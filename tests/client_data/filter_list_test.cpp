@@ -130,18 +130,60 @@ TEST(ShippedFilterList, TheCheckCatchesShortStems)
     EXPECT_EQ(std::find(hosts.begin(), hosts.end(), "asses"), hosts.end()) << "a form of the word is no innocent host";
 }
 
-TEST(ContainsFilterEntry, FindsAnEntryInsideAWordWhateverTheCase)
+// The containment test on the cases where a matcher goes wrong: entries that
+// overlap or begin alike, a partial match that hides a real one, the letter
+// case of a-z only (never the signs beside the letters in the code table, nor
+// the letters above 127), empty entries, texts shorter than an entry.
+TEST(ContainsFilterEntry, FindsAnEntryInsideATextWhateverTheCaseOfItsLetters)
 {
-    const std::vector<std::string> entries = {"badword", "ADMIN"};
-    EXPECT_TRUE(ContainsFilterEntry("BadWord", entries));
-    EXPECT_TRUE(ContainsFilterEntry("xxbADwOrDxx", entries));
-    EXPECT_TRUE(ContainsFilterEntry("Admin-Joe", entries));
-    EXPECT_FALSE(ContainsFilterEntry("badwor", entries));
-    EXPECT_FALSE(ContainsFilterEntry("", entries));
+    struct Case {
+        std::vector<std::string> entries;
+        std::string text;
+        bool found;
+    };
+    const std::string e = "\xe9"; // e acute
+    const std::string E = "\xc9"; // E acute
+    const Case cases[] = {
+        {{"badword", "ADMIN"}, "BadWord", true},
+        {{"badword", "ADMIN"}, "xxbADwOrDxx", true},
+        {{"badword", "ADMIN"}, "Admin-Joe", true},
+        {{"badword", "ADMIN"}, "badwor", false},
+        {{"badword", "ADMIN"}, "", false},
+        {{"ShIt"}, "bullshit", true},
+        {{"xyz"}, "abcxyz", true},
+        {{"xyz"}, "xyzabc", true},
+        {{"xyz"}, "xy", false},
+        {{"hello"}, "hell", false},
+        // A match that starts inside a longer partial match.
+        {{"aab"}, "aaab", true},
+        {{"aaa"}, "aabaaa", true},
+        {{"aaa"}, "aabaa", false},
+        {{"abcd", "bc"}, "abce", true},
+        {{"abcd", "bcx"}, "abcx", true},
+        {{"abcd", "cdx"}, "abcdx", true},
+        {{"fuck", "fucker"}, "FUCKE", true},
+        {{"fucker"}, "fucke", false},
+        {{"ab", "b", "abc"}, "xb", true},
+        // Only a-z and A-Z are one letter in two cases.
+        {{"[x"}, "{x", false},
+        {{"{x"}, "[X", false},
+        {{"@"}, "`", false},
+        {{"caf" + e}, "CAF" + E, false},
+        {{"caf" + e}, "CAF" + e, true},
+        // Blanks and digits are bytes like any other.
+        {{"bad word"}, "a bad WORD here", true},
+        {{"bad word"}, "badword", false},
+        {{"69"}, "x69y", true},
+        // An empty entry is no entry.
+        {{""}, "hello", false},
+        {{"", "lo"}, "hello", true},
+        {{}, "hello", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ContainsFilterEntry(c.text, c.entries), c.found) << c.text;
     // The chat filter passes only the filter words: a reserved name stays readable in chat.
+    const std::vector<std::string> entries = {"badword", "ADMIN"};
     EXPECT_FALSE(ContainsFilterEntry("admin", std::span(entries).first(1)));
-    // An empty entry never matches everything.
-    EXPECT_FALSE(ContainsFilterEntry("hello", std::vector<std::string>{""}));
 }
 
 class FilterListLoad : public robustness::DamagedFolderTest

@@ -98,13 +98,28 @@ TEST_F(ChatTest, SlashFSaysWhetherTheFilterIsNowOnOrOff)
     EXPECT_EQ(chat.screen().Rows[1].Text, "filter is now ON");
 }
 
-TEST(ChatFilter, AMaskLongerThanItsPatternRepeatsAndEmptyFilterWordsMatchNothing)
+// A filtered word takes as many mask characters as it has, the mask repeated
+// past its 288; a word of mask characters that holds a filter word is masked
+// again to the same; nothing else changes.
+TEST(ChatFilter, AWordHoldingAFilterWordBecomesAsManyMaskCharacters)
 {
     const std::string mask = online::MakeFilterMask();
     EXPECT_EQ(mask.size(), 288u);
-    const std::string longWord(300, 'x');
-    EXPECT_EQ(online::FilterWord(longWord, {"x"}, mask).size(), 300u);
-    EXPECT_EQ(online::FilterWord("hello", {""}, mask), "hello");
+    struct Case {
+        std::string word;
+        std::vector<std::string> filterWords;
+        std::string mask;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"heck", {"darn", "heck"}, mask, "!@#%"}, {"HECKS", {"darn", "heck"}, mask, "!@#%&"},
+        {"oh", {"darn", "heck"}, mask, "oh"},     {"", {"heck"}, mask, ""},
+        {"hello", {""}, mask, "hello"},           {"heck", {"heck"}, "", "heck"},
+        {"!@#%", {"@#"}, mask, "!@#%"},           {std::string(300, 'x'), {"x"}, mask, mask + mask.substr(0, 12)},
+        {"aaab", {"aab"}, mask, "!@#%"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(online::FilterWord(c.word, c.filterWords, c.mask), c.shown) << c.word;
 }
 
 TEST_F(ChatTest, PublicChatGoesOutAsTypedAfterTheOwnNameAndIsNotLoggedLocally)
