@@ -1,7 +1,6 @@
 #include "chat.h"
 
 #include "client/rooms/plain_chat_text.h"
-#include "client/shell/filter_list.h"
 
 #include <algorithm>
 
@@ -80,9 +79,9 @@ std::vector<std::string> WrapWords(const std::vector<std::string>& words, int wi
     return lines;
 }
 
-std::string FilterWord(const std::string& word, const std::vector<std::string>& filterWords, const std::string& mask)
+std::string FilterWord(const std::string& word, const FilterEntries& filterWords, const std::string& mask)
 {
-    if (mask.empty() || !ContainsFilterEntry(word, filterWords))
+    if (mask.empty() || !filterWords.foundIn(word))
         return word;
     std::string masked;
     masked.reserve(word.size());

@@ -4,6 +4,7 @@
 // and the bad-language filter. One instance, part of the client's state.
 
 #include "client/rooms/rooms_text.h"
+#include "client/shell/filter_entries.h"
 
 #include <array>
 #include <string>
@@ -44,8 +45,8 @@ struct ChatState {
     bool FilterOn = true;
     std::string FilterMask = MakeFilterMask();
     // The filter words: the first FilterWordCount entries of the filter list,
-    // as loaded at start-up.
-    std::vector<std::string> FilterWords;
+    // as loaded at start-up, made ready for matching.
+    FilterEntries FilterWords;
 };
 
 } // namespace quilmar::online

@@ -186,6 +186,39 @@ TEST(ContainsFilterEntry, FindsAnEntryInsideATextWhateverTheCaseOfItsLetters)
     EXPECT_FALSE(ContainsFilterEntry("admin", std::span(entries).first(1)));
 }
 
+// Whether `text` holds `entry`, a-z and A-Z alike: entry by entry, the plain
+// way, to hold the automaton against.
+bool holdsOneByOne(std::string_view text, const std::vector<std::string>& entries)
+{
+    const auto fold = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    return std::any_of(entries.begin(), entries.end(), [&](const std::string& entry) {
+        return !entry.empty() && std::search(text.begin(), text.end(), entry.begin(), entry.end(),
+                                             [&](char a, char b) { return fold(a) == fold(b); }) != text.end();
+    });
+}
+
+// One automaton over the whole shipped list finds every entry, alone and in
+// any case inside other letters, and agrees with the plain search on the
+// entries' pieces.
+TEST(FilterEntries, OneAutomatonOverTheShippedListFindsEachEntryAnywhere)
+{
+    const std::vector<std::string> entries = loadFilterList(shippedCopy());
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(FilterListEntries));
+    const FilterEntries all(entries);
+    for (const std::string& entry : entries) {
+        std::string shouted = entry;
+        std::transform(shouted.begin(), shouted.end(), shouted.begin(),
+                       [](unsigned char c) { return char(std::toupper(c)); });
+        EXPECT_TRUE(all.foundIn(entry)) << entry;
+        EXPECT_TRUE(all.foundIn("zq" + shouted + "zq")) << entry;
+        for (const std::string& piece : {entry.substr(1), entry.substr(0, entry.size() - 1),
+                                         entry.substr(1, entry.size() - 2) + entry.substr(0, 2)})
+            EXPECT_EQ(all.foundIn(piece), holdsOneByOne(piece, entries)) << piece;
+    }
+    for (const char* innocent : {"class", "hello", "document", "title", "assistant", ""})
+        EXPECT_FALSE(all.foundIn(innocent)) << innocent;
+}
+
 class FilterListLoad : public robustness::DamagedFolderTest
 {
   protected:

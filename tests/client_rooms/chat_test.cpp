@@ -119,7 +119,7 @@ TEST(ChatFilter, AWordHoldingAFilterWordBecomesAsManyMaskCharacters)
         {"aaab", {"aab"}, mask, "!@#%"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(online::FilterWord(c.word, c.filterWords, c.mask), c.shown) << c.word;
+        EXPECT_EQ(online::FilterWord(c.word, FilterEntries(c.filterWords), c.mask), c.shown) << c.word;
 }
 
 TEST_F(ChatTest, PublicChatGoesOutAsTypedAfterTheOwnNameAndIsNotLoggedLocally)

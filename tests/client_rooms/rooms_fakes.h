@@ -92,7 +92,7 @@ class FakeRoomGame : public online::RoomBoardPort
 
 // The three rules over their states, wired as the program wires them.
 struct RoomsRig {
-    RoomsRig() { chatState.FilterWords = {"darn", "heck", "blast"}; }
+    RoomsRig() { chatState.FilterWords = FilterEntries{"darn", "heck", "blast"}; }
 
     FakeClientShell shell;
     FakeRoomGame game;
