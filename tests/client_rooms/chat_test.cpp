@@ -225,7 +225,7 @@ TEST_F(ChatTest, MutingInfoHidesTheClientsOwnLines)
     chat.AddInfoLine("Room number");
     chat.AddGameLine("Tile is blocked");
     EXPECT_EQ(rig.newestLine(), "Game: Tile is blocked");
-    EXPECT_EQ(rig.chatState.ChatLogName[2], "");
+    EXPECT_EQ(rig.chatState.ChatLogName(2), "");
 }
 
 TEST_F(ChatTest, TheFiftyFirstMuteIsRefused)
@@ -299,14 +299,35 @@ TEST_F(ChatTest, ClearingEmptiesTheLogAndReturnsToPageOne)
     EXPECT_FALSE(chat.screen().PageBottomBlinking);
 }
 
+TEST_F(ChatTest, ALongRunOfLinesKeepsTheNewest111InOrderAndPageTenShowsTheOldestButOne)
+{
+    for (int i = 1; i <= 250; ++i)
+        chat.HandleChatLine(chatLine(150, 2, "A", "n" + std::to_string(i)));
+    for (int e = 1; e <= online::ChatLogSize; ++e) {
+        EXPECT_EQ(rig.chatState.ChatLogName(e), "A: ");
+        EXPECT_EQ(rig.chatState.ChatLogText(e), "   n" + std::to_string(251 - e));
+        EXPECT_EQ(rig.chatState.ChatLogNameColor(e), online::rgb(240, 240, 0));
+    }
+    for (int page = 2; page <= 10; ++page)
+        chat.PageUp();
+    EXPECT_EQ(chat.screen().Rows[1].Text, "   n151");  // entry 100
+    EXPECT_EQ(chat.screen().Rows[11].Text, "   n141"); // entry 110; entry 111 (n140) is never shown
+
+    chat.ClearChatLog();
+    chat.AddGameLine("after");
+    EXPECT_EQ(rig.chatState.ChatLogText(1), "      after");
+    EXPECT_EQ(rig.chatState.ChatLogText(2), "");
+    EXPECT_EQ(rig.chatState.ChatLogText(111), "");
+}
+
 TEST_F(ChatTest, AHugeServerLineKeepsOnlyWhatThePagesCanShow)
 {
     std::string text;
     for (int i = 0; i < 500; ++i)
         text += "word ";
     chat.HandleChatLine(chatLine(150, 2, "A", text));
-    EXPECT_EQ(rig.chatState.ChatLogName[110], "A: ");
-    EXPECT_EQ(rig.chatState.ChatLogText[111], "");
+    EXPECT_EQ(rig.chatState.ChatLogName(110), "A: ");
+    EXPECT_EQ(rig.chatState.ChatLogText(111), "");
 }
 
 TEST_F(ChatTest, ServerChatKindsShowPrivateNotOnlineAndMuteNotices)

@@ -78,8 +78,8 @@ class MainFrameTest : public ClientProgramTest
         std::vector<std::string> lines;
         bool info = false;
         for (int e = ChatLogSize; e >= 1; --e) {
-            const std::string& name = log.ChatLogName[static_cast<std::size_t>(e)];
-            const std::string& text = log.ChatLogText[static_cast<std::size_t>(e)];
+            const std::string& name = log.ChatLogName(e);
+            const std::string& text = log.ChatLogText(e);
             if (!name.empty()) {
                 info = name == "Info: ";
                 if (info) {
