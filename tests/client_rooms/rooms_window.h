@@ -104,10 +104,14 @@ class RoomsWindowTest : public ClientProgramTest
     QWidget* window() { return program->mainHost(); }
     QImage art(const QString& name) { return program->art().picture(name).toImage(); }
 
-    // The texts of the chat rows shown, top row first, empty rows left out:
-    // "name|text".
+    // The frame after a change: the chat rows catch up with the chat.
+    void redrawChat() { chatPanel().tmrRedraw.tick(); }
+
+    // The texts of the chat rows shown (once the frame has come), top row
+    // first, empty rows left out: "name|text".
     std::vector<std::string> chatRows()
     {
+        redrawChat();
         std::vector<std::string> rows;
         for (int r = online::ChatRowsShown; r >= 1; --r) {
             const QString name = chatPanel().lblChat_Name[r]->text();
@@ -118,10 +122,11 @@ class RoomsWindowTest : public ClientProgramTest
         return rows;
     }
 
-    // The chat rows shown put together: names and texts, each trimmed,
-    // joined by one space.
+    // The chat rows shown (once the frame has come) put together: names and
+    // texts, each trimmed, joined by one space.
     std::string chatText()
     {
+        redrawChat();
         std::string joined;
         for (int r = online::ChatRowsShown; r >= 1; --r)
             for (QLabel* part : {chatPanel().lblChat_Name[r], chatPanel().lblChat_Main[r]}) {
