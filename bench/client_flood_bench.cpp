@@ -58,6 +58,7 @@
 using namespace quilmar;
 using namespace quilmar::online;
 using fixtures::bytes;
+using fixtures::wire;
 
 namespace
 {
@@ -70,11 +71,6 @@ constexpr int TypeEveryMs = 100;
 constexpr int FirstTypedMs = 20;
 constexpr int SampleEveryMs = 2;
 constexpr int FloodTimeoutMs = 600000;
-
-QByteArray wire(const std::string& text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The resident size now, in bytes (read without Qt: the sampling thread
 // calls it too).

@@ -14,6 +14,7 @@
 #include "client/shell/ui/main_layout.h"
 #include "tests/client_shell/client_program_fixture.h"
 #include "tests/client_support/fake_tcp_port.h"
+#include "tests/client_support/standin_server.h"
 
 #include <QTest>
 
@@ -150,6 +151,23 @@ class RoomsWindowTest : public ClientProgramTest
 
     fixtures::FakeTcpPort fake;
     WindowPointer pointer() { return WindowPointer(window()); }
+};
+
+// The same client over a real loopback connection to the stand-in game
+// server, which the test scripts; the log-in is the test's to start.
+class RoomsOverTheStandinServerTest : public RoomsWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        ClientProgramTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(server.listen());
+        serverAt(server.port());
+        prepareFolder();
+    }
+    fixtures::StandinGameServer server;
 };
 
 } // namespace quilmar::test

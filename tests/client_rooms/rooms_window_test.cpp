@@ -7,7 +7,6 @@
 
 #include "client/rooms/ui/room_view.h"
 #include "platform/picture_button.h"
-#include "tests/client_support/standin_server.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -681,21 +680,6 @@ namespace
 // The client over a real connection to the stand-in game server: the lobby
 // and the player list arrive as the server writes them, and the room the
 // player presses is asked for in the exact bytes.
-class RoomsOverTheStandinServerTest : public RoomsWindowTest
-{
-  protected:
-    void SetUp() override
-    {
-        ClientProgramTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
-        prepareFolder();
-    }
-    fixtures::StandinGameServer server;
-};
-
 QByteArray wire(const std::string& bytes)
 {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));

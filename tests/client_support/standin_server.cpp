@@ -218,11 +218,11 @@ void StandinGameServer::onNewConnection()
 void StandinGameServer::onReadyRead()
 {
     const QByteArray data = socket_->readAll();
-    emit bytesReceived(data);
     lastArrivalMs_ = now();
     received_ += data;
     inbox_ += data;
     note(QStringLiteral("received %1 bytes: %2").arg(data.size()).arg(hexOf(data)));
+    emit bytesReceived(data);
     run();
 }
 

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace quilmar::fixtures
@@ -96,8 +97,8 @@ class StandinGameServer : public QObject
   signals:
     // One line for each thing that happened, for the trial program's log.
     void logLine(const QString& line);
-    // Every read of the client's bytes, as it arrives (before the script
-    // looks at it).
+    // Every read of the client's bytes, as it arrives: received() holds it
+    // already, the script has not looked at it yet.
     void bytesReceived(const QByteArray& bytes);
 
   private:
@@ -135,6 +136,12 @@ class StandinGameServer : public QObject
     QStringList failures_;
     int connections_ = 0;
 };
+
+// Bytes written by hand (fixtures::bytes and text) as the stand-in takes them.
+inline QByteArray wire(const std::string& bytes)
+{
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 // A loopback port on which nothing listens: connecting to it is refused.
 quint16 refusingPort();
