@@ -148,6 +148,9 @@ TEST(PlainChatText, EveryCharacterBecomesItsNearestPlainFormOrIsLeftOut)
         {u"e\u0301 \uff21\ufb01"sv, "e Afi"},        // a combining mark, full-width A, the fi ligature
         {u"\u4e2d\u6587 \U0001F600 \u0394"sv, "  "}, // no plain form: left out
         {u"\u007f\u0080\u0096\u009f"sv, ""},         // DEL and the C1 controls
+        {u"\u00bd \u2153 \u00bc \u00be \u215e"sv, "1/2 1/3 1/4 3/4 7/8"}, // vulgar fractions
+        {u"2\u00bd km, x\u00bd"sv, "2 1/2 km, x1/2"},                     // a whole number before one
+        {u"co\u00adop\u00ad"sv, "coop"},                                  // the soft hyphen
     };
     for (const Case& c : cases) {
         const QString typed = QString::fromUtf16(c.typed.data(), static_cast<qsizetype>(c.typed.size()));
