@@ -349,7 +349,6 @@ void BM_ChatFloodThroughTheWindow(benchmark::State& state)
     ports.display = &display;
     ports.sound = &sound;
     ports.launcher = &launcher;
-    ports.lockPath = QDir(folder.root.path()).filePath(QStringLiteral("quilmar-online.lock"));
     ports.downloadFolder = folder.root.path();
     ports.expectedLayoutSum = folder.layoutSum;
     ports.endProgram = [](int) {};

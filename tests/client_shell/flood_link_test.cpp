@@ -139,7 +139,7 @@ TEST(FloodLink, ATextWhoseRestWaitsUnreadBeyondOneSliceIsNotCutByTheQuietGap)
     server.skip(34).send(wire(head));
     link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(server.waitFinished());
-    ASSERT_TRUE(waitUntil([&] { return link.cutter().awaitingTextEnd(); }));
+    ASSERT_TRUE(waitUntil([&] { return link.cutter().nextQuietStep() > 0; }));
     ASSERT_TRUE(server.writeNow(wire(flood)));
     QThread::msleep(20); // the bytes reach the client's socket; its events do not run
     link.tmrQuietGap_Timer();
