@@ -63,8 +63,11 @@ using fixtures::wire;
 namespace
 {
 
-long long floodMegabytes = 2;
-int floodCount = 3;
+// What the command line asks for.
+struct FloodOptions {
+    long long megabytes = 2; // the size of one flood
+    int floods = 3;          // floods in a row
+};
 
 constexpr const char* OwnName = "Zarek";
 constexpr int TypeEveryMs = 100;
@@ -313,7 +316,7 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void BM_ChatFloodThroughTheWindow(benchmark::State& state)
+void BM_ChatFloodThroughTheWindow(benchmark::State& state, FloodOptions options)
 {
     TypedLines typed;
     typed.clock.start();
@@ -381,7 +384,7 @@ void BM_ChatFloodThroughTheWindow(benchmark::State& state)
     const long long rssStart = residentBytes();
 
     const QByteArray block = wire(chatBlock());
-    const qint64 times = std::max<qint64>(1, floodMegabytes * 1000 * 1000 / block.size());
+    const qint64 times = std::max<qint64>(1, options.megabytes * 1000 * 1000 / block.size());
     const QByteArray tail = wire(bytes({210, 0}) + "1400"); // a fixed message ends the last chat line
     const long long floodBytes = times * block.size() + tail.size();
     const long long expectedLines = times * LinesPerBlock;
@@ -427,9 +430,9 @@ void BM_ChatFloodThroughTheWindow(benchmark::State& state)
         server.flood(block, times, tail);
         const bool whole = runEventsUntil([&] { return chatLines >= expectedLines; }, FloodTimeoutMs);
         const double seconds = static_cast<double>(floodClock.nsecsElapsed()) / 1e9;
-        runEventsUntil([&] { return typed.allArrived(); }, 10000);
         flooding = false;
         typist.join();
+        runEventsUntil([&] { return typed.allArrived(); }, 10000); // the lines typed last
         state.SetIterationTime(seconds);
         floodSeconds += seconds;
         paintsWhileFlooding += paints.paints;
@@ -477,12 +480,13 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_AUDIO_BACKEND", "none", 0);
     // Our own flags first; the rest belongs to the benchmark library.
+    FloodOptions options;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--flood_mb=", 11) == 0)
-            floodMegabytes = std::max(1L, std::atol(argv[i] + 11));
+            options.megabytes = std::max(1L, std::atol(argv[i] + 11));
         else if (std::strncmp(argv[i], "--floods=", 9) == 0)
-            floodCount = std::max(1, std::atoi(argv[i] + 9));
+            options.floods = std::max(1, std::atoi(argv[i] + 9));
         else
             argv[kept++] = argv[i];
     }
@@ -491,9 +495,9 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const std::string name = "BM_ChatFloodThroughTheWindow/" + std::to_string(floodMegabytes) + "MB";
-    benchmark::RegisterBenchmark(name.c_str(), BM_ChatFloodThroughTheWindow)
-        ->Iterations(floodCount)
+    const std::string name = "BM_ChatFloodThroughTheWindow/" + std::to_string(options.megabytes) + "MB";
+    benchmark::RegisterBenchmark(name.c_str(), BM_ChatFloodThroughTheWindow, options)
+        ->Iterations(options.floods)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();

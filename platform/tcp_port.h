@@ -17,11 +17,12 @@ namespace quilmar
 // otherwise, also for a host name that cannot be used at all. Setting it
 // false closes the connection or abandons the attempt, without an event.
 // Bytes pass unchanged both ways (0-255); each send is one write; arrived
-// bytes come as dataArrived events, in order, each at most ReadSliceBytes:
-// while the receiver is busy the rest waits in the system (TCP holds back
-// the sender), and other events run between two arrivals. A connection that was made and then
-// ends without setConnected(false) (the server closed or reset it) is told
-// once by connectionEnded, after the bytes that arrived before the end.
+// bytes come as dataArrived events, in order (SocketTcpPort's each at most
+// ReadSliceBytes: the rest waits in the system, where TCP holds the sender
+// back, and other events run between two arrivals). A connection that was
+// made and then ends without setConnected(false) (the server closed or reset
+// it) is told once by connectionEnded, after the bytes that arrived before
+// the end.
 // Every event is delivered on the thread that owns the port (the
 // user-interface thread), between other events.
 class TcpPort : public QObject

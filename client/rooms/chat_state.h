@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace quilmar::online
 {
