@@ -29,6 +29,7 @@ int statusOf(QAbstractSocket::SocketError error)
 SocketTcpPort::SocketTcpPort(QObject* parent) : TcpPort(parent)
 {
     socket_.setProxy(QNetworkProxy::NoProxy); // the game server is reached directly
+    socket_.setReadBufferSize(ReadSliceBytes);
     connectTimeout_.setSingleShot(true);
     connectTimeout_.setInterval(ConnectTimeoutMs);
     connect(&connectTimeout_, &QTimer::timeout, this, [this] {
@@ -78,7 +79,22 @@ bool SocketTcpPort::deliver()
         return false;
     ++deliveries_;
     emit dataArrived(data);
+    deliverLeftovers();
     return true;
+}
+
+void SocketTcpPort::deliverLeftovers()
+{
+    if (leftoversQueued_ || socket_.bytesAvailable() == 0)
+        return;
+    leftoversQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            leftoversQueued_ = false;
+            deliver();
+        },
+        Qt::QueuedConnection);
 }
 
 bool SocketTcpPort::readWaiting()
@@ -86,7 +102,8 @@ bool SocketTcpPort::readWaiting()
     const quint64 before = deliveries_;
     deliver(); // read by the socket, not yet announced
     // Bytes the system holds that the event loop has not reported yet: the
-    // socket reads them now and its readyRead delivers them.
+    // socket reads them now (a slice at most) and its readyRead delivers
+    // them. More than that still waiting is reported by the event loop.
     int waiting = 0;
     const qintptr descriptor = socket_.socketDescriptor();
     if (isConnected() && descriptor >= 0 && ::ioctl(static_cast<int>(descriptor), FIONREAD, &waiting) == 0 &&

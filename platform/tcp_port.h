@@ -17,9 +17,12 @@ namespace quilmar
 // otherwise, also for a host name that cannot be used at all. Setting it
 // false closes the connection or abandons the attempt, without an event.
 // Bytes pass unchanged both ways (0-255); each send is one write; arrived
-// bytes come as dataArrived events. A connection that was made and then
-// ends without setConnected(false) (the server closed or reset it) is told
-// once by connectionEnded, after the bytes that arrived before the end.
+// bytes come as dataArrived events, in order (SocketTcpPort's each at most
+// ReadSliceBytes: the rest waits in the system, where TCP holds the sender
+// back, and other events run between two arrivals). A connection that was
+// made and then ends without setConnected(false) (the server closed or reset
+// it) is told once by connectionEnded, after the bytes that arrived before
+// the end.
 // Every event is delivered on the thread that owns the port (the
 // user-interface thread), between other events.
 class TcpPort : public QObject
@@ -72,6 +75,10 @@ class SocketTcpPort final : public TcpPort
   public:
     // An attempt that has not connected by then is reported as timed out.
     static constexpr int ConnectTimeoutMs = 20000;
+    // The most the socket reads ahead of the receiver, and so the most one
+    // dataArrived brings: a flood is taken in slices of this size, with the
+    // event loop (the player's keys, the timers, the drawing) between them.
+    static constexpr qint64 ReadSliceBytes = 64 * 1024;
 
     explicit SocketTcpPort(QObject* parent = nullptr);
 
@@ -84,6 +91,9 @@ class SocketTcpPort final : public TcpPort
     void onConnected();
     // Hands everything the socket has read to dataArrived; true when there was something.
     bool deliver();
+    // Bytes the socket read while dataArrived ran (its readyRead is not
+    // raised again then) are delivered once the event loop runs again.
+    void deliverLeftovers();
     void onError(QAbstractSocket::SocketError error);
     // The connection that was made is gone: told once.
     void onEnded();
@@ -98,6 +108,7 @@ class SocketTcpPort final : public TcpPort
     bool attempting_ = false;
     bool established_ = false; // made, and not closed by setConnected
     quint64 deliveries_ = 0;
+    bool leftoversQueued_ = false;
 };
 
 } // namespace quilmar

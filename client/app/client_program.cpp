@@ -70,7 +70,7 @@ using LogLines = std::vector<std::pair<std::string, std::string>>;
 // Entry e of the chat log (1 the newest), as a display line.
 std::pair<std::string, std::string> logEntry(const ChatState& log, int e)
 {
-    return {log.ChatLogName[static_cast<std::size_t>(e)], log.ChatLogText[static_cast<std::size_t>(e)]};
+    return {log.ChatLogName(e), log.ChatLogText(e)};
 }
 
 // The whole chat log, entry 1 first.

@@ -1,7 +1,6 @@
 #include "chat.h"
 
 #include "client/rooms/plain_chat_text.h"
-#include "client/shell/filter_list.h"
 
 #include <algorithm>
 
@@ -80,9 +79,9 @@ std::vector<std::string> WrapWords(const std::vector<std::string>& words, int wi
     return lines;
 }
 
-std::string FilterWord(const std::string& word, const std::vector<std::string>& filterWords, const std::string& mask)
+std::string FilterWord(const std::string& word, const FilterEntries& filterWords, const std::string& mask)
 {
-    if (mask.empty() || !ContainsFilterEntry(word, filterWords))
+    if (mask.empty() || !filterWords.foundIn(word))
         return word;
     std::string masked;
     masked.reserve(word.size());
@@ -143,16 +142,11 @@ void Chat::AddChatLine(const Message& line)
 
 void Chat::addDisplayLine(const std::string& name, const std::string& text, RgbColor nameColor, RgbColor textColor)
 {
-    for (int e = ChatLogSize; e > 1; --e) {
-        state_.ChatLogName[e] = std::move(state_.ChatLogName[e - 1]);
-        state_.ChatLogText[e] = std::move(state_.ChatLogText[e - 1]);
-        state_.ChatLogNameColor[e] = state_.ChatLogNameColor[e - 1];
-        state_.ChatLogTextColor[e] = state_.ChatLogTextColor[e - 1];
-    }
-    state_.ChatLogName[1] = name;
-    state_.ChatLogText[1] = text;
-    state_.ChatLogNameColor[1] = nameColor;
-    state_.ChatLogTextColor[1] = textColor;
+    ChatLogEntry& entry = state_.ChatLog.push();
+    entry.Name = name;
+    entry.Text = text;
+    entry.NameColor = nameColor;
+    entry.TextColor = textColor;
 }
 
 void Chat::AddInfoLine(std::string_view text)
@@ -170,8 +164,12 @@ void Chat::ShowChatPage()
     const int page = std::clamp(state_.ChatPage, 1, ChatPageCount);
     for (int r = 1; r <= ChatRowsShown; ++r) {
         const int e = ChatRowsShown * (page - 1) + r;
-        screen_.Rows[r] = {state_.ChatLogName[e], state_.ChatLogText[e], state_.ChatLogNameColor[e],
-                           state_.ChatLogTextColor[e]};
+        const ChatLogEntry& entry = state_.ChatLog[e];
+        ChatRowScreen& row = screen_.Rows[r];
+        row.Name = entry.Name;
+        row.Text = entry.Text;
+        row.NameColor = entry.NameColor;
+        row.TextColor = entry.TextColor;
     }
     changed();
 }
@@ -184,12 +182,7 @@ void Chat::stopBlink()
 
 void Chat::ClearChatLog()
 {
-    for (int e = 1; e <= ChatLogSize; ++e) {
-        state_.ChatLogName[e].clear();
-        state_.ChatLogText[e].clear();
-        state_.ChatLogNameColor[e] = 0;
-        state_.ChatLogTextColor[e] = 0;
-    }
+    state_.ChatLog.clear();
     state_.ChatPage = 1;
     stopBlink();
     ShowChatPage();

@@ -34,7 +34,7 @@ std::vector<std::string> WrapWords(const std::vector<std::string>& words, int wi
 // The word masked when it contains one of the filter words (any letter case):
 // as many characters of the mask (repeated when the word is longer) as the
 // word has; else the word itself. Empty filter words match nothing.
-std::string FilterWord(const std::string& word, const std::vector<std::string>& filterWords, const std::string& mask);
+std::string FilterWord(const std::string& word, const FilterEntries& filterWords, const std::string& mask);
 
 // One row of the chat panel.
 struct ChatRowScreen {

@@ -4,10 +4,11 @@
 // and the bad-language filter. One instance, part of the client's state.
 
 #include "client/rooms/rooms_text.h"
+#include "client/shell/filter_entries.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace quilmar::online
 {
@@ -30,22 +31,61 @@ inline std::string MakeFilterMask()
     return mask;
 }
 
+// One display line of the chat log. The name part is the sender's name and
+// ": " on the first line of a chat line, "" on its continuation lines; an
+// empty entry has "" and colour 0.
+struct ChatLogEntry {
+    std::string Name;
+    std::string Text;
+    RgbColor NameColor = 0;
+    RgbColor TextColor = 0;
+};
+
+// The chat log's ChatLogSize entries, entry 1 the newest. They stand in a
+// ring: a new entry takes the place of the one that falls out, and no other
+// moves, so a flood of lines costs the same for each line.
+class ChatLogRing
+{
+  public:
+    // Entry e, 1 (the newest) to ChatLogSize.
+    const ChatLogEntry& operator[](int e) const { return ring_[slot(e)]; }
+    // A new entry 1, every other one place older; the oldest falls out. The
+    // caller fills it.
+    ChatLogEntry& push()
+    {
+        newest_ = (newest_ + ChatLogSize - 1) % ChatLogSize;
+        return ring_[newest_];
+    }
+    // Every entry empty.
+    void clear()
+    {
+        for (ChatLogEntry& entry : ring_)
+            entry = ChatLogEntry{};
+    }
+
+  private:
+    std::size_t slot(int e) const { return (newest_ + static_cast<std::size_t>(e - 1)) % ChatLogSize; }
+
+    std::array<ChatLogEntry, ChatLogSize> ring_;
+    std::size_t newest_ = 0;
+};
+
 struct ChatState {
-    // The log, entry 1 the newest (index 0 unused). A display line's name part
-    // is the sender's name and ": " on the first line of a chat line, "" on its
-    // continuation lines; an empty entry has "" and colour 0.
-    std::array<std::string, ChatLogSize + 1> ChatLogName;
-    std::array<std::string, ChatLogSize + 1> ChatLogText;
-    std::array<RgbColor, ChatLogSize + 1> ChatLogNameColor{};
-    std::array<RgbColor, ChatLogSize + 1> ChatLogTextColor{};
+    ChatLogRing ChatLog;
+    // The log's four values of entry e (1 the newest).
+    const std::string& ChatLogName(int e) const { return ChatLog[e].Name; }
+    const std::string& ChatLogText(int e) const { return ChatLog[e].Text; }
+    RgbColor ChatLogNameColor(int e) const { return ChatLog[e].NameColor; }
+    RgbColor ChatLogTextColor(int e) const { return ChatLog[e].TextColor; }
+
     int ChatPage = 1;
     // Muted names as typed, slots 1-50 (index 0 unused); "" is a free slot.
     std::array<std::string, MuteListSlots + 1> MuteList;
     bool FilterOn = true;
     std::string FilterMask = MakeFilterMask();
     // The filter words: the first FilterWordCount entries of the filter list,
-    // as loaded at start-up.
-    std::vector<std::string> FilterWords;
+    // as loaded at start-up, made ready for matching.
+    FilterEntries FilterWords;
 };
 
 } // namespace quilmar::online

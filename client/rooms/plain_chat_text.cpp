@@ -13,7 +13,9 @@ bool isPlain(char16_t c)
     return c >= 32 && c <= 126;
 }
 
-// Letters and signs that have no plain decomposition of their own.
+// Letters and signs that have no plain decomposition of their own. The soft
+// hyphen only marks where a word may break: it is left out. The fraction
+// slash inside the decomposition of the vulgar fractions is a slash.
 const QHash<char16_t, QString>& nearestForms()
 {
     static const QHash<char16_t, QString> forms = {
@@ -21,7 +23,7 @@ const QHash<char16_t, QString>& nearestForms()
         {u'\u00a0', QStringLiteral(" ")},   {u'\u00a1', QStringLiteral("!")},   {u'\u00a2', QStringLiteral("c")},
         {u'\u00a3', QStringLiteral("GBP")}, {u'\u00a5', QStringLiteral("JPY")}, {u'\u00a6', QStringLiteral("|")},
         {u'\u00a7', QStringLiteral("S")},   {u'\u00a9', QStringLiteral("(c)")}, {u'\u00ab', QStringLiteral("\"")},
-        {u'\u00ac', QStringLiteral("-")},   {u'\u00ad', QStringLiteral("-")},   {u'\u00ae', QStringLiteral("(R)")},
+        {u'\u00ac', QStringLiteral("-")},   {u'\u00ad', QStringLiteral("")},    {u'\u00ae', QStringLiteral("(R)")},
         {u'\u00b0', QStringLiteral("o")},   {u'\u00b1', QStringLiteral("+-")},  {u'\u00b4', QStringLiteral("'")},
         {u'\u00b5', QStringLiteral("u")},   {u'\u00b6', QStringLiteral("P")},   {u'\u00b7', QStringLiteral(".")},
         {u'\u00bb', QStringLiteral("\"")},  {u'\u00bf', QStringLiteral("?")},   {u'\u00c6', QStringLiteral("AE")},
@@ -38,7 +40,8 @@ const QHash<char16_t, QString>& nearestForms()
         {u'\u201d', QStringLiteral("\"")},  {u'\u201e', QStringLiteral("\"")},  {u'\u2020', QStringLiteral("+")},
         {u'\u2021', QStringLiteral("+")},   {u'\u2022', QStringLiteral("*")},   {u'\u2026', QStringLiteral("...")},
         {u'\u2030', QStringLiteral("%o")},  {u'\u2039', QStringLiteral("'")},   {u'\u203a', QStringLiteral("'")},
-        {u'\u2212', QStringLiteral("-")},   {u'\u20ac', QStringLiteral("EUR")}, {u'\u2122', QStringLiteral("TM")},
+        {u'\u2044', QStringLiteral("/")},   {u'\u2212', QStringLiteral("-")},   {u'\u20ac', QStringLiteral("EUR")},
+        {u'\u2122', QStringLiteral("TM")},
     };
     return forms;
 }
@@ -80,7 +83,12 @@ QString PlainChatText(const QString& typed)
     plain.reserve(typed.size());
     for (qsizetype at = 0; at < typed.size();) {
         const qsizetype length = characterLength(typed, at);
-        plain += plainForm(QStringView(typed).mid(at, length));
+        const QStringView character = QStringView(typed).mid(at, length);
+        // "2" then "1/2" must not read as 21/2.
+        if (length == 1 && character.front().decompositionTag() == QChar::Fraction && !plain.isEmpty() &&
+            plain.back().isDigit())
+            plain += QLatin1Char(' ');
+        plain += plainForm(character);
         at += length;
     }
     return plain;

@@ -5,10 +5,10 @@
 // control bytes and the bytes from 128 up, where every code page keeps its
 // letters and signs (ú is 250, the shut-down notice's kind). So the chat box
 // holds only the printable bytes 32-126: a letter or sign outside them is
-// written as its nearest plain form (é as e, ß as ss, – as -, « as ", the
-// no-break space as a space), a tab or line break pasted in becomes a space,
-// and anything without a plain form (other control characters, scripts
-// without Latin letters, emoji) is left out.
+// written as its nearest plain form (é as e, ß as ss, – as -, « as ", ½ as
+// 1/2, the no-break space as a space), a tab or line break pasted in becomes
+// a space, and anything without a plain form (other control characters, the
+// soft hyphen, scripts without Latin letters, emoji) is left out.
 
 #include <QString>
 

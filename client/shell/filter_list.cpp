@@ -4,8 +4,6 @@
 
 #include <QtDebug>
 
-#include <algorithm>
-
 namespace quilmar
 {
 
@@ -13,11 +11,6 @@ namespace
 {
 
 constexpr qint64 FilterListReadLimit = 64 * 1024;
-
-char upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 } // namespace
 
@@ -44,11 +37,7 @@ std::vector<std::string> loadFilterList(const QString& path)
 
 bool ContainsFilterEntry(std::string_view text, std::span<const std::string> entries)
 {
-    return std::any_of(entries.begin(), entries.end(), [text](const std::string& entry) {
-        const auto found = std::search(text.begin(), text.end(), entry.begin(), entry.end(),
-                                       [](char a, char b) { return upper(a) == upper(b); });
-        return !entry.empty() && found != text.end();
-    });
+    return FilterEntries(entries).foundIn(text);
 }
 
 } // namespace quilmar

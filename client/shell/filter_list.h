@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/shell/filter_entries.h"
+
 #include <QString>
 
 #include <span>

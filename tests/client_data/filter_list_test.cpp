@@ -130,18 +130,93 @@ TEST(ShippedFilterList, TheCheckCatchesShortStems)
     EXPECT_EQ(std::find(hosts.begin(), hosts.end(), "asses"), hosts.end()) << "a form of the word is no innocent host";
 }
 
-TEST(ContainsFilterEntry, FindsAnEntryInsideAWordWhateverTheCase)
+// The containment test on the cases where a matcher goes wrong: entries that
+// overlap or begin alike, a partial match that hides a real one, the letter
+// case of a-z only (never the signs beside the letters in the code table, nor
+// the letters above 127), empty entries, texts shorter than an entry.
+TEST(ContainsFilterEntry, FindsAnEntryInsideATextWhateverTheCaseOfItsLetters)
 {
-    const std::vector<std::string> entries = {"badword", "ADMIN"};
-    EXPECT_TRUE(ContainsFilterEntry("BadWord", entries));
-    EXPECT_TRUE(ContainsFilterEntry("xxbADwOrDxx", entries));
-    EXPECT_TRUE(ContainsFilterEntry("Admin-Joe", entries));
-    EXPECT_FALSE(ContainsFilterEntry("badwor", entries));
-    EXPECT_FALSE(ContainsFilterEntry("", entries));
+    struct Case {
+        std::vector<std::string> entries;
+        std::string text;
+        bool found;
+    };
+    const std::string e = "\xe9"; // e acute
+    const std::string E = "\xc9"; // E acute
+    const Case cases[] = {
+        {{"badword", "ADMIN"}, "BadWord", true},
+        {{"badword", "ADMIN"}, "xxbADwOrDxx", true},
+        {{"badword", "ADMIN"}, "Admin-Joe", true},
+        {{"badword", "ADMIN"}, "badwor", false},
+        {{"badword", "ADMIN"}, "", false},
+        {{"ShIt"}, "bullshit", true},
+        {{"xyz"}, "abcxyz", true},
+        {{"xyz"}, "xyzabc", true},
+        {{"xyz"}, "xy", false},
+        {{"hello"}, "hell", false},
+        // A match that starts inside a longer partial match.
+        {{"aab"}, "aaab", true},
+        {{"aaa"}, "aabaaa", true},
+        {{"aaa"}, "aabaa", false},
+        {{"abcd", "bc"}, "abce", true},
+        {{"abcd", "bcx"}, "abcx", true},
+        {{"abcd", "cdx"}, "abcdx", true},
+        {{"fuck", "fucker"}, "FUCKE", true},
+        {{"fucker"}, "fucke", false},
+        {{"ab", "b", "abc"}, "xb", true},
+        // Only a-z and A-Z are one letter in two cases.
+        {{"[x"}, "{x", false},
+        {{"{x"}, "[X", false},
+        {{"@"}, "`", false},
+        {{"caf" + e}, "CAF" + E, false},
+        {{"caf" + e}, "CAF" + e, true},
+        // Blanks and digits are bytes like any other.
+        {{"bad word"}, "a bad WORD here", true},
+        {{"bad word"}, "badword", false},
+        {{"69"}, "x69y", true},
+        // An empty entry is no entry.
+        {{""}, "hello", false},
+        {{"", "lo"}, "hello", true},
+        {{}, "hello", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ContainsFilterEntry(c.text, c.entries), c.found) << c.text;
     // The chat filter passes only the filter words: a reserved name stays readable in chat.
+    const std::vector<std::string> entries = {"badword", "ADMIN"};
     EXPECT_FALSE(ContainsFilterEntry("admin", std::span(entries).first(1)));
-    // An empty entry never matches everything.
-    EXPECT_FALSE(ContainsFilterEntry("hello", std::vector<std::string>{""}));
+}
+
+// Whether `text` holds `entry`, a-z and A-Z alike: entry by entry, the plain
+// way, to hold the automaton against.
+bool holdsOneByOne(std::string_view text, const std::vector<std::string>& entries)
+{
+    const auto fold = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    return std::any_of(entries.begin(), entries.end(), [&](const std::string& entry) {
+        return !entry.empty() && std::search(text.begin(), text.end(), entry.begin(), entry.end(),
+                                             [&](char a, char b) { return fold(a) == fold(b); }) != text.end();
+    });
+}
+
+// One automaton over the whole shipped list finds every entry, alone and in
+// any case inside other letters, and agrees with the plain search on the
+// entries' pieces.
+TEST(FilterEntries, OneAutomatonOverTheShippedListFindsEachEntryAnywhere)
+{
+    const std::vector<std::string> entries = loadFilterList(shippedCopy());
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(FilterListEntries));
+    const FilterEntries all(entries);
+    for (const std::string& entry : entries) {
+        std::string shouted = entry;
+        std::transform(shouted.begin(), shouted.end(), shouted.begin(),
+                       [](unsigned char c) { return char(std::toupper(c)); });
+        EXPECT_TRUE(all.foundIn(entry)) << entry;
+        EXPECT_TRUE(all.foundIn("zq" + shouted + "zq")) << entry;
+        for (const std::string& piece : {entry.substr(1), entry.substr(0, entry.size() - 1),
+                                         entry.substr(1, entry.size() - 2) + entry.substr(0, 2)})
+            EXPECT_EQ(all.foundIn(piece), holdsOneByOne(piece, entries)) << piece;
+    }
+    for (const char* innocent : {"class", "hello", "document", "title", "assistant", ""})
+        EXPECT_FALSE(all.foundIn(innocent)) << innocent;
 }
 
 class FilterListLoad : public robustness::DamagedFolderTest

@@ -98,13 +98,28 @@ TEST_F(ChatTest, SlashFSaysWhetherTheFilterIsNowOnOrOff)
     EXPECT_EQ(chat.screen().Rows[1].Text, "filter is now ON");
 }
 
-TEST(ChatFilter, AMaskLongerThanItsPatternRepeatsAndEmptyFilterWordsMatchNothing)
+// A filtered word takes as many mask characters as it has, the mask repeated
+// past its 288; a word of mask characters that holds a filter word is masked
+// again to the same; nothing else changes.
+TEST(ChatFilter, AWordHoldingAFilterWordBecomesAsManyMaskCharacters)
 {
     const std::string mask = online::MakeFilterMask();
     EXPECT_EQ(mask.size(), 288u);
-    const std::string longWord(300, 'x');
-    EXPECT_EQ(online::FilterWord(longWord, {"x"}, mask).size(), 300u);
-    EXPECT_EQ(online::FilterWord("hello", {""}, mask), "hello");
+    struct Case {
+        std::string word;
+        std::vector<std::string> filterWords;
+        std::string mask;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"heck", {"darn", "heck"}, mask, "!@#%"}, {"HECKS", {"darn", "heck"}, mask, "!@#%&"},
+        {"oh", {"darn", "heck"}, mask, "oh"},     {"", {"heck"}, mask, ""},
+        {"hello", {""}, mask, "hello"},           {"heck", {"heck"}, "", "heck"},
+        {"!@#%", {"@#"}, mask, "!@#%"},           {std::string(300, 'x'), {"x"}, mask, mask + mask.substr(0, 12)},
+        {"aaab", {"aab"}, mask, "!@#%"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(online::FilterWord(c.word, FilterEntries(c.filterWords), c.mask), c.shown) << c.word;
 }
 
 TEST_F(ChatTest, PublicChatGoesOutAsTypedAfterTheOwnNameAndIsNotLoggedLocally)
@@ -133,6 +148,9 @@ TEST(PlainChatText, EveryCharacterBecomesItsNearestPlainFormOrIsLeftOut)
         {u"e\u0301 \uff21\ufb01"sv, "e Afi"},        // a combining mark, full-width A, the fi ligature
         {u"\u4e2d\u6587 \U0001F600 \u0394"sv, "  "}, // no plain form: left out
         {u"\u007f\u0080\u0096\u009f"sv, ""},         // DEL and the C1 controls
+        {u"\u00bd \u2153 \u00bc \u00be \u215e"sv, "1/2 1/3 1/4 3/4 7/8"}, // vulgar fractions
+        {u"2\u00bd km, x\u00bd"sv, "2 1/2 km, x1/2"},                     // a whole number before one
+        {u"co\u00adop\u00ad"sv, "coop"},                                  // the soft hyphen
     };
     for (const Case& c : cases) {
         const QString typed = QString::fromUtf16(c.typed.data(), static_cast<qsizetype>(c.typed.size()));
@@ -210,7 +228,7 @@ TEST_F(ChatTest, MutingInfoHidesTheClientsOwnLines)
     chat.AddInfoLine("Room number");
     chat.AddGameLine("Tile is blocked");
     EXPECT_EQ(rig.newestLine(), "Game: Tile is blocked");
-    EXPECT_EQ(rig.chatState.ChatLogName[2], "");
+    EXPECT_EQ(rig.chatState.ChatLogName(2), "");
 }
 
 TEST_F(ChatTest, TheFiftyFirstMuteIsRefused)
@@ -284,14 +302,35 @@ TEST_F(ChatTest, ClearingEmptiesTheLogAndReturnsToPageOne)
     EXPECT_FALSE(chat.screen().PageBottomBlinking);
 }
 
+TEST_F(ChatTest, ALongRunOfLinesKeepsTheNewest111InOrderAndPageTenShowsTheOldestButOne)
+{
+    for (int i = 1; i <= 250; ++i)
+        chat.HandleChatLine(chatLine(150, 2, "A", "n" + std::to_string(i)));
+    for (int e = 1; e <= online::ChatLogSize; ++e) {
+        EXPECT_EQ(rig.chatState.ChatLogName(e), "A: ");
+        EXPECT_EQ(rig.chatState.ChatLogText(e), "   n" + std::to_string(251 - e));
+        EXPECT_EQ(rig.chatState.ChatLogNameColor(e), online::rgb(240, 240, 0));
+    }
+    for (int page = 2; page <= 10; ++page)
+        chat.PageUp();
+    EXPECT_EQ(chat.screen().Rows[1].Text, "   n151");  // entry 100
+    EXPECT_EQ(chat.screen().Rows[11].Text, "   n141"); // entry 110; entry 111 (n140) is never shown
+
+    chat.ClearChatLog();
+    chat.AddGameLine("after");
+    EXPECT_EQ(rig.chatState.ChatLogText(1), "      after");
+    EXPECT_EQ(rig.chatState.ChatLogText(2), "");
+    EXPECT_EQ(rig.chatState.ChatLogText(111), "");
+}
+
 TEST_F(ChatTest, AHugeServerLineKeepsOnlyWhatThePagesCanShow)
 {
     std::string text;
     for (int i = 0; i < 500; ++i)
         text += "word ";
     chat.HandleChatLine(chatLine(150, 2, "A", text));
-    EXPECT_EQ(rig.chatState.ChatLogName[110], "A: ");
-    EXPECT_EQ(rig.chatState.ChatLogText[111], "");
+    EXPECT_EQ(rig.chatState.ChatLogName(110), "A: ");
+    EXPECT_EQ(rig.chatState.ChatLogText(111), "");
 }
 
 TEST_F(ChatTest, ServerChatKindsShowPrivateNotOnlineAndMuteNotices)

@@ -88,6 +88,7 @@ class RoomGameWindowTest : public RoomsWindowTest
     // again, the name's place at the start dropped.
     std::string newestChatText()
     {
+        redrawChat();
         std::vector<std::string> parts;
         for (int r = 1; r <= online::ChatRowsShown; ++r) {
             parts.push_back(chatPanel().lblChat_Main[r]->text().toStdString());

@@ -92,7 +92,7 @@ class FakeRoomGame : public online::RoomBoardPort
 
 // The three rules over their states, wired as the program wires them.
 struct RoomsRig {
-    RoomsRig() { chatState.FilterWords = {"darn", "heck", "blast"}; }
+    RoomsRig() { chatState.FilterWords = FilterEntries{"darn", "heck", "blast"}; }
 
     FakeClientShell shell;
     FakeRoomGame game;
@@ -123,12 +123,12 @@ struct RoomsRig {
     std::string newestLine() const
     {
         int first = 1;
-        while (first < online::ChatLogSize && chatState.ChatLogName[first].empty() &&
-               !chatState.ChatLogText[first].empty())
+        while (first < online::ChatLogSize && chatState.ChatLogName(first).empty() &&
+               !chatState.ChatLogText(first).empty())
             ++first;
-        std::string line = chatState.ChatLogName[first];
+        std::string line = chatState.ChatLogName(first);
         for (int e = first; e >= 1; --e) {
-            const std::string text = online::trimSpaces(chatState.ChatLogText[e]);
+            const std::string text = online::trimSpaces(chatState.ChatLogText(e));
             line += (e == first ? "" : " ") + text;
         }
         return line;

@@ -14,6 +14,7 @@
 #include "client/shell/ui/main_layout.h"
 #include "tests/client_shell/client_program_fixture.h"
 #include "tests/client_support/fake_tcp_port.h"
+#include "tests/client_support/standin_server.h"
 
 #include <QTest>
 
@@ -104,10 +105,14 @@ class RoomsWindowTest : public ClientProgramTest
     QWidget* window() { return program->mainHost(); }
     QImage art(const QString& name) { return program->art().picture(name).toImage(); }
 
-    // The texts of the chat rows shown, top row first, empty rows left out:
-    // "name|text".
+    // The frame after a change: the chat rows catch up with the chat.
+    void redrawChat() { chatPanel().tmrRedraw.tick(); }
+
+    // The texts of the chat rows shown (once the frame has come), top row
+    // first, empty rows left out: "name|text".
     std::vector<std::string> chatRows()
     {
+        redrawChat();
         std::vector<std::string> rows;
         for (int r = online::ChatRowsShown; r >= 1; --r) {
             const QString name = chatPanel().lblChat_Name[r]->text();
@@ -118,10 +123,11 @@ class RoomsWindowTest : public ClientProgramTest
         return rows;
     }
 
-    // The chat rows shown put together: names and texts, each trimmed,
-    // joined by one space.
+    // The chat rows shown (once the frame has come) put together: names and
+    // texts, each trimmed, joined by one space.
     std::string chatText()
     {
+        redrawChat();
         std::string joined;
         for (int r = online::ChatRowsShown; r >= 1; --r)
             for (QLabel* part : {chatPanel().lblChat_Name[r], chatPanel().lblChat_Main[r]}) {
@@ -145,6 +151,23 @@ class RoomsWindowTest : public ClientProgramTest
 
     fixtures::FakeTcpPort fake;
     WindowPointer pointer() { return WindowPointer(window()); }
+};
+
+// The same client over a real loopback connection to the stand-in game
+// server, which the test scripts; the log-in is the test's to start.
+class RoomsOverTheStandinServerTest : public RoomsWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        ClientProgramTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(server.listen());
+        serverAt(server.port());
+        prepareFolder();
+    }
+    fixtures::StandinGameServer server;
 };
 
 } // namespace quilmar::test

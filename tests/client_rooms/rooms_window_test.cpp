@@ -7,11 +7,12 @@
 
 #include "client/rooms/ui/room_view.h"
 #include "platform/picture_button.h"
-#include "tests/client_support/standin_server.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+
+#include <map>
 
 namespace quilmar::test
 {
@@ -328,6 +329,7 @@ TEST_F(LobbyWindowTest, MalformedAndOutOfRangeMessagesLeaveTheWindowIntact)
     EXPECT_EQ(barPixel(3), Red);                                 // 999 players: a full bar
     EXPECT_EQ(barPixel(3, 4 + 101), Red);                        // 102 pixels from x = 4
     EXPECT_NE(barPixel(3, 4 + 102), Red);
+    redrawChat();
     EXPECT_EQ(chatPanel().lblChat_Main[1]->textFormat(), Qt::PlainText);
     EXPECT_EQ(chatPanel().lblChat_Name[1]->textFormat(), Qt::PlainText);
     EXPECT_EQ(chatPanel().lblChat_Name[1]->text(), "<b>x</b>: ");
@@ -496,6 +498,73 @@ TEST_F(ChatWindowTest, ALongLineWrapsAtTwentyThreeWithinTheLabelsWidth)
     EXPECT_TRUE(paintsIn(chatPanel().lblChat_Name[2], QColor(240, 240, 0)));
 }
 
+// Counts the paint events of a set of widgets.
+class PaintCounter final : public QObject
+{
+  public:
+    explicit PaintCounter(const std::vector<QWidget*>& widgets)
+    {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
+    int of(const QObject* widget) const { return paints.count(widget) ? paints.at(widget) : 0; }
+    int total() const
+    {
+        int sum = 0;
+        for (const auto& [widget, count] : paints)
+            sum += count;
+        return sum;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+
+  private:
+    std::map<const QObject*, int> paints;
+};
+
+TEST_F(ChatWindowTest, LinesArrivingWithinOneFrameAreDrawnOnceWithTheNewestShown)
+{
+    std::vector<QWidget*> labels;
+    for (int r = 1; r <= online::ChatRowsShown; ++r) {
+        labels.push_back(chatPanel().lblChat_Name[r]);
+        labels.push_back(chatPanel().lblChat_Main[r]);
+    }
+    QCoreApplication::processEvents(); // whatever was pending is drawn before counting
+    const PaintCounter paints(labels);
+    // Two reads of the server's bytes in two turns of the event loop, 1,000
+    // lines in all, before the next frame: the rules take every line, the
+    // rows wait.
+    for (const auto& [from, to] : {std::pair(1, 600), std::pair(601, 1000)}) {
+        std::string burst;
+        for (int i = from; i <= to; ++i)
+            burst += chatLine(150, 2, "A", "n" + std::to_string(i));
+        serverSends(burst + bytes({210, 0}) + "1400"); // a fixed message ends the last line
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(side().rooms().chat.screen().Rows[1].Text, "   n1000");
+    EXPECT_TRUE(chatPanel().lblChat_Main[1]->text().isEmpty());
+    EXPECT_EQ(paints.total(), 0);
+
+    // The frame: one redraw, one paint of each row, the newest eleven lines.
+    chatPanel().tmrRedraw.tick();
+    EXPECT_FALSE(chatPanel().tmrRedraw.isEnabled());
+    QCoreApplication::processEvents();
+    for (QWidget* label : labels)
+        EXPECT_EQ(paints.of(label), 1) << label->objectName().toStdString();
+    Rows newest;
+    for (int i = 990; i <= 1000; ++i)
+        newest.push_back("A: |   n" + std::to_string(i));
+    EXPECT_EQ(chatRows(), newest);
+    EXPECT_TRUE(paintsIn(chatPanel().lblChat_Main[1], QColor(240, 240, 240)));
+    EXPECT_TRUE(paintsIn(chatPanel().lblChat_Name[1], QColor(240, 240, 0)));
+}
+
 TEST_F(ChatWindowTest, TheFilterMasksAndSlashFTurnsItOffAndOn)
 {
     serverSends(chatLine(150, 2, "Ann", "oh TOSSER"));
@@ -523,15 +592,20 @@ TEST_F(ChatWindowTest, PagesByKeysAndButtonsWithTheBottomButtonBlinking)
         serverSends(chatLine(150, 2, "A", "n" + std::to_string(i)));
     pointer().click(chatPanel().txtChat);
     keyInto(window(), Qt::Key_PageUp);
+    redrawChat();
     EXPECT_EQ(chatPanel().lblChat_Main[1]->text(), "   n19");
     EXPECT_TRUE(chatPanel().tmrPage_Bottom.isEnabled());
     chatPanel().tmrPage_Bottom.tick();
+    redrawChat();
     EXPECT_EQ(chatPanel().imgPage_Bottom->pixmap().toImage(), art(QStringLiteral("imgPage_Bottom_OFF")));
     pointer().click(chatPanel().lblChat_Page_Up);
+    redrawChat();
     EXPECT_EQ(chatPanel().lblChat_Main[1]->text(), "   n8");
     keyInto(window(), Qt::Key_PageDown);
+    redrawChat();
     EXPECT_EQ(chatPanel().lblChat_Main[1]->text(), "   n19");
     pointer().click(chatPanel().imgPage_Bottom);
+    redrawChat();
     EXPECT_EQ(chatPanel().lblChat_Main[1]->text(), "   n30");
     EXPECT_FALSE(chatPanel().tmrPage_Bottom.isEnabled());
     EXPECT_EQ(chatPanel().imgPage_Bottom->pixmap().toImage(), art(QStringLiteral("imgPage_Bottom_ON")));
@@ -542,10 +616,12 @@ TEST_F(ChatWindowTest, PagesByKeysAndButtonsWithTheBottomButtonBlinking)
 TEST_F(ChatWindowTest, ANamePressInTheLogStartsAWhisperButNotOnTheClientsOwnLines)
 {
     serverSends(chatLine(150, 2, "Bobby", "hi"));
+    redrawChat();
     pointer().click(chatPanel().lblChat_Name[1]);
     EXPECT_EQ(chatPanel().txtChat->text(), "/w Bobby ");
     chatPanel().txtChat->clear();
     type(QStringLiteral("/w Ann hello"));
+    redrawChat();
     ASSERT_EQ(chatPanel().lblChat_Name[2]->text(), "You Whisper: ");
     pointer().click(chatPanel().lblChat_Name[2]);
     EXPECT_TRUE(chatPanel().txtChat->text().isEmpty());
@@ -604,21 +680,6 @@ namespace
 // The client over a real connection to the stand-in game server: the lobby
 // and the player list arrive as the server writes them, and the room the
 // player presses is asked for in the exact bytes.
-class RoomsOverTheStandinServerTest : public RoomsWindowTest
-{
-  protected:
-    void SetUp() override
-    {
-        ClientProgramTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
-        prepareFolder();
-    }
-    fixtures::StandinGameServer server;
-};
-
 QByteArray wire(const std::string& bytes)
 {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));

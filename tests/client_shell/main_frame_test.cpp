@@ -84,8 +84,8 @@ class MainFrameTest : public ClientProgramTest
         std::vector<std::string> lines;
         bool info = false;
         for (int e = ChatLogSize; e >= 1; --e) {
-            const std::string& name = log.ChatLogName[static_cast<std::size_t>(e)];
-            const std::string& text = log.ChatLogText[static_cast<std::size_t>(e)];
+            const std::string& name = log.ChatLogName(e);
+            const std::string& text = log.ChatLogText(e);
             if (!name.empty()) {
                 info = name == "Info: ";
                 if (info) {
@@ -398,6 +398,7 @@ TEST_F(MainFrameTest, TheLineThatEndsTheClientKeepsItsColoursOnTheGreyedWindow)
             ASSERT_TRUE(waitUntil([&] { return !socket.isConnected(); }));
             program->link().tmrConnect_Check.tick();
         }
+        panel.tmrRedraw.tick(); // the next frame: the rows show the log
         QCoreApplication::processEvents();
         ASSERT_FALSE(window()->isEnabled());
 
@@ -405,7 +406,7 @@ TEST_F(MainFrameTest, TheLineThatEndsTheClientKeepsItsColoursOnTheGreyedWindow)
         // display line last.
         const ChatState& log = program->state().chat;
         EXPECT_EQ(log.ChatPage, 1);
-        const auto nameAt = [&](int e) { return log.ChatLogName[std::size_t(e)]; };
+        const auto nameAt = [&](int e) { return log.ChatLogName(e); };
         const auto entriesOf = [&](const std::string& speaker) {
             int head = 1;
             while (head <= ChatRowsShown && nameAt(head) != speaker)

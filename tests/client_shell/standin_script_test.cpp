@@ -47,11 +47,12 @@ TEST(StandinScript, Commands)
                                                           "wait 250\n"
                                                           "close\n"
                                                           "reset\n"
-                                                          "refuse\n"),
+                                                          "refuse\n"
+                                                          "repeat 3 \"ab\" 7\n"),
                                            &error);
     ASSERT_TRUE(script) << error.toStdString();
     EXPECT_EQ(script->port, 4000);
-    ASSERT_EQ(script->steps.size(), 9u);
+    ASSERT_EQ(script->steps.size(), 10u);
     using Kind = StandinStep::Kind;
     EXPECT_EQ(script->steps[0].kind, Kind::Skip);
     EXPECT_EQ(script->steps[0].count, 34);
@@ -67,11 +68,16 @@ TEST(StandinScript, Commands)
     EXPECT_EQ(script->steps[6].kind, Kind::Close);
     EXPECT_EQ(script->steps[7].kind, Kind::Reset);
     EXPECT_EQ(script->steps[8].kind, Kind::Refuse);
+    EXPECT_EQ(script->steps[9].kind, Kind::Repeat);
+    EXPECT_EQ(script->steps[9].bytes, wire("ab" + bytes({7})));
+    EXPECT_EQ(script->steps[9].count, 3);
 
     EXPECT_FALSE(parseStandinScript(QStringLiteral("send 1 2\nshout 3\n"), &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("line 2"))) << error.toStdString();
     EXPECT_FALSE(parseStandinScript(QStringLiteral("expect\n")));
     EXPECT_FALSE(parseStandinScript(QStringLiteral("wait soon\n")));
+    EXPECT_FALSE(parseStandinScript(QStringLiteral("repeat often 1 2\n")));
+    EXPECT_FALSE(parseStandinScript(QStringLiteral("repeat 5\n")));
 }
 
 // The trial scripts kept beside the stand-in server send whole, well-formed

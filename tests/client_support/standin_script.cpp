@@ -204,6 +204,15 @@ std::optional<StandinScript> parseStandinScript(const QString& text, QString* er
             for (int at = 0; at < bytes->size(); at += piece)
                 step.writes.push_back(bytes->mid(at, piece));
             step.ms = StandinSplitPauseMs;
+        } else if (command == QLatin1String("repeat")) {
+            const int space = rest.indexOf(QLatin1Char(' '));
+            const int times = rest.left(space).toInt(&numberOk);
+            const std::optional<QByteArray> bytes = parseStandinBytes(rest.mid(space + 1), &why);
+            if (space < 0 || !numberOk || times < 0 || !bytes || bytes->isEmpty())
+                return bad(bytes ? QStringLiteral("repeat needs a count and bytes") : why);
+            step.kind = StandinStep::Kind::Repeat;
+            step.bytes = *bytes;
+            step.count = times;
         } else if (command == QLatin1String("close")) {
             step.kind = StandinStep::Kind::Close;
         } else if (command == QLatin1String("reset")) {

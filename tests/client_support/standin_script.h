@@ -16,6 +16,8 @@
 //   joined BYTES | BYTES | ...
 //                        several messages in one write
 //   split N BYTES        one message in writes of N bytes, 20 ms apart
+//   repeat N BYTES       the bytes N times over, written as fast as the client
+//                        reads them (a flood: little waits in the server)
 //   wait MS              pause
 //   close                close the connection
 //   reset                break the connection off (a TCP reset, nothing
@@ -46,12 +48,12 @@ namespace quilmar::fixtures
 {
 
 struct StandinStep {
-    enum class Kind { Expect, Skip, Send, Wait, Close, Reset, Refuse };
+    enum class Kind { Expect, Skip, Send, Repeat, Wait, Close, Reset, Refuse };
 
     Kind kind = Kind::Wait;
-    QByteArray bytes{};               // Expect: the bytes awaited
+    QByteArray bytes{};               // Expect: the bytes awaited; Repeat: the bytes repeated
     std::vector<QByteArray> writes{}; // Send: the writes, in order
-    int count = 0;                    // Skip: bytes to take
+    int count = 0;                    // Skip: bytes to take; Repeat: how many times
     int ms = 0;                       // Expect, Skip: time allowed; Send: pause between writes; Wait: the pause
 };
 

@@ -6,6 +6,8 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+
 namespace quilmar::fixtures
 {
 
@@ -96,6 +98,11 @@ StandinGameServer& StandinGameServer::sendSplit(const QByteArray& message, const
     return sendSeparately(pieces, pauseMs);
 }
 
+StandinGameServer& StandinGameServer::repeat(const QByteArray& bytes, int times)
+{
+    return add({.kind = StandinStep::Kind::Repeat, .bytes = bytes, .count = times});
+}
+
 StandinGameServer& StandinGameServer::pause(int ms)
 {
     return add({.kind = StandinStep::Kind::Wait, .ms = ms});
@@ -139,6 +146,39 @@ bool StandinGameServer::writeNow(const QByteArray& bytes)
     return true;
 }
 
+bool StandinGameServer::writeRepeated(const QByteArray& bytes, qint64 times)
+{
+    if (!clientConnected())
+        return false;
+    if (!bytes.isEmpty() && times > 0)
+        floods_.push_back({bytes, times});
+    note(QStringLiteral("flood of %1 x %2 bytes: %3").arg(times).arg(bytes.size()).arg(hexOf(bytes)));
+    topUp();
+    return true;
+}
+
+void StandinGameServer::topUp()
+{
+    // Whole copies of the bytes in writes of about this size.
+    constexpr qsizetype WriteBytes = 64 * 1024;
+    while (socket_ && !floods_.empty() && socket_->bytesToWrite() < RepeatWaitingBytes) {
+        Flood& flood = floods_.front();
+        const qint64 times = std::min<qint64>(
+            flood.left, std::max<qsizetype>(1, WriteBytes / std::max<qsizetype>(1, flood.bytes.size())));
+        socket_->write(flood.bytes.repeated(static_cast<qsizetype>(times)));
+        flood.left -= times;
+        if (flood.left == 0) {
+            floods_.pop_front();
+            note(QStringLiteral("flood written"));
+        }
+    }
+    if (repeatStep_ && floods_.empty()) {
+        repeatStep_ = false;
+        ++step_;
+        run();
+    }
+}
+
 bool StandinGameServer::clientConnected() const
 {
     return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
@@ -156,6 +196,7 @@ void StandinGameServer::onNewConnection()
         socket_->setParent(this);
         socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket_, &QTcpSocket::readyRead, this, &StandinGameServer::onReadyRead);
+        connect(socket_, &QTcpSocket::bytesWritten, this, &StandinGameServer::topUp);
         connect(socket_, &QTcpSocket::disconnected, this, [this] { note(QStringLiteral("client closed")); });
         ++connections_;
         clock_.start();
@@ -163,6 +204,8 @@ void StandinGameServer::onNewConnection()
         write_ = 0;
         waiting_ = false;
         finished_ = false;
+        floods_.clear();
+        repeatStep_ = false;
         timer_.stop();
         inbox_.clear();
         received_.clear();
@@ -179,6 +222,7 @@ void StandinGameServer::onReadyRead()
     received_ += data;
     inbox_ += data;
     note(QStringLiteral("received %1 bytes: %2").arg(data.size()).arg(hexOf(data)));
+    emit bytesReceived(data);
     run();
 }
 
@@ -208,6 +252,8 @@ void StandinGameServer::onTimer()
 void StandinGameServer::run()
 {
     while (!finished_ && step_ < steps_.size()) {
+        if (repeatStep_)
+            return; // a flood is being written
         if (waiting_ && steps_[step_].kind != StandinStep::Kind::Expect &&
             steps_[step_].kind != StandinStep::Kind::Skip)
             return; // a pause is running
@@ -258,6 +304,14 @@ void StandinGameServer::run()
             write_ = 0;
             ++step_;
             break;
+        case StandinStep::Kind::Repeat:
+            if (!writeRepeated(step.bytes, step.count)) {
+                ++step_;
+                break;
+            }
+            repeatStep_ = true;
+            topUp(); // moves on at once when everything fitted
+            return;
         case StandinStep::Kind::Wait:
             waiting_ = true;
             timer_.start(step.ms);

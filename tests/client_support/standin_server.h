@@ -11,7 +11,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace quilmar::fixtures
@@ -58,12 +60,19 @@ class StandinGameServer : public QObject
     // `pauseMs` apart.
     StandinGameServer& sendSplit(const QByteArray& message, const std::vector<int>& cuts,
                                  int pauseMs = StandinSplitPauseMs);
+    // The bytes `times` times over, as one flood: at most RepeatWaitingBytes
+    // wait unsent in the server at a time, the rest follows as the client
+    // reads. The next step runs when the last byte has been handed over.
+    StandinGameServer& repeat(const QByteArray& bytes, int times);
     StandinGameServer& pause(int ms);
     // Writes the bytes on the current connection at once, outside the
     // script, and hands them to the system before returning, so they wait in
     // the client's socket while the client's own events have not run (a
     // client busy elsewhere). False without a connection.
     bool writeNow(const QByteArray& bytes);
+    // The same flood on the current connection, outside the script, after any
+    // flood still under way; returns at once. False without a connection.
+    bool writeRepeated(const QByteArray& bytes, qint64 times);
     StandinGameServer& closeConnection();
     StandinGameServer& resetConnection();
     StandinGameServer& refuse();
@@ -83,15 +92,22 @@ class StandinGameServer : public QObject
     int connections() const { return connections_; }
     bool clientConnected() const;
 
+    static constexpr qint64 RepeatWaitingBytes = 256 * 1024;
+
   signals:
     // One line for each thing that happened, for the trial program's log.
     void logLine(const QString& line);
+    // Every read of the client's bytes, as it arrives: received() holds it
+    // already, the script has not looked at it yet.
+    void bytesReceived(const QByteArray& bytes);
 
   private:
     StandinGameServer& add(StandinStep step);
     void onNewConnection();
     void onReadyRead();
     void onTimer();
+    // Hands the floods more bytes while little waits unsent.
+    void topUp();
     // Runs steps until one has to wait.
     void run();
     void fail(const QString& why);
@@ -107,13 +123,25 @@ class StandinGameServer : public QObject
     std::size_t write_ = 0; // the next write of a Send step
     bool waiting_ = false;  // the timer runs for the current step
     bool finished_ = false;
-    QByteArray inbox_; // received, not yet taken by a step
+    struct Flood {
+        QByteArray bytes;
+        qint64 left = 0; // times still to write
+    };
+    std::deque<Flood> floods_;
+    bool repeatStep_ = false; // a Repeat step waits for its flood to be written
+    QByteArray inbox_;        // received, not yet taken by a step
     QByteArray received_;
     qint64 lastArrivalMs_ = 0;
     std::vector<Arrival> arrivals_;
     QStringList failures_;
     int connections_ = 0;
 };
+
+// Bytes written by hand (fixtures::bytes and text) as the stand-in takes them.
+inline QByteArray wire(const std::string& bytes)
+{
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 // A loopback port on which nothing listens: connecting to it is refused.
 quint16 refusingPort();

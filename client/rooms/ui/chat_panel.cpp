@@ -74,12 +74,21 @@ void ChatBox::keyPressEvent(QKeyEvent* event)
 
 ChatPanel::ChatPanel(Chat& chat, Lobby& lobby, QWidget* container, QPoint origin, PictureSource art, const QFont& font,
                      Timer::Mode timerMode, QObject* parent)
-    : QObject(parent), tmrPage_Bottom(PageBottomBlinkMs, timerMode, this), chat_(chat), lobby_(lobby),
-      art_(std::move(art)), events_(this)
+    : QObject(parent), tmrPage_Bottom(PageBottomBlinkMs, timerMode, this), tmrRedraw(RedrawMs, timerMode, this),
+      chat_(chat), lobby_(lobby), art_(std::move(art)), events_(this)
 {
     build(container, origin, font);
     connect(&tmrPage_Bottom, &Timer::timeout, this, [this] { chat_.tmrPage_Bottom_Timer(); });
-    chat_.addOnChanged([this] { refresh(); });
+    connect(&tmrRedraw, &Timer::timeout, this, [this] {
+        tmrRedraw.setEnabled(false);
+        refresh();
+    });
+    // Enabling it again while it runs would put the redraw off for as long as
+    // lines keep coming.
+    chat_.addOnChanged([this] {
+        if (!tmrRedraw.isEnabled())
+            tmrRedraw.setEnabled(true);
+    });
     refresh();
 }
 
@@ -109,6 +118,7 @@ void ChatPanel::build(QWidget* container, QPoint origin, const QFont& font)
         name->setFont(font);
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         name->setObjectName(QStringLiteral("lblChat_Name(%1)").arg(r));
+        name->raise(); // over the start of its text label
         lblChat_Name[r] = name;
 
         const auto clearHover = [this] { lobby_.ClearHover(); };
@@ -207,10 +217,12 @@ void ChatPanel::refresh()
         if (lblChat_Main[r]->text() != text)
             lblChat_Main[r]->setText(text);
         setColour(lblChat_Main[r], row.TextColor);
-        lblChat_Name[r]->raise();
     }
-    imgPage_Bottom->setPixmap(
-        art_(screen.PageBottomOn ? QStringLiteral("imgPage_Bottom_ON") : QStringLiteral("imgPage_Bottom_OFF")));
+    if (pageBottomOnShown_ != screen.PageBottomOn) {
+        imgPage_Bottom->setPixmap(
+            art_(screen.PageBottomOn ? QStringLiteral("imgPage_Bottom_ON") : QStringLiteral("imgPage_Bottom_OFF")));
+        pageBottomOnShown_ = screen.PageBottomOn;
+    }
     if (tmrPage_Bottom.isEnabled() != screen.PageBottomBlinking)
         tmrPage_Bottom.setEnabled(screen.PageBottomBlinking);
 }

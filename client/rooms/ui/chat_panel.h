@@ -5,8 +5,10 @@
 // bottom), the page controls lblChat_Page_Up, lblChat_Page_Dn, imgPage_Bottom
 // (blinking through tmrPage_Bottom while an older page is shown) and
 // lblChat_Clear, and the chat box txtChat. The rows mirror the chat rules'
-// screen; Enter in the box runs the rules' chat box; Page Up and Page Down
-// come from the main window's key handler (keyDown).
+// screen, redrawn at most once a frame (tmrRedraw): a change only marks them
+// stale, so a thousand lines in one turn of the event loop cost one redraw.
+// Enter in the box runs the rules' chat box; Page Up and Page Down come from
+// the main window's key handler (keyDown).
 
 #include "client/rooms/chat.h"
 #include "client/rooms/lobby.h"
@@ -20,6 +22,7 @@
 #include <QPoint>
 
 #include <array>
+#include <optional>
 
 namespace quilmar::online
 {
@@ -45,6 +48,8 @@ class ChatPanel : public QObject
     Q_OBJECT
   public:
     static constexpr int PageBottomBlinkMs = 400;
+    // The rows follow a change this long after it: one frame.
+    static constexpr int RedrawMs = 16;
     // The key codes of the main window's key handler.
     static constexpr int KeyPageUp = 33;
     static constexpr int KeyPageDown = 34;
@@ -54,6 +59,8 @@ class ChatPanel : public QObject
     ChatPanel(Chat& chat, Lobby& lobby, QWidget* container, QPoint origin, PictureSource art, const QFont& font,
               Timer::Mode timerMode = Timer::Mode::Real, QObject* parent = nullptr);
 
+    // The rows, the page button and its blink as the chat's screen has them
+    // now; only what changed is set. tmrRedraw calls it.
     void refresh();
     // A key of the main window: Page Up and Page Down leaf through the log.
     void keyDown(int key);
@@ -72,6 +79,8 @@ class ChatPanel : public QObject
     QLabel* lblChat_Clear = nullptr;
     ChatBox* txtChat = nullptr;
     Timer tmrPage_Bottom;
+    // Runs while the rows are stale; its tick redraws them and stops it.
+    Timer tmrRedraw;
 
   private:
     void build(QWidget* container, QPoint origin, const QFont& font);
@@ -82,6 +91,7 @@ class ChatPanel : public QObject
     PictureSource art_;
     ControlEvents events_;
     int characterWidth_ = 8;
+    std::optional<bool> pageBottomOnShown_; // the picture imgPage_Bottom shows
 };
 
 } // namespace quilmar::online

@@ -14,7 +14,7 @@ RoomsSide::RoomsSide(RoomsStates states, ClientShell& shell, RandomSource& rando
       rooms_(states.lobby, states.players, states.chat, bridge_, shell)
 {
     bridge_.attach(game_, rooms_);
-    states.chat.FilterWords = std::move(filterWords);
+    states.chat.FilterWords = FilterEntries(filterWords);
     rooms_.players.setCountryNames(std::move(countries));
 
     RoomViewPictures pictures{art(QStringLiteral("imgNew_Game")), art(QStringLiteral("imgEnd_Game"))};

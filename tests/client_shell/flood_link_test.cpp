@@ -1,0 +1,152 @@
+// The read path under a flood, over a real loopback socket to the stand-in
+// game server: the port takes what the server sends in slices with the
+// event loop between them, leaves nothing unread once the stream is quiet
+// (also when a receiver let events run while it worked), and the link still
+// ends a text message only when the connection holds nothing more.
+
+#include "client/shell/server_link.h"
+
+#include "tests/client_support/hand_bytes.h"
+#include "tests/client_support/link_fakes.h"
+#include "tests/client_support/server_kinds.h"
+#include "tests/client_support/standin_server.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace quilmar;
+using namespace quilmar::online;
+using fixtures::bytes;
+using fixtures::StandinGameServer;
+using fixtures::waitUntil;
+using fixtures::wire;
+
+namespace
+{
+
+// A pattern of 250 bytes holding every byte value, repeated into a flood.
+QByteArray pattern()
+{
+    QByteArray bytes(250, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 53 + 7) % 256);
+    return bytes;
+}
+
+// The port alone on a connection to the stand-in; what arrives is kept.
+class FloodPortTest : public ::testing::Test
+{
+  protected:
+    FloodPortTest()
+    {
+        EXPECT_TRUE(server.listen());
+        port.setRemoteHost(QStringLiteral("127.0.0.1"));
+        port.setRemotePort(server.port());
+        QObject::connect(&port, &TcpPort::dataArrived, [this](const QByteArray& data) {
+            arrivals.push_back(data.size());
+            received += data;
+            if (onArrival)
+                onArrival();
+        });
+    }
+
+    void connect()
+    {
+        port.setConnected(true);
+        ASSERT_TRUE(server.waitConnections(1));
+        ASSERT_TRUE(waitUntil([&] { return port.isConnected() && server.clientConnected(); }));
+    }
+
+    StandinGameServer server;
+    SocketTcpPort port;
+    QByteArray received;
+    std::vector<qsizetype> arrivals;
+    std::function<void()> onArrival;
+};
+
+TEST_F(FloodPortTest, AFloodArrivesWholeInBoundedSlicesWithOtherEventsRunBetweenThem)
+{
+    const QByteArray piece = pattern();
+    constexpr int Times = 8000;         // 2 MB
+    server.send(piece.repeated(Times)); // one write: the system takes what it can at once
+    // Each arrival posts an event; it must have run before the next arrival.
+    int posted = 0;
+    int ran = 0;
+    int overtaken = 0;
+    onArrival = [&] {
+        if (ran < posted)
+            ++overtaken;
+        ++posted;
+        QMetaObject::invokeMethod(
+            &port, [&] { ++ran; }, Qt::QueuedConnection);
+    };
+    connect();
+    ASSERT_TRUE(waitUntil([&] { return received.size() >= piece.size() * Times; }, 30000)) << received.size();
+    waitUntil([] { return false; }, 100); // anything more would show now
+    EXPECT_EQ(received, piece.repeated(Times));
+    EXPECT_GE(static_cast<qint64>(arrivals.size()), Times * piece.size() / SocketTcpPort::ReadSliceBytes);
+    EXPECT_LE(*std::max_element(arrivals.begin(), arrivals.end()), SocketTcpPort::ReadSliceBytes);
+    EXPECT_EQ(overtaken, 0);
+}
+
+TEST_F(FloodPortTest, BytesReadWhileTheReceiverLetEventsRunAreDeliveredWithoutMoreArriving)
+{
+    // The first arrival's handler lets pending events run for a while (as a
+    // handler that opens a panel does): the socket reads on meanwhile but
+    // cannot announce it. Once the handler returns, nothing more comes from
+    // the server, and still every byte must arrive.
+    const QByteArray piece = pattern();
+    constexpr int Times = 1000; // 250 KB, several slices
+    connect();
+    bool first = true;
+    onArrival = [&] {
+        if (std::exchange(first, false))
+            waitUntil([] { return false; }, 200);
+    };
+    ASSERT_TRUE(server.writeNow(piece.repeated(Times)));
+    ASSERT_TRUE(waitUntil([&] { return received.size() >= piece.size() * Times; }, 10000)) << received.size();
+    EXPECT_EQ(received, piece.repeated(Times));
+}
+
+TEST(FloodLink, ATextWhoseRestWaitsUnreadBeyondOneSliceIsNotCutByTheQuietGap)
+{
+    // The quiet gap runs out while the client is busy and far more than a
+    // slice waits in its socket, the rest of the waiting line first: the
+    // link takes it before deciding, and the line stays whole.
+    StandinGameServer server;
+    ASSERT_TRUE(server.listen());
+    SocketTcpPort port;
+    port.setRemoteHost(QStringLiteral("127.0.0.1"));
+    port.setRemotePort(server.port());
+    fixtures::LinkFakes fakes;
+    fakes.window.fields.txtMain_Name = "Ann";
+    fakes.window.fields.txtMain_Pass = "pass1234";
+    ServerLink link(fakes.state, port, fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual);
+
+    const std::string head = bytes({151, 0}) + "Gus        " + "hola t";
+    const std::string rest = bytes({250}) + " and the rest of a private line";
+    std::vector<std::string> expected = {head + rest};
+    std::string flood = rest;
+    for (int n = 0; n < 3000; ++n) {
+        expected.push_back(bytes({150, 2}) + "Fay        " + "line " + std::to_string(n) + " of a long flood of chat");
+        flood += expected.back();
+    }
+    expected.push_back(bytes({21, 5}) + "0150" + "12");
+    flood += expected.back();
+    ASSERT_GT(flood.size(), 2u * SocketTcpPort::ReadSliceBytes);
+
+    server.skip(34).send(wire(head));
+    link.ConnectToServer(PurposeLogIn);
+    ASSERT_TRUE(server.waitFinished());
+    ASSERT_TRUE(waitUntil([&] { return link.cutter().nextQuietStep() > 0; }));
+    ASSERT_TRUE(server.writeNow(wire(flood)));
+    QThread::msleep(20); // the bytes reach the client's socket; its events do not run
+    link.tmrQuietGap_Timer();
+    const auto calls = fixtures::handlerCallsFor(expected);
+    ASSERT_TRUE(waitUntil([&] { return fakes.handlers.calls.size() >= calls.size(); }));
+    EXPECT_EQ(fakes.handlers.calls, calls);
+    EXPECT_EQ(link.cutter().skipCount(), 0u);
+}
+
+} // namespace
