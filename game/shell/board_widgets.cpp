@@ -56,14 +56,3 @@ void TileImage::leaveEvent(QEvent* event)
 }
 
 } // namespace quilmar
-
-namespace quilmar
-{
-
-void ClickableLabel::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    emit clicked();
-}
-
-} // namespace quilmar
