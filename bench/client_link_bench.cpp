@@ -1,10 +1,14 @@
 // Speed of the online client's server link: a burst of 10,000 mixed server
 // messages arriving in random splits, cut into messages and dispatched to
 // their handlers (the goal is far below a millisecond a message); the
-// cutter's rate on a flood of 50 MB of chat; and, over a real loopback
-// socket, the time from the last byte of a burst to its last message
-// handled (a burst that ends in a text message waits for the quiet gap).
+// cutter's rate on a flood of 50 MB of chat (the goal: hundreds of MB/s);
+// over a real loopback socket, the time from the last byte of a burst to its
+// last message handled (a burst that ends in a text message waits for the
+// quiet gap); and millions of messages of random valid streams cut back,
+// with the streams cut wrongly or held too long counted (the goal: none).
 #include "client/shell/server_link.h"
+
+#include "tests/client_support/server_stream.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,6 +77,10 @@ std::string raw(std::initializer_list<int> codes)
     return out;
 }
 
+// A fixed message that ends a burst (a clock sync): nothing waits for the
+// quiet gap.
+const std::string EndMark = raw({210, 0}) + "1400";
+
 constexpr int BurstMessages = 10000;
 
 // The burst: chat lines, score updates, joined players, clock syncs, room
@@ -119,7 +127,7 @@ Burst makeBurst()
                                        : 7;
         stream += kinds[k];
     }
-    stream += raw({1, 70}); // ends the last text message without waiting
+    stream += EndMark; // ends the last text message without waiting
     burst.stream = QByteArray(stream.data(), static_cast<qsizetype>(stream.size()));
     std::uniform_int_distribution<int> size(1, 1500);
     for (qsizetype at = 0; at < burst.stream.size();) {
@@ -143,7 +151,7 @@ void BM_CutAndDispatchBurst(benchmark::State& state)
         ServerLink serverLink(link, port, handlers, chat, window, Timer::Mode::Manual, Timer::Mode::Manual);
         for (const QByteArray& piece : burst.pieces)
             port.arrive(piece);
-        if (handlers.count != BurstMessages)
+        if (handlers.count != BurstMessages + 1)
             state.SkipWithError("not every message reached its handler");
         benchmark::DoNotOptimize(handlers.count);
     }
@@ -168,7 +176,7 @@ std::string chatFlood()
         if (n % 1000 == 999)
             flood += raw({210, 0}) + "1400";
     }
-    return flood + raw({1, 70});
+    return flood + EndMark;
 }
 
 void BM_CutChatFlood(benchmark::State& state)
@@ -243,7 +251,7 @@ void BM_LastByteToLastMessage(benchmark::State& state)
     QTcpSocket* peer = server.nextPendingConnection();
     peer->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 
-    QByteArray burst = makeBurst().stream; // ends in an account result
+    QByteArray burst = makeBurst().stream; // ends in a clock sync
     if (endsInText)
         burst.append(QByteArray::fromStdString(raw({150, 2}) + "Fay        " + "the last line"));
     handlers.expected = BurstMessages + 1 + (endsInText ? 1 : 0);
@@ -261,5 +269,55 @@ void BM_LastByteToLastMessage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LastByteToLastMessage)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Random streams of valid server messages (every kind; the sub-codes the
+// client ignores all 0, all 1 and random, a third of the streams each; 200
+// messages a stream, each stream a new connection whose account operation
+// is answered first), fed in random pieces of 1-300 bytes with quiet gaps
+// anywhere but inside a message's own text, on a simulated clock. Counts the
+// streams not cut back to exactly their messages ("miscut") and those that
+// held a message past the quiet gap and the hold ("held"); the goal for both
+// is 0. The rate includes making the pieces. Argument 0: the number of
+// streams; argument 1: 1 puts the awaited answer anywhere in the stream, a
+// harder stream than a server sends, since every message before it may also
+// be read as ending at an account result. One pass each, so that a smoke run
+// stays short.
+void BM_RandomStreamsCutBack(benchmark::State& state)
+{
+    using namespace quilmar::fixtures;
+    const int streams = static_cast<int>(state.range(0));
+    const AnswerAt answer = state.range(1) == 1 ? AnswerAt::Anywhere : AnswerAt::First;
+    long long messages = 0;
+    long long bytes = 0;
+    long long miscut = 0;
+    long long held = 0;
+    long long holds = 0;
+    for (auto _ : state) {
+        for (int mode = 0; mode < 3; ++mode) {
+            ServerStreamGenerator generator(static_cast<std::uint32_t>(9000 + mode),
+                                            static_cast<IgnoredSubCodes>(mode));
+            for (int n = mode; n < streams; n += 3) {
+                state.PauseTiming();
+                const std::vector<StreamMessage> stream = generator.stream(200, answer);
+                const std::vector<Message> expected = messageBytes(stream);
+                state.ResumeTiming();
+                const StreamRun run = runStream(stream, generator.random());
+                messages += static_cast<long long>(expected.size());
+                for (const Message& m : expected)
+                    bytes += static_cast<long long>(m.size());
+                miscut += run.out == expected ? 0 : 1;
+                held += run.heldTooLong ? 1 : 0;
+                holds += static_cast<long long>(run.holds);
+            }
+        }
+    }
+    state.SetBytesProcessed(bytes);
+    state.SetItemsProcessed(messages);
+    state.counters["messages"] = static_cast<double>(messages);
+    state.counters["miscut"] = static_cast<double>(miscut);
+    state.counters["held"] = static_cast<double>(held);
+    state.counters["holds"] = static_cast<double>(holds); // quiet gaps a reading held past, within the hold
+}
+BENCHMARK(BM_RandomStreamsCutBack)->Args({10000, 0})->Args({3000, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -72,13 +72,53 @@ QPixmap buttonPlate(QSize size, bool disabled)
     return plate;
 }
 
+// Where the caption is written on a face of `size`.
+QRectF captionBox(QSize size)
+{
+    const QRectF plate = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
+    return plate.adjusted(4, 2, -4, -2);
+}
+
 } // namespace
+
+int buttonCaptionPixels(QSize size, const QString& caption)
+{
+    return fittedFont(caption.toUpper(), captionBox(size).size()).pixelSize();
+}
+
+int buttonCaptionPixels(std::initializer_list<std::pair<QSize, QString>> faces)
+{
+    int pixels = 0;
+    for (const auto& [size, caption] : faces) {
+        const int fits = buttonCaptionPixels(size, caption);
+        pixels = pixels == 0 ? fits : std::min(pixels, fits);
+    }
+    return pixels;
+}
 
 QPixmap drawButtonFace(QSize size, const QString& caption, bool disabled)
 {
-    // Buttons with the same caption share their face (pixmap cache).
+    // Found in the cache without measuring the caption again.
     const QString key =
-        QStringLiteral("quilmar-button-face-%1x%2-%3-").arg(size.width()).arg(size.height()).arg(disabled) + caption;
+        QStringLiteral("quilmar-button-face-%1x%2-%3-fitted-").arg(size.width()).arg(size.height()).arg(disabled) +
+        caption;
+    QPixmap face;
+    if (QPixmapCache::find(key, &face))
+        return face;
+    face = drawButtonFace(size, caption, disabled, buttonCaptionPixels(size, caption));
+    QPixmapCache::insert(key, face);
+    return face;
+}
+
+QPixmap drawButtonFace(QSize size, const QString& caption, bool disabled, int captionPixels)
+{
+    // Buttons with the same caption share their face (pixmap cache).
+    const QString key = QStringLiteral("quilmar-button-face-%1x%2-%3-%4-")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(disabled)
+                            .arg(captionPixels) +
+                        caption;
     QPixmap face;
     if (QPixmapCache::find(key, &face))
         return face;
@@ -90,10 +130,12 @@ QPixmap drawButtonFace(QSize size, const QString& caption, bool disabled)
     QPainter p(&image);
     p.drawPixmap(0, 0, buttonPlate(size, disabled));
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF plate = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QRectF textBox = plate.adjusted(4, 2, -4, -2);
+    const QRectF textBox = captionBox(size);
     const QString text = caption.toUpper();
-    p.setFont(fittedFont(text, textBox.size()));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(std::max(captionPixels, 1));
+    p.setFont(font);
     p.setPen(QColor(0, 0, 0, 170));
     p.drawText(textBox.translated(1, 1), Qt::AlignCenter, text);
     p.setPen(disabled ? QColor(150, 150, 150) : QColor(255, 236, 170));

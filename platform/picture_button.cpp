@@ -4,6 +4,7 @@
 #include "platform/fit_text.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace quilmar
 {
@@ -54,6 +55,13 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
         return;
     state_.IsButtonDown = false;
     emit released();
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), pixmap());
 }
 
 void PictureButton::click()

@@ -16,6 +16,8 @@ struct ButtonState {
 // down and sets IsButtonDown; the release moves it back and acts only when
 // IsButtonDown is set and the left button comes up, wherever the pointer then
 // is. `pressed` fires on every left press for buttons that act on the press.
+// Its picture shows as drawn, also while it is disabled: a disabled look is a
+// picture of its own (a twin, a grey face), never the style's washed copy.
 class PictureButton : public QLabel
 {
     Q_OBJECT
@@ -36,6 +38,7 @@ class PictureButton : public QLabel
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     ButtonState& state_;

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -291,6 +292,24 @@ qint64 readRecordFileInto(const QString& path, char* buffer, qint64 size)
     return std::max<qint64>(readUpTo(fd.get(), buffer, std::min<qint64>(info.st_size, std::max<qint64>(size, 0))), 0);
 }
 
+bool restrictRecordFileToOwner(const QString& path)
+{
+    struct stat info {
+    };
+    const Descriptor fd = openRegularForReading(nativeName(path), info);
+    if (!fd.valid())
+        return true; // nothing there to narrow
+    const mode_t rights = info.st_mode & 07777;
+    const mode_t narrowed = rights & creationMode(RecordAccess::OwnerOnly);
+    if (narrowed == rights)
+        return true;
+    if (::fchmod(fd.get(), narrowed) != 0) {
+        qWarning().noquote() << "record file: cannot make" << path << "its owner's alone -" << qt_error_string(errno);
+        return false;
+    }
+    return true;
+}
+
 bool createEmptyRecordFile(const QString& path, RecordAccess access)
 {
     // O_EXCL fails on anything at the name, a broken link included.
@@ -329,6 +348,11 @@ bool writeRecordFile(const QString& path, const QByteArray& data, const FileWrit
     }
     if (!fd.valid())
         return failSave(path, "no temporary file", EEXIST);
+    // Held until the rename is done (by a second descriptor, which outlives
+    // the checked close): the start-up clean-up of another copy never takes
+    // a temporary file that a save is still writing.
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
+    const Descriptor held(::dup(fd.get()));
     const QByteArray temporaryNative = nativeName(temporary);
     const auto discard = [&](const char* what) {
         const int error = errno;
@@ -372,7 +396,9 @@ int removeStaleTemporaryFiles(const QStringList& recordPaths)
 {
     QMap<QString, QStringList> namesByFolder;
     for (const QString& path : recordPaths) {
-        const QFileInfo info(path);
+        // The save writes its temporary file beside the file it replaces: a
+        // link's target, in the target's folder.
+        const QFileInfo info(saveTarget(path));
         namesByFolder[info.absolutePath()] << info.fileName();
     }
     static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{%1}$").arg(TemporarySuffixLength));
@@ -395,6 +421,12 @@ int removeStaleTemporaryFiles(const QStringList& recordPaths)
             struct stat info {
             };
             if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+                continue;
+            // Opened without following a link that took the name meanwhile;
+            // a file whose save still runs (its lock is held) stays.
+            const Descriptor fd(::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+                ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
                 continue;
             if (::unlink(native.constData()) == 0)
                 ++removed;

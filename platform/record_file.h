@@ -90,6 +90,14 @@ qint64 readRecordFileInto(const QString& path, char* buffer, qint64 size);
 // (0600, never wider), whatever stood at its name before.
 enum class RecordAccess { Shared, OwnerOnly };
 
+// Takes the rights of the group and of others away from an existing record
+// file whose access is OwnerOnly, as a save would: what its owner may do
+// stays, nothing is widened. A link to a regular file stands for that file
+// (the one a save replaces); anything that is not a regular file is left
+// alone and never opened. Returns false when the rights could not be changed
+// (a file of another user).
+bool restrictRecordFileToOwner(const QString& path);
+
 // Creates `path` as an empty file when nothing is there, not even a broken
 // link (a link is never followed to create its target). Returns whether a
 // file was created.
@@ -111,9 +119,12 @@ bool writeRecordFile(const QString& path, const QByteArray& data, const FileWrit
 // Removes what saves cut short by a kill left behind: for each record file
 // path given, the regular files beside it named "<name>.XXXXXX" (six
 // letters and digits, not all of them small letters, as the saves name
-// them). Nothing else is touched: no other name, no link, no folder, no
-// FIFO. Each folder is listed once. Returns how many files were removed;
-// call it only while no save of these files can run.
+// them). The folder is the one a save writes in: a record file that is a
+// link to a regular file has its temporary files beside that file. Nothing
+// else is touched: no other name, no link, no folder, no FIFO, and no file
+// whose save still runs (a save holds a lock on its temporary file until it
+// is renamed into place). Each folder is listed once. Returns how many files
+// were removed; call it while this program's own saves cannot run.
 int removeStaleTemporaryFiles(const QStringList& recordPaths);
 
 } // namespace quilmar

@@ -79,7 +79,6 @@ int main(int argc, char* argv[])
     online::ClientPorts ports;
     ports.messages = &messages;
     ports.desktop = &desktop;
-    ports.lockPath = QDir(folder).filePath(QStringLiteral("client.lock"));
     ports.downloadFolder = folder;
     ports.endProgram = [](int code) { QCoreApplication::exit(code); };
 

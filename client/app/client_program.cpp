@@ -12,17 +12,19 @@
 #include "client/shell/ui/login_update_panels.h"
 #include "client/shell/ui/main_layout.h"
 #include "common/random_range.h"
+#include "platform/grey_out_effect.h"
 #include "platform/network_http_download.h"
+#include "platform/picture_sheet.h"
 #include "platform/record_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGraphicsColorizeEffect>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QtDebug>
+
+#include <numeric>
 
 namespace quilmar::online
 {
@@ -60,6 +62,42 @@ ServerMessageHandlers& noRoomsSide()
 {
     static ServerMessageHandlers none;
     return none;
+}
+
+// Display lines of the chat log (name part, text part).
+using LogLines = std::vector<std::pair<std::string, std::string>>;
+
+// Entry e of the chat log (1 the newest), as a display line.
+std::pair<std::string, std::string> logEntry(const ChatState& log, int e)
+{
+    return {log.ChatLogName[static_cast<std::size_t>(e)], log.ChatLogText[static_cast<std::size_t>(e)]};
+}
+
+// The whole chat log, entry 1 first.
+LogLines logLines(const ChatState& log)
+{
+    LogLines lines;
+    for (int e = 1; e <= ChatLogSize; ++e)
+        lines.push_back(logEntry(log, e));
+    return lines;
+}
+
+// The log entries that hold `line` (its display lines, newest first) now,
+// in the newest place where it stands whole; none once it has left the log.
+std::vector<int> entriesOf(const ChatState& log, const LogLines& line)
+{
+    const int count = static_cast<int>(line.size());
+    for (int newest = 1; newest + count - 1 <= ChatLogSize; ++newest) {
+        bool whole = true;
+        for (int i = 0; i < count && whole; ++i)
+            whole = logEntry(log, newest + i) == line[static_cast<std::size_t>(i)];
+        if (whole) {
+            std::vector<int> entries(static_cast<std::size_t>(count));
+            std::iota(entries.begin(), entries.end(), newest);
+            return entries;
+        }
+    }
+    return {};
 }
 
 // tmrPatch_Done: the update program starts this long after its download.
@@ -172,7 +210,10 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
     int desktopDotsPerInch() override { return p_.desktop_->logicalDotsPerInch(); }
     bool acquireSingleCopy() override
     {
-        p_.lock_ = std::make_unique<FolderLock>(p_.ports_.lockPath);
+        // One copy per program folder, whoever runs it and from whatever
+        // desktop: the lock lies beside the file the copies save.
+        const QString lockPath = p_.folder_.path(QString::fromLatin1(SingleCopyLockFileName));
+        p_.lock_ = std::make_unique<FolderLock>(lockPath);
         switch (p_.lock_->tryLock()) {
         case FolderLock::Result::Locked:
             // No other copy saves now: a temporary file beside the saved
@@ -183,11 +224,17 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
         case FolderLock::Result::HeldByOther:
             return false;
         case FolderLock::Result::Unavailable:
-            // Without a runtime folder to lock in, the client still runs.
-            qWarning() << "single copy: no lock at" << p_.ports_.lockPath;
+            // A folder the client cannot write in: it still runs, and no
+            // copy can save there either.
+            qWarning() << "single copy: no lock at" << lockPath;
             return true;
         }
         return true;
+    }
+    std::string checkMainWindowPictures() override
+    {
+        const QString frame = p_.folder_.path(QString::fromLatin1(FramePictureName));
+        return pictureLooksReadable(frame) ? std::string() : QDir::toNativeSeparators(frame).toStdString();
     }
     void MessageBox(const std::string& text, const std::string& title) override { p_.messages_->show(text, title); }
     std::string loadLogInPanels() override
@@ -273,14 +320,23 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
             return;
         p_.mainHost_->setEnabled(false);
         // A disabled picture greys itself, but the numbers and captions keep
-        // the colours they are drawn in: the whole stage goes grey alike.
+        // the colours they are drawn in: the whole stage goes grey alike,
+        // all but the line that says why the client ends, the one thing
+        // left for the player to read, in its own colours.
         QWidget* stage = p_.mainHost_->stage();
-        if (stage && !stage->graphicsEffect()) {
-            auto* grey = new QGraphicsColorizeEffect(stage);
-            grey->setColor(Qt::black); // plain grey tones of the pictures, no tint
-            grey->setStrength(1.0);
+        if (!stage)
+            return;
+        if (p_.rooms_ && !lastLine_.empty()) {
+            // The line is read on the first page, where it was just added.
+            p_.rooms_->rooms().chat.PageBottom();
+            closingLines_.push_back(lastLine_);
+        }
+        if (!qobject_cast<GreyOutEffect*>(stage->graphicsEffect())) {
+            auto* grey = new GreyOutEffect(stage);
+            grey->setKeptInColour([this] { return closingLineLabels(); });
             stage->setGraphicsEffect(grey);
         }
+        stage->update();
     }
     void ShutDown() override { p_.ShutDown(); }
 
@@ -329,11 +385,50 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
             return *p_.roomsChat_;
         return p_.ports_.chat ? *p_.ports_.chat : debugChat();
     }
-    void AddChatLine(const Message& line) override { chat().AddChatLine(line); }
+    void AddChatLine(const Message& line) override
+    {
+        ChatSink& sink = chat();
+        const ChatState& log = p_.state_.chat;
+        const LogLines before = logLines(log);
+        sink.AddChatLine(line);
+        // The display lines the line became: from entry 1 up to its first
+        // line, the one with the name part (none when it was muted).
+        lastLine_.clear();
+        if (logLines(log) == before)
+            return;
+        for (int e = 1; e <= ChatLogSize; ++e) {
+            lastLine_.push_back(logEntry(log, e));
+            if (!lastLine_.back().first.empty())
+                break;
+        }
+    }
     void AddInfoLine(const std::string& text) override { chat().AddInfoLine(text); }
 
   private:
+    // The chat rows that show the lines that end the client, wherever later
+    // lines have pushed them on the page shown.
+    std::vector<QWidget*> closingLineLabels() const
+    {
+        if (!p_.rooms_)
+            return {};
+        const ChatState& log = p_.state_.chat;
+        ChatPanel& panel = p_.rooms_->chatPanel();
+        std::vector<QWidget*> labels;
+        for (const LogLines& line : closingLines_)
+            for (const int e : entriesOf(log, line)) {
+                const int row = e - ChatPanel::Rows * (std::clamp(log.ChatPage, 1, ChatPageCount) - 1);
+                if (row >= 1 && row <= ChatPanel::Rows) {
+                    labels.push_back(panel.lblChat_Main[std::size_t(row)]);
+                    labels.push_back(panel.lblChat_Name[std::size_t(row)]);
+                }
+            }
+        return labels;
+    }
+
     ClientProgram& p_;
+    LogLines lastLine_; // the display lines of the last line the link added
+    // The display lines of each line that ended the client.
+    std::vector<LogLines> closingLines_;
 };
 
 void ClientProgram::MainAdapter::AddInfoLine(const std::string& text)
@@ -375,9 +470,6 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
     port_ = givenOr<SocketTcpPort>(ports_.port, ownPort_);
     if (!ports_.launcher)
         ownLauncher_ = std::make_unique<ProcessLauncher>();
-    if (ports_.lockPath.isEmpty())
-        ports_.lockPath = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-                              .filePath(QStringLiteral("quilmar-online.lock"));
 
     for (int i = 0; i < quilmar::CountryCount; ++i) {
         const std::string_view name = CountryName(i);

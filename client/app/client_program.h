@@ -48,7 +48,6 @@ struct ClientPorts {
     SoundPlayer* sound = nullptr;        // the sound effects
     TcpPort* port = nullptr;             // the connection to the game server
     ChatSink* chat = nullptr;            // the chat log until the rooms side joins (default: the debug log)
-    QString lockPath;                    // the single-copy lock file
     std::function<void(int)> endProgram; // ends the client (default: leaves the event loop)
     Timer::Mode timerMode = Timer::Mode::Real;
     // The layout file's expected byte sum (a fixture's own sum in tests).

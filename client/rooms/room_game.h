@@ -96,6 +96,9 @@ class RoomGame
     // Takes the hovered look off HoverTile unless it is the selected tile or
     // Pair-it is armed or showing.
     void ClearHoverTile();
+    // The pointer has left tile `index` (onto anything, or off the window):
+    // the hovered look goes with it, as ClearHoverTile takes it off.
+    void imgTile_PointerLeft(int index);
     // The pointer over any other control of the main window.
     void ClearHover();
     // A click on the board background.

@@ -214,6 +214,13 @@ void RoomGame::ClearHoverTile()
     SetTilePicture(s.HoverTile, LookNormal);
 }
 
+void RoomGame::imgTile_PointerLeft(int index)
+{
+    const ChangeScope scope(*this);
+    if (index == state_.HoverTile && RoomBoardState::isTileIndex(index) && state_.tile(index).Visible)
+        ClearHoverTile();
+}
+
 void RoomGame::ClearHover()
 {
     const ChangeScope scope(*this);

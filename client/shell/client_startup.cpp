@@ -60,6 +60,12 @@ MainOutcome Main(ClientStartupHost& host, ShellValues& shell)
     }
     // The random source is seeded from the clock where it is made.
 
+    // Checked before anything shows or connects: later, its message would
+    // stand behind the lobby that cannot go on without it.
+    if (const std::string missing = host.checkMainWindowPictures(); !missing.empty()) {
+        host.MessageBox(MissingFileText(missing), ErrorTitle);
+        return MainOutcome::MissingFile;
+    }
     if (const std::string missing = host.loadLogInPanels(); !missing.empty()) {
         host.MessageBox(MissingFileText(missing), ErrorTitle);
         return MainOutcome::MissingFile;

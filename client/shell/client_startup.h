@@ -27,6 +27,9 @@ std::string DensityErrorTitle(int dotsPerInch);
 
 inline constexpr const char* ErrorTitle = "Error";
 inline constexpr const char* AlreadyRunningText = "Quilmar Online is already running";
+// The single-copy lock of a program folder, beside the saved log-in that the
+// copies would otherwise write over each other.
+inline constexpr const char* SingleCopyLockFileName = "\\DATA\\000\\Quilmar-Online.lock";
 inline constexpr const char* LayoutSumErrorText = "Initialization Error #232";
 // A data file the client cannot start without is missing or unreadable.
 std::string MissingFileText(const std::string& fileName);
@@ -50,6 +53,11 @@ class ClientStartupHost
     virtual int desktopDotsPerInch() = 0;
     // Takes the single-copy lock; false when another copy holds it.
     virtual bool acquireSingleCopy() = 0;
+    // Checks the pictures without which the main window cannot run (its
+    // frame, which carries its Help, Minimise and Close buttons); the window
+    // itself is made only when the lobby first needs it. Returns the name of
+    // the first one that is missing or unreadable, or empty.
+    virtual std::string checkMainWindowPictures() = 0;
     // A message box with an OK button; returns when the player has closed it.
     virtual void MessageBox(const std::string& text, const std::string& title) = 0;
     // Loads the nine log-in panel pictures into the log-in window, which
@@ -81,7 +89,8 @@ enum class MainOutcome {
 };
 
 // The entry procedure, in its order: ClientVersion and TempDir, the display
-// density, the single copy, the log-in panels and window, the update check,
+// density, the single copy, the main window's frame picture, the log-in
+// panels and window, the update check,
 // the log-in window shown, the room layouts with their byte sum and the
 // level names (a short name file ends the client like a missing one) and the
 // start values. A failed check shows its message and stops; the caller ends

@@ -74,6 +74,10 @@ void LoadLogInSettings(const ProgramFolder& folder, LogInSettings& settings)
     const QString path = folder.path(QString::fromLatin1(LogInFileName));
     if (!QFileInfo::exists(path) && QFileInfo(path).dir().exists())
         createEmptyRecordFile(path, RecordAccess::OwnerOnly); // the next save fills it
+    // The file holds the password: one that others may read (copied in,
+    // unpacked, or made before the saves kept it private) is narrowed now,
+    // not at the first save.
+    restrictRecordFileToOwner(path);
     readLogInSettingsBytes(readRecordFile(path, LogInFileSize), settings);
 }
 

@@ -54,7 +54,8 @@ bool SaveLogInSettings(const ProgramFolder& folder, const LogInSettings& setting
 // LoadLogInSettings: reads the file into `settings`. A missing or unreadable
 // file reads as zeros: empty name and password, retain off, window mode,
 // sound off. A missing file is created empty (its owner's alone) when its
-// folder is there; the next save fills it.
+// folder is there; the next save fills it. A file that its group or others
+// may read or write is made its owner's alone first.
 void LoadLogInSettings(const ProgramFolder& folder, LogInSettings& settings);
 
 // ResetLogInSettings: the values of a fresh saved log-in (empty name and

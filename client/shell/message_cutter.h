@@ -4,54 +4,68 @@
 //
 // The wire carries no length or end mark, and TCP may split one send over
 // several arrivals or join several sends into one, so the client cannot take
-// an arrival as a message. The cutter takes a message only where the bytes
-// form a whole valid message of its kind, every field checked: digits fields
-// hold digits (or blanks), names hold no control byte, a room is 1 to 24, a
-// player record's absent flag is 0 or 1, and so on.
+// an arrival as a message. What it can rely on:
 // - Fixed kinds have their table length (MsgPlayerJoined 34, ...);
 //   MsgPlayerList is 2 + 32 x its count byte.
 // - MsgLobbyState and MsgRoomTop10Flags end in a run of Top 10 digits that
-//   may be longer than 24 (only the last 24 are read); they end at the first
-//   byte that is not a digit. No kind byte is a digit.
+//   may be longer than 24 (only the last 24 are read); the run ends at the
+//   first byte that is not a digit (no kind byte is a digit), or when the
+//   stream goes quiet.
 // - Text kinds (MsgPlayerLeft, MsgChatLine, MsgPrivateMessage,
 //   MsgChatLineAlt, MsgLobbyPlayerLeft, MsgShutdownNotice) have a fixed head
-//   and then text that runs to where the next message begins.
+//   and then text that runs to where the next message begins. Texts and names
+//   are bytes 32-255 (anything typed in any code page), so never a control
+//   byte (0-31). Every kind below 32 is a control byte, and every kind from
+//   128 up is followed by a sub-code below 32 (a colour class, a room, or a
+//   code the client ignores). So a text can end only where a control byte q
+//   stands: the next message begins at q, or at q - 1 when that byte is a
+//   kind from 128 up and q its sub-code. A text whose head holds a name is
+//   searched for its end only after the name.
+// - MsgAccountResult is an answer: the caller says when an account operation
+//   waits for one (setAwaitingAnswer), and it ends the wait itself when it
+//   hands out an account result or a lobby state. At any other time kind 1
+//   begins no message.
 //
-// Where a text ends. Every server message holds a control byte (0-31) in its
-// first two bytes: the kinds below 32 are control bytes, and the kinds from
-// 128 up carry a sub-code below 32 (a colour class, a room, a flag, 0 where
-// the client ignores it). The text a player types is never a control byte:
-// this client sends only 32-126, and a letter of any code page (ú is 250,
-// the shut-down notice's kind; × 215, « 171, – 150) is 128-255. So the
-// cutter looks for a text's end only at a control byte c: the next message
-// begins either at c (a kind below 32) or at the byte before it (a kind from
-// 128 up whose sub-code is c). Each of the two is taken only when a whole
-// valid message stands there and, for a fixed kind, what follows it begins
-// a valid message too (or nothing follows yet); when both qualify, a fixed
-// message at c wins over a text message begun by a letter at c - 1 (a text
-// head proves little), else the earlier one is taken. A control byte that
-// begins no valid message stays in the text (the chat log shows a line only
-// up to its first byte outside 32-126).
+// Where the bytes so far allow more than one cut, the cutter keeps every
+// reading of the undecided stretch (at most MaxReadings), advances them all
+// byte by byte, drops a reading as soon as a field refuses its byte, merges
+// readings that have reached the same state (their futures are the same),
+// and hands out the messages on which all live readings agree. The field
+// checks that decide between readings are strict: digits fields hold digits,
+// names and texts bytes 32-255, a player record's country is 0-230 and its
+// absent flag 0 or 1, a room 1-24, a prize's place 1-11, every other
+// sub-code but a count or a result code is below 32.
 //
-// A text's end is decided only from bytes already read: when what stands at
-// the control byte is not whole yet, the cutter waits for more. When the
-// stream has been quiet for QuietGapMs and the connection holds nothing
-// unread (the caller checks), endQuietGap ends the last text at the end of
-// what has arrived when no control byte stands in it, and takes a whole
-// fixed message at the control byte over a letter whose message cannot be
-// completed; where a message at the control byte is still being received,
-// the text keeps waiting for the bytes that settle it.
+// A message whose start is settled (every other reading is gone) is taken or
+// skipped whole by its kind's field widths: a field the strict check refuses
+// no longer moves its end, and no message begins inside it (inside a name,
+// say). Such a message is taken when the client has a rule for what it holds
+// (a name with control bytes, digits with other characters, an absent flag of
+// 7) and skipped whole when it holds a room outside 1-24, a place outside
+// 1-11, or fewer than 24 Top 10 digits. In a settled text, a control byte at
+// which no message head stands stays in the text (the chat log shows a line
+// only up to its first byte outside 32-126).
 //
-// What a sender of chat text can still make of it: text of bytes 32-255
-// (anything typed in any code page) can never begin a message. Text holding
-// raw control bytes, which only a changed client writes, can: a whole valid
-// message of a text kind anywhere in it, or of a fixed kind at its very end.
-// The wire has no framing, so no reader can tell those bytes from the
-// server's own.
+// When the stream is quiet (no byte for QuietGapMs and the connection holds
+// nothing unread: the caller checks both), open texts and Top 10 runs end at
+// the end of what has arrived. A reading that is then complete wins over one
+// still waiting for the rest of a fixed-length message only after HoldMs
+// more of quiet; a split message whose rest comes in that time is read whole.
+// Between complete readings the one whose first differing message ends
+// earlier wins: a message at q - 1 over one at q.
 //
-// Bytes that cannot be placed (no valid message begins where one must) are
-// skipped to the next place where a whole valid message begins, never more;
-// each skip is counted and kept for the caller to log.
+// What a sender of chat text can still make of it: text of bytes 32-255 can
+// never begin a message. Text holding raw control bytes, which only a changed
+// client writes and the server relays unfiltered, can: a message of any kind
+// at its end; a fixed-length message in its middle, when a forged text head
+// follows it; any message past MaxTextLength, where the text is cut. The wire
+// has no framing, so no reader can tell those bytes from the server's own.
+//
+// Bytes that cannot be placed (no message begins where one must) are skipped
+// up to the next place where a message head with a valid sub-code stands;
+// each skipped run and each message skipped whole is counted and kept for the
+// caller to log. The work per byte is bounded by MaxReadings, and bytes held
+// undecided by MaxUndecided.
 
 #include "protocol.h"
 
@@ -78,31 +92,56 @@ class MessageCutter
     // The quiet gap after which a text message at the end of what arrived is
     // taken as whole (when the connection holds nothing unread).
     static constexpr int QuietGapMs = 100;
-    // A text longer than this is cut here (the client sends at most 120
-    // characters of chat; this bounds what a faulty stream can make us hold).
+    // How much longer a reading still waiting for the rest of a fixed-length
+    // message holds a complete reading back once the stream is quiet.
+    static constexpr int HoldMs = 1000;
+    // A text (or a run of Top 10 digits) whose message reaches this length
+    // ends here (the client sends at most 120 characters of chat; this bounds
+    // what a faulty stream can make us hold).
     static constexpr std::size_t MaxTextLength = 4096;
+    // At most this many readings of an undecided stretch are kept (the least
+    // preferred go first), and a stretch longer than MaxUndecided bytes is
+    // decided for the preferred reading.
+    static constexpr std::size_t MaxReadings = 16;
+    static constexpr std::size_t MaxUndecided = 16384;
 
-    // One run of bytes that began no whole valid message and was skipped.
+    // A run of bytes that began no message, or a message skipped whole.
     struct Skip {
         std::size_t length = 0;
         std::uint8_t firstByte = 0;
+        bool wholeMessage = false; // a message with a value the client refuses
     };
 
-    // Adds arrived bytes and appends every message now complete to `out`, in
+    // What a byte of a fixed field may hold (the cutter's own tables).
+    enum class Field : std::uint8_t;
+
+    MessageCutter();
+
+    // Adds arrived bytes and appends every message now decided to `out`, in
     // the order they arrived.
     void feed(std::string_view bytes, std::vector<Message>& out);
 
-    // True while a text message waits for its end: the caller starts the
-    // quiet-gap timer and calls endQuietGap when it runs out with no new bytes.
-    bool awaitingTextEnd() const { return awaitingText_; }
-    // The stream stayed quiet and nothing is left unread: the waiting text
-    // message ends at the first place where another can begin, or at the end.
-    void endQuietGap(std::vector<Message>& out);
+    // Whether an account operation waits for its answer (from the sending of
+    // MsgLogIn, MsgCreateAccount or MsgChangePassword on). Handing out an
+    // account result or a lobby state ends the wait.
+    void setAwaitingAnswer(bool awaiting);
+
+    // How long the stream must stay quiet, counted from the last arrival,
+    // before quietFor can decide more: QuietGapMs, QuietGapMs + HoldMs, or 0
+    // when nothing waits for quiet.
+    std::int64_t nextQuietStep() const;
+    // The stream has been quiet for `quietMs` since the last arrival and the
+    // connection holds nothing unread: open texts and Top 10 runs end, and
+    // after the hold a complete reading wins over an incomplete one.
+    void quietFor(std::int64_t quietMs, std::vector<Message>& out);
 
     // Forgets everything buffered (a new connection starts a new stream).
     void clear();
 
-    std::size_t buffered() const { return buffer_.size(); }
+    // Bytes arrived but not handed out yet (held undecided, or incomplete).
+    std::size_t buffered() const { return static_cast<std::size_t>(pos_ - base_); }
+    // How many readings of the undecided stretch are live.
+    std::size_t readingCount() const { return readings_.size(); }
     // How many bytes were skipped, and in how many runs, since the start.
     std::size_t droppedBytes() const { return dropped_; }
     std::size_t skipCount() const { return skipCount_; }
@@ -110,15 +149,79 @@ class MessageCutter
     std::vector<Skip> takeSkips();
 
   private:
-    void cut(std::vector<Message>& out, bool quiet);
-    void skipFrom(std::size_t& pos);
+    enum class Phase : std::uint8_t {
+        Start,       // between messages
+        Header,      // the kind is read, its sub-code not yet
+        Body,        // inside the fixed part of a message
+        Run,         // inside the Top 10 digits that end the message
+        Text,        // inside a text (or a name that runs to the end)
+        TextControl, // a control byte in a text that may begin the next message
+        Skip,        // inside a run of bytes that begin no message
+        SkipKind,    // a kind byte in a skipped run that may begin a message
+    };
+    enum class Outcome : std::uint8_t { Taken, SkippedRun, SkippedMessage };
 
-    std::string buffer_;
-    std::size_t textScanned_ = 0; // bytes of a waiting text message already searched for its end
-    bool awaitingText_ = false;
+    // The end of one message or skipped run of a reading, not yet handed out.
+    struct Cut {
+        std::uint64_t end = 0;
+        std::uint8_t firstByte = 0;
+        Outcome outcome = Outcome::Taken;
+        bool operator==(const Cut&) const = default;
+    };
+
+    // One way of reading the undecided stretch; every reading stands at pos_.
+    struct Reading {
+        std::vector<Cut> cuts;
+        const Field* fields = nullptr; // Body: the open message's fields from position 3
+        std::uint64_t start = 0;       // where the open message or skipped run began
+        std::uint64_t freeUntil = 0;   // the bytes before this one it takes without a decision
+        std::uint32_t length = 0;      // Body: the fixed part's length; Text: the head's
+        std::uint32_t run = 0;         // Run: Top 10 characters read
+        std::uint16_t field = 0;       // Body: the next byte's index in `fields`
+        std::uint16_t period = 0;      // Body: `fields` repeats every `period` bytes (0: never)
+        Phase phase = Phase::Start;
+        std::uint8_t kind = 0;    // the open message's kind, or the skipped run's first byte
+        std::uint8_t sub = 0;     // the open message's sub-code
+        std::uint8_t pending = 0; // TextControl, SkipKind: the byte that may be a kind
+        bool reject = false;      // the open message holds a value that skips it whole
+        bool awaiting = false;    // an account operation waits for its answer
+    };
+
+    void step(std::uint8_t b, std::vector<Message>& out);
+    // Takes at once the bytes that every reading takes without a decision
+    // (text up to a control byte, digits in a digits field, ...).
+    void jumpAhead(std::uint64_t end);
+    std::uint64_t freeSpan(const Reading& r, std::uint64_t end) const;
+    std::uint8_t byteAt(std::uint64_t at) const { return static_cast<std::uint8_t>(buffer_[at - bufferStart_]); }
+    bool fits(const Reading& r, std::uint8_t b) const;
+    void advance(Reading& r, std::uint8_t b);
+    void beginAtPrevious(Reading& r, std::uint8_t kind, std::uint8_t sub);
+    void openBody(Reading& r);
+    void afterFixed(Reading& r, std::uint64_t end);
+    void finish(Reading& r, std::uint64_t end);
+    void endSkip(Reading& r, std::uint64_t end);
+    void endOpenReadings();
+    bool mayEndBeforeLast(const Reading& r, std::uint8_t b) const;
+    bool preferred(const Reading& a, const Reading& b) const;
+    std::size_t preferredOf(bool completeOnly) const;
+    void keepOnly(std::size_t index);
+    void mergeAndBound();
+    void handOut(std::vector<Message>& out);
+    void deliver(const Cut& cut, std::vector<Message>& out);
+    void trim();
+
+    std::vector<Reading> readings_;
+    std::vector<Reading> spawned_;
+    std::string buffer_; // the bytes from bufferStart_ on
+    std::uint64_t bufferStart_ = 0;
+    std::uint64_t base_ = 0;    // the first byte not handed out
+    std::uint64_t pos_ = 0;     // the next byte to read
+    std::uint8_t previous_ = 0; // the byte before pos_
+    bool quietEnded_ = false;   // this quiet spell has ended the open texts
     std::size_t dropped_ = 0;
     std::size_t skipCount_ = 0;
     std::vector<Skip> skips_;
+    bool changed_ = false; // a reading ended or began a message, or went: merge and hand out
 };
 
 } // namespace quilmar::online

@@ -3,6 +3,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace quilmar::online
 {
@@ -11,8 +12,8 @@ ServerLink::ServerLink(LinkState& state, TcpPort& port, ServerMessageHandlers& h
                        LinkWindow& window, Timer::Mode timerMode, Timer::Mode quietGapMode, QObject* parent)
     : QObject(parent), tmrLobbyInfo_Delay(LobbyInfoDelayMs, timerMode), tmrConnect_Check(ConnectCheckMs, timerMode),
       tmrShutDown(ShutDownDelayMs, timerMode), tmrAnswerWait(AnswerWaitMs, timerMode),
-      tmrQuietGap(MessageCutter::QuietGapMs, quietGapMode), state_(state), port_(port), handlers_(handlers),
-      chat_(chat), window_(window)
+      tmrQuietGap(MessageCutter::QuietGapMs, quietGapMode), tmrQuietHold(MessageCutter::HoldMs, quietGapMode),
+      state_(state), port_(port), handlers_(handlers), chat_(chat), window_(window)
 {
     // The protocol's delays count from the event that starts them and never
     // end early: a lobby request 0.1 s early is a request the server refuses.
@@ -26,6 +27,7 @@ ServerLink::ServerLink(LinkState& state, TcpPort& port, ServerMessageHandlers& h
     connect(&tmrShutDown, &Timer::timeout, this, &ServerLink::tmrShutDown_Timer);
     connect(&tmrAnswerWait, &Timer::timeout, this, &ServerLink::tmrAnswerWait_Timer);
     connect(&tmrQuietGap, &Timer::timeout, this, &ServerLink::tmrQuietGap_Timer);
+    connect(&tmrQuietHold, &Timer::timeout, this, &ServerLink::tmrQuietHold_Timer);
 }
 
 void ServerLink::ConnectToServer(std::int32_t purpose)
@@ -35,15 +37,21 @@ void ServerLink::ConnectToServer(std::int32_t purpose)
     // A new connection is a new stream: nothing of the old one is kept.
     cutter_.clear();
     tmrQuietGap.setEnabled(false);
+    tmrQuietHold.setEnabled(false);
     tmrAnswerWait.setEnabled(false);
+    attemptUnderWay_ = true;
     port_.setConnected(true);
 }
 
 void ServerLink::CancelConnection()
 {
-    if (!port_.isConnected())
+    const bool underWay = std::exchange(attemptUnderWay_, false);
+    if (!underWay && !port_.isConnected())
         return;
     tmrAnswerWait.setEnabled(false);
+    tmrLobbyInfo_Delay.setEnabled(false);
+    cutter_.setAwaitingAnswer(false);
+    // Closes a made connection, abandons an attempt still under way.
     port_.setConnected(false);
 }
 
@@ -54,12 +62,15 @@ void ServerLink::SendToServer(const Message& msg)
 
 void ServerLink::OnConnectResult(int status)
 {
+    if (!std::exchange(attemptUnderWay_, false))
+        return; // cancelled: the operation has ended
     if (status != TcpPort::StatusConnected) {
         state_.LastMsgCode = ResultConnectionFailed;
         handlers_.HandleAccountResult();
         return;
     }
     tmrAnswerWait.setEnabled(true);
+    cutter_.setAwaitingAnswer(true); // kind 1 is a message only while an answer is due
     const AccountFields fields = window_.AccountFieldValues();
     switch (state_.ConnectPurpose) {
     case PurposeLogIn:
@@ -84,7 +95,8 @@ void ServerLink::OnDataArrived(const QByteArray& data)
     std::vector<Message> messages;
     cutter_.feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), messages);
     logSkips();
-    tmrQuietGap.setEnabled(cutter_.awaitingTextEnd()); // restarts the gap at each arrival
+    tmrQuietHold.setEnabled(false);
+    tmrQuietGap.setEnabled(cutter_.nextQuietStep() > 0); // restarts the gap at each arrival
     takeMessages(messages);
 }
 
@@ -96,18 +108,38 @@ void ServerLink::tmrQuietGap_Timer()
     // which starts the gap again when a text still waits for its end.
     if (port_.readWaiting())
         return;
+    settleQuiet(MessageCutter::QuietGapMs);
+}
+
+void ServerLink::tmrQuietHold_Timer()
+{
+    tmrQuietHold.setEnabled(false);
+    if (port_.readWaiting())
+        return; // as for the gap: the arrival starts the wait again
+    settleQuiet(MessageCutter::QuietGapMs + MessageCutter::HoldMs);
+}
+
+void ServerLink::settleQuiet(int quietMs)
+{
     std::vector<Message> messages;
-    cutter_.endQuietGap(messages);
+    cutter_.quietFor(quietMs, messages);
     logSkips();
+    tmrQuietHold.setEnabled(cutter_.nextQuietStep() > quietMs);
     takeMessages(messages);
 }
 
 void ServerLink::logSkips()
 {
-    for (const MessageCutter::Skip& skip : cutter_.takeSkips())
-        qWarning().nospace() << "server link: skipped " << skip.length << " bytes from a byte " << int(skip.firstByte)
-                             << " that began no whole message (" << cutter_.skipCount() << " skips, "
-                             << cutter_.droppedBytes() << " bytes in all)";
+    for (const MessageCutter::Skip& skip : cutter_.takeSkips()) {
+        if (skip.wholeMessage)
+            qWarning().nospace() << "server link: skipped a message of kind " << int(skip.firstByte) << " ("
+                                 << skip.length << " bytes) that holds a value the client refuses ("
+                                 << cutter_.skipCount() << " skips, " << cutter_.droppedBytes() << " bytes in all)";
+        else
+            qWarning().nospace() << "server link: skipped " << skip.length << " bytes from a byte "
+                                 << int(skip.firstByte) << " that began no whole message (" << cutter_.skipCount()
+                                 << " skips, " << cutter_.droppedBytes() << " bytes in all)";
+    }
 }
 
 void ServerLink::takeMessages(std::vector<Message>& messages)
@@ -230,6 +262,7 @@ void ServerLink::tmrConnect_Check_Timer()
 
 void ServerLink::OnConnectionEnded()
 {
+    cutter_.setAwaitingAnswer(false);
     if (tmrAnswerWait.isEnabled())
         failConnection();
 }
@@ -242,6 +275,7 @@ void ServerLink::tmrAnswerWait_Timer()
 void ServerLink::failConnection()
 {
     tmrAnswerWait.setEnabled(false);
+    cutter_.setAwaitingAnswer(false);
     tmrLobbyInfo_Delay.setEnabled(false);
     port_.setConnected(false);
     state_.LastMsgCode = ResultConnectionFailed;

@@ -54,9 +54,10 @@ class ServerLink : public QObject
     // attempt (closing a connection still open from an earlier operation).
     // Returns at once; the outcome arrives in OnConnectResult.
     void ConnectToServer(std::int32_t purpose);
-    // Cancel on the connecting panel: closes the connection when it is made
-    // (an attempt still under way completes and sends its first message),
-    // and no longer waits for an answer on it.
+    // Cancel on the connecting panel: ends the operation. The connection is
+    // closed when it is made and abandoned while the attempt is still under
+    // way (a server that does not answer): nothing of it shows later, no
+    // result panel, no first message, no lobby request.
     void CancelConnection();
 
     // Hands the message to the connection unchanged, in one piece. A failed
@@ -65,7 +66,8 @@ class ServerLink : public QObject
 
     // The port's connect-result event: status 0 sends the purpose's first
     // message and waits for the answer (at most AnswerWaitMs); any other
-    // status gives result code 57 to HandleAccountResult.
+    // status gives result code 57 to HandleAccountResult. A result of an
+    // attempt that was cancelled is dropped.
     void OnConnectResult(int status);
     // The port's end of a made connection: before the answer came, the
     // operation failed as a connection that could not be made does (57).
@@ -88,8 +90,12 @@ class ServerLink : public QObject
     // with code 57.
     void tmrAnswerWait_Timer();
     // The stream has been quiet long enough: once the connection is found to
-    // hold nothing unread, a text message that waits for its end is whole.
+    // hold nothing unread, a text message (or a run of Top 10 digits) that
+    // waits for its end is whole.
     void tmrQuietGap_Timer();
+    // The stream stayed quiet a second more: a complete reading of the bytes
+    // no longer waits for the rest of a fixed-length one.
+    void tmrQuietHold_Timer();
 
     TcpPort& port() { return port_; }
     const MessageCutter& cutter() const { return cutter_; }
@@ -99,9 +105,13 @@ class ServerLink : public QObject
     Timer tmrShutDown;
     Timer tmrAnswerWait;
     Timer tmrQuietGap;
+    Timer tmrQuietHold;
 
   private:
     void takeMessages(std::vector<Message>& messages);
+    // Tells the cutter that the stream has been quiet this long, and starts
+    // the hold when a reading still waits for the rest of its message.
+    void settleQuiet(int quietMs);
     // The account operation's connection failed (code 57): closed, and the
     // lobby request of a log-in no longer goes out.
     void failConnection();
@@ -116,6 +126,7 @@ class ServerLink : public QObject
     MessageCutter cutter_;
     std::deque<Message> pending_;
     bool dispatching_ = false;
+    bool attemptUnderWay_ = false; // ConnectToServer awaits its connect result
 };
 
 // The texts the link puts into the chat log.

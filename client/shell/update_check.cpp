@@ -41,6 +41,19 @@ std::optional<double> readNumber(const QByteArray& line)
         return std::nullopt;
     return value;
 }
+// The address that names no host: a connection to it reaches this
+// machine, never a game server. IPv4 0.0.0.0 and IPv6 :: in any spelling,
+// also as an IPv4 address written in IPv6 (::ffff:0.0.0.0, ::0.0.0.0).
+bool isUnspecified(const QHostAddress& address)
+{
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    if (isIpv4)
+        return ipv4 == 0;
+    const Q_IPV6ADDR ipv6 = address.toIPv6Address();
+    return std::all_of(std::begin(ipv6.c), std::end(ipv6.c), [](quint8 byte) { return byte == 0; });
+}
+
 } // namespace
 
 bool ProcessLauncher::startDetached(const QString& program, const QStringList& arguments)
@@ -64,7 +77,8 @@ bool IsValidHostName(const QString& host)
             QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f:.]+")));
         QHostAddress address;
         return ipv6Characters.match(host).hasMatch() && address.setAddress(host) &&
-               address.protocol() == QAbstractSocket::IPv6Protocol && address.scopeId().isEmpty();
+               address.protocol() == QAbstractSocket::IPv6Protocol && address.scopeId().isEmpty() &&
+               !isUnspecified(address);
     }
     // Digits and dots alone: an IPv4 address in its plain form, four
     // decimal numbers 0 to 255 without leading zeros (never the short or
@@ -73,7 +87,7 @@ bool IsValidHostName(const QString& host)
     if (digitsAndDots.match(host).hasMatch()) {
         static const QRegularExpression ipv4(QRegularExpression::anchoredPattern(
             QStringLiteral("(%1\\.){3}%1").arg(QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])"))));
-        return ipv4.match(host).hasMatch();
+        return ipv4.match(host).hasMatch() && !isUnspecified(QHostAddress(host));
     }
     // The last label begins with a letter, as every top-level domain does:
     // a resolver reads "0x7f.0.0.1" or "1.2.3.0x4" as an address.

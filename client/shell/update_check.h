@@ -99,7 +99,8 @@ std::optional<PatchInfo> ParsePatchInfo(const QByteArray& text);
 // of 1 to 63 characters (253 at most in all, no label starting or ending
 // with a hyphen, the last one beginning with a letter), a plain IPv4 address (four numbers 0 to 255) or an IPv6
 // address without a scope. Any other character (a NUL, a blank, '%', ';')
-// refuses the whole host.
+// refuses the whole host, and so does the unspecified address (0.0.0.0 or ::
+// in any spelling), which names no host and would connect to this machine.
 bool IsValidHostName(const QString& host);
 
 // The private folder of the user into which the downloads go

@@ -27,32 +27,10 @@ void BoardPicture::mouseMoveEvent(QMouseEvent* event)
     emit mouseMove();
 }
 
-TileImage::TileImage(int index, QWidget* parent) : QLabel(parent), index_(index)
+TileImage::TileImage(int index, QWidget* parent) : BoardTile(index, parent)
 {
     setScaledContents(true);
-    setMouseTracking(true);
     resize(Width, Height);
-    hide();
-}
-
-void TileImage::mousePressEvent(QMouseEvent* event)
-{
-    // Every mouse button acts on a tile.
-    event->accept();
-    emit mouseDown(index_);
-}
-
-void TileImage::mouseMoveEvent(QMouseEvent* event)
-{
-    // Accepted, so the move does not reach the board behind the tile.
-    event->accept();
-    emit mouseMove(index_);
-}
-
-void TileImage::leaveEvent(QEvent* event)
-{
-    QLabel::leaveEvent(event);
-    emit pointerLeft(index_);
 }
 
 } // namespace quilmar

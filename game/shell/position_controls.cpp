@@ -204,8 +204,7 @@ void placeProfile(const PlacedControls& w)
 {
     ProfilePanel& p = w.profile;
     at(p.lblSetProfile, 237, 46);
-    for (QLabel* bevel : p.picBevel)
-        bevel->hide();
+    p.setListBevelsShown(false);
     for (int k = 1; k <= LowScoreRanges; ++k) {
         at(p.imgOptLowScore[static_cast<std::size_t>(k)], 218 + 20 * (k - 1), 251);
         box(p.lblOptLowScore[static_cast<std::size_t>(k)], 214 + 20 * (k - 1), 246, 19, 20);

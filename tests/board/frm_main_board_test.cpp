@@ -123,9 +123,17 @@ TEST_F(FrmMainBoard, HoverLookGoesWheneverThePointerLeavesItsTile)
         pointer.moveTo(c.at);
         EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Normal)));
     }
+    // Off the window: no move reaches the window, only its leaving.
+    pointer.moveTo(tile);
+    ASSERT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Hover)));
+    pointer.leaveWindow();
+    EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Normal)));
     // A selected tile keeps its selected look when the pointer leaves it.
     pointer.click(tile);
     pointer.moveTo(QPoint(board.left() - 10, tile.y()));
+    EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Selected)));
+    pointer.moveTo(tile);
+    pointer.leaveWindow();
     EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Selected)));
 }
 

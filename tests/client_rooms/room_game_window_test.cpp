@@ -127,6 +127,18 @@ TEST_F(RoomGameWindowTest, EnteringARoomDealsItsLevelWithItsTileSheet)
     EXPECT_EQ(buttonPicture(), argb(online::drawEndGamePicture()));
 }
 
+// In the client's main window as in the game's: the pointer going off the
+// window takes the hover look off the tile it was over.
+TEST_F(RoomGameWindowTest, TheHoverLookGoesWhenThePointerLeavesTheWindow)
+{
+    enterRoom(spacedTiles(2), 5);
+    pointer().moveOnto(tile(1));
+    ASSERT_EQ(pointer().widgetOver(tile(1)), tile(1));
+    EXPECT_EQ(shown(1), cell(1, TileLook::Hover));
+    pointer().leaveWindow();
+    EXPECT_EQ(shown(1), cell(1, TileLook::Normal));
+}
+
 TEST_F(RoomGameWindowTest, AnEmptyLevelDealsNothingAndCountsNoPair)
 {
     enterRoom({}, 5, Room + 1);

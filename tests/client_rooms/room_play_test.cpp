@@ -233,6 +233,33 @@ TEST_F(RoomPlay, HoverLooks)
     EXPECT_EQ(host.lobbyCursorHidden, 3);
 }
 
+// The pointer leaving a tile takes the hover look off it when it is the
+// hovered tile, with ClearHoverTile's exceptions; leaving any other tile
+// changes nothing, and it never touches the lobby's cursor.
+TEST_F(RoomPlay, LeavingTheHoveredTileTakesItsHoverOff)
+{
+    deal(rowOfThreeAndTwo(), {1, 2, 3, 1, 5});
+    game.imgTile_MouseMove(1);
+    game.imgTile_PointerLeft(4); // not the hovered tile
+    EXPECT_EQ(look(1), LookHover);
+    game.imgTile_PointerLeft(1);
+    EXPECT_EQ(look(1), LookNormal);
+    EXPECT_EQ(state->HoverTile, 1);
+
+    game.imgTile_MouseDown(1); // selected under the pointer: it keeps its look
+    game.imgTile_PointerLeft(1);
+    EXPECT_EQ(look(1), LookSelected);
+
+    game.imgTile_MouseMove(5);
+    state->PairFace = 32000; // Pair-it armed: no look changes
+    game.imgTile_PointerLeft(5);
+    EXPECT_EQ(look(5), LookHover);
+    state->PairFace = 0;
+    game.imgTile_PointerLeft(5);
+    EXPECT_EQ(look(5), LookNormal);
+    EXPECT_EQ(host.lobbyCursorHidden, 0);
+}
+
 TEST_F(RoomPlay, PairItShowsEveryVisibleTileOfTheChosenFace)
 {
     // Tile 1 lies under tile 5; faces 7 on tiles 1, 3 and 4, tile 4 removed.

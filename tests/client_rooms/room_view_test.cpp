@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace quilmar;
@@ -187,6 +188,66 @@ TEST_F(RoomViewTest, ThePointerHoversFreeTilesAndTheBackgroundClearsIt)
     pointer().moveTo(QPoint(700, 400));
     EXPECT_EQ(shown(2), cell(9, TileLook::Normal));
     EXPECT_GE(host.lobbyCursorHidden, 1);
+}
+
+// The three buttons of the strip write their captions in one type size: the
+// capitals of PAIR-IT, SHUFFLE and NEW GAME / END GAME stand equally high on
+// the view's pixels.
+// The hover look belongs to the tile under the pointer: it goes wherever the
+// pointer goes next, also onto the Pair-it button, whose moves call nothing,
+// and off the window, where no move reaches the view at all.
+TEST_F(RoomViewTest, TheHoverLookGoesWheneverThePointerLeavesItsTile)
+{
+    deal(spacedTiles(3), {4, 9, 4});
+    const QPoint tile = view->imgTile[1]->geometry().center();
+    struct Case {
+        const char* where;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the board beside the tile", [&] { pointer().moveTo(QPoint(700, 400)); }},
+        {"another tile", [&] { pointer().moveOnto(view->imgTile[2]); }},
+        {"the Pair-it button", [&] { pointer().moveOnto(view->lblPair_it); }},
+        {"off the window", [&] { pointer().leaveWindow(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        pointer().moveTo(tile);
+        ASSERT_EQ(pointer().widgetAt(tile), view->imgTile[1]);
+        ASSERT_EQ(shown(1), cell(4, TileLook::Hover));
+        c.leave();
+        EXPECT_EQ(shown(1), cell(4, TileLook::Normal));
+    }
+    // A selected tile keeps its selected look when the pointer leaves it.
+    pressTile(1);
+    ASSERT_EQ(shown(1), cell(4, TileLook::Selected));
+    pointer().leaveWindow();
+    EXPECT_EQ(shown(1), cell(4, TileLook::Selected));
+}
+
+TEST_F(RoomViewTest, TheStripsButtonsWriteTheirCaptionsInOneSize)
+{
+    // The rows of a control that hold its caption's writing (light gold).
+    const auto capitalHeight = [&](const QWidget* control) {
+        const QImage shown = view->grab(control->geometry()).toImage();
+        int top = shown.height(), bottom = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (c.red() > 215 && c.green() > 196 && c.blue() > 110 && c.blue() < 215) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        return bottom - top + 1;
+    };
+    const int pairIt = capitalHeight(view->lblPair_it);
+    EXPECT_GE(pairIt, 9);
+    EXPECT_NEAR(capitalHeight(view->lblShuffle), pairIt, 1);
+    EXPECT_NEAR(capitalHeight(view->imgNew_End_Game), pairIt, 1) << "NEW GAME";
+    deal(spacedTiles(2));
+    ASSERT_EQ(state->imgNew_End_Game, GameButtonPicture::EndGame);
+    EXPECT_NEAR(capitalHeight(view->imgNew_End_Game), pairIt, 1) << "END GAME";
 }
 
 TEST_F(RoomViewTest, PairItAndShuffleThroughTheirLabels)

@@ -80,6 +80,7 @@ TEST_F(RoomsLinkTest, ALobbyStateAndAChatLineInOneArrivalBothReachTheirHandlers)
 TEST_F(RoomsLinkTest, EnteringAndLeavingARoomGoOutThroughTheLinkWithTheDelayedLobbyRequest)
 {
     port.arrive(wire(lobbyStateMessage(lobbyRooms())));
+    link.tmrQuietGap.tick(); // the lobby's Top 10 digits end with the quiet gap
     rooms.lobby.EnterRoom(5);
     rooms.lobby.ToLobbyPressed(online::ButtonLeft);
     ASSERT_EQ(port.sent.size(), 2u);
@@ -94,6 +95,7 @@ TEST_F(RoomsLinkTest, EnteringAndLeavingARoomGoOutThroughTheLinkWithTheDelayedLo
 TEST_F(RoomsLinkTest, ALostConnectionShowsTheServersRedLineWithItsSound)
 {
     port.arrive(wire(lobbyStateMessage(lobbyRooms())));
+    link.tmrQuietGap.tick(); // the lobby's Top 10 digits end with the quiet gap
     port.loseConnection();
     link.tmrConnect_Check.tick();
     EXPECT_EQ(rooms.chat.screen().Rows[3].Name, "SERVER: ");

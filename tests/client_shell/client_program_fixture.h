@@ -123,7 +123,6 @@ class ClientProgramTest : public testing::Test
         p.sound = &sound;
         p.chat = &chat;
         p.port = port;
-        p.lockPath = path(QStringLiteral("quilmar-online.lock"));
         p.endProgram = [this](int code) { ends.push_back(code); };
         p.timerMode = Timer::Mode::Manual;
         p.expectedLayoutSum = layoutSum();

@@ -9,6 +9,8 @@
 #include "tests/support/display_doubles.h"
 #include "tests/support/folder_safety.h"
 
+#include <QApplication>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <optional>
@@ -22,7 +24,24 @@ using namespace quilmar::test;
 namespace
 {
 
-using StartUp = ClientProgramTest;
+class StartUp : public ClientProgramTest
+{
+  protected:
+    // Where the program keeps its single-copy lock.
+    QString lockFile() const { return ProgramFolder(root.path()).path(QString::fromLatin1(SingleCopyLockFileName)); }
+};
+
+// Copies a program folder's files into another folder.
+void copyTree(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        QFile::copy(file, copy);
+    }
+}
 
 TEST_F(StartUp, ShowsTheLogInPanelWithTheSavedLogIn)
 {
@@ -68,7 +87,7 @@ TEST_F(StartUp, WrongDensityShowsTheTextWithItsTitleAndEnds)
     EXPECT_EQ(ends, std::vector<int>{1});
     EXPECT_EQ(program->logInWindow(), nullptr);
     // The single-copy check did not run: no lock was made.
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("quilmar-online.lock"))));
+    EXPECT_FALSE(QFile::exists(lockFile()));
     EXPECT_EQ(folderState(root.path()), before);
 }
 
@@ -94,6 +113,43 @@ TEST_F(StartUp, ASecondCopyShowsItsMessageAndTouchesNothingOfTheFirst)
     EXPECT_TRUE(first->logInWindow()->isVisible());
 }
 
+TEST_F(StartUp, OneCopyRunsPerProgramFolderWhateverItsRuntimeFolder)
+{
+    // Another desktop log-in or another user has another runtime folder;
+    // the copies of one program folder still save the same log-in file.
+    QTemporaryDir otherFolder;
+    QTemporaryDir runtimeA;
+    QTemporaryDir runtimeB;
+    copyTree(root.path(), otherFolder.path());
+    struct Case {
+        const char* what;
+        QString secondFolder;
+        QString secondRuntime;
+        MainOutcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"the same folder under another runtime folder", root.path(), runtimeB.path(), MainOutcome::AlreadyRunning},
+        {"the same folder under the same runtime folder", root.path(), runtimeA.path(), MainOutcome::AlreadyRunning},
+        {"another folder under the same runtime folder", otherFolder.path(), runtimeA.path(), MainOutcome::Running},
+    };
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeA.path()));
+        start();
+        ASSERT_EQ(program->outcome(), MainOutcome::Running);
+        auto first = std::move(program);
+
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.secondRuntime));
+        online::ClientProgram second(ProgramFolder(c.secondFolder), ports());
+        second.Main();
+        EXPECT_EQ(second.outcome(), c.outcome);
+        EXPECT_EQ(messages.shown.empty(), c.outcome == MainOutcome::Running);
+    }
+    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+}
+
 TEST_F(StartUp, SavesCutShortByAKillAreRemovedAndNothingElse)
 {
     LogInSettings saved;
@@ -113,7 +169,7 @@ TEST_F(StartUp, SavesCutShortByAKillAreRemovedAndNothingElse)
     ASSERT_TRUE(QFile::link(path(QStringLiteral("DATA/000/LogIn.Set.backup")), link));
 
     // A second copy leaves the saves of the copy that runs alone.
-    auto running = std::make_unique<FolderLock>(path(QStringLiteral("quilmar-online.lock")));
+    auto running = std::make_unique<FolderLock>(lockFile());
     ASSERT_EQ(running->tryLock(), FolderLock::Result::Locked);
     start();
     EXPECT_EQ(program->outcome(), MainOutcome::AlreadyRunning);
@@ -132,9 +188,35 @@ TEST_F(StartUp, SavesCutShortByAKillAreRemovedAndNothingElse)
     EXPECT_EQ(logIn().txtMain_Name->text(), QStringLiteral("Ann"));
 }
 
+TEST_F(StartUp, ASaveOfALinkedLogInCutShortIsRemovedBesideTheLinksTarget)
+{
+    // LogIn.Set is a link to a file kept elsewhere: its saves write there.
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("login.bin"));
+    LogInSettings saved;
+    saved.SavedAccountName = "Ann";
+    saveLogIn(saved);
+    ASSERT_TRUE(QFile::rename(path(QStringLiteral("DATA/000/LogIn.Set")), target));
+    ASSERT_TRUE(QFile::link(target, path(QStringLiteral("DATA/000/LogIn.Set"))));
+    const QString left = target + QStringLiteral(".Ab3xYz");
+    const QStringList kept = {elsewhere.filePath(QStringLiteral("LogIn.Set.Ab3xYz")),
+                              elsewhere.filePath(QStringLiteral("other.bin.Ab3xYz")),
+                              path(QStringLiteral("DATA/000/LogIn.Set.Ab3xYz"))};
+    for (const QString& file : QStringList{left} + kept)
+        writeFile(file, "x");
+
+    start();
+    ASSERT_EQ(program->outcome(), MainOutcome::Running);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("DATA/000/LogIn.Set"))).isSymLink());
+    EXPECT_EQ(logIn().txtMain_Name->text(), QStringLiteral("Ann"));
+}
+
 TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)
 {
-    ASSERT_TRUE(leaveLockOfDeadCopy(path(QStringLiteral("quilmar-online.lock"))));
+    ASSERT_TRUE(leaveLockOfDeadCopy(lockFile()));
     start();
     EXPECT_EQ(program->outcome(), MainOutcome::Running);
     EXPECT_TRUE(messages.shown.empty());
@@ -142,16 +224,14 @@ TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)
 
 TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
 {
-    // Panels are decoded when they first show, so their files are checked
-    // at start, a damaged one as surely as a missing one; the main window's
-    // frame (PAN1000), which carries its Help, Minimise and Close buttons,
-    // ends the client when the main window first loads (at the log-in's
-    // connection, for its chat log).
+    // Panels are decoded when they first show and the main window is made
+    // when the lobby first needs it, so their files are checked at start, a
+    // damaged one as surely as a missing one: the message stands alone,
+    // before the log-in window shows and before anything connects.
     saveLogIn(LogInSettings{"Ann", "pw", 1, 0, 1});
     fixtures::FakeTcpPort fake;
     port = &fake;
     for (const char* picture : {"PAN0006", "PAN1000"}) {
-        const bool frame = std::string(picture) == "PAN1000";
         const QString file = QStringLiteral("DATA/000/") + QLatin1String(picture);
         const QByteArray whole = readFile(file);
         ASSERT_FALSE(whole.isEmpty()) << picture;
@@ -172,21 +252,23 @@ TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
                 writeFile(file, *c.bytes);
             messages.shown.clear();
             ends.clear();
+            const int windowsBefore = int(QApplication::topLevelWidgets().size());
             start();
-            if (frame) {
-                ASSERT_EQ(program->outcome(), MainOutcome::Running);
-                EXPECT_TRUE(messages.shown.empty());
-                clickOn(logIn().imgMEMBER_Log_In);
-                fake.answerConnect(TcpPort::StatusConnected);
-            } else {
-                EXPECT_EQ(program->outcome(), MainOutcome::MissingFile);
-            }
+            EXPECT_EQ(program->outcome(), MainOutcome::MissingFile);
             ASSERT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(messages.shown[0].title, "Error");
-            EXPECT_NE(messages.shown[0].text.find(picture), std::string::npos) << messages.shown[0].text;
+            EXPECT_NE(messages.shown[0].text.find(QDir::toNativeSeparators(path(file)).toStdString()),
+                      std::string::npos)
+                << messages.shown[0].text;
             EXPECT_EQ(ends, std::vector<int>{1});
-            EXPECT_FALSE(program->mainHost() && program->mainHost()->isVisible());
+            EXPECT_FALSE(program->logInWindow() && program->logInWindow()->isVisible());
+            EXPECT_EQ(program->mainHost(), nullptr);
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                EXPECT_FALSE(window->isVisible()) << "nothing shows beside the message";
+            EXPECT_EQ(fake.attempts, 0) << "no connection";
+            EXPECT_EQ(program->updateCheck(), nullptr) << "no update check";
             program.reset();
+            EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windowsBefore);
         }
         writeFile(file, whole);
     }

@@ -35,6 +35,11 @@ class RecordingStartupHost final : public ClientStartupHost
         note("MessageBox " + title);
         boxText = text;
     }
+    std::string checkMainWindowPictures() override
+    {
+        note("frame");
+        return missingFrame;
+    }
     std::string loadLogInPanels() override
     {
         note("panels");
@@ -55,6 +60,7 @@ class RecordingStartupHost final : public ClientStartupHost
 
     int dpi = 96;
     bool onlyCopy = true;
+    std::string missingFrame;
     std::string missingPanel;
     LayoutCheck layouts{true, 42, 42};
     std::vector<std::string> calls;
@@ -68,8 +74,8 @@ TEST(ClientMain, RunsItsStepsInOrder)
     RecordingStartupHost host;
     ShellValues shell;
     EXPECT_EQ(Main(host, shell), MainOutcome::Running);
-    EXPECT_EQ(host.calls,
-              (Calls{"GetTempDir", "dpi", "lock", "panels", "CheckForUpdate", "showLogIn", "layouts", "startValues"}));
+    EXPECT_EQ(host.calls, (Calls{"GetTempDir", "dpi", "lock", "frame", "panels", "CheckForUpdate", "showLogIn",
+                                 "layouts", "startValues"}));
     EXPECT_EQ(shell.ClientVersion, 19);
     EXPECT_EQ(shell.TempDir, "/tmp/");
 }
@@ -105,6 +111,16 @@ TEST(ClientMain, EachFailedCheckShowsItsMessageAndStops)
         EXPECT_EQ(host.calls.size(), 4u); // nothing after the lock
     }
     {
+        // The main window's frame: before any window is made or shown and
+        // before the update check connects.
+        RecordingStartupHost host;
+        host.missingFrame = "DATA/000/PAN1000";
+        ShellValues shell;
+        EXPECT_EQ(Main(host, shell), MainOutcome::MissingFile);
+        EXPECT_NE(host.boxText.find("DATA/000/PAN1000"), std::string::npos);
+        EXPECT_EQ(host.calls, (Calls{"GetTempDir", "dpi", "lock", "frame", "MessageBox Error"}));
+    }
+    {
         RecordingStartupHost host;
         host.missingPanel = "DATA/000/PAN0004";
         ShellValues shell;
@@ -126,8 +142,8 @@ TEST(ClientMain, EachFailedCheckShowsItsMessageAndStops)
         ShellValues shell;
         EXPECT_EQ(Main(host, shell), MainOutcome::LayoutSumWrong);
         EXPECT_EQ(host.boxText, "Initialization Error #232");
-        EXPECT_EQ(host.calls, (Calls{"GetTempDir", "dpi", "lock", "panels", "CheckForUpdate", "showLogIn", "layouts",
-                                     "MessageBox Error"}));
+        EXPECT_EQ(host.calls, (Calls{"GetTempDir", "dpi", "lock", "frame", "panels", "CheckForUpdate", "showLogIn",
+                                     "layouts", "MessageBox Error"}));
     }
     {
         // A short level name file ends the client like a missing one.

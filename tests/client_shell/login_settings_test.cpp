@@ -193,6 +193,52 @@ TEST_F(LogInFileTest, LongerFileKeepsItsTailAndWideRightsAreNarrowed)
     EXPECT_EQ(mode(), 0600);
 }
 
+TEST_F(LogInFileTest, ALoadMakesAFileOthersMayReadItsOwnersAloneAndWidensNothing)
+{
+    const QString target = dir.filePath(QStringLiteral("elsewhere"));
+    const auto modeOf = [](const QString& file) {
+        struct stat info {
+        };
+        return ::lstat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    struct Case {
+        int before;
+        int after;
+        bool throughLink; // LogIn.Set is a link to the file
+    };
+    const std::vector<Case> cases = {
+        {0666, 0600, false}, {0644, 0600, false}, {0640, 0600, false}, {0604, 0600, false},
+        {0660, 0600, false}, {0755, 0600, false}, {0600, 0600, false}, {0400, 0400, false},
+        {0666, 0600, true},  {0644, 0600, true},  {0600, 0600, true},
+    };
+    const QByteArray image =
+        storedText("Ann") + storedText("pw") + le32(1) + QByteArray(196, '\0') + QByteArray("\x00\x01", 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.before << (c.throughLink ? " through a link" : ""));
+        QDir(dir.filePath(QStringLiteral("DATA"))).removeRecursively();
+        QFile::remove(target);
+        writeFile(image);
+        if (c.throughLink) {
+            ASSERT_TRUE(QFile::rename(path(), target));
+            ASSERT_TRUE(QFile::link(target, path()));
+        }
+        const QString file = c.throughLink ? target : path();
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(c.before)), 0);
+        const LogInSettings back = loaded();
+        EXPECT_EQ(modeOf(file), c.after);
+        EXPECT_EQ(QFileInfo(path()).isSymLink(), c.throughLink) << "the link stays a link";
+        ::chmod(QFile::encodeName(file).constData(), 0600); // readable again for the check below
+        EXPECT_EQ(back.SavedAccountName, "Ann");
+        EXPECT_EQ(back.SoundOn, 1);
+    }
+    // Anything but a file keeps its rights and is never opened.
+    QDir(dir.filePath(QStringLiteral("DATA"))).removeRecursively();
+    QDir().mkpath(dir.filePath(QStringLiteral("DATA/000")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0644), 0);
+    EXPECT_EQ(loaded().SavedAccountName, "");
+    EXPECT_EQ(modeOf(path()), 0644);
+}
+
 // A disk that notes the rights of each file it writes into, at the moment
 // of the write.
 class ModeNotingWriter final : public FileWriter

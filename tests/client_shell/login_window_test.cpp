@@ -1,7 +1,9 @@
 #include "client_program_fixture.h"
 
+#include "tests/client_support/fake_tcp_port.h"
 #include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/standin_server.h"
+#include "tests/client_support/unanswered_listener.h"
 
 #include <QAbstractItemView>
 
@@ -29,6 +31,9 @@ QByteArray wire(const std::string& text)
 const std::string logInBytes = bytes({103, 1}) + "Ann        " + "pass1234        " + "00019";
 const std::string createBytes = bytes({100, 1}) + "Bobby      " + "pw12            " + bytes({5});
 const std::string changeBytes = bytes({101, 1}) + "Ann        " + "pass1234        " + "newpass9        ";
+
+// A picture button of the log-in window, as a member of the window.
+using LogInButton = PictureButton* FrmClientLogIn::*;
 
 std::string lobbyState()
 {
@@ -282,7 +287,14 @@ TEST_F(LogInWindowTest, TheLobbyStateShowsTheMainWindow)
     fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234"));
     click(w().imgMEMBER_Log_In);
     ASSERT_TRUE(server.waitFinished()) << server.failures().join(QStringLiteral("; ")).toStdString();
-    ASSERT_TRUE(waitUntil([&] { return program->mainHost() && program->mainHost()->isVisible(); }, 10000));
+    // The lobby's Top 10 digits end with the stream's quiet gap.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (program->link().tmrQuietGap.isEnabled())
+                program->link().tmrQuietGap.tick();
+            return program->mainHost() && program->mainHost()->isVisible();
+        },
+        10000));
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(program->state().account.OwnName, "Ann");
     EXPECT_TRUE(program->link().tmrConnect_Check.isEnabled());
@@ -483,6 +495,90 @@ TEST_F(LogInWindowTest, CancelWhileConnectingClosesTheConnection)
     EXPECT_EQ(w().visiblePanel(), PanelLogIn);
 }
 
+TEST_F(LogInWindowTest, CancelEndsAnAttemptTheServerNeverAnswers)
+{
+    // A server that never answers the connection request: the attempt is
+    // still pending when the player presses Cancel.
+    struct Case {
+        const char* what;
+        std::function<void()> fill; // fills the operation's panel
+        LogInButton button;         // and starts it
+    };
+    const std::vector<Case> cases = {
+        {"log in", [&] { fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234")); },
+         &FrmClientLogIn::imgMEMBER_Log_In},
+        {"create an account", [&] { fillCreate(); }, &FrmClientLogIn::imgAccept_Create},
+        {"change the password", [&] { fillChange(); }, &FrmClientLogIn::imgAccept_Change},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::UnansweredListener silent;
+        ASSERT_NE(silent.port(), 0);
+        serverAt(silent.port());
+        start();
+        c.fill();
+        click(w().*(c.button));
+        ASSERT_EQ(w().visiblePanel(), PanelConnecting);
+        ASSERT_TRUE(waitUntil([&] { return silent.pendingAttempts() == 1; }, 10000)) << "the attempt is pending";
+
+        click(w().imgCancel);
+        EXPECT_EQ(w().visiblePanel(), PanelLogIn);
+        // The attempt is abandoned, not left to time out into a result panel.
+        EXPECT_EQ(silent.pendingAttempts(), 0);
+        EXPECT_FALSE(socket.isConnected());
+        EXPECT_FALSE(program->link().tmrAnswerWait.isEnabled());
+        EXPECT_FALSE(program->link().tmrLobbyInfo_Delay.isEnabled());
+        EXPECT_EQ(program->state().account.LogInStatus, 0);
+        program.reset();
+    }
+}
+
+TEST_F(LogInWindowTest, AResultOfACancelledAttemptShowsNothing)
+{
+    // Whatever the port still reports of the attempt after Cancel, late,
+    // stays unseen: no result panel, no first message, no lobby request.
+    struct Case {
+        const char* what;
+        std::function<void()> fill;
+        LogInButton button;
+        int lateStatus;
+    };
+    const auto logIn = [&] { fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234")); };
+    const std::vector<Case> cases = {
+        {"log in, timed out", logIn, &FrmClientLogIn::imgMEMBER_Log_In, TcpPort::StatusTimedOut},
+        {"log in, connected", logIn, &FrmClientLogIn::imgMEMBER_Log_In, TcpPort::StatusConnected},
+        {"create, refused", [&] { fillCreate(); }, &FrmClientLogIn::imgAccept_Create, TcpPort::StatusRefused},
+        {"create, connected", [&] { fillCreate(); }, &FrmClientLogIn::imgAccept_Create, TcpPort::StatusConnected},
+        {"change, timed out", [&] { fillChange(); }, &FrmClientLogIn::imgAccept_Change, TcpPort::StatusTimedOut},
+        {"change, connected", [&] { fillChange(); }, &FrmClientLogIn::imgAccept_Change, TcpPort::StatusConnected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::FakeTcpPort fake;
+        port = &fake;
+        start();
+        c.fill();
+        click(w().*(c.button));
+        ASSERT_TRUE(fake.connecting);
+        click(w().imgCancel);
+        EXPECT_FALSE(fake.connecting) << "the attempt is abandoned";
+        EXPECT_EQ(fake.closes, 1);
+        fake.answerConnect(c.lateStatus);
+        EXPECT_EQ(w().visiblePanel(), PanelLogIn);
+        EXPECT_EQ(program->state().account.LogInStatus, 0);
+        EXPECT_TRUE(fake.sent.empty());
+        EXPECT_FALSE(program->link().tmrAnswerWait.isEnabled());
+        EXPECT_FALSE(program->link().tmrLobbyInfo_Delay.isEnabled());
+        // The next operation is answered as usual.
+        fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234"));
+        click(w().imgMEMBER_Log_In);
+        fake.answerConnect(TcpPort::StatusRefused);
+        EXPECT_EQ(w().visiblePanel(), PanelError);
+        EXPECT_EQ(program->state().account.LogInStatus, 57);
+        program.reset();
+    }
+}
+
 TEST_F(LogInWindowTest, BoxesCountryListAndRetainBox)
 {
     start();
@@ -535,8 +631,10 @@ TEST_F(LogInWindowTest, TheRetainBoxTogglesOnlyAtALeftClickOverIt)
 
 // A click on the country box opens its list below the box: a yellow-rimmed
 // black list of at most 15 rows that scrolls through the rest, not a list
-// over the box and the window as high as the screen.
-TEST_F(LogInWindowTest, TheCountryListDropsBelowItsBoxFifteenRowsHigh)
+// over the box and the window as high as the screen. It keeps inside the
+// window: as wide as the longest name needs but never past the window's
+// edge, with the rows that fit between the box and the window's foot.
+TEST_F(LogInWindowTest, TheCountryListDropsBelowItsBoxInsideTheWindow)
 {
     start();
     click(w().imgMEMBER_Create);
@@ -547,17 +645,29 @@ TEST_F(LogInWindowTest, TheCountryListDropsBelowItsBoxFifteenRowsHigh)
     QWidget* popup = list->window();
     ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); }, 2000));
 
+    const QRect windowOnScreen(w().mapToGlobal(QPoint(0, 0)), w().size());
     const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
     const QRect popupOnScreen = popup->geometry();
+    EXPECT_TRUE(windowOnScreen.contains(popupOnScreen)) << "inside the window";
     EXPECT_GE(popupOnScreen.top(), boxOnScreen.bottom()) << "below the box, not over it";
     EXPECT_LE(popupOnScreen.top(), boxOnScreen.bottom() + 4);
-    EXPECT_GE(popupOnScreen.width(), boxOnScreen.width());
+    // The longest names need more than the window's width: the list takes
+    // all of it, from the window's left edge to its right edge.
+    EXPECT_EQ(popupOnScreen.left(), windowOnScreen.left());
+    EXPECT_EQ(popupOnScreen.right(), windowOnScreen.right());
     const int row = list->sizeHintForRow(0);
     ASSERT_GT(row, 0);
     const int rows = list->viewport()->height() / row;
-    EXPECT_GE(rows, 10);
-    EXPECT_LE(rows, CountryBox::VisibleRows);
+    const int frame = popupOnScreen.height() - list->viewport()->height();
+    EXPECT_EQ(rows,
+              std::min<int>(CountryBox::VisibleRows, (windowOnScreen.bottom() - boxOnScreen.bottom() - frame) / row))
+        << "every row that fits";
+    EXPECT_GE(rows, CountryBox::LeastRowsBelow);
     EXPECT_LE(popupOnScreen.height(), CountryBox::VisibleRows * row + 8);
+    // A name the list still cuts short shows whole in its tool tip.
+    const int longest = box->findText(QStringLiteral("Saint Vincent And The Grenadines"));
+    ASSERT_GE(longest, 0);
+    EXPECT_EQ(box->itemData(longest, Qt::ToolTipRole).toString(), QStringLiteral("Saint Vincent And The Grenadines"));
 
     const QImage shown = popup->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(0, shown.height() / 2)), QColor(255, 255, 0)) << "the rim";

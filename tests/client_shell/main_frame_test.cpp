@@ -1,7 +1,10 @@
 #include "client_program_fixture.h"
 
+#include "client/rooms/ui/rooms_side.h"
+
 #include "tests/client_support/fake_tcp_port.h"
 #include "tests/client_support/hand_bytes.h"
+#include "tests/client_support/standin_server.h"
 #include "tests/support/display_doubles.h"
 
 #include <algorithm>
@@ -14,6 +17,8 @@ using namespace quilmar;
 using namespace quilmar::online;
 using namespace quilmar::test;
 using fixtures::bytes;
+using fixtures::StandinGameServer;
+using fixtures::waitUntil;
 
 namespace
 {
@@ -51,6 +56,7 @@ class MainFrameTest : public ClientProgramTest
         clickOn(logIn().imgMEMBER_Log_In);
         fake.answerConnect(TcpPort::StatusConnected);
         fake.arrive(lobbyState());
+        program->link().tmrQuietGap.tick(); // the lobby's Top 10 digits end with the quiet gap
         ASSERT_TRUE(program->mainHost()->isVisible());
         markInfoLines();
     }
@@ -307,29 +313,168 @@ TEST_F(MainFrameTest, ExitAndClosingTheWindowShutDown)
     EXPECT_TRUE(display.calls.isEmpty());
 }
 
-// A lost connection greys the whole window alike: the pictures, the numbers
-// and the texts in their own colours alike, so nothing looks as if it still
-// answered in the 3.5 seconds before the client ends.
-TEST_F(MainFrameTest, ALostConnectionGreysTheWholeWindow)
+// The client ends after a lost connection or a server's shut-down notice:
+// the window goes grey and takes no input, the pictures, numbers and texts
+// alike, so nothing looks as if it still answered in the 3.5 seconds left;
+// only the line that says why keeps its own colours, the one thing left to
+// read, also when later lines push it up. Over a real loopback connection to
+// the stand-in server; the window's pixels read offscreen.
+TEST_F(MainFrameTest, TheLineThatEndsTheClientKeepsItsColoursOnTheGreyedWindow)
 {
-    reachLobby();
-    const auto colouredPixels = [this] {
-        const QImage picture = window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        int coloured = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QRgb p = picture.pixel(x, y);
-                const int spread = std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
-                coloured += spread > 12;
-            }
-        return coloured;
+    const std::string logInBytes = bytes({103, 1}) + "Ann        " + "pw              " + "00019";
+    const auto wire = [](const std::string& text) { return QByteArray(text.data(), qsizetype(text.size())); };
+    const QByteArray laterLine = wire(bytes({150, 2}) + "Bob        " + "still chatting after the notice");
+    const QRgb red = qRgb(255, 65, 0);
+    struct Line {
+        std::string speaker; // the name part of its first display line
+        QRgb nameColour;
+        QRgb textColour;
     };
-    ASSERT_GT(colouredPixels(), 10000) << "the lobby in its colours";
-    fake.up = false;
-    program->link().tmrConnect_Check.setEnabled(true);
-    program->link().tmrConnect_Check.tick();
-    ASSERT_FALSE(window()->isEnabled());
-    EXPECT_EQ(colouredPixels(), 0);
+    const Line lost{"SERVER: ", red, red};
+    struct Case {
+        const char* what;
+        QByteArray notice; // empty: none
+        bool later;        // a chat line after the notice
+        bool closes;       // the server closes the connection at the end
+        bool pagedBack;    // the player was reading an older page of the chat
+        std::vector<Line> kept;
+    };
+    const QByteArray alert = wire(bytes({250, 0}) + "SERVER     " + "Going down for maintenance, back at noon");
+    const QByteArray coloured = wire(bytes({250, 3}) + "Admin      " + "Closing now");
+    const std::vector<Case> cases = {
+        {"lost connection", {}, false, true, false, {lost}},
+        {"lost connection, an older page shown", {}, false, true, true, {lost}},
+        {"shut-down notice, alert", alert, false, false, false, {{"SERVER: ", red, red}}},
+        {"shut-down notice, then a chat line",
+         coloured,
+         true,
+         false,
+         true,
+         {{"Admin: ", qRgb(240, 240, 0), qRgb(240, 0, 240)}}},
+        {"shut-down notice, then the connection lost",
+         coloured,
+         false,
+         true,
+         false,
+         {{"Admin: ", qRgb(240, 240, 0), qRgb(240, 0, 240)}, lost}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandinGameServer server;
+        ASSERT_TRUE(server.listen());
+        serverAt(server.port());
+        SocketTcpPort socket;
+        port = &socket;
+        server.expect(wire(logInBytes)).send(lobbyState()).expect(wire(bytes({200, 1})));
+        if (!c.notice.isEmpty())
+            server.sendJoined(c.later ? std::vector<QByteArray>{c.notice, laterLine}
+                                      : std::vector<QByteArray>{c.notice});
+        if (c.closes)
+            server.closeConnection();
+        saveLogIn(LogInSettings{"Ann", "pw", 1, 0, 1});
+        start();
+        clickOn(logIn().imgMEMBER_Log_In);
+        ASSERT_TRUE(waitUntil([&] {
+            program->link().tmrQuietGap.tick(); // the lobby's Top 10 digits end with the quiet gap
+            return program->mainHost() && program->mainHost()->isVisible();
+        }));
+        ChatPanel& panel = program->roomsSide()->chatPanel();
+        if (c.pagedBack) {
+            clickOn(panel.lblChat_Page_Up);
+            ASSERT_EQ(program->state().chat.ChatPage, 2);
+        }
+        program->link().tmrLobbyInfo_Delay.tick(); // the server goes on after the lobby request
+        ASSERT_TRUE(server.waitFinished()) << server.failures().join(QStringLiteral("; ")).toStdString();
+        if (!c.notice.isEmpty()) {
+            // The last text is whole once the stream is quiet.
+            Timer& quietGap = program->link().tmrQuietGap;
+            ASSERT_TRUE(waitUntil([&] {
+                if (quietGap.isEnabled())
+                    quietGap.tick();
+                return !window()->isEnabled() && !quietGap.isEnabled();
+            }));
+        }
+        if (c.closes) {
+            ASSERT_TRUE(waitUntil([&] { return !socket.isConnected(); }));
+            program->link().tmrConnect_Check.tick();
+        }
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(window()->isEnabled());
+
+        // Each line in the log, on the first page: its entries, first
+        // display line last.
+        const ChatState& log = program->state().chat;
+        EXPECT_EQ(log.ChatPage, 1);
+        const auto nameAt = [&](int e) { return log.ChatLogName[std::size_t(e)]; };
+        const auto entriesOf = [&](const std::string& speaker) {
+            int head = 1;
+            while (head <= ChatRowsShown && nameAt(head) != speaker)
+                ++head;
+            int newest = head;
+            while (newest > 1 && nameAt(newest - 1).empty())
+                --newest;
+            return std::pair(newest, head);
+        };
+        if (c.later)
+            EXPECT_LE(entriesOf("Bob: ").second, ChatRowsShown) << "the later line is shown";
+
+        const QImage shot = window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto placeOf = [&](const QWidget* label) {
+            return QRect(label->mapTo(window(), QPoint(0, 0)), label->size());
+        };
+        // Antialiased glyphs: their full pixels are the colour itself, their
+        // edges near it; no grey comes near any of the lines' colours.
+        const auto count = [&](QRect place, QRgb colour, int tolerance) {
+            int n = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    const QRgb p = shot.pixel(x, y);
+                    n += std::abs(qRed(p) - qRed(colour)) <= tolerance &&
+                         std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
+                         std::abs(qBlue(p) - qBlue(colour)) <= tolerance;
+                }
+            return n;
+        };
+        constexpr int Exact = 0;
+        constexpr int Near = 60;
+        QRegion kept;
+        for (const Line& line : c.kept) {
+            SCOPED_TRACE(line.speaker);
+            const auto [newest, head] = entriesOf(line.speaker);
+            ASSERT_LE(head, ChatRowsShown) << "the line is on the page";
+            int exact = 0;
+            for (int r = newest; r <= head; ++r) {
+                SCOPED_TRACE(r);
+                const QRect text = placeOf(panel.lblChat_Main[std::size_t(r)]);
+                kept += text;
+                kept += placeOf(panel.lblChat_Name[std::size_t(r)]);
+                exact += count(text, line.textColour, Exact);
+                EXPECT_GE(count(text, line.textColour, Near), 5) << "the row's text in its colour";
+            }
+            EXPECT_GE(exact, 10) << "the text's full pixels are its very colour";
+            EXPECT_GE(count(placeOf(panel.lblChat_Name[std::size_t(head)]), line.nameColour, Near), 5)
+                << "the name in its colour";
+        }
+        int colouredElsewhere = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                colouredElsewhere += !kept.contains(QPoint(x, y)) && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p));
+            }
+        EXPECT_EQ(colouredElsewhere, 0) << "the rest of the window is grey";
+
+        // No control answers: neither paging the chat nor a description.
+        const std::size_t infoBefore = newInfoLines().size();
+        clickOn(panel.lblChat_Page_Up);
+        clickOn(frame().imgSpeaker, Qt::RightButton);
+        EXPECT_EQ(log.ChatPage, 1);
+        EXPECT_EQ(newInfoLines().size(), infoBefore);
+        EXPECT_TRUE(ends.empty());
+        program->link().tmrShutDown.tick();
+        EXPECT_EQ(ends, std::vector<int>{0});
+        program.reset();
+        ends.clear();
+    }
 }
 
 TEST_F(MainFrameTest, TheRealDisplaySwitchPlacesTheFrameOnBlack)

@@ -2,6 +2,7 @@
 
 #include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/server_kinds.h"
+#include "tests/client_support/server_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,11 @@ namespace
 
 using quilmar::fixtures::everyServerKind;
 
+constexpr int Settled = MessageCutter::QuietGapMs + MessageCutter::HoldMs;
+
 const std::string record = quilmar::fixtures::handPlayerRecord();
+const std::string clockSync = bytes({210, 0}) + "1400";     // a fixed message that ends nothing early
+const std::string chat = bytes({150, 2}) + "Fay        hi"; // a text message
 
 // The stream made of these messages, in order.
 std::string joined(const std::vector<std::string>& messages)
@@ -27,23 +32,48 @@ std::string joined(const std::vector<std::string>& messages)
     return stream;
 }
 
+// The server's kinds without the account result, which answers an account
+// operation once, before anything else.
+std::vector<std::string> kindsAfterTheAnswer()
+{
+    std::vector<std::string> kinds = everyServerKind();
+    kinds.erase(kinds.begin());
+    return kinds;
+}
+
+// The stream stays quiet past the quiet gap and the hold.
+void settle(MessageCutter& cutter, std::vector<Message>& out)
+{
+    cutter.quietFor(MessageCutter::QuietGapMs, out);
+    cutter.quietFor(Settled, out);
+}
+
 // Feeds the pieces in order, then lets the stream go quiet.
 std::vector<Message> cutPieces(MessageCutter& cutter, const std::vector<std::string_view>& pieces)
 {
     std::vector<Message> out;
     for (const std::string_view piece : pieces)
         cutter.feed(piece, out);
-    cutter.endQuietGap(out);
+    settle(cutter, out);
     return out;
 }
 
-std::vector<Message> cutWhole(const std::string& stream)
+std::vector<Message> cutWhole(const std::string& stream, bool awaiting = false)
 {
     MessageCutter cutter;
+    cutter.setAwaitingAnswer(awaiting);
     auto out = cutPieces(cutter, {stream});
     EXPECT_EQ(cutter.skipCount(), 0u);
     EXPECT_EQ(cutter.buffered(), 0u);
     return out;
+}
+
+std::vector<std::size_t> skipLengths(MessageCutter& cutter)
+{
+    std::vector<std::size_t> lengths;
+    for (const MessageCutter::Skip& skip : cutter.takeSkips())
+        lengths.push_back(skip.length);
+    return lengths;
 }
 
 TEST(MessageCutter, EveryKindAloneIsOneMessage)
@@ -51,17 +81,21 @@ TEST(MessageCutter, EveryKindAloneIsOneMessage)
     for (const std::string& msg : everyServerKind()) {
         const int kind = static_cast<std::uint8_t>(msg[0]);
         MessageCutter cutter;
+        cutter.setAwaitingAnswer(kind == MsgAccountResult);
         std::vector<Message> out;
         cutter.feed(msg, out);
-        const bool text = isServerTextKind(static_cast<std::uint8_t>(kind));
-        EXPECT_EQ(cutter.awaitingTextEnd(), text) << kind;
-        if (text) {
-            EXPECT_TRUE(out.empty()) << "a text message waits for the quiet gap";
-            cutter.endQuietGap(out);
+        // A text, or Top 10 digits at the end of what arrived, may go on.
+        const bool open =
+            isServerTextKind(static_cast<std::uint8_t>(kind)) || kind == MsgRoomTop10Flags || kind == MsgLobbyState;
+        EXPECT_EQ(cutter.nextQuietStep(), open ? MessageCutter::QuietGapMs : 0) << kind;
+        if (open) {
+            EXPECT_TRUE(out.empty()) << "it waits for the quiet gap";
+            cutter.quietFor(MessageCutter::QuietGapMs, out);
         }
         ASSERT_EQ(out.size(), 1u) << kind;
         EXPECT_EQ(out[0], msg);
         EXPECT_EQ(cutter.buffered(), 0u);
+        EXPECT_EQ(cutter.nextQuietStep(), 0) << kind;
         EXPECT_EQ(cutter.skipCount(), 0u) << kind;
         EXPECT_TRUE(serverMessageFits(out[0])) << kind;
     }
@@ -69,18 +103,20 @@ TEST(MessageCutter, EveryKindAloneIsOneMessage)
 
 TEST(MessageCutter, SplitAtEveryByteAndJoinedInAnyBurstEachMessageComesOnceAndWhole)
 {
-    const std::vector<std::string> messages = everyServerKind();
+    const std::vector<std::string> messages = everyServerKind(); // the answer first
     const std::string stream = joined(messages);
-    EXPECT_EQ(cutWhole(stream), messages);
+    EXPECT_EQ(cutWhole(stream, true), messages);
 
     for (std::size_t cutAt = 1; cutAt < stream.size(); ++cutAt) {
         MessageCutter cutter;
+        cutter.setAwaitingAnswer(true);
         const std::string_view s(stream);
         ASSERT_EQ(cutPieces(cutter, {s.substr(0, cutAt), s.substr(cutAt)}), messages) << "cut at " << cutAt;
         EXPECT_EQ(cutter.skipCount(), 0u);
     }
 
     MessageCutter byteByByte;
+    byteByByte.setAwaitingAnswer(true);
     std::vector<std::string_view> single;
     for (std::size_t at = 0; at < stream.size(); ++at)
         single.push_back(std::string_view(stream).substr(at, 1));
@@ -88,9 +124,9 @@ TEST(MessageCutter, SplitAtEveryByteAndJoinedInAnyBurstEachMessageComesOnceAndWh
 
     std::mt19937 random(12);
     for (int round = 0; round < 200; ++round) {
-        // The kinds in a shuffled order, in random bursts.
+        // The answer, then the other kinds in a shuffled order, in random bursts.
         std::vector<std::string> shuffled = messages;
-        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        std::shuffle(shuffled.begin() + 1, shuffled.end(), random);
         const std::string burst = joined(shuffled);
         std::vector<std::string_view> pieces;
         for (std::size_t at = 0; at < burst.size();) {
@@ -99,6 +135,7 @@ TEST(MessageCutter, SplitAtEveryByteAndJoinedInAnyBurstEachMessageComesOnceAndWh
             at += piece;
         }
         MessageCutter cutter;
+        cutter.setAwaitingAnswer(true);
         ASSERT_EQ(cutPieces(cutter, pieces), shuffled) << "round " << round;
         EXPECT_EQ(cutter.skipCount(), 0u);
     }
@@ -110,7 +147,7 @@ TEST(MessageCutter, AnyLetterOrSignInAChatLineStaysInItAndTheNextMessageIsTaken)
     // the kinds 150-153, 160, 170, 171, 210, 215 and 250), at the end of the
     // line and in the middle, in public, alternative and private lines,
     // followed at once by each kind.
-    const std::vector<std::string> next = everyServerKind();
+    const std::vector<std::string> next = kindsAfterTheAnswer();
     for (const int kind : {150, 151, 153}) {
         for (int letter = 128; letter <= 255; ++letter) {
             for (const std::string& text :
@@ -130,7 +167,7 @@ TEST(MessageCutter, TextOfPrintableAndHighBytesNeverBeginsAMessage)
 {
     // Random lines of the bytes a player can type in any code page (32-255),
     // each followed by a random kind: every line and message comes whole.
-    const std::vector<std::string> kinds = everyServerKind();
+    const std::vector<std::string> kinds = kindsAfterTheAnswer();
     std::mt19937 random(20);
     std::uniform_int_distribution<int> typed(32, 255);
     std::uniform_int_distribution<std::size_t> length(0, 120);
@@ -146,62 +183,95 @@ TEST(MessageCutter, TextOfPrintableAndHighBytesNeverBeginsAMessage)
     EXPECT_EQ(cutWhole(joined(messages)), messages);
 }
 
-TEST(MessageCutter, ControlBytesThatBeginNoValidMessageStayInTheText)
+// Random streams of valid server messages of every kind, fed in random
+// pieces with quiet gaps, come back as exactly those messages, and nothing
+// stays held once the stream is quiet. No gap falls inside a message's own
+// text (or the open end of its Top 10 digits): there no reader can tell a
+// gap from the message's end.
+TEST(MessageCutter, RandomValidStreamsInRandomPiecesWithQuietGapsAreCutBackToTheirMessages)
 {
-    const std::string head = bytes({150, 2}) + "Fay        ";
-    const std::string result = bytes({1, 70});
-    const std::vector<std::string> texts = {
-        "a" + bytes({21, 5}) + "00x1",       // a room reset with a letter in its level
-        "a" + bytes({21, 30}) + "000199",    // room 30
-        "a" + bytes({3, 0, 0}) + "x",        // a player leaving whose name starts with a control byte
-        bytes({9}) + "tab" + bytes({10}),    // tab and newline
-        "a" + bytes({1, 5}) + "b",           // a result code below 32
-        "a" + bytes({20, 0}) + "0000",       // a lobby cut short by the next message
-        bytes({250, 64}) + "SERVER     bye", // a letter after the kind
+    using quilmar::fixtures::IgnoredSubCodes;
+    struct Mode {
+        IgnoredSubCodes ignored;
+        std::uint32_t seed;
     };
-    for (const std::string& text : texts) {
-        const std::vector<Message> expected{head + text, result};
-        EXPECT_EQ(cutWhole(head + text + result), expected) << text;
+    std::size_t holds = 0;
+    for (const Mode mode : {Mode{IgnoredSubCodes::AllZero, 101}, Mode{IgnoredSubCodes::AllOne, 202},
+                            Mode{IgnoredSubCodes::Random, 303}}) {
+        quilmar::fixtures::ServerStreamGenerator generator(mode.seed, mode.ignored);
+        for (int n = 0; n < 200; ++n) {
+            const auto stream = generator.stream(200);
+            const quilmar::fixtures::StreamRun run = quilmar::fixtures::runStream(stream, generator.random());
+            const std::vector<Message> expected = quilmar::fixtures::messageBytes(stream);
+            ASSERT_EQ(run.out.size(), expected.size()) << "seed " << mode.seed << " stream " << n;
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                ASSERT_EQ(run.out[i], expected[i]) << "seed " << mode.seed << " stream " << n << " message " << i;
+            EXPECT_FALSE(run.heldTooLong) << "seed " << mode.seed << " stream " << n;
+            holds += run.holds;
+        }
+    }
+    EXPECT_GT(holds, 0u) << "the streams reach the hold";
+}
+
+TEST(MessageCutter, AShortChatLineAfterATextWaitsAtMostTheQuietGapAndTheHold)
+{
+    // A short line (or one of digits and blanks) after another text in the
+    // same read may also begin a player list (its class 2 is that kind):
+    // the list waits for its rest, but not past the hold.
+    const std::string first = bytes({150, 2}) + "Fay        hello";
+    for (const std::string& head :
+         {bytes({150, 2}) + "Ann        ", bytes({153, 2}) + "Ann        ", bytes({151, 2}) + "Gus        "}) {
+        for (const char* const text : {"", "k", "?", "1", "2000", "1 2", "x 12"}) {
+            SCOPED_TRACE(std::to_string(std::uint8_t(head[0])) + " \"" + std::string(text) + "\"");
+            const std::string second = head + text;
+            MessageCutter cutter;
+            std::vector<Message> out;
+            cutter.feed(first + second, out);
+            EXPECT_LE(out.size(), 1u) << "the second line waits for the quiet gap";
+            cutter.quietFor(MessageCutter::QuietGapMs, out);
+            if (!out.empty())
+                EXPECT_EQ(cutter.nextQuietStep(), 0);
+            else
+                EXPECT_EQ(cutter.nextQuietStep(), Settled) << "only the hold keeps them";
+            cutter.quietFor(Settled, out);
+            EXPECT_EQ(out, (std::vector<Message>{first, second}));
+            EXPECT_EQ(cutter.buffered(), 0u);
+
+            // Whatever comes in the hold settles it at once.
+            MessageCutter busy;
+            out.clear();
+            busy.feed(first + second, out);
+            busy.quietFor(MessageCutter::QuietGapMs, out);
+            busy.feed(clockSync, out);
+            EXPECT_EQ(out, (std::vector<Message>{first, second, clockSync}));
+        }
     }
 }
 
-TEST(MessageCutter, AQuietGapEndsTheLastTextWhereTheNextMessageBegins)
+TEST(MessageCutter, ASplitMessageWhoseRestComesWithinTheHoldIsReadWhole)
 {
-    const std::string line = bytes({150, 2}) + "Fay        " + "hola t" + bytes({250});
-    struct Case {
-        std::string following;
-        bool waits; // undecided until the quiet gap
-    };
-    const Case cases[] = {
-        {bytes({1, 64}), true}, // ú, 1, 64 could still begin a shut-down notice
-        {bytes({3, 0}) + "Bob", false},   {bytes({150, 2}) + "Ann        " + "hi", false},
-        {bytes({215, 0}) + "Bob", false}, {"", false},
-    };
-    for (const Case& c : cases) {
+    // A text and then a player list whose rest is late: at the quiet gap the
+    // text holding the list's first bytes is complete, the list is not.
+    const std::string list = bytes({2, 1}) + record;
+    const std::string stream = chat + list + clockSync;
+    for (const std::size_t cut : {chat.size() + 1, chat.size() + 2, chat.size() + 20}) {
         MessageCutter cutter;
         std::vector<Message> out;
-        cutter.feed(line + c.following, out);
-        if (c.waits)
-            EXPECT_TRUE(out.empty()) << "nothing is decided before the gap";
-        EXPECT_TRUE(cutter.awaitingTextEnd());
-        cutter.endQuietGap(out);
-        std::vector<Message> expected{line};
-        if (!c.following.empty())
-            expected.push_back(c.following);
-        EXPECT_EQ(out, expected) << int(std::uint8_t(c.following[0]));
-        EXPECT_EQ(cutter.buffered(), 0u);
+        cutter.feed(std::string_view(stream).substr(0, cut), out);
+        cutter.quietFor(MessageCutter::QuietGapMs, out);
+        cutter.quietFor(Settled - 1, out);
+        cutter.feed(std::string_view(stream).substr(cut), out);
+        EXPECT_EQ(out, (std::vector<Message>{chat, list, clockSync})) << cut;
     }
-
-    // A line with an empty text could still be the start of a player list
-    // (2, 'A', ...): the gap does not guess, the next message settles it.
-    const std::string empty = bytes({150, 2}) + "Ann        ";
+    // A last byte that may begin a message from 128 up waits the same way.
+    const std::string notOnline = bytes({152, 0}) + "Hal        ";
     MessageCutter cutter;
     std::vector<Message> out;
-    cutter.feed(line + empty, out);
-    cutter.endQuietGap(out);
-    EXPECT_TRUE(out.empty());
-    cutter.feed(bytes({1, 70}), out);
-    EXPECT_EQ(out, (std::vector<Message>{line, empty, bytes({1, 70})}));
+    cutter.feed(chat + notOnline.substr(0, 1), out);
+    cutter.quietFor(MessageCutter::QuietGapMs, out);
+    EXPECT_EQ(cutter.nextQuietStep(), Settled);
+    cutter.feed(notOnline.substr(1), out);
+    EXPECT_EQ(out, (std::vector<Message>{chat, notOnline}));
 }
 
 TEST(MessageCutter, IncompleteMessageWaitsForItsRest)
@@ -210,8 +280,8 @@ TEST(MessageCutter, IncompleteMessageWaitsForItsRest)
     std::vector<Message> out;
     const std::string stats = bytes({5, 0}) + "Carol      " + "0100" + "0020" + "123456";
     cutter.feed(stats.substr(0, 20), out);
-    EXPECT_FALSE(cutter.awaitingTextEnd());
-    cutter.endQuietGap(out);
+    EXPECT_EQ(cutter.nextQuietStep(), 0);
+    settle(cutter, out);
     EXPECT_TRUE(out.empty()) << "a quiet gap does not end a fixed message";
     cutter.feed(stats.substr(20), out);
     ASSERT_EQ(out.size(), 1u);
@@ -220,50 +290,210 @@ TEST(MessageCutter, IncompleteMessageWaitsForItsRest)
     out.clear();
     cutter.feed(bytes({2}), out);
     cutter.feed(bytes({1}) + record.substr(0, 31), out);
+    settle(cutter, out);
     EXPECT_TRUE(out.empty());
     cutter.feed(record.substr(31), out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].size(), 34u);
 }
 
-TEST(MessageCutter, BytesThatBeginNoMessageAreSkippedToTheNextWholeOne)
+TEST(MessageCutter, AnAccountResultIsAMessageOnlyWhileAnAnswerIsAwaited)
+{
+    struct Case {
+        const char* what;
+        bool awaiting;
+        std::vector<std::string> stream;
+        std::vector<Message> expected;
+        std::vector<std::size_t> skips;
+    };
+    const std::string lobby = quilmar::fixtures::handLobbyState();
+    const Case cases[] = {
+        {"any code answers", true, {bytes({1, 0}), clockSync}, {bytes({1, 0}), clockSync}, {}},
+        {"a code above 127", true, {bytes({1, 255})}, {bytes({1, 255})}, {}},
+        {"a control byte as code", true, {bytes({1, 21}), clockSync}, {bytes({1, 21}), clockSync}, {}},
+        {"only the first", true, {bytes({1, 54}), bytes({1, 64}), clockSync}, {bytes({1, 54}), clockSync}, {2}},
+        {"not after the lobby", true, {lobby, bytes({1, 64}), clockSync}, {lobby, clockSync}, {2}},
+        {"never unasked", false, {bytes({1, 73}), clockSync}, {clockSync}, {2}},
+        {"no end of a text", false, {chat, bytes({1, 70}), clockSync}, {chat + bytes({1, 70}), clockSync}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageCutter cutter;
+        cutter.setAwaitingAnswer(c.awaiting);
+        EXPECT_EQ(cutPieces(cutter, {joined(c.stream)}), c.expected);
+        EXPECT_EQ(skipLengths(cutter), c.skips);
+    }
+    // The wait ends with the connection.
+    MessageCutter cutter;
+    cutter.setAwaitingAnswer(true);
+    cutter.setAwaitingAnswer(false);
+    EXPECT_EQ(cutPieces(cutter, {bytes({1, 54}) + clockSync}), std::vector<Message>{clockSync});
+}
+
+TEST(MessageCutter, ASettledMessageIsTakenOrSkippedWholeByItsFieldWidths)
+{
+    struct Case {
+        const char* what;
+        std::string msg;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"place 11", bytes({170, 7}) + "0150" + bytes({25, 11}), true},
+        {"place 12", bytes({170, 7}) + "0150" + bytes({25, 12}), false},
+        {"place 0", bytes({170, 7}) + "0150" + bytes({25, 0}), false},
+        {"prize for room 0", bytes({170, 0}) + "0150" + bytes({25, 3}), false},
+        {"prize for room 25", bytes({170, 25}) + "0150" + bytes({25, 3}), false},
+        {"reset of room 0", bytes({21, 0}) + "0150" + "12", false},
+        {"reset of room 25", bytes({21, 25}) + "0150" + "12", false},
+        {"Top 10 flags of 4 digits", bytes({19, 0}) + "0101", false},
+        {"a lobby of 23 Top 10 digits", quilmar::fixtures::handLobbyState().substr(0, LobbyStateLength - 1), false},
+        {"digits with a letter", bytes({6, 0}) + "Carol      " + "08x5", true},
+        {"digits with a control byte", bytes({21, 5}) + "01" + bytes({1}) + "5" + "12", true},
+        {"a sub-code of 40 the client ignores", bytes({7, 40}) + "Dan        " + "0007", true},
+        {"country 240, absent 7",
+         bytes({4, 0}) + "Alexander  " + "0123" + "0456" + "012345" + bytes({240}) + "00042" + bytes({7}), true},
+        {"a list of two with a flag of 2", bytes({2, 2}) + record + record.substr(0, 31) + bytes({2}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& before : {std::string(), clockSync}) {
+            MessageCutter cutter;
+            const std::vector<Message> out = cutPieces(cutter, {before + c.msg + clockSync});
+            std::vector<Message> expected;
+            if (!before.empty())
+                expected.push_back(before);
+            if (c.taken)
+                expected.push_back(c.msg);
+            expected.push_back(clockSync);
+            EXPECT_EQ(out, expected);
+            const std::vector<MessageCutter::Skip> skips = cutter.takeSkips();
+            ASSERT_EQ(skips.size(), c.taken ? 0u : 1u);
+            if (!c.taken) {
+                EXPECT_EQ(skips[0].length, c.msg.size());
+                EXPECT_EQ(skips[0].firstByte, std::uint8_t(c.msg[0]));
+                EXPECT_TRUE(skips[0].wholeMessage);
+            }
+        }
+    }
+}
+
+TEST(MessageCutter, NoMessageBeginsInsideTheNameOfASettledMessage)
+{
+    // A stored name holding a forged room reset (control bytes 21, 5).
+    const std::string name = "Ev" + bytes({21, 5}) + "0150" + "12" + " ";
+    ASSERT_EQ(name.size(), std::size_t(NameWidth));
+    const std::string joinedPlayer = bytes({4, 0}) + name + record.substr(NameWidth);
+    const std::string list = bytes({2, 2}) + record + name + record.substr(NameWidth);
+    const std::string line = bytes({150, 2}) + name + "hello";
+    const std::string stats = bytes({5, 0}) + name + "0100" + "0020" + "123456";
+    for (const std::string& msg : {joinedPlayer, list, line, stats}) {
+        for (const std::string& before : {std::string(), clockSync, chat}) {
+            std::vector<Message> expected;
+            if (!before.empty())
+                expected.push_back(before);
+            expected.push_back(msg);
+            expected.push_back(clockSync);
+            EXPECT_EQ(cutWhole(before + msg + clockSync), expected)
+                << int(std::uint8_t(msg[0])) << " after " << before.size();
+        }
+    }
+}
+
+TEST(MessageCutter, AControlByteInATextStaysThereUnlessAMessageHeadBeginsAtIt)
+{
+    const std::string head = bytes({150, 2}) + "Fay        ";
+    // Control bytes that begin no message head stay in the text.
+    for (const std::string& text : {
+             "a" + bytes({9}) + "tab" + bytes({10}),  // tab and newline
+             "a" + bytes({3}) + "x",                  // a player leaving, with a sub-code of 120
+             "a" + bytes({21, 30}) + "000199",        // a reset of room 30
+             "a" + bytes({1, 5}) + "b",               // no account result is awaited
+             bytes({250, 64}) + "SERVER     bye",     // a letter after the kind
+             "a" + bytes({0, 0}) + "b" + bytes({31}), // no kind at all
+         }) {
+        const std::vector<Message> expected{head + text, clockSync};
+        EXPECT_EQ(cutWhole(head + text + clockSync), expected) << text;
+    }
+    // A head with a valid sub-code begins a message there: raw control bytes
+    // in a text can forge a fixed-length message in its middle, when a forged
+    // text head follows it (what a changed client can write and no reader
+    // can tell from the server's own bytes).
+    const std::string reset = bytes({21, 5}) + "0150" + "12";
+    const std::vector<Message> forged{head + "a", reset, head + "rest", clockSync};
+    EXPECT_EQ(cutWhole(head + "a" + reset + head + "rest" + clockSync), forged);
+    // A settled one is read by its widths.
+    const std::string odd = bytes({21, 5}) + "00x1" + "12";
+    EXPECT_EQ(cutWhole(head + "a" + odd + clockSync), (std::vector<Message>{head + "a", odd, clockSync}));
+}
+
+TEST(MessageCutter, TheTop10DigitsAtTheEndOfWhatArrivedMayGoOn)
+{
+    // A lobby state longer than 410 bytes, split at 410 or later: the Top 10
+    // digits are the last 24 of the whole run.
+    const std::string lobby = quilmar::fixtures::handLobbyState();
+    ASSERT_EQ(lobby.size(), 410u);
+    const std::string longer = lobby + "000000000000000000000001";
+    const std::string flags = bytes({19, 0}) + std::string(30, '0') + "1";
+    for (const std::string& msg : {longer, flags}) {
+        const std::size_t digitsFrom = msg[0] == char(MsgLobbyState) ? 386 : 2;
+        for (std::size_t cut = digitsFrom + Top10DigitsLength; cut < msg.size(); ++cut) {
+            MessageCutter cutter;
+            std::vector<Message> out;
+            cutter.feed(std::string_view(msg).substr(0, cut), out);
+            EXPECT_TRUE(out.empty()) << cut;
+            EXPECT_EQ(cutter.nextQuietStep(), MessageCutter::QuietGapMs);
+            cutter.feed(std::string_view(msg).substr(cut), out);
+            cutter.feed(chat, out);
+            EXPECT_EQ(out, std::vector<Message>{msg}) << cut << ": ended by the byte that is no digit";
+            settle(cutter, out);
+            EXPECT_EQ(out, (std::vector<Message>{msg, chat}));
+        }
+    }
+    // A quiet gap ends the run.
+    MessageCutter cutter;
+    std::vector<Message> out;
+    cutter.feed(longer.substr(0, 420), out);
+    cutter.quietFor(MessageCutter::QuietGapMs, out);
+    EXPECT_EQ(out, std::vector<Message>{longer.substr(0, 420)});
+}
+
+TEST(MessageCutter, ALobbyLeaverWithSubCode1SplitAfterItsFirstLetterStaysWhole)
+{
+    // While an answer is awaited, 1 is also an account result's kind: "L"
+    // might be its code until the next byte arrives.
+    const std::string leaver = bytes({215, 1}) + "Lou";
+    const std::string line = bytes({150, 2}) + "Fay        " + "bye";
+    for (const bool awaiting : {false, true}) {
+        MessageCutter cutter;
+        cutter.setAwaitingAnswer(awaiting);
+        EXPECT_EQ(cutPieces(cutter, {line + leaver.substr(0, 3), leaver.substr(3)}),
+                  (std::vector<Message>{line, leaver}))
+            << awaiting;
+    }
+}
+
+TEST(MessageCutter, BytesThatBeginNoMessageAreSkippedToTheNextMessageHead)
 {
     struct Case {
         std::string stream;
         std::vector<Message> expected;
         std::vector<std::size_t> skips; // the length of each skipped run
     };
-    const std::string chat = bytes({150, 2}) + "Fay        " + "hi";
+    const std::string score = bytes({6, 0}) + "Carol      " + "08x5";
     const Case cases[] = {
-        {bytes({1, 73}) + bytes({99}) + "abc" + bytes({1, 50}), {bytes({1, 73}), bytes({1, 50})}, {4}},
+        {bytes({99}) + "abc" + clockSync, {clockSync}, {4}},
         {"junk" + chat, {chat}, {4}},
-        {bytes({1, 73}) + bytes({0, 0, 0}) + bytes({6, 0}) + "Carol      " + "08x5" + bytes({1, 54}) + "zz" + chat,
-         {bytes({1, 73}), bytes({1, 54}), chat},
-         {20, 2}},
-        {bytes({250}) + "letters" + bytes({210, 0}) + "1400", {bytes({210, 0}) + "1400"}, {8}},
-        // A name runs into a control byte that begins nothing: no name.
-        {bytes({3, 1}) + "2" + bytes({19, 0}) + "0101" + bytes({1, 64}), {bytes({1, 50}), bytes({1, 64})}, {1, 6}},
+        {bytes({0, 0, 0}) + score + bytes({9}) + "zz" + chat, {score, chat}, {3, 3}},
+        {bytes({250}) + "letters" + clockSync, {clockSync}, {8}},
+        {clockSync + bytes({170, 64}) + "x", {clockSync}, {3}}, // skipped at the quiet gap
     };
     for (const Case& c : cases) {
         MessageCutter cutter;
         EXPECT_EQ(cutPieces(cutter, {c.stream}), c.expected);
-        std::vector<std::size_t> skips;
-        for (const MessageCutter::Skip& skip : cutter.takeSkips())
-            skips.push_back(skip.length);
-        EXPECT_EQ(skips, c.skips);
+        EXPECT_EQ(skipLengths(cutter), c.skips);
         EXPECT_EQ(cutter.skipCount(), c.skips.size());
         EXPECT_TRUE(cutter.takeSkips().empty()) << "each skip is handed over once";
     }
-}
-
-TEST(MessageCutter, ALobbyStateLongerThan410KeepsItsRestAndWhatFollows)
-{
-    const std::string lobby = everyServerKind()[9];
-    ASSERT_EQ(lobby.size(), 410u);
-    const std::string longer = lobby + "000000000000000000000001"; // more Top 10 digits
-    const std::string chat = bytes({150, 2}) + "Fay        " + "hi";
-    const std::vector<Message> expected{longer, chat, bytes({1, 70})};
-    EXPECT_EQ(cutWhole(longer + chat + bytes({1, 70})), expected);
 }
 
 TEST(MessageCutter, EndlessTextIsCut)
@@ -274,8 +504,51 @@ TEST(MessageCutter, EndlessTextIsCut)
     cutter.feed(head + std::string(MessageCutter::MaxTextLength * 2, 'a'), out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].size(), MessageCutter::MaxTextLength);
+    settle(cutter, out);
     EXPECT_EQ(cutter.buffered(), 0u) << "the rest begins no known kind";
     EXPECT_EQ(cutter.skipCount(), 1u);
+}
+
+TEST(MessageCutter, AHostileStreamKeepsTheReadingsBounded)
+{
+    // Bytes of every sort, fed in pieces of every size: the readings stay
+    // within their bound, and after quiet nothing is held but the start of
+    // one message still being received.
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> sort(0, 3);
+    std::string stream;
+    for (int i = 0; i < 400000; ++i) {
+        switch (sort(random)) {
+        case 0:
+            stream.push_back(static_cast<char>(std::uniform_int_distribution<int>(0, 31)(random)));
+            break;
+        case 1:
+            stream.push_back(static_cast<char>(std::uniform_int_distribution<int>(150, 153)(random)));
+            break;
+        case 2:
+            stream.push_back(static_cast<char>(std::uniform_int_distribution<int>('0', '9')(random)));
+            break;
+        default:
+            stream.push_back(static_cast<char>(std::uniform_int_distribution<int>(32, 255)(random)));
+            break;
+        }
+    }
+    MessageCutter cutter;
+    cutter.setAwaitingAnswer(true);
+    std::vector<Message> out;
+    std::size_t most = 0;
+    for (std::size_t at = 0; at < stream.size();) {
+        const std::size_t piece = std::uniform_int_distribution<std::size_t>(1, 40)(random);
+        cutter.feed(std::string_view(stream).substr(at, piece), out);
+        most = std::max(most, cutter.readingCount());
+        at += piece;
+    }
+    EXPECT_LE(most, MessageCutter::MaxReadings);
+    EXPECT_GT(most, 1u);
+    settle(cutter, out);
+    EXPECT_LE(cutter.buffered(), std::size_t(2 + 255 * PlayerRecordLength));
+    EXPECT_FALSE(out.empty());
+    EXPECT_GT(cutter.skipCount(), 0u);
 }
 
 TEST(MessageCutter, ClearStartsANewStream)
@@ -284,6 +557,7 @@ TEST(MessageCutter, ClearStartsANewStream)
     std::vector<Message> out;
     cutter.feed(bytes({5, 0}) + "Car", out);
     cutter.clear();
+    cutter.setAwaitingAnswer(true);
     cutter.feed(bytes({1, 57}), out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0], bytes({1, 57}));

@@ -3,8 +3,11 @@
 #include "tests/client_support/fake_tcp_port.h"
 #include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/link_fakes.h"
+#include "tests/client_support/server_kinds.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // The server link on a port driven by hand, with its timers ticked by hand.
 
@@ -161,6 +164,7 @@ TEST_F(ServerLinkTest, AnAnsweredConnectionMayEndAndACancelledOneIsNotWaitedFor)
         fakes.handlers.calls.clear();
         connectFor(PurposeLogIn);
         port.arrive(wire(c.answer));
+        link.tmrQuietGap.tick(); // the lobby's Top 10 digits might go on until then
         EXPECT_FALSE(link.tmrAnswerWait.isEnabled());
         port.endConnection();
         EXPECT_EQ(fakes.handlers.calls.size(), 1u) << "the answer alone";
@@ -228,6 +232,7 @@ TEST_F(ServerLinkTest, EveryKindReachesItsHandlerOnce)
         {bytes({210, 0}) + "1400", {"HandleClockSync"}},
         {bytes({215, 0}) + "Lou", {"HandleLobbyPlayerLeft"}},
     };
+    connectFor(PurposeLogIn); // the account result answers it
     for (const Dispatched& d : table) {
         fakes.handlers.calls.clear();
         port.arrive(wire(d.msg));
@@ -261,15 +266,60 @@ TEST_F(ServerLinkTest, UnknownAndShortMessagesReachNoHandler)
     EXPECT_TRUE(fakes.chat.chatLines.empty());
     EXPECT_EQ(link.tmrShutDown.isEnabled(), false);
 
-    // Through the port: bytes of no known kind are skipped to the next whole
+    // Through the port: bytes of no known kind are skipped to the next
     // message; nothing else of the arrival is lost.
-    port.arrive(wire(bytes({1, 73}) + bytes({0, 1, 2}) + bytes({1, 50})));
-    port.arrive(wire(bytes({1, 64})));
+    const std::string clock = bytes({210, 0}) + "1400";
+    connectFor(PurposeCreateAccount);
+    port.arrive(wire(bytes({1, 73}) + bytes({0, 9, 99}) + clock + bytes({1, 50})));
+    port.arrive(wire(clock));
     EXPECT_EQ(fakes.handlers.calls,
-              (std::vector<fixtures::RecordingHandlers::Call>{{"HandleAccountResult", bytes({73})},
-                                                              {"HandleAccountResult", bytes({50})},
-                                                              {"HandleAccountResult", bytes({64})}}));
-    EXPECT_EQ(link.cutter().skipCount(), 2u);
+              (std::vector<fixtures::RecordingHandlers::Call>{
+                  {"HandleAccountResult", bytes({73})}, {"HandleClockSync", clock}, {"HandleClockSync", clock}}));
+    EXPECT_EQ(link.cutter().skipCount(), 2u) << "and a second account result is no answer";
+}
+
+TEST_F(ServerLinkTest, AnAccountResultCountsOnlyWhileTheOperationWaitsForIt)
+{
+    const std::string clock = bytes({210, 0}) + "1400";
+    std::string lobby = bytes({20, 0});
+    for (int room = 1; room <= 24; ++room)
+        lobby += std::string("0000") + "05" + "1440" + "0001" + bytes({3}) + "0";
+    lobby += std::string(24, '0');
+    struct Case {
+        const char* what;
+        std::function<void()> before; // what happens before the result arrives
+        int code;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"not connected", [] {}, 64, false},
+        {"connected, sent", [&] { connectFor(PurposeLogIn); }, 64, true},
+        {"code 0", [&] { connectFor(PurposeChangePassword); }, 0, true},
+        {"answered by a lobby", [&] { connectFor(PurposeLogIn), port.arrive(wire(lobby + clock)); }, 64, false},
+        {"answered before",
+         [&] {
+             connectFor(PurposeLogIn), port.arrive(wire(bytes({1, 54})));
+         },
+         64, false},
+        {"connection ended", [&] { connectFor(PurposeLogIn), port.endConnection(); }, 64, false},
+        {"cancelled", [&] { connectFor(PurposeCreateAccount), link.CancelConnection(); }, 64, false},
+        {"unanswered in time", [&] { connectFor(PurposeCreateAccount), link.tmrAnswerWait.tick(); }, 64, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        fakes.handlers.calls.clear();
+        const char code = static_cast<char>(c.code);
+        port.arrive(wire(bytes({1}) + code + clock));
+        std::vector<std::string> expected;
+        if (c.taken)
+            expected.push_back("HandleAccountResult");
+        expected.push_back("HandleClockSync");
+        EXPECT_EQ(fakes.handlers.names(), expected);
+        if (c.taken) {
+            EXPECT_EQ(fakes.handlers.calls[0].msg, std::string(1, code)) << "the code it read";
+        }
+    }
 }
 
 TEST_F(ServerLinkTest, TextMessageAloneWaitsForTheQuietGap)
@@ -284,10 +334,36 @@ TEST_F(ServerLinkTest, TextMessageAloneWaitsForTheQuietGap)
     EXPECT_FALSE(link.tmrQuietGap.isEnabled());
 
     // The next message's first byte ends it without waiting.
-    port.arrive(wire(bytes({3, 0}) + "Bob" + bytes({1, 70})));
+    port.arrive(wire(bytes({3, 0}) + "Bob" + bytes({210, 0}) + "1400"));
     EXPECT_EQ(fakes.handlers.names(),
-              (std::vector<std::string>{"HandleChatLine", "HandlePlayerLeft", "HandleAccountResult"}));
+              (std::vector<std::string>{"HandleChatLine", "HandlePlayerLeft", "HandleClockSync"}));
     EXPECT_FALSE(link.tmrQuietGap.isEnabled());
+}
+
+TEST_F(ServerLinkTest, AShortLineThatMayStillBeAPlayerListWaitsForTheHoldAtMost)
+{
+    // "k" in the same read as the line before it: its class 2 is also the
+    // kind of a player list, which would need more bytes.
+    const std::string first = bytes({150, 2}) + "Fay        " + "hello";
+    const std::string second = bytes({150, 2}) + "Ann        " + "k";
+    port.arrive(wire(first + second));
+    link.tmrQuietGap.tick();
+    EXPECT_TRUE(fakes.handlers.calls.empty());
+    ASSERT_TRUE(link.tmrQuietHold.isEnabled());
+    EXPECT_EQ(link.tmrQuietHold.interval(), 1000);
+    link.tmrQuietHold.tick();
+    EXPECT_EQ(fakes.handlers.calls, fixtures::handlerCallsFor({first, second}));
+    EXPECT_FALSE(link.tmrQuietHold.isEnabled());
+
+    // Bytes in the hold end it and settle the lines at once.
+    fakes.handlers.calls.clear();
+    port.arrive(wire(first + second));
+    link.tmrQuietGap.tick();
+    ASSERT_TRUE(link.tmrQuietHold.isEnabled());
+    port.arrive(wire(bytes({210, 0}) + "1400"));
+    EXPECT_FALSE(link.tmrQuietHold.isEnabled());
+    EXPECT_EQ(fakes.handlers.names(),
+              (std::vector<std::string>{"HandleChatLine", "HandleChatLine", "HandleClockSync"}));
 }
 
 TEST_F(ServerLinkTest, ANewConnectionForgetsTheHalfMessageOfTheOld)
@@ -309,7 +385,7 @@ class ReentrantHandlers final : public ServerMessageHandlers
         if (onLobby)
             onLobby();
     }
-    void HandleAccountResult() override { seen.push_back("result"); }
+    void HandleClockSync(const Message&) override { seen.push_back("clock"); }
     void HandleChatLine(const Message& m) override { seen.push_back(m.substr(13)); }
 
     std::function<void()> onLobby;
@@ -323,10 +399,11 @@ TEST(ServerLinkOrder, DataArrivingInsideAHandlerWaitsItsTurn)
     ReentrantHandlers handlers;
     ServerLink link(fakes.state, port, handlers, fakes.chat, fakes.window, Timer::Mode::Manual, Timer::Mode::Manual);
     std::string lobby = bytes({20, 0}) + std::string(408, '0');
-    handlers.onLobby = [&] { port.arrive(wire(bytes({150, 2}) + "Ann        " + "later" + bytes({1, 73}))); };
-    port.arrive(wire(lobby + bytes({150, 2}) + "Ann        " + "first" + bytes({1, 50})));
+    const std::string clock = bytes({210, 0}) + "1400";
+    handlers.onLobby = [&] { port.arrive(wire(bytes({150, 2}) + "Ann        " + "later" + clock)); };
+    port.arrive(wire(lobby + bytes({150, 2}) + "Ann        " + "first" + clock));
     link.tmrQuietGap.tick();
-    EXPECT_EQ(handlers.seen, (std::vector<std::string>{"lobby", "first", "result", "later", "result"}));
+    EXPECT_EQ(handlers.seen, (std::vector<std::string>{"lobby", "first", "clock", "later", "clock"}));
 }
 
 TEST_F(ServerLinkTest, LostConnectionAfterTheLobbyEndsTheClient)
@@ -354,12 +431,12 @@ TEST_F(ServerLinkTest, LostConnectionAfterTheLobbyEndsTheClient)
 TEST_F(ServerLinkTest, ShutdownNoticeShowsItsLineAndEndsTheClient)
 {
     const std::string notice = bytes({250, 0}) + "Admin      " + "Server going down for maintenance";
-    port.arrive(wire(notice + bytes({1, 70})));
+    port.arrive(wire(notice + bytes({210, 0}) + "1400"));
     ASSERT_EQ(fakes.chat.chatLines.size(), 1u);
     EXPECT_EQ(fakes.chat.chatLines[0], notice);
     EXPECT_TRUE(fakes.window.mainDisabled);
     EXPECT_TRUE(link.tmrShutDown.isEnabled());
-    EXPECT_EQ(fakes.handlers.names(), std::vector<std::string>{"HandleAccountResult"});
+    EXPECT_EQ(fakes.handlers.names(), std::vector<std::string>{"HandleClockSync"});
     link.tmrShutDown.tick();
     EXPECT_EQ(fakes.window.shutDowns, 1);
 }

@@ -69,12 +69,13 @@ TEST_F(StandinLinkTest, SeparateJoinedAndSplitMessagesReachTheirHandlersOnceInOr
     const std::string left = bytes({215, 0}) + "Bob";
     const std::string counts = bytes({22, 0}) + std::string(72, '1');
     const std::string lobby = lobbyState();
+    const std::string reset = bytes({21, 5}) + "0150" + "12";
     server.expect(wire(logInBytes))
         .sendSeparately({wire(lobby), wire(list), wire(chat1)})
         .sendJoined({wire(clock), wire(chat2), wire(left), wire(counts)})
         .sendSplit(wire(lobby), {1, 2, 200, 409})
         .sendSplit(wire(chat1), {5, 14})
-        .send(wire(bytes({1, 255})));
+        .send(wire(reset));
 
     link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(server.waitFinished()) << server.failures().join(QStringLiteral("; ")).toStdString();
@@ -82,7 +83,7 @@ TEST_F(StandinLinkTest, SeparateJoinedAndSplitMessagesReachTheirHandlersOnceInOr
     EXPECT_EQ(fakes.handlers.names(),
               (std::vector<std::string>{"HandleLobbyState", "HandlePlayerList", "HandleChatLine", "HandleClockSync",
                                         "HandleChatLine", "HandleLobbyPlayerLeft", "HandleRoomCounts",
-                                        "HandleLobbyState", "HandleChatLine", "HandleAccountResult"}));
+                                        "HandleLobbyState", "HandleChatLine", "HandleRoomReset"}));
     const auto& calls = fakes.handlers.calls;
     EXPECT_EQ(calls[0].msg, lobby);
     EXPECT_EQ(calls[2].msg, chat1);
@@ -90,33 +91,37 @@ TEST_F(StandinLinkTest, SeparateJoinedAndSplitMessagesReachTheirHandlersOnceInOr
     EXPECT_EQ(calls[5].msg, left);
     EXPECT_EQ(calls[7].msg, lobby);
     EXPECT_EQ(calls[8].msg, chat1);
-    EXPECT_EQ(calls[9].msg, bytes({255}));
+    EXPECT_EQ(calls[9].msg, reset);
     EXPECT_EQ(fakes.chat.infoLines, std::vector<std::string>{HelpHintLine});
 }
 
 TEST_F(StandinLinkTest, UnknownKindsAndShortMessagesAreDroppedWithoutHarm)
 {
     const std::string shortFlags = bytes({19, 0}) + "0101";
+    const std::string clock = bytes({210, 0}) + "1400";
+    const std::string reset = bytes({21, 5}) + "0150" + "12";
     server.expect(wire(logInBytes))
-        .sendJoined({wire(bytes({1, 54})), wire(bytes({99, 1, 2, 3})), wire(bytes({1, 50}))})
+        .sendJoined({wire(bytes({1, 54})), wire(bytes({99, 9, 0, 3})), wire(clock), wire(bytes({1, 50}))})
         .pause(50)
-        .sendJoined({wire(shortFlags), wire(bytes({1, 64}))})
+        .sendJoined({wire(shortFlags), wire(reset)})
         .pause(50)
         .send(wire(bytes({0, 0, 0})))
         .pause(50)
-        .send(wire(bytes({1, 63})));
+        .send(wire(clock));
 
     link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(server.waitFinished());
     ASSERT_TRUE(waitCalls(4));
     waitUntil([] { return false; }, 200); // anything late would show now
-    // The unknown and short ones are skipped, never what follows them.
+    // The unknown and short ones, and an account result once the log-in is
+    // answered, are skipped, never what follows them.
     EXPECT_EQ(fakes.handlers.calls, (std::vector<fixtures::RecordingHandlers::Call>{
                                         {"HandleAccountResult", bytes({54})},
-                                        {"HandleAccountResult", bytes({50})},
-                                        {"HandleAccountResult", bytes({64})},
-                                        {"HandleAccountResult", bytes({63})},
+                                        {"HandleClockSync", clock},
+                                        {"HandleRoomReset", reset},
+                                        {"HandleClockSync", clock},
                                     }));
+    EXPECT_EQ(link.cutter().skipCount(), 4u);
     EXPECT_TRUE(port.isConnected());
 }
 
@@ -155,7 +160,11 @@ TEST_F(StandinLinkTest, UnusableHostNameGivesCode57)
 
 TEST_F(StandinLinkTest, ServerClosingAfterTheLobbyEndsTheClient)
 {
-    server.expect(wire(logInBytes)).send(wire(lobbyState())).pause(100).closeConnection();
+    // The clock sync ends the lobby's Top 10 digits at once.
+    server.expect(wire(logInBytes))
+        .sendJoined({wire(lobbyState()), wire(bytes({210, 0}) + "1400")})
+        .pause(100)
+        .closeConnection();
     link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(waitCalls(1));
     link.tmrConnect_Check.setEnabled(true); // as the lobby handler does

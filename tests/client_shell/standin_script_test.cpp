@@ -97,7 +97,7 @@ TEST(StandinScript, TrialScriptsSendWholeMessages)
             for (const QByteArray& write : step.writes)
                 cutter.feed(std::string_view(write.constData(), static_cast<std::size_t>(write.size())), messages);
         }
-        cutter.endQuietGap(messages);
+        cutter.quietFor(quilmar::online::MessageCutter::QuietGapMs + quilmar::online::MessageCutter::HoldMs, messages);
         EXPECT_EQ(messages.size(), sends) << name.toStdString();
         for (const auto& msg : messages)
             EXPECT_TRUE(quilmar::online::serverMessageFits(msg))

@@ -2,7 +2,8 @@
 // against the stand-in game server: messages split at every byte, joined in
 // bursts, chat lines holding any letter, a client too busy to read in time,
 // floods, and bytes that begin no message. The link's own timers are ticked
-// by hand; the quiet gap that ends a text message runs for real.
+// by hand; the quiet gap that ends a text message, and the hold after it,
+// run for real.
 
 #include "client/shell/server_link.h"
 
@@ -35,7 +36,17 @@ QByteArray wire(const std::string& text)
 }
 
 const std::string logInBytes = bytes({103, 1}) + "Ann        " + "pass1234        " + "00019";
-const std::string endMark = bytes({1, 70}); // a last fixed message: nothing waits for the quiet gap
+const std::string answer = bytes({1, 54}); // the log-in's answer, before anything else
+// A last fixed message: nothing waits for the quiet gap.
+const std::string endMark = bytes({22, 0}) + std::string(3 * RoomCount, '9');
+
+// The server's kinds after the answer.
+std::vector<std::string> kindsAfterTheAnswer()
+{
+    std::vector<std::string> kinds = everyServerKind();
+    kinds.erase(kinds.begin());
+    return kinds;
+}
 
 std::string joined(const std::vector<std::string>& messages)
 {
@@ -93,9 +104,9 @@ class StreamLinkTest : public ::testing::Test
 
 TEST_F(StreamLinkTest, EveryMessageSplitAtEveryByteOrJoinedInAnyBurstArrivesOnceAndWhole)
 {
-    const std::vector<std::string> kinds = everyServerKind();
-    std::vector<std::string> expected;
-    rig.server.expect(wire(logInBytes));
+    const std::vector<std::string> kinds = kindsAfterTheAnswer();
+    std::vector<std::string> expected{answer};
+    rig.server.expect(wire(logInBytes)).send(wire(answer));
     // Each kind in pieces of one byte, 1 ms apart: split at every byte.
     for (const std::string& msg : kinds) {
         std::vector<int> cuts;
@@ -136,9 +147,9 @@ TEST_F(StreamLinkTest, AChatOrWhisperLineWithAnyLetterIsOneLineAndTheNextMessage
 {
     // Every byte 128-255 at the end and in the middle of public and private
     // lines, each followed in the same write by another kind.
-    const std::vector<std::string> kinds = everyServerKind();
-    std::vector<std::string> expected;
-    rig.server.expect(wire(logInBytes));
+    const std::vector<std::string> kinds = kindsAfterTheAnswer();
+    std::vector<std::string> expected{answer};
+    rig.server.expect(wire(logInBytes)).send(wire(answer));
     std::size_t next = 0;
     for (int letter = 128; letter <= 255; ++letter) {
         for (const int kind : {150, 151}) {
@@ -172,7 +183,7 @@ TEST_F(StreamLinkTest, ATextWhoseRestWaitsUnreadInTheSocketIsNotCutByTheQuietGap
     rig.server.expect(wire(logInBytes)).send(wire(head));
     rig.link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(rig.server.waitFinished());
-    ASSERT_TRUE(waitUntil([&] { return rig.link.cutter().awaitingTextEnd(); }));
+    ASSERT_TRUE(waitUntil([&] { return rig.link.cutter().nextQuietStep() > 0; }));
 
     ASSERT_TRUE(rig.server.writeNow(wire(rest + chat + reset)));
     QThread::msleep(20); // the bytes reach the client's socket; its events do not run
@@ -182,13 +193,14 @@ TEST_F(StreamLinkTest, ATextWhoseRestWaitsUnreadInTheSocketIsNotCutByTheQuietGap
     EXPECT_EQ(rig.link.cutter().skipCount(), 0u);
 }
 
-TEST_F(StreamLinkTest, BytesThatBeginNoMessageAreSkippedToTheNextWholeOne)
+TEST_F(StreamLinkTest, BytesThatBeginNoMessageAreSkippedToTheNextOne)
 {
     const std::string clock = bytes({210, 0}) + "1400";
-    const std::string badStats = bytes({6, 0}) + "Carol      " + "08x5"; // a letter in its digits
+    const std::string reset = bytes({21, 5}) + "0150" + "12";
+    const std::string resetOfRoom0 = bytes({21, 0}) + "0150" + "12"; // no such room
     rig.server.expect(wire(logInBytes))
-        .sendJoined({wire(bytes({1, 54})), wire("junk"), wire(clock), wire(bytes({0, 0, 99})), wire(bytes({1, 64}))})
-        .sendJoined({wire(badStats), wire(endMark)});
+        .sendJoined({wire(answer), wire("junk"), wire(clock), wire(bytes({0, 0, 99})), wire(reset)})
+        .sendJoined({wire(resetOfRoom0), wire(endMark)});
     static QStringList warnings;
     warnings.clear();
     const QtMessageHandler previous =
@@ -196,17 +208,95 @@ TEST_F(StreamLinkTest, BytesThatBeginNoMessageAreSkippedToTheNextWholeOne)
             if (type == QtWarningMsg)
                 warnings << text;
         });
-    const Calls calls = handlerCallsFor({bytes({1, 54}), clock, bytes({1, 64}), endMark});
+    const Calls calls = handlerCallsFor({answer, clock, reset, endMark});
     run(calls.size());
     qInstallMessageHandler(previous);
     EXPECT_EQ(handlers().calls, calls);
     EXPECT_EQ(rig.link.cutter().skipCount(), 3u);
-    EXPECT_EQ(rig.link.cutter().droppedBytes(), 4u + 3u + badStats.size());
+    EXPECT_EQ(rig.link.cutter().droppedBytes(), 4u + 3u + resetOfRoom0.size());
     // Every skip is logged, with how much it left out.
     ASSERT_EQ(warnings.size(), 3);
     EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("server link: skipped 4 bytes from a byte 106 ")));
     EXPECT_TRUE(warnings[1].startsWith(QStringLiteral("server link: skipped 3 bytes from a byte 0 ")));
-    EXPECT_TRUE(warnings[2].contains(QStringLiteral("(3 skips, 24 bytes in all)")));
+    EXPECT_TRUE(warnings[2].startsWith(QStringLiteral("server link: skipped a message of kind 21 (8 bytes) ")));
+    EXPECT_TRUE(warnings[2].contains(QStringLiteral("(3 skips, 15 bytes in all)")));
+}
+
+// Streams that a cutter deciding on the bytes alone read wrongly: each comes
+// in writes cut where given, 20 ms apart (less than the quiet gap).
+TEST(StreamCases, MessagesThatOnlyTheFieldWidthsAndTheAwaitedAnswerPlaceArriveWhole)
+{
+    struct Write {
+        std::string bytes;
+        std::vector<int> cuts;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Write> writes;
+        std::vector<std::string> expected;
+        std::size_t skips = 0;
+    };
+    const std::string chat = bytes({150, 2}) + "Fay        " + "bye";
+    const std::string record = fixtures::handPlayerRecord();
+    // A stored name holding a forged room reset (control bytes 21, 5).
+    const std::string name = "Ev" + bytes({21, 5}) + "0150" + "12" + " ";
+    const std::string joinedPlayer = bytes({4, 0}) + name + record.substr(NameWidth);
+    const std::string prize = bytes({170, 7}) + "0150" + bytes({25, 11});
+    const std::string lobby = fixtures::handLobbyState() + "000000000000000000000001"; // 24 digits more
+    const std::string leaver = bytes({215, 1}) + "Lou";
+    const Case cases[] = {
+        {"an answer of code 0, and no second one",
+         {{bytes({1, 0}) + bytes({1, 70}) + endMark, {}}},
+         {bytes({1, 0}), endMark},
+         1},
+        {"a prize for place 11", {{answer + prize + endMark, {}}}, {answer, prize, endMark}},
+        {"a name holding control bytes",
+         {{answer + chat + joinedPlayer + endMark, {}}},
+         {answer, chat, joinedPlayer, endMark}},
+        {"a lobby of more than 410 bytes split at 410", {{lobby + endMark, {410}}}, {lobby, endMark}},
+        {"a lobby of more than 410 bytes split at 420", {{lobby + endMark, {420, 433}}}, {lobby, endMark}},
+        {"a lobby leaver with sub-code 1 split after its first letter, before the answer",
+         {{chat + leaver, {static_cast<int>(chat.size()) + 3}}, {answer + endMark, {}}},
+         {chat, leaver, answer, endMark}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StreamLink rig;
+        rig.server.expect(wire(logInBytes));
+        for (const Write& write : c.writes)
+            rig.server.sendSplit(wire(write.bytes), write.cuts);
+        const Calls calls = handlerCallsFor(c.expected);
+        rig.link.ConnectToServer(PurposeLogIn);
+        ASSERT_TRUE(rig.server.waitFinished());
+        ASSERT_TRUE(waitUntil([&] { return rig.fakes.handlers.calls.size() >= calls.size(); }));
+        waitUntil([] { return false; }, 150); // anything late or doubled would show now
+        EXPECT_EQ(rig.fakes.handlers.calls, calls);
+        EXPECT_EQ(rig.link.cutter().skipCount(), c.skips);
+    }
+}
+
+TEST_F(StreamLinkTest, AShortChatLineAfterAnotherTextReachesTheChatWithinTheQuietGapAndTheHold)
+{
+    // Each pair in one write, then quiet: the second line might also begin a
+    // player list still on its way, which holds both for a second at most.
+    const std::string first = bytes({150, 2}) + "Fay        " + "hello";
+    const std::vector<std::string> seconds = {
+        bytes({150, 2}) + "Ann        ",
+        bytes({153, 2}) + "Ann        " + "2000",
+        bytes({151, 2}) + "Gus        " + "k",
+        bytes({150, 2}) + "Ann        " + "x 12",
+    };
+    std::vector<std::string> expected{answer};
+    rig.server.expect(wire(logInBytes)).send(wire(answer));
+    for (const std::string& second : seconds) {
+        rig.server.sendJoined({wire(first), wire(second)}).pause(1300);
+        expected.push_back(first);
+        expected.push_back(second);
+    }
+    const Calls calls = handlerCallsFor(expected);
+    run(calls.size());
+    EXPECT_EQ(handlers().calls, calls);
+    EXPECT_EQ(rig.link.cutter().buffered(), 0u);
 }
 
 // Counts chat lines and checks that they come in order and whole.
@@ -220,7 +310,7 @@ class FloodHandlers final : public ServerMessageHandlers
         ++lines;
         bytesSeen += m.size();
     }
-    void HandleAccountResult() override { ++results; }
+    void HandleRoomCounts(const Message&) override { ++ends; }
     void HandleClockSync(const Message&) override { ++clocks; }
 
     static std::string number(long long n)
@@ -233,7 +323,7 @@ class FloodHandlers final : public ServerMessageHandlers
     long long lines = 0;
     long long broken = 0;
     long long bytesSeen = 0;
-    int results = 0;
+    int ends = 0;
     int clocks = 0;
 };
 
@@ -272,7 +362,7 @@ TEST(StreamFlood, FiftyMegabytesOfChatAndTwentyThousandLinesInOneBurstLoseNothin
         rig.server.expect(wire(logInBytes)).send(wire(floodOf(c.lines, c.length) + endMark));
         rig.link.ConnectToServer(PurposeLogIn);
         ASSERT_TRUE(rig.server.waitFinished(60000));
-        ASSERT_TRUE(waitUntil([&] { return handlers.results > 0; }, 120000)) << handlers.lines << " lines";
+        ASSERT_TRUE(waitUntil([&] { return handlers.ends > 0; }, 120000)) << handlers.lines << " lines";
         EXPECT_EQ(handlers.lines, c.lines);
         EXPECT_EQ(handlers.broken, 0);
         EXPECT_EQ(handlers.clocks, c.lines / 1000);

@@ -3,7 +3,9 @@
 // at board size, pictures that stand out from their blocks, and looks whose
 // frames leave every face's marks whole.
 
+#include "face_check.h"
 #include "sheet_measures.h"
+#include "tile_themes.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -27,6 +29,7 @@ QImage readSheet(const char* folder, const QString& relative)
 struct Sheet {
     std::string name;
     SheetFaces faces;
+    QString setName;
 };
 
 // The game's 72 built-in sets, then the 24 rooms' sets.
@@ -37,12 +40,14 @@ const std::vector<Sheet>& sheets()
         for (int set = 1; set <= 72; ++set)
             list.push_back({"game set " + std::to_string(set),
                             {readSheet(QUILMAR_GAME_DIR, QStringLiteral("DATA/TS%1").arg(set, 4, 10, QLatin1Char('0'))),
-                             gameSheetFace()}});
+                             gameSheetFace()},
+                            builtInTileSetNames().value(set - 1)});
         for (int room = 1; room <= 24; ++room)
             list.push_back(
                 {"room " + std::to_string(room),
                  {readSheet(QUILMAR_CLIENT_DIR, QStringLiteral("DATA/001/TS%1").arg(room, 4, 10, QLatin1Char('0'))),
-                  roomSheetFace()}});
+                  roomSheetFace()},
+                 roomTileSetNames().value(room - 1)});
         return list;
     }();
     return all;
@@ -89,6 +94,32 @@ TEST_F(TileSheets, TheLooksFramesLeaveEveryFacesMarksWhole)
             for (int face = 1; face < 36; ++face)
                 EXPECT_LE(frameBandDifference(sheet.faces, look * 36, look * 36 + face), 3)
                     << "look " << look << ", face " << face + 1;
+    }
+}
+
+// In grey at play size: no two faces alike, no outline on more than two
+// faces, the traditional set's figures each readable.
+TEST_F(TileSheets, EveryFaceReadsApartInGreyAtPlaySize)
+{
+    for (const Sheet& sheet : sheets()) {
+        SCOPED_TRACE(sheet.name + " " + sheet.setName.toStdString());
+        if (awaitsRedrawing(sheet.setName))
+            continue;
+        const SetCheck check = checkSet(
+            sheet.faces, sheet.setName == QLatin1String("Classic") ? traditionalIndexMarks() : IndexMarks{}, 0);
+        EXPECT_TRUE(check.passes()) << check.failures().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(TileSheets, NoTwoGameSetsShareMoreThanSixFacesEvenRecoloured)
+{
+    std::vector<std::vector<PlayFace>> faces;
+    for (std::size_t set = 0; set < 72; ++set)
+        faces.push_back(playFaces(sheets()[set].faces));
+    for (const SharedSets& shared : overSharedSets(faces)) {
+        const Sheet &a = sheets()[std::size_t(shared.a)], &b = sheets()[std::size_t(shared.b)];
+        if (!awaitsRedrawing(a.setName) && !awaitsRedrawing(b.setName))
+            ADD_FAILURE() << a.name << " and " << b.name << " share " << shared.faces << " faces";
     }
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -298,4 +301,136 @@ TEST(RecordFileTemporaries, ASaveNamesItsTemporaryFileSoTheCleanUpKnowsIt)
         putBytes(temporary, "left by a kill");
         EXPECT_EQ(removeStaleTemporaryFiles({path}), 1) << disk.seen.first().toStdString();
     }
+}
+
+namespace
+{
+
+// A disk on which a save is cut short after its bytes are written (the
+// flush fails), and which notes the files of the watched folders at that
+// moment: what a kill at that point would leave behind.
+class CutShort final : public FileWriter
+{
+  public:
+    QStringList folders;
+    mutable QStringList seen; // "folder/name" of every entry at the flush
+    int sync(int) const override
+    {
+        seen.clear();
+        for (const QString& folder : folders)
+            for (const QString& name : filesIn(folder))
+                seen << QDir(folder).filePath(name);
+        errno = EIO;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST(RecordFileTemporaries, TheCleanUpLooksWhereTheSaveWritesThroughAnyLink)
+{
+    struct Case {
+        const char* what;
+        // Makes `record` in the program folder `prog`, with `store` beside it.
+        std::function<void(const QString& record, const QString& prog, const QString& store)> make;
+    };
+    const auto file = [](const QString& path) { putBytes(path, "old"); };
+    const std::vector<Case> cases = {
+        {"a plain file", [&](const QString& r, const QString&, const QString&) { file(r); }},
+        {"a link to a file elsewhere",
+         [&](const QString& r, const QString&, const QString& store) {
+             file(store + QStringLiteral("/History.dat"));
+             ASSERT_TRUE(QFile::link(store + QStringLiteral("/History.dat"), r));
+         }},
+        {"a relative link to a file of another name",
+         [&](const QString& r, const QString&, const QString& store) {
+             file(store + QStringLiteral("/real.bin"));
+             ASSERT_EQ(::symlink("../store/real.bin", QFile::encodeName(r).constData()), 0);
+         }},
+        {"a chain of links",
+         [&](const QString& r, const QString& prog, const QString& store) {
+             file(store + QStringLiteral("/final.dat"));
+             ASSERT_TRUE(QFile::link(store + QStringLiteral("/final.dat"), prog + QStringLiteral("/hop")));
+             ASSERT_TRUE(QFile::link(prog + QStringLiteral("/hop"), r));
+         }},
+        {"a broken link",
+         [&](const QString& r, const QString&, const QString& store) {
+             ASSERT_TRUE(QFile::link(store + QStringLiteral("/missing"), r));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString prog = dir.filePath(QStringLiteral("prog"));
+        const QString store = dir.filePath(QStringLiteral("store"));
+        QDir().mkpath(prog);
+        QDir().mkpath(store);
+        const QString record = prog + QStringLiteral("/History.dat");
+        c.make(record, prog, store);
+        const auto everything = [&] {
+            QStringList paths;
+            for (const QString& folder : {prog, store})
+                for (const QString& name : filesIn(folder))
+                    paths << QDir(folder).filePath(name);
+            paths.sort();
+            return paths;
+        };
+        const QStringList before = everything();
+
+        // A save cut short: its temporary file is where the kill leaves it.
+        CutShort disk;
+        disk.folders = {prog, store};
+        ASSERT_FALSE(writeRecordFile(record, "new", disk));
+        QStringList temporaries;
+        for (const QString& entry : disk.seen)
+            if (!before.contains(entry))
+                temporaries << entry;
+        ASSERT_EQ(temporaries.size(), 1) << disk.seen.join(QLatin1Char(' ')).toStdString();
+        const QString temporary = temporaries.first();
+        putBytes(temporary, "left by a kill");
+        // The same suffix after every name of the other folder, the link's
+        // own name among them: no save of this record writes there.
+        const QString suffix = temporary.mid(temporary.lastIndexOf(QLatin1Char('.')));
+        const QString otherFolder = QFileInfo(temporary).absolutePath() == prog ? store : prog;
+        QStringList strangers{QDir(otherFolder).filePath(QStringLiteral("History.dat") + suffix)};
+        for (const QString& name : filesIn(otherFolder))
+            strangers << QDir(otherFolder).filePath(name + suffix);
+        strangers.removeDuplicates();
+        for (const QString& stranger : strangers)
+            putBytes(stranger, "not ours");
+
+        EXPECT_EQ(removeStaleTemporaryFiles({record}), 1);
+        EXPECT_FALSE(QFileInfo::exists(temporary));
+        QStringList expected = before + strangers;
+        expected.sort();
+        EXPECT_EQ(everything().join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString())
+            << "nothing else changed";
+    }
+}
+
+TEST(RecordFileTemporaries, ASaveThatStillRunsKeepsItsTemporaryFile)
+{
+    // Another copy's clean-up runs while this save writes: the file it is
+    // writing stays, and the save completes.
+    class CleaningMidway final : public FileWriter
+    {
+      public:
+        QString record;
+        mutable int removed = -1;
+        long write(int fd, const char* data, std::size_t size) const override
+        {
+            if (removed < 0)
+                removed = removeStaleTemporaryFiles({record});
+            return FileWriter::write(fd, data, size);
+        }
+    };
+    QTemporaryDir dir;
+    CleaningMidway disk;
+    disk.record = dir.filePath(QStringLiteral("Won-Lost.dat"));
+    putBytes(disk.record, "old");
+    putBytes(disk.record + QStringLiteral(".Ab3xYz"), "left by a kill");
+    ASSERT_TRUE(writeRecordFile(disk.record, "new", disk));
+    EXPECT_EQ(disk.removed, 1) << "the leftover goes, the running save's file stays";
+    EXPECT_EQ(fileBytes(disk.record), QByteArray("new"));
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("Won-Lost.dat")});
 }

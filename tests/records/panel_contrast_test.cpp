@@ -1,6 +1,7 @@
 // The rows of the record panels stay readable on the panel pictures the
 // generator draws: every row colour has a contrast of at least 4.5 : 1 with
 // what lies behind its labels (the accessibility guidelines' ratio for text).
+// The profile's marks and set letter sit on its picture with room around them.
 
 #include "game/records/high_scores.h"
 #include "game/records/history.h"
@@ -8,6 +9,7 @@
 #include "game/records/ui/history_panel.h"
 #include "game/records/ui/profile_panel.h"
 #include "game/records/ui/scores_panel.h"
+#include "platform/picture_sheet.h"
 #include "records_test_support.h"
 #include "tests/support/counting_event_pump.h"
 
@@ -166,12 +168,34 @@ class PanelContrast : public testing::Test
         ASSERT_TRUE(scores.hasPicture());
     }
 
+    // The profile panel as an opening sets it up, on its picture, with one
+    // player in the lists: the panel shows its slots and statistics.
+    ProfilePanel& openProfile()
+    {
+        ScoreList& list = records.HighScores[1][1];
+        list.Name[1] = QStringLiteral("ann");
+        list.Score[1] = 500;
+        profile =
+            std::make_unique<ProfilePanel>(records, profileState, ProfileChoices{graphType, lowScoreRange, playerSel},
+                                           ProfileTables{colours, *points}, host, buttons, pump, *folder, &container);
+        profile->prepareOpening();
+        profile->loadPicture();
+        return *profile;
+    }
+
     std::unique_ptr<ProgramFolder> folder;
     Records records;
     FakeHost host;
     ButtonState buttons;
     CountingEventPump pump;
     QWidget container;
+    ProfileState profileState;
+    std::int16_t graphType = 1;
+    std::array<std::int16_t, 4> lowScoreRange{0, 1, 0, 0};
+    PlayerSelections playerSel{};
+    const GraphColorList colours{};
+    const std::unique_ptr<RankPointList> points = std::make_unique<RankPointList>();
+    std::unique_ptr<ProfilePanel> profile;
 };
 
 TEST_F(PanelContrast, ScoresRowsAndTheNewRowStandOutFromTheList)
@@ -218,15 +242,7 @@ TEST_F(PanelContrast, HistoryRowsStandOutFromTheList)
 
 TEST_F(PanelContrast, ProfileRowsAndMasterScoresStandOutInBothColours)
 {
-    ProfileState state;
-    std::int16_t graphType = 1;
-    std::array<std::int16_t, 4> lowScoreRange{};
-    PlayerSelections playerSel{};
-    const GraphColorList colours{};
-    const auto points = std::make_unique<RankPointList>();
-    ProfilePanel profile(records, state, ProfileChoices{graphType, lowScoreRange, playerSel},
-                         ProfileTables{colours, *points}, host, buttons, pump, *folder, &container);
-    profile.loadPicture();
+    ProfilePanel& profile = openProfile();
     ASSERT_TRUE(profile.hasPicture());
     std::vector<ShadowLabel*> labels;
     for (const auto* group : {&profile.lblProScore, &profile.lblStatA, &profile.lblStatB})
@@ -286,16 +302,7 @@ TEST_F(PanelContrast, EveryTextOfTheHistoryPanelIsReadable)
 
 TEST_F(PanelContrast, EveryTextOfTheProfilePanelIsReadableAndItsNoteIsLight)
 {
-    ProfileState state;
-    std::int16_t graphType = 1;
-    std::array<std::int16_t, 4> lowScoreRange{0, 1, 0, 0};
-    PlayerSelections playerSel{};
-    const GraphColorList colours{};
-    const auto points = std::make_unique<RankPointList>();
-    ProfilePanel profile(records, state, ProfileChoices{graphType, lowScoreRange, playerSel},
-                         ProfileTables{colours, *points}, host, buttons, pump, *folder, &container);
-    profile.prepareOpening();
-    profile.loadPicture();
+    ProfilePanel& profile = openProfile();
     ASSERT_TRUE(profile.hasPicture());
     // The graph's captions and the hint that a pointer over the graph shows.
     profile.picGraph_MouseMove(100, 60);
@@ -308,6 +315,68 @@ TEST_F(PanelContrast, EveryTextOfTheProfilePanelIsReadableAndItsNoteIsLight)
                 row->setText(QStringLiteral("Wg 0.00"));
     ASSERT_FALSE(profile.lblSetProfile->text().isEmpty());
     expectReadable(profile, 2 * 10 + 4);
+    // With no scores: the note that stands in place of the lists.
+    records = Records{};
+    profile.prepareOpening();
+    ASSERT_TRUE(profile.lblNoScores->isVisibleTo(&profile));
+    expectReadable(profile, 2);
+}
+
+// The game-type marks of the profile stand in the top edge of its gold line:
+// around each mark the picture shows only the dark plate (no caption, no
+// line touching it), and each caption lies inside its mark's click label,
+// clear of the mark.
+TEST_F(PanelContrast, ProfileGameTypeMarksHaveRoomAroundThem)
+{
+    ProfilePanel& profile = openProfile();
+    ASSERT_TRUE(profile.hasPicture());
+    const QImage shown = profile.grab().toImage();
+    // The plate's stone is no lighter than grey 90; captions and the gold
+    // line are far lighter.
+    const auto light = [&](int x, int y) { return qGray(shown.pixel(x, y)) > 100; };
+    constexpr int Room = 3;
+    for (int t = 1; t <= 3; ++t) {
+        SCOPED_TRACE(t);
+        const QRect mark = profile.imgGameTypeProfile[static_cast<std::size_t>(t)]->geometry();
+        const QRect area = profile.lblGameTypeProfile[static_cast<std::size_t>(t)]->geometry();
+        const QRect around = mark.adjusted(-Room, -Room, Room, Room);
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                if (!mark.contains(x, y))
+                    EXPECT_FALSE(light(x, y)) << "at " << x << "," << y;
+        // The caption: the light pixels right of the mark in the label's rows,
+        // up to the next mark's room or a little past the last label.
+        const int end =
+            t < 3 ? profile.imgGameTypeProfile[static_cast<std::size_t>(t + 1)]->x() - Room - 1 : area.right() + 4;
+        int left = area.right() + 1, right = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = mark.right() + 1; x <= end; ++x)
+                if (light(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << "a caption";
+        EXPECT_GE(left, around.right() + 1);
+        EXPECT_LE(right, area.right());
+    }
+}
+
+// The set letter of the profile is named: the picture writes its caption
+// just left of the letter's place and leaves the place itself clear.
+TEST_F(PanelContrast, ProfileSetLetterFollowsItsCaption)
+{
+    const QImage picture = loadPicture(folder->path(QStringLiteral("\\DATA\\EN0004")));
+    ASSERT_EQ(picture.size(), QSize(752, 552));
+    const QRect letter(237, 46, 23, 18); // lblSetProfile
+    const auto lightIn = [&](const QRect& part) {
+        int n = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                n += qGray(picture.pixel(x, y)) > 140;
+        return n;
+    };
+    EXPECT_GT(lightIn(QRect(letter.left() - 14, letter.top(), 12, letter.height())), 10) << "a caption";
+    EXPECT_EQ(lightIn(letter), 0);
 }
 
 } // namespace

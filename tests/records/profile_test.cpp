@@ -5,6 +5,7 @@
 #include "game/records/ui/scores_panel.h"
 #include "records_test_support.h"
 #include "tests/support/counting_event_pump.h"
+#include "tests/support/window_pointer.h"
 
 #include <QDir>
 #include <QImage>
@@ -530,6 +531,52 @@ TEST_F(ProfilePanelTest, NoScoresOffersOnlyNoPlayer)
         EXPECT_FALSE(scoreShown(i));
         EXPECT_FALSE(best(i));
     }
+}
+
+// With no scores for the viewed game type the player meets a note that says
+// so where the statistics stand, not twelve empty lists, and no lowest-score
+// range shows as chosen, not even the first one a new player's settings
+// hold; a game type with scores brings the lists and the marks back.
+TEST_F(ProfilePanelTest, WithNoScoresANoteStandsInPlaceOfTheListsAndNoRangeIsLit)
+{
+    records = Records{};
+    put(records, 2, 5, 1, "zed", 50);
+    lowScoreRange = {0, 1, 0, 0};
+    open();
+    test::WindowPointer pointer(&container);
+    const auto listsReachable = [&] {
+        int reachable = 0;
+        for (int i = 1; i <= ProfileSlots; ++i)
+            reachable += qobject_cast<PlayerList*>(
+                             pointer.widgetOver(profile->cboPlayerList[static_cast<std::size_t>(i)])) != nullptr;
+        return reachable;
+    };
+    EXPECT_EQ(listsReachable(), 0);
+    EXPECT_FALSE(anyLowScoreMark());
+    ASSERT_TRUE(profile->lblNoScores->isVisible());
+    EXPECT_TRUE(profile->lblNoScores->text().startsWith("No Finesse scores yet."));
+    EXPECT_EQ(pointer.widgetOver(profile->lblStatA[1]->front()), profile->lblNoScores) << "over the statistics";
+    // Where the rings of the ranges stand nothing takes a click.
+    pointer.click(pointer.centreOf(profile->lblOptLowScore[2]));
+    EXPECT_EQ(lowScoreRange[1], 1);
+    EXPECT_FALSE(anyLowScoreMark());
+    EXPECT_TRUE(host.sounds.isEmpty());
+
+    // Agility holds zed: the twelve lists are back, the note gone, and
+    // Agility's range, never chosen, shows no mark until one is clicked.
+    pointer.click(profile->lblGameTypeProfile[2]);
+    ASSERT_EQ(state.ProfileGameType, 2);
+    EXPECT_EQ(listsReachable(), ProfileSlots);
+    EXPECT_FALSE(profile->lblNoScores->isVisible());
+    EXPECT_FALSE(anyLowScoreMark());
+    pointer.click(profile->lblOptLowScore[3]);
+    EXPECT_TRUE(profile->imgOptLowScore[3]->isVisible());
+
+    // Wisdom has no scores either.
+    pointer.click(profile->lblGameTypeProfile[3]);
+    EXPECT_EQ(listsReachable(), 0);
+    EXPECT_FALSE(anyLowScoreMark());
+    EXPECT_TRUE(profile->lblNoScores->text().startsWith("No Wisdom scores yet."));
 }
 
 TEST_F(ProfilePanelTest, AChoiceByKeyErasesTheCurveTheSlotShowed)

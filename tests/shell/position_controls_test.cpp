@@ -1,4 +1,6 @@
 #include "game/layouts/ui/layouts_panel.h"
+#include "game/records/high_scores.h"
+#include "game/records/record_files.h"
 #include "game/records/ui/history_panel.h"
 #include "game/records/ui/profile_panel.h"
 #include "game/records/ui/scores_panel.h"
@@ -143,6 +145,12 @@ TEST_F(Placement, At120DotsPerInchTheTableGivesEachControlItsPlaceSizeAndFont)
 
 TEST_F(Placement, AtNinetySixDotsPerInchTheWindowKeepsItsDesign)
 {
+    // A score in the lists: the profile shows its slot lists with their bevels.
+    Records records;
+    records.HighScoresSet = 0;
+    HighScoreList(records, 1, 1)->Name[1] = QStringLiteral("ann");
+    HighScoreList(records, 1, 1)->Score[1] = 900;
+    ASSERT_TRUE(SaveScores(records, ProgramFolder(root.path())));
     start(96);
     if (IsSkipped())
         return;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -85,6 +86,31 @@ TEST_F(ProgramFolderSafety, TheStartRemovesWhatSavesCutShortLeftAndNothingElse)
         EXPECT_FALSE(QFileInfo::exists(at(name))) << name.toStdString();
     for (const QString& name : kept)
         EXPECT_TRUE(QFileInfo::exists(at(name))) << name.toStdString();
+}
+
+TEST_F(ProgramFolderSafety, TheStartLooksForCutShortSavesOfALinkedRecordBesideItsTarget)
+{
+    // History.dat is a link to a file kept elsewhere: its saves write there.
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("games.bin"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(target, at(QStringLiteral("History.dat"))));
+    const QString left = target + QStringLiteral(".Xy12Ab");
+    const QStringList kept = {elsewhere.filePath(QStringLiteral("other.bin.Xy12Ab")),
+                              elsewhere.filePath(QStringLiteral("History.dat.Xy12Ab")),
+                              at(QStringLiteral("History.dat.Xy12Ab"))};
+    for (const QString& path : QStringList{left} + kept) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto program = startProgram();
+    EXPECT_FALSE(QFileInfo::exists(left));
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(at(QStringLiteral("History.dat"))).isSymLink());
 }
 
 TEST_F(ProgramFolderSafety, AMissingSettingsFileIsCreatedEmptyByTheSplash)

@@ -49,6 +49,14 @@ class WindowPointer
         QTest::mouseClick(handle(), button, Qt::NoModifier, at);
     }
     void moveTo(QPoint at) { QTest::mouseMove(handle(), at); }
+    // The pointer goes off the window, onto the desktop or another window:
+    // the window system tells the window that the pointer left it, and no
+    // move reaches the window.
+    void leaveWindow()
+    {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(handle(), &leave);
+    }
 
     // At the middle of a control; the control must be the one hit there for
     // the event to reach it.

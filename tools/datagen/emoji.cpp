@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -64,6 +65,13 @@ QImage masterImage(const QString& emoji)
     return picture;
 }
 
+// How many device pixels one unit of the painter's drawing covers, also
+// when the drawing is turned or mirrored.
+double deviceScale(const QPainter& p)
+{
+    return std::hypot(p.transform().m11(), p.transform().m12());
+}
+
 QRectF fitted(const QSizeF& size, const QRectF& box)
 {
     const double s = std::min(box.width() / size.width(), box.height() / size.height());
@@ -103,7 +111,7 @@ void drawEmoji(QPainter& p, const QString& emoji, const QRectF& box)
     const QRectF at = fitted(master.size(), box);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(at, reduced(master, at.size() * p.transform().m11()));
+    p.drawImage(at, reduced(master, at.size() * deviceScale(p)));
     p.restore();
 }
 
@@ -120,7 +128,7 @@ void drawSilhouette(QPainter& p, const QString& emoji, const QRectF& box, const 
     const QRectF at = fitted(shape.size(), box);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(at, reduced(shape, at.size() * p.transform().m11()));
+    p.drawImage(at, reduced(shape, at.size() * deviceScale(p)));
     p.restore();
 }
 

@@ -2,6 +2,8 @@
 
 #include "art.h"
 #include "emoji.h"
+#include "face_drawings_nature.h"
+#include "face_paint.h"
 #include "shapes.h"
 
 #include <QFont>
@@ -15,27 +17,18 @@
 namespace datagen::art
 {
 
-namespace
-{
-
-// The drawings are designed in a 40 x 40 box at the origin and mapped onto
-// the face's picture box.
-constexpr double Design = 40;
-const QRectF DesignBox(0, 0, Design, Design);
-
 QColor hex(const QString& text)
 {
     return QColor(QLatin1Char('#') + text);
 }
 
-// The outline of a text in a bold face of `family`, fitted into box.
-QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family)
+QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family, bool bold)
 {
     static std::mutex fontLock;
     std::lock_guard lock(fontLock);
     QFont font(family);
     font.setPixelSize(100);
-    font.setBold(true);
+    font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -45,17 +38,21 @@ QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& fa
 const QString Sans = QStringLiteral("DejaVu Sans");
 const QString Han = QStringLiteral("WenQuanYi Micro Hei");
 
-// A filled outline with a darker rim and a soft top light.
-void paintShape(QPainter& p, const QPainterPath& path, const QColor& colour, double rim = 1.0)
+void paintLit(QPainter& p, const QPainterPath& path, QGradient& light, const QColor& colour, double rim)
+{
+    light.setColorAt(0, shade(colour, 1.35));
+    light.setColorAt(0.5, colour);
+    light.setColorAt(1, shade(colour, 0.72));
+    p.setPen(rim > 0 ? QPen(shade(colour, 0.45), rim) : Qt::NoPen);
+    p.setBrush(light);
+    p.drawPath(path);
+}
+
+void paintShape(QPainter& p, const QPainterPath& path, const QColor& colour, double rim)
 {
     const QRectF r = path.boundingRect();
     QRadialGradient g(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, std::max(r.width(), r.height()) * 0.9);
-    g.setColorAt(0, shade(colour, 1.35));
-    g.setColorAt(0.5, colour);
-    g.setColorAt(1, shade(colour, 0.72));
-    p.setPen(rim > 0 ? QPen(shade(colour, 0.45), rim) : Qt::NoPen);
-    p.setBrush(g);
-    p.drawPath(path);
+    paintLit(p, path, g, colour, rim);
 }
 
 QPainterPath circle(const QPointF& c, double r)
@@ -64,6 +61,9 @@ QPainterPath circle(const QPointF& c, double r)
     path.addEllipse(c, r, r);
     return path;
 }
+
+namespace
+{
 
 // ---------------------------------------------------------------- the traditional set
 
@@ -172,10 +172,16 @@ void mahjong(QPainter& p, int face)
         p.setBrush(blue);
         p.drawPath(glyphPath(numerals.mid(i - 18, 1), QRectF(3, i == 18 ? 6 : 0, 34, i == 18 ? 8 : 20), Han));
         p.setBrush(red);
-        p.drawPath(glyphPath(QStringLiteral("萬"), QRectF(8, 22, 24, 18), Han));
-        // The figure in the corner, as modern sets print it for new players.
-        p.setBrush(QColor(30, 30, 30));
-        p.drawPath(glyphPath(QString::number(i - 17), QRectF(0, 29, 7, 11), Sans));
+        p.drawPath(glyphPath(QStringLiteral("萬"), QRectF(15, 22, 25, 18), Han));
+        // The figure in the corner, as modern sets print it for new players:
+        // in regular weight on a light tag, so the face's outline runs round
+        // the tag and leaves the holes of 6, 8 and 9 open at board size.
+        QPainterPath tag;
+        tag.addRoundedRect(QRectF(0.4, 23.4, 13, 16.4), 2.5, 2.5);
+        p.setBrush(QColor(255, 253, 246));
+        p.drawPath(tag);
+        p.setBrush(QColor(20, 20, 24));
+        p.drawPath(glyphPath(QString::number(i - 17), QRectF(2.3, 25.4, 9.2, 12.4), Sans, false));
     } else if (i < 31) { // winds
         static const QString winds = QStringLiteral("東南西北");
         p.setBrush(ink);
@@ -425,216 +431,11 @@ void planet(QPainter& p, int n)
     }
 }
 
-// Skies from six times of the evening over six landscapes; each pair once.
-void sunset(QPainter& p, int n)
-{
-    static const std::array<std::array<QColor, 3>, 6> skies{{
-        {QColor(236, 120, 30), QColor(255, 196, 70), QColor(255, 240, 170)}, // golden hour
-        {QColor(110, 30, 110), QColor(236, 90, 150), QColor(255, 196, 170)}, // pink dusk
-        {QColor(10, 30, 90), QColor(40, 110, 190), QColor(160, 210, 236)},   // blue hour
-        {QColor(130, 10, 20), QColor(226, 50, 20), QColor(255, 150, 40)},    // fire
-        {QColor(70, 50, 150), QColor(170, 120, 210), QColor(250, 206, 186)}, // lilac
-        {QColor(10, 70, 80), QColor(50, 160, 140), QColor(240, 226, 120)},   // sea green
-    }};
-    const int i = (n - 1) % 36, palette = i % 6, scene = (i / 6 + i % 6) % 6;
-    const auto& sky = skies[palette];
-    const QRectF r = DesignBox.adjusted(0, 2, 0, -2);
-    QPainterPath frame;
-    frame.addRoundedRect(r, 3, 3);
-    p.save();
-    p.setClipPath(frame);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, sky[0]);
-    g.setColorAt(0.55, sky[1]);
-    g.setColorAt(0.8, sky[2]);
-    p.fillRect(r, g);
-    const double sunY = 14 + palette * 2.5, sunX = 10 + (i * 7) % 20;
-    QRadialGradient sun(sunX, sunY, 9);
-    sun.setColorAt(0, QColor(255, 250, 220));
-    sun.setColorAt(0.5, QColor(255, 220, 120, 230));
-    sun.setColorAt(1, QColor(255, 180, 80, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(sun);
-    p.drawEllipse(QPointF(sunX, sunY), 9, 9);
-    const QColor land = shade(sky[0], 0.4);
-    p.setBrush(land);
-    QPainterPath ground;
-    switch (scene) {
-    case 0: { // sea with a sail
-        p.fillRect(QRectF(0, 27, 40, 15), shade(sky[1], 0.55));
-        p.setPen(QPen(QColor(255, 230, 170, 160), 1));
-        for (int k = 0; k < 4; ++k)
-            p.drawLine(QPointF(sunX - 6 + k, 29 + k * 2.5), QPointF(sunX + 6 - k, 29 + k * 2.5));
-        p.setPen(Qt::NoPen);
-        ground.moveTo(25, 26);
-        ground.lineTo(25, 14);
-        ground.lineTo(33, 25);
-        ground.closeSubpath();
-        ground.addRect(QRectF(22, 26, 13, 2));
-        break;
-    }
-    case 1: // mountains
-        ground.moveTo(0, 40);
-        ground.lineTo(0, 26);
-        ground.lineTo(9, 17);
-        ground.lineTo(15, 23);
-        ground.lineTo(24, 12);
-        ground.lineTo(34, 24);
-        ground.lineTo(40, 20);
-        ground.lineTo(40, 40);
-        break;
-    case 2: { // palms on a beach
-        ground.addRect(QRectF(0, 31, 40, 10));
-        ground.addRect(QRectF(8, 16, 2, 16));
-        for (int k = 0; k < 5; ++k) {
-            QTransform t;
-            t.translate(9, 16);
-            t.rotate(-80 + k * 40);
-            ground.addPath(t.map([] {
-                QPainterPath leaf;
-                leaf.addEllipse(QRectF(0, -1.5, 10, 3));
-                return leaf;
-            }()));
-        }
-        break;
-    }
-    case 3: // a city
-        for (int k = 0; k < 8; ++k)
-            ground.addRect(QRectF(k * 5, 40 - (8 + (k * 37) % 17), 4.6, 40));
-        break;
-    case 4: // dunes and a camel's road
-        ground.moveTo(0, 40);
-        ground.lineTo(0, 30);
-        ground.cubicTo(10, 24, 18, 33, 26, 28);
-        ground.cubicTo(32, 25, 36, 27, 40, 26);
-        ground.lineTo(40, 40);
-        break;
-    default: // hills and a lone tree
-        ground.moveTo(0, 40);
-        ground.lineTo(0, 32);
-        ground.cubicTo(14, 26, 26, 34, 40, 29);
-        ground.lineTo(40, 40);
-        ground.addRect(QRectF(29, 20, 1.6, 10));
-        ground.addEllipse(QRectF(25, 14, 10, 8));
-        break;
-    }
-    p.drawPath(ground.simplified());
-    if (palette % 2 == 0) { // birds
-        p.setPen(QPen(land, 0.9));
-        p.setBrush(Qt::NoBrush);
-        for (const QPointF& b : {QPointF(6, 7), QPointF(11, 9)}) {
-            p.drawLine(b, b + QPointF(2, 1));
-            p.drawLine(b + QPointF(2, 1), b + QPointF(4, 0));
-        }
-    }
-    p.restore();
-    p.setPen(QPen(QColor(60, 40, 20), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(frame);
-}
-
 // Twelve hues for drawn motifs that must all differ.
 const std::array<QColor, 12> Hues{QColor(214, 40, 40),  QColor(247, 127, 0),   QColor(232, 190, 20),
                                   QColor(106, 170, 30), QColor(20, 140, 70),   QColor(0, 160, 160),
                                   QColor(40, 150, 230), QColor(30, 60, 190),   QColor(110, 50, 170),
                                   QColor(200, 50, 170), QColor(250, 130, 170), QColor(130, 80, 40)};
-
-void egg(QPainter& p, int n)
-{
-    const int i = (n - 1) % 36, hue = i % 12, pattern = (i + i / 12 * 5) % 12;
-    const QColor ground = Hues[hue], ink = i / 12 == 1 ? QColor(250, 250, 240)
-                                                       : (i / 12 == 2 ? Hues[(hue + 6) % 12] : QColor(255, 220, 60));
-    const QPainterPath shape = fitPath(shapePath(Shape::Egg), DesignBox.adjusted(5, 0, -5, 0));
-    const QRectF r = shape.boundingRect();
-    p.save();
-    p.setClipPath(shape);
-    p.fillRect(r, ground);
-    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(ink);
-    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
-    switch (pattern) {
-    case 0:
-        for (int k = 1; k < 5; ++k)
-            p.drawLine(QPointF(x, y + k * h / 5), QPointF(x + w, y + k * h / 5));
-        break;
-    case 1:
-        for (int k = 1; k < 5; ++k)
-            p.drawLine(QPointF(x + k * w / 5, y), QPointF(x + k * w / 5, y + h));
-        break;
-    case 2: {
-        QPainterPath z;
-        for (double yy : {h * 0.35, h * 0.65}) {
-            z.moveTo(x, y + yy);
-            for (int k = 1; k <= 8; ++k)
-                z.lineTo(x + k * w / 8, y + yy + (k % 2 ? -4 : 0));
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(z);
-        break;
-    }
-    case 3:
-        p.setPen(Qt::NoPen);
-        for (int k = 0; k < 4; ++k)
-            for (int m = 0; m < 5; ++m)
-                p.drawEllipse(QPointF(x + (k + 0.5 + (m % 2) * 0.5) * w / 4, y + (m + 0.5) * h / 5), 2.2, 2.2);
-        break;
-    case 4:
-        p.setPen(Qt::NoPen);
-        p.drawRect(QRectF(x, y + h * 0.4, w, h * 0.22));
-        break;
-    case 5:
-        p.setPen(Qt::NoPen);
-        p.drawRect(QRectF(x, y + h / 2, w, h / 2));
-        break;
-    case 6:
-        for (double k = -h; k < w; k += 6)
-            p.drawLine(QPointF(x + k, y + h), QPointF(x + k + h, y));
-        break;
-    case 7:
-        p.setPen(Qt::NoPen);
-        for (int k = 0; k < 4; ++k)
-            for (int m = 0; m < 6; ++m)
-                if ((k + m) % 2)
-                    p.drawRect(QRectF(x + k * w / 4, y + m * h / 6, w / 4, h / 6));
-        break;
-    case 8:
-        p.setPen(Qt::NoPen);
-        for (int k = 0; k < 3; ++k)
-            p.drawPath(fitPath(shapePath(Shape::Star5), QRectF(x + w / 2 - 5, y + 5 + k * h / 3.2, 10, 10)));
-        break;
-    case 9:
-        p.setPen(Qt::NoPen);
-        for (int k = 0; k < 3; ++k)
-            p.drawPath(
-                fitPath(shapePath(Shape::Heart), QRectF(x + 2 + k * (w - 4) / 3, y + h * 0.42, (w - 4) / 3 - 1, 8)));
-        break;
-    case 10: {
-        QPainterPath wv;
-        for (double yy : {h * 0.3, h * 0.55, h * 0.8}) {
-            wv.moveTo(x, y + yy);
-            for (int k = 1; k <= 16; ++k)
-                wv.lineTo(x + k * w / 16, y + yy + std::sin(k * 0.8) * 2.5);
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(wv);
-        break;
-    }
-    default:
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(x + w / 2, y + h * 0.55), w * 0.3, w * 0.3);
-        p.setBrush(ground);
-        p.drawEllipse(QPointF(x + w / 2, y + h * 0.55), w * 0.14, w * 0.14);
-        break;
-    }
-    p.restore();
-    QRadialGradient shine(r.left() + r.width() * 0.32, r.top() + r.height() * 0.28, r.width() * 0.9);
-    shine.setColorAt(0, QColor(255, 255, 255, 130));
-    shine.setColorAt(0.5, QColor(255, 255, 255, 0));
-    shine.setColorAt(1, QColor(0, 0, 0, 80));
-    p.setPen(QPen(shade(ground, 0.5), 1.0));
-    p.setBrush(shine);
-    p.drawPath(shape);
-}
 
 // Heraldic fields: a shield outline, a division and two tinctures.
 void heraldicField(QPainter& p, const QPainterPath& shield, int division, const QColor& field, const QColor& metal)
@@ -735,59 +536,6 @@ void crest(QPainter& p, int n)
     if (i % 3 == 0) {
         QPainterPath crown = fitPath(shapePath(Shape::Crown), QRectF(12, 0, 16, 8));
         paintShape(p, crown, QColor(240, 190, 40), 0.7);
-    }
-}
-
-// Unit badges: five outlines, a charge and a ribbon of rank marks.
-void military(QPainter& p, int n)
-{
-    // Emoji lists: clang-format measures their width differently on each pass.
-    // clang-format off
-    static const QStringList charges = QString::fromUtf8("🦅 ⚔️ 🗡️ 🛡️ ⭐ 🦁 🐺 🐻 🐗 🏹 🪖 ⚓ 🚢 🦈 🔱 🐬 🐙 ✈️ 🛩️ 🚁 "
-                                                         "🪂 🚀 🐎 🦄 🏰 👑 ⚜️ 💀 🐍 🦂 🐉 🌟 🔥 ⚡ 🎖️ 🏔️ 🌲 🦌 🐂 🦬 "
-                                                         "🐆 🐅 🦏 🐘 🦉")
-                                         .split(QLatin1Char(' '));
-    // clang-format on
-    static const QStringList shapes =
-        QString::fromLatin1("shield badge round star wings octagon diamond").split(QLatin1Char(' '));
-    static const std::array<std::pair<QColor, QColor>, 9> schemes{{
-        {QColor(70, 90, 50), QColor(236, 200, 90)},
-        {QColor(20, 40, 100), QColor(240, 200, 60)},
-        {QColor(110, 20, 30), QColor(250, 220, 120)},
-        {QColor(40, 110, 170), QColor(250, 250, 250)},
-        {QColor(30, 30, 30), QColor(220, 180, 60)},
-        {QColor(150, 120, 70), QColor(40, 40, 30)},
-        {QColor(20, 90, 70), QColor(240, 240, 220)},
-        {QColor(90, 40, 110), QColor(250, 210, 90)},
-        {QColor(170, 80, 20), QColor(30, 30, 30)},
-    }};
-    const int i = (n - 1) % 180, set = i / 36, k = i % 36;
-    const QString shape = shapes[(k + set) % shapes.size()];
-    // Crests of one outline take colour schemes far apart.
-    const auto& [ground, metal] = schemes[((k / int(shapes.size())) * 2 + set) % schemes.size()];
-    const QPainterPath outline = platePath(shape, DesignBox.adjusted(1, 1, -1, -1));
-    paintShape(p, outline, ground, 1.2);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(metal, 1.4));
-    QTransform inner;
-    inner.translate(20, 20);
-    inner.scale(0.82, 0.82);
-    inner.translate(-20, -20);
-    p.drawPath(inner.map(outline));
-    drawSilhouette(p, charges[(k + set * 7) % charges.size()], QRectF(11, 9, 18, 18), metal);
-    // Rank marks under the charge: one to three chevrons or stars.
-    const int marks = k % 3 + 1;
-    p.setPen(QPen(metal, 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    for (int m = 0; m < marks; ++m) {
-        if ((k / 3 + set) % 2) {
-            const double x = 20 + (m - (marks - 1) / 2.0) * 6;
-            p.setPen(Qt::NoPen);
-            p.setBrush(metal);
-            p.drawPath(fitPath(shapePath(Shape::Star5), QRectF(x - 2.6, 28.5, 5.2, 5.2)));
-        } else {
-            const double y = 28.5 + m * 2.6;
-            p.drawPolyline(QPolygonF({QPointF(15, y + 2), QPointF(20, y), QPointF(25, y + 2)}));
-        }
     }
 }
 
@@ -1056,73 +804,6 @@ void element(QPainter& p, int n)
         p.drawLine(QPointF(9, up ? 24 : 16), QPointF(31, up ? 24 : 16));
 }
 
-// Butterflies of our own: five wing outlines, four wing patterns, twelve
-// colours; two of one colour differ in outline and pattern.
-void butterfly(QPainter& p, int n)
-{
-    const int i = (n - 1) % 30, outline = i % 5, marking = (i / 5 + i) % 4;
-    const int hue = (i * 7) % 12;
-    const QColor wing = Hues[hue], mark = i % 2 ? QColor(30, 25, 20) : QColor(255, 250, 230);
-    // The three butterflies of one colour differ in their hind wings too:
-    // the same colour, another hue, or black.
-    const QColor hind = i / 12 == 0 ? shade(wing, 0.85) : i / 12 == 1 ? Hues[(hue + 4) % 12] : QColor(40, 32, 30);
-    const double span = 17 - outline * 1.2, upper = 11 + outline, lower = 7 + (outline * 3) % 5;
-    for (int s : {-1, 1}) {
-        QTransform t;
-        t.translate(20, 20);
-        t.scale(s, 1);
-        QPainterPath top, low;
-        top.moveTo(0, -2);
-        top.cubicTo(span * 0.4, -upper, span, -upper * 1.1, span, -upper * 0.5);
-        top.cubicTo(span, 0, span * 0.5, 1, 0, 1);
-        low.moveTo(0, 1);
-        low.cubicTo(span * 0.8, 2, span * 0.85, lower * 1.2, span * 0.45, lower * 1.5 + (outline == 4 ? 5 : 0));
-        low.cubicTo(span * 0.2, lower * 1.6, 0, lower, 0, 1);
-        paintShape(p, t.map(top), wing, 1.0);
-        paintShape(p, t.map(low), hind, 1.0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(mark);
-        switch (marking) {
-        case 0:
-            p.drawEllipse(t.map(QPointF(span * 0.6, -upper * 0.55)), 2.4, 2.4);
-            break;
-        case 1:
-            p.drawPath(t.map([&] {
-                QPainterPath e;
-                e.addEllipse(QPointF(span * 0.55, -upper * 0.45), 3.4, 2);
-                e.addEllipse(QPointF(span * 0.45, lower * 0.9), 2, 2);
-                return e;
-            }()));
-            break;
-        case 2: {
-            QPainterPath band;
-            band.addRect(QRectF(span * 0.25, -upper, 2.2, upper));
-            p.save();
-            p.setClipPath(t.map(top));
-            p.drawPath(t.map(band));
-            p.restore();
-            break;
-        }
-        default:
-            p.setPen(QPen(mark, 1.4));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(t.map([&] {
-                QPainterPath e;
-                e.moveTo(span * 0.95, -upper * 0.8);
-                e.lineTo(span * 0.95, -upper * 0.2);
-                return e;
-            }()));
-            break;
-        }
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 30, 20));
-    p.drawRoundedRect(QRectF(18.8, 10, 2.4, 20), 1.2, 1.2);
-    p.setPen(QPen(QColor(40, 30, 20), 0.8));
-    p.drawLine(QPointF(20, 10), QPointF(16, 5));
-    p.drawLine(QPointF(20, 10), QPointF(24, 5));
-}
-
 // A pattern laid over a filled outline: none, stripes or spots in `ink`.
 void patterned(QPainter& p, const QPainterPath& outline, int pattern, const QColor& ink, bool across)
 {
@@ -1185,7 +866,8 @@ void fish(QPainter& p, int n)
 // kind in colours two steps apart on the wheel of twelve.
 void shoe(QPainter& p, int n)
 {
-    const int i = (n - 1) % 24, kind = i % 4, hue = (i / 4 * 2 + kind) % 12;
+    const bool dotted = n > 24; // faces past 24: the kind again, dotted
+    const int i = (n - 1) % 24, kind = i % 4, hue = (i / 4 * 2 + kind + (dotted ? 6 : 0)) % 12;
     const QColor colour = Hues[hue], trim = hue == 2 || hue == 10 ? QColor(60, 40, 30) : QColor(250, 248, 240);
     QPainterPath upper, sole;
     switch (kind) {
@@ -1225,7 +907,16 @@ void shoe(QPainter& p, int n)
     }
     paintShape(p, sole, kind == 3 ? shade(colour, 0.55) : trim, 1.0);
     paintShape(p, upper, colour, 1.0);
-    if (kind == 0) {
+    if (dotted) {
+        p.save();
+        p.setClipPath(upper);
+        p.setPen(Qt::NoPen);
+        p.setBrush(trim);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 9; ++x)
+                p.drawEllipse(QPointF(2 + x * 4.5 + (y % 2) * 2.2, 3 + y * 4.5), 1.3, 1.3);
+        p.restore();
+    } else if (kind == 0) {
         p.setPen(QPen(trim, 1.6));
         p.drawLine(QPointF(12, 22), QPointF(17, 20));
         p.drawLine(QPointF(13, 25), QPointF(19, 23));
@@ -1442,13 +1133,15 @@ void dinosaur(QPainter& p, int n)
     if (!extra.isEmpty())
         paintShape(p, extra, plan == 3 ? shade(skin, 1.25) : shade(skin, 0.7), 1.0);
     paintShape(p, body, skin, 1.0);
-    if (tone % 2) { // spots
+    if (tone % 2) { // bold dark bands across a pale belly: a pattern, not a colour
         p.save();
         p.setClipPath(body);
         p.setPen(Qt::NoPen);
-        p.setBrush(shade(skin, 0.62));
-        for (int k = 0; k < 7; ++k)
-            p.drawEllipse(QPointF(8 + k * 4.3, 19 + (k % 2) * 4), 1.6, 1.6);
+        p.setBrush(shade(skin, 1.6));
+        p.drawRect(QRectF(0, 26, 40, 14));
+        p.setBrush(shade(skin, 0.4));
+        for (int k = 0; k < 8; ++k)
+            p.drawRect(QRectF(2 + k * 5, 0, 2.2, 27));
         p.restore();
     }
     p.setPen(Qt::NoPen);
@@ -1466,7 +1159,9 @@ void beetle(QPainter& p, int n)
     static const std::array<QColor, 5> shells{QColor(210, 30, 30), QColor(240, 190, 20), QColor(40, 150, 70),
                                               QColor(40, 90, 200), QColor(130, 60, 170)};
     const int i = (n - 1) % 20, kind = i % 4, tone = i / 4;
-    const QColor shell = shells[std::size_t((tone + kind * 2) % 5)];
+    // Faces past 20 repeat the first four kinds in a second pattern.
+    const bool second = n > 20;
+    const QColor shell = shells[std::size_t((tone + kind * 2 + (second ? 2 : 0)) % 5)];
     const QColor dark(30, 26, 24);
     QPainterPath wings;
     QRectF r;
@@ -1516,7 +1211,11 @@ void beetle(QPainter& p, int n)
     p.setClipPath(wings);
     p.setPen(Qt::NoPen);
     p.setBrush(kind == 0 || shell.lightness() > 150 ? dark : QColor(250, 240, 200));
-    if (kind == 0) {
+    if (second) { // bold light and dark bands across the wing cases
+        p.setBrush(shell.lightness() > 150 ? dark : QColor(250, 240, 200));
+        for (int k = 0; k < 3; ++k)
+            p.drawRect(QRectF(r.left(), r.top() + r.height() * (0.12 + k * 0.3), r.width(), r.height() * 0.16));
+    } else if (kind == 0) {
         for (const QPointF& spot :
              {QPointF(14, 18), QPointF(26, 18), QPointF(13, 27), QPointF(27, 27), QPointF(17, 33), QPointF(23, 33)})
             p.drawEllipse(spot, 2.3, 2.3);
@@ -1531,7 +1230,7 @@ void beetle(QPainter& p, int n)
     p.drawLine(QPointF(20, r.top() + 1), QPointF(20, r.bottom() - 1));
 }
 
-// An emoji on a coloured disc, a gilt oval frame or a perforated stamp.
+// An emoji on a coloured disc or a perforated stamp.
 void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji, int outline = 0)
 {
     if (kind == QLatin1String("disc")) {
@@ -1546,23 +1245,6 @@ void framed(QPainter& p, const QString& kind, const QColor& ground, const QStrin
             plate = circle(QPointF(20, 20), 19.5);
         paintShape(p, plate, ground, 1.0);
         drawEmoji(p, emoji, QRectF(7, 7, 26, 26));
-    } else if (kind == QLatin1String("portrait")) {
-        // A gilt oval frame on a painted ground; the sitter fills it.
-        QPainterPath oval;
-        oval.addEllipse(QRectF(3, 0, 34, 40));
-        paintShape(p, oval, QColor(214, 170, 60), 0.8);
-        QPainterPath inner;
-        inner.addEllipse(QRectF(6, 3, 28, 34));
-        QRadialGradient wall(20, 12, 24);
-        wall.setColorAt(0, shade(ground, 1.3));
-        wall.setColorAt(1, shade(ground, 0.7));
-        p.setPen(Qt::NoPen);
-        p.setBrush(wall);
-        p.drawPath(inner);
-        p.save();
-        p.setClipPath(inner);
-        drawEmoji(p, emoji, QRectF(8, 8, 24, 28));
-        p.restore();
     } else { // stamp
         QPainterPath paper;
         paper.addRect(QRectF(3, 1, 34, 38));
@@ -1632,23 +1314,16 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         p.setPen(QPen(shade(hex(part[2]), 0.5), 1.0));
         p.setBrush(hex(part[2]));
         p.drawPath(glyphPath(part[1], DesignBox.adjusted(2, 2, -2, -2), Han));
-    } else if ((kind == QLatin1String("disc") || kind == QLatin1String("portrait") || kind == QLatin1String("stamp")) &&
-               part.size() > 2)
+    } else if ((kind == QLatin1String("disc") || kind == QLatin1String("stamp")) && part.size() > 2)
         framed(p, kind, hex(part[1]), part[2], part.value(3).toInt());
     else if (kind == QLatin1String("plaque") && part.size() > 4)
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("planet"))
         planet(p, n);
-    else if (kind == QLatin1String("sunset"))
-        sunset(p, n);
-    else if (kind == QLatin1String("egg"))
-        egg(p, n);
     else if (kind == QLatin1String("shield"))
         heraldicShield(p, n);
     else if (kind == QLatin1String("crest"))
         crest(p, n);
-    else if (kind == QLatin1String("military"))
-        military(p, n);
     else if (kind == QLatin1String("pattern"))
         pattern(p, n);
     else if (kind == QLatin1String("pyramid"))
@@ -1659,8 +1334,6 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         roadSign(p, n);
     else if (kind == QLatin1String("element"))
         element(p, n);
-    else if (kind == QLatin1String("butterfly"))
-        butterfly(p, n);
     else if (kind == QLatin1String("fish"))
         fish(p, n);
     else if (kind == QLatin1String("shoe"))
@@ -1673,6 +1346,10 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
         dinosaur(p, n);
     else if (kind == QLatin1String("beetle"))
         beetle(p, n);
+    else if (kind == QLatin1String("nature"))
+        drawNatureFace(p, part.value(1), part.value(2).toInt());
+    else
+        drawEmblem(p, part);
     p.restore();
 }
 

@@ -12,10 +12,18 @@
 //                          obelisk, round, shield, diamond, triangle, octagon,
 //                          star, wings, stepped, badge) in colour BG; C is an
 //                          emoji drawn as a silhouette in INK, or "=T", a text
-//   #portrait:RRGGBB:E     emoji E in an oval gilt frame on that ground
 //   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
-//   #planet:N #sunset:N #egg:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
+//   #planet:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
 //   #bird:N #dinosaur:N #beetle:N   drawn scenes, motifs and things
+//   #nature:NAME[:V]       living things and their gear (face_drawings_nature.h)
+// and the kinds of face_emblems.cpp:
+//   #framed:N:RRGGBB:E     emoji E in a picture frame of cut N (0-35)
+//   #dusk:N                a silhouette against the setting sun (1-36)
+//   #easteregg:N           a painted egg shown one of eighteen ways (1-36)
+//   #carved:N:STONE:INK:E  emoji E carved in a plaque of outline N (0-11)
+//   #hazard:N              a warning sign or a thing that warns (1-36)
+// and of face_military.cpp:
+//   #insignia:N            military insignia (1-180, five sets of 36)
 
 #include "tile_block.h"
 
@@ -30,5 +38,10 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
 
 // True when the token names a drawing or an emoji the font has.
 bool faceTokenDrawable(const QString& token);
+
+// For the drawings, in their 40 x 40 design box: a filled outline with a
+// darker rim (none when rim is 0) and a soft top light, and a circle.
+void paintShape(QPainter& p, const QPainterPath& path, const QColor& colour, double rim = 1.0);
+QPainterPath circle(const QPointF& c, double r);
 
 } // namespace datagen::art

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegion>
 
 #include <cmath>
 #include <cstdint>
@@ -370,12 +371,16 @@ QImage splashTitle()
 
 // --- the large panels ------------------------------------------------------
 
-QImage panelPlate(const QColor& dark, const QColor& light, std::uint32_t seed)
+// A large panel's plate: stone, a raised rim and a gold line inside it. The
+// line leaves out `legend`, a group of controls standing in its top edge.
+QImage panelPlate(const QColor& dark, const QColor& light, std::uint32_t seed, const QRect& legend = QRect())
 {
     QImage image = stone(QSize(752, 552), dark, light, 110.0f, seed);
     QPainter p(&image);
     bevel(p, QRect(6, 6, 740, 540), 6, true, light);
     p.setRenderHint(QPainter::Antialiasing);
+    if (!legend.isNull())
+        p.setClipRegion(QRegion(image.rect()).subtracted(legend));
     goldFrame(p, QRectF(12.5, 12.5, 727, 527), Gold, 8);
     return image;
 }
@@ -428,11 +433,16 @@ QImage optionsBackground()
 
 QImage profileBackground()
 {
-    QImage image = panelPlate(QColor(30, 20, 34), QColor(98, 76, 104), 53);
+    // The game-type radios (marks at 235 / 333 / 431, 11, 14 x 13; click
+    // labels from 232 to 522, 8 to 28) stand in the top edge of the gold
+    // line, which leaves them out; each caption keeps clear of its mark.
+    QImage image = panelPlate(QColor(30, 20, 34), QColor(98, 76, 104), 53, QRect(226, 8, 302, 10));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    captions(p, {{250, 6, 80, "Finesse"}, {348, 6, 80, "Agility"}, {446, 6, 80, "Wisdom"}});
+    captions(p, {{255, 8, 66, "Finesse"}, {353, 8, 66, "Agility"}, {451, 8, 70, "Wisdom"}});
     shadowText(p, QRectF(24, 30, 220, 30), QStringLiteral("Player Profile"), Gold, face(22, true, true));
+    // What lblSetProfile (237, 46) shows: the layout set whose lists are read.
+    shadowText(p, QRectF(190, 46, 44, 18), QStringLiteral("Set"), Gold, face(12), Qt::AlignRight | Qt::AlignVCenter);
     // The statistics: row names at the left, columns A (300) and B (415).
     well(p, QRectF(20, 64, 512, 232));
     const char* rows[] = {"Average Place",         "Entries",

@@ -1,4 +1,6 @@
 #include "art.h"
+#include "face_check.h"
+#include "sheet_measures.h"
 #include "step.h"
 #include "tile_faces.h"
 
@@ -29,8 +31,9 @@ bool writeRoomTileSheets(const Target& target)
             return false;
         thumbs[k] = art::renderTile(*theme, art::sampleFace(*theme),
                                     art::TileGeometry{QRectF(1, 1, ThumbCell - 2, ThumbCell - 2), 5}, ThumbCell);
-        return art::savePicture(art::renderTileSheet(*theme, art::roomTileGeometry()),
-                                dataPath(target.client, QStringLiteral("001/TS"), k + 1), "PNG");
+        const QImage sheet = art::renderTileSheet(*theme, art::roomTileGeometry());
+        return art::acceptSheet(QStringLiteral("room %1").arg(k + 1), names[k], {sheet, art::roomSheetFace()}) &&
+               art::savePicture(sheet, dataPath(target.client, QStringLiteral("001/TS"), k + 1), "PNG");
     });
     if (!sheetsOk)
         return false;

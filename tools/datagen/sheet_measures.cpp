@@ -234,6 +234,15 @@ double outlineContrast(const SheetFaces& s, int cell)
     return *at;
 }
 
+std::vector<bool> pictureMask(const SheetFaces& s, int cell)
+{
+    const PictureMap map = pictureMap(s, cell);
+    std::vector<bool> mask(Cell * Cell);
+    for (int k = 0; k < Cell * Cell; ++k)
+        mask[k] = map.depth[k] > 0;
+    return mask;
+}
+
 int frameBandDifference(const SheetFaces& s, int cellA, int cellB)
 {
     const QPoint a = cellOrigin(cellA), b = cellOrigin(cellB);

@@ -56,6 +56,11 @@ std::pair<int, int> alikeFaces(const SheetFaces& s);
 // 0 when the face has no picture.
 double outlineContrast(const SheetFaces& s, int cell);
 
+// Which of a cell's 60 x 60 pixels belong to the face's picture: those that
+// differ from the block, with the block-coloured parts they enclose (a white
+// sail inside a red hull), row by row.
+std::vector<bool> pictureMask(const SheetFaces& s, int cell);
+
 // The largest difference (in any channel) between the frame band of two
 // cells' faces: 0 when neither picture reaches into the band.
 int frameBandDifference(const SheetFaces& s, int cellA, int cellB);

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace datagen::art
@@ -12,6 +13,22 @@ namespace datagen::art
 
 namespace
 {
+
+// Where a letter stands in a face's box: one letter height for the whole
+// sheet, the tallest at which the widest capital ("W") still fits the box's
+// width, so no letter reads smaller than another on the board.
+QRectF letterBox(const QRectF& box)
+{
+    // The widest capital's width at a capital height of 100.
+    static const double widest = [] {
+        double width = 0;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            width = std::max(width, textPath(QString(QChar(c)), QRectF(0, 0, 1000, 100)).boundingRect().width());
+        return width;
+    }();
+    const double height = std::min(box.height(), box.width() * 100 / widest);
+    return QRectF(box.left(), box.center().y() - height / 2, box.width(), height);
+}
 
 // The letters of the word game: plain dark capitals on ivory, vowels red and
 // the extra common letters green, as clear as the board allows.
@@ -30,7 +47,7 @@ void drawLetter(QPainter& p, int face, const QRectF& box)
         letter = QChar(extra[face - 32]);
         ink = QColor(20, 110, 50);
     }
-    const QPainterPath glyph = textPath(QString(letter), box.adjusted(3, 1, -3, -1));
+    const QPainterPath glyph = textPath(QString(letter), letterBox(box.adjusted(3, 1, -3, -1)));
     p.setPen(QPen(shade(ink, 0.5), 1.1));
     p.setBrush(ink);
     p.drawPath(glyph);

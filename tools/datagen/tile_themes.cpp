@@ -103,24 +103,21 @@ QString countryFlags(int run)
     return flags.join(QLatin1Char(' '));
 }
 
+// Flag tokens of country codes separated by spaces.
+QString flagTokens(const char* codes)
+{
+    QStringList flags;
+    for (const QString& code : QString::fromLatin1(codes).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        flags << flagOf(code);
+    return flags.join(QLatin1Char(' '));
+}
+
 // Faces of our own whose kind takes a number: "#kind:1" to "#kind:count".
 QString numbered(const char* kind, int first, int count)
 {
     QStringList tokens;
     for (int n = first; n < first + count; ++n)
         tokens << QStringLiteral("#%1:%2").arg(QLatin1String(kind)).arg(n);
-    return tokens.join(QLatin1Char(' '));
-}
-
-// Emoji on plates: the contents in turn on each shape, and the plates of one
-// shape each in another colour pair, so no two plates match in both.
-QString plaques(const QStringList& contents, const QStringList& shapes, const QStringList& colourPairs)
-{
-    QStringList tokens;
-    for (int k = 0; k < contents.size(); ++k)
-        tokens << QStringLiteral("#plaque:%1:%2:%3")
-                      .arg(shapes[k % shapes.size()],
-                           colourPairs[(k / shapes.size() + k % shapes.size()) % colourPairs.size()], contents[k]);
     return tokens.join(QLatin1Char(' '));
 }
 
@@ -141,20 +138,40 @@ QString toned(const QString& emoji, int tone)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
 }
 
-// Emoji on plates of twelve clear colours, for sets whose pictures share one
-// colour (hands, faces, signs), each dozen on a plate of its own shape;
-// people and hands in turn in the skin tones.
-QString onDiscs(const char* emoji, const char* kind = "disc", bool tones = false)
+// Silhouettes carved in plaques of twelve outlines, each outline twice: the
+// first dozen in light stones with dark carving, the second in dark stones
+// with light carving ("STONE:INK" pairs, three of each kind).
+QString carved(const QStringList& contents, const QStringList& lightThenDark)
 {
-    static const QStringList grounds = words("d62828 f77f00 fcbf49 2a9d8f 1d70b8 6a4c93 e76f51 43aa8b 277da1 "
-                                             "b5179e 8ab17d 5e548e");
+    QStringList tokens;
+    for (int k = 0; k < contents.size(); ++k)
+        tokens << QStringLiteral("#carved:%1:%2:%3").arg(k % 12).arg(lightThenDark[(k / 12) * 3 + k % 3], contents[k]);
+    return tokens.join(QLatin1Char(' '));
+}
+
+// Hands in turn in the five skin tones, each on the block alone, so the
+// hand's own shape is what tells it apart.
+QString inTones(const char* emoji)
+{
     QStringList tokens;
     const QStringList items = words(emoji);
     for (int k = 0; k < items.size(); ++k)
-        tokens << QStringLiteral("#%1:%2:%3:%4")
-                      .arg(QLatin1String(kind), grounds[(k * 7) % grounds.size()],
-                           tones ? toned(items[k], k * 3) : items[k])
-                      .arg(k / grounds.size());
+        tokens << toned(items[k], k * 3);
+    return tokens.join(QLatin1Char(' '));
+}
+
+// Sitters in picture frames of eighteen cuts, each cut once in a gilt and
+// once in a dark wooden frame, on grounds of twelve colours, in turn in the
+// five skin tones.
+QString inFrames(const char* emoji)
+{
+    static const QStringList grounds = words("2a9d8f 6a4c93 e9c46a 1d70b8 b5179e 8ab17d e76f51 277da1 f4a261 "
+                                             "5e548e 43aa8b d62828");
+    QStringList tokens;
+    const QStringList items = words(emoji);
+    for (int k = 0; k < items.size(); ++k)
+        tokens
+            << QStringLiteral("#framed:%1:%2:%3").arg(k).arg(grounds[(k * 5) % grounds.size()], toned(items[k], k * 3));
     return tokens.join(QLatin1Char(' '));
 }
 
@@ -169,77 +186,79 @@ std::vector<TileTheme> buildThemes()
     };
     auto addEmoji = [&](const char* name, const TileBody& body, const char* faces) { add(name, body, QString::fromUtf8(faces)); };
 
-    const QStringList egyptShapes = words("cartouche tablet obelisk cartouche tablet");
-    // No black plates or black signs: a dark blot reads as nothing at tile size.
-    const QStringList egyptColours = words("1f3a93:e8b923 d8b46a:1f3a93 2aa198:f5e6c8 e8b923:7a1f1f b5532e:f5e6c8 "
-                                           "7a1f1f:e8b923");
-    const QStringList mesoShapes = words("stepped tablet round stepped");
-    const QStringList mesoColours = words("2a9d8f:1b1b1b b5532e:f4e1c1 e9c46a:7a1f1f 264653:e9c46a 7a1f1f:e9c46a "
-                                          "8d99ae:1b1b1b");
-    const QStringList armyShapes = words("shield badge round star wings");
 
     add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
     addEmoji("Marine Life", Sky,
-             "🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 🐋 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 🏝️ ⛵ 🚢 🫧 🪝 🏖️ "
-             "🐻‍❄️ 🦩 🔱");
+             "🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 🐋 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 🏄 🤽 🚣 🫧 🏊 🐸 "
+             "🧽 🦆 🔱");
     addEmoji("Nature", Wood,
              "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
              "🐌");
-    addEmoji("World Flags", Porcelain,
-             "🇪🇺 🇦🇷 🇦🇺 🇧🇷 🇨🇦 🇦🇹 🇨🇳 🇫🇷 🇩🇪 🇪🇬 "
-             "🇩🇰 🇨🇺 🇬🇷 🇮🇳 🇮🇹 🇯🇵 🇰🇪 🇯🇲 🇳🇵 🇳🇱 "
-             "🏴󠁧󠁢󠁳󠁣󠁴󠁿 🇳🇴 🇳🇬 🏴󠁧󠁢󠁥󠁮󠁧󠁿 🇵🇰 🇵🇹 "
-             "🇷🇺 🇿🇦 🇰🇷 🇪🇸 🇸🇪 🇨🇭 🇹🇷 🇺🇦 🇬🇧 🇺🇸");
+    // Six flags of each of the six runs of the country sets, each with a
+    // pattern of its own in grey (crosses, emblems, stars, bands in unlike
+    // order), so the world set shows no more than six faces of any of them.
+    add("World Flags", Porcelain,
+        flagTokens("CA BR AL AR BT KH GE DK DE CU FI CY GR JP IL KE JM GY NP NO MK NA MH MW KR ZA PK PT SC PA SE CH "
+                   "GB US UA VA"));
+    // The twelve signs and ten planets as their glyphs, each its own outline,
+    // and the creatures and tools of the signs.
     add("Astrology", Night,
-        QString::fromUtf8("#zodiac:1 #zodiac:2 #zodiac:3 #zodiac:4 #zodiac:5 #zodiac:6 #zodiac:7 #zodiac:8 #zodiac:9 "
-                          "#zodiac:10 #zodiac:11 #zodiac:12 #plaque:octagon:1b1f3b:ffcf33:=☉ #plaque:octagon:1b1f3b:dfe7f2:=☽ "
-                          "#plaque:octagon:1b1f3b:9bd1e5:=☿ #plaque:octagon:1b1f3b:7bd389:=♀ "
-                          "#plaque:octagon:1b1f3b:ff5a3c:=♂ #plaque:octagon:1b1f3b:f4a259:=♃ "
-                          "#plaque:octagon:1b1f3b:d4b483:=♄ #plaque:octagon:1b1f3b:5bc0be:=♅ "
-                          "#plaque:octagon:1b1f3b:6c8cff:=♆ #plaque:octagon:1b1f3b:c77dff:=♇ "
-                          "🔮 🌙 ☀️ 🪬 🪐 🌠 ☄️ 🌌 🔭 🧿 🌕 🌗 🃏 ✨"));
+        QString::fromUtf8("#text:♈:ff6b5e #text:♉:5bc0be #text:♊:f4a259 #text:♋:7bd389 #text:♌:ffcf33 "
+                          "#text:♍:c77dff #text:♎:9bd1e5 #text:♏:ff5a3c #text:♐:6c8cff #text:♑:d4b483 "
+                          "#text:♒:4cc9f0 #text:♓:f28482 #text:☉:ffcf33 #text:☽:dfe7f2 #text:☿:9bd1e5 "
+                          "#text:♀:7bd389 #text:♂:ff5a3c #text:♃:f4a259 #text:♄:d4b483 #text:♅:5bc0be "
+                          "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🧿 🃏 ✨ 🌠 ☄️ 🌙 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
     add("Space", Night,
         QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌕 🌓 🌙 ☀️ ⭐ 🌘 🌒 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 🌖 💫 🌃 🎇 🌑 ") +
             numbered("planet", 1, 12));
+    // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
+    // three plaques of their own shapes, no more.
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🏜️ 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 #pyramid:2 ") +
-            plaques(words("🦅 🏺 🐍 =☥ 🐈 🪲 🦁 🐊 🐦 =☥ 🌞 🐂 🦉 🪶 🐟 🌾 🪷 🦂 🐇"), egyptShapes, egyptColours));
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🏜️ 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 #pyramid:2 👑 🦅 ☀️ 👁️ 📜 🪶 "
+                          "⚱️ 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
+                          "#plaque:obelisk:d8b46a:1f3a93:🐦 #plaque:tablet:2aa198:f5e6c8:🦉"));
     addEmoji("MediEval Fantasy", Parchment,
              "🐉 🐲 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🏯 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
              "🧞 🦹 🪬");
     add("Meso Deco", Stone,
         QString::fromUtf8("🌽 🌶️ 🍫 🦙 🐆 🦜 🌵 🗿 🪶 🥑 🐊 🐒 ") +
-            plaques(words("🐍 🦅 🐆 ☀️ 🌙 💀 🐸 🦎 🐒 🦜 🌽 🐺 🦂 🕷️ 🐟 🦌 🐇 ⭐ 🔥 💧 🌧️ 🐢 🦉 🐝"), mesoShapes,
-                    mesoColours));
+            carved(words("🐍 🦅 🌙 💀 🐸 🦎 🦂 🕷️ 🐟 🦌 🐇 ⭐ 🔥 💧 🐢 🦉 🐝 🐕 🦋 🐺 🐚 🌞 🐌 🌧️"),
+                   words("e9c46a:7a1f1f 7fc8b8:1b3a4b f4e1c1:9d3b1e b5532e:f4e1c1 2a7d5f:f2d16b 8a5a44:f4e1c1")));
     addEmoji("Asia", Lacquer,
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🐯 🐼 🛵 🦧 "
              "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🖋️ 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🪶 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     add("Traffic Signs", Stone,
-        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚳 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
+        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚧 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
                           "#plaque:tablet:2b9348:ffffff:=A1 #plaque:round:1d70b8:ffffff:🚶 #plaque:tablet:1d4ed8:ffffff:=i #plaque:triangle:ffffff:c1121f:=! #plaque:round:1d70b8:ffffff:🚗 ") + numbered("sign", 1, 10));
     addEmoji("Buildings", Stone,
              "🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 🏩 🏪 🏫 🏬 🏭 🏗️ 🏘️ 🏙️ 🌆 "
              "🌇 🌃 ⛺ 🎡 🎢 🎠 ⛽ 🚉 🛗 🚪 🪟 💈 🏧 ⛱️ 🌁 🏚️ 🏟️ 🌉 "
              "🗼");
     add("Bugs", Olive,
-        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 ") + numbered("beetle", 1, 20));
+        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🫙 🔍 🪵 🍯 🦎 🦇 🕯️ #beetle:1 #beetle:2 "
+                          "#beetle:3 #beetle:4 #beetle:21 #beetle:22 #beetle:23 #beetle:24 #nature:dragonfly:0 "
+                          "#nature:dragonfly:1 #nature:centipede #nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
              "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
-             "🎙️ 🎚️ 🎛️ 📯 🪩 💿 📀 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
+             "🎙️ 🎚️ 🎛️ 📯 🪩 💿 💽 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
              "📢 🔉 🪅");
     add("Alchemy", Parchment,
         QString::fromUtf8("⚗️ 🧪 🧫 🫙 🥣 🧂 ⏳ 🧿 🔥 💧 🌬️ 🪨 ⚛️ 🧲 ⚖️ 🗝️ 💎 🪙 🍄 🐍 🦉 🌑 🐉 🏺 #element:1 #element:2 "
                           "#element:3 #element:4 #text:☉:e9a30c #text:☽:8d99ae #text:☿:5e548e #text:♀:2d6a4f "
                           "#text:♂:9d0208 #text:♃:6a4c93 #text:♄:495057 #text:☊:b08900"));
     add("Chinese Zodiac", Lacquer,
-        QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #plaque:round:e8b923:b3001b:🐀 #plaque:round:e8b923:b3001b:🐂 #plaque:round:e8b923:b3001b:🐅 #plaque:round:e8b923:b3001b:🐇 #plaque:round:e8b923:b3001b:🐉 #plaque:round:e8b923:b3001b:🐍 #plaque:round:e8b923:b3001b:🐎 #plaque:round:e8b923:b3001b:🐐 #plaque:round:e8b923:b3001b:🐒 #plaque:round:e8b923:b3001b:🐓 #plaque:round:e8b923:b3001b:🐕 #plaque:round:e8b923:b3001b:🐖 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
+        QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
     add("Africa", Sand,
         QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 ") + numbered("pattern", 1, 4));
-    add("Colors", Porcelain, numbered("colour", 1, 36));
+    // Colours read broadly: the painter's things and things known by their
+    // colours, each its own shape.
+    addEmoji("Colors", Porcelain,
+             "🌈 🎨 🖌️ 🖍️ 🧶 🎈 🪁 🦜 🦚 🐠 🦩 🌻 🌷 🍡 🍬 🧁 🎁 🏳️‍🌈 🧩 🪀 💎 🍅 🥕 🍋 🐸 🫐 🍇 🦄 🪸 🌸 🪅 🎆 "
+             "🫧 🐞 🍉 🌶️");
     add("Food", Butter,
         QString::fromUtf8("🍎 🍌 🍇 🍓 🍉 🍍 🥝 🍒 🍋 🥕 🌽 🍆 🥦 🍄 🥐 🥖 🧀 🥚 🍳 🥓 🍔 🍟 🍕 🌭 🌮 🍝 🍣 🍦 🍩 "
                           "🍪 🎂 🍫 🍭 🍯 ☕ 🥨"));
@@ -253,24 +272,40 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Tools", Stone,
              "🔨 🪛 🔧 🪚 🪓 ⛏️ 🛠️ ⚒️ 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 ⛓️ 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🧪 🪒 🗜️ ⚙️ 🖌️ "
              "🖍️ 🪡 🧵");
-    add("Crests", Parchment, numbered("crest", 1, 36));
-    add("Warning Signs", Butter,
-        QString::fromUtf8("⚠️ ☢️ ☣️ ⚡ 🔥 ☠️ 🚷 📵 🚭 🔞 🚱 🚯 🧯 🚨 🛑 ⛔ 🚧 🚳 🚫 🔇 📛 🆘 ⛑️ 💥 ") +
-            plaques(words("🦌 🐄 🪨 ❄️ 🌊 🚸 🚜 🐸 🦆 💨 🧲 🔋"), words("triangle diamond"),
-                    words("ffd000:111111 ff8c00:111111 ffffff:c1121f 111111:ffd000 2b9348:ffffff 1d4ed8:ffffff")));
+    // Crests on plates of twelve shapes, each shape twice, once dark on light
+    // and once light on dark, and the crests of helmets, waves and mountains.
+    add("Crests", Parchment,
+        QString::fromUtf8(
+                          "#plaque:shield:1f3a93:e8b923:🦁 #plaque:shield:e8b923:1f3a93:🦅 "
+                          "#plaque:round:9d0208:f5f5f5:🐉 #plaque:round:d9d9d9:7a1f1f:🦄 "
+                          "#plaque:diamond:1b5e20:e8b923:🐺 #plaque:diamond:f5e6c8:1f3a93:🦌 "
+                          "#plaque:cartouche:5a189a:f5f5f5:🐗 #plaque:cartouche:e8b923:7a1f1f:🐻 "
+                          "#plaque:tablet:1f3a93:e8b923:🐎 #plaque:tablet:d9d9d9:1f3a93:🐓 "
+                          "#plaque:octagon:9d0208:f5f5f5:🦢 #plaque:octagon:f5e6c8:7a1f1f:🐟 "
+                          "#plaque:star:1b5e20:e8b923:🌳 #plaque:star:e8b923:1f3a93:⚓ "
+                          "#plaque:wings:5a189a:f5f5f5:🗝️ #plaque:wings:d9d9d9:7a1f1f:🏰 "
+                          "#plaque:badge:1f3a93:e8b923:⚔️ #plaque:badge:f5e6c8:1f3a93:🔔 "
+                          "#plaque:triangle:9d0208:f5f5f5:⭐ #plaque:triangle:e8b923:7a1f1f:🍀 "
+                          "#plaque:obelisk:1b5e20:e8b923:🌾 #plaque:obelisk:d9d9d9:1f3a93:🌙 "
+                          "#plaque:stepped:5a189a:f5f5f5:👑 #plaque:stepped:f5e6c8:7a1f1f:🐬 ⚜️ 🔱 🎖️ 🏅 🎗️ 🪖 📯 🌹 🌊 "
+                          "🏔️ 💂 🛡️"));
+    add("Warning Signs", Stone, numbered("hazard", 1, 36));
     add("Dogs", Peach,
-        QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 ") + numbered("dog", 1, 20));
+        QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 🦊 🌭 🐈 🐿️ 🥣 🐑 🏆 🪵 🧼 🪮 🦺 🛏️ "
+                          "#dog:5 #dog:13 #dog:2 #dog:10 #dog:3 #dog:7 #dog:4 #dog:16"));
     addEmoji("Fashion", Rose,
              "👗 👚 👕 👖 👔 🧥 🥼 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
              "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧵 🦺");
     addEmoji("School", Chalk,
-             "📚 📖 📓 📒 📕 📗 📘 ✏️ 🖍️ 🖊️ 📏 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
-             "🧩 🖥️ 📝 🏆 🔤 🔢");
+             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🖍️ 🖊️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
+             "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
-             "⚽ 🏀 🏈 ⚾ 🥎 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
+             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
-        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 ") + numbered("fish", 1, 30));
+        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 🍥 🍱 🎏 🪝 🪱 🛶 🧰 🪣 🚤 🐈 🐻 🥢 🦭 🍽️ #fish:15 #fish:13 #fish:14 "
+                          "#fish:26 #fish:27 #fish:25 #nature:eel #nature:flatfish #nature:swordfish #nature:seahorse "
+                          "#nature:catfish #nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
              "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ ⏰ 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
@@ -278,21 +313,23 @@ std::vector<TileTheme> buildThemes()
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 💮 "
              "🥋 👺 👹 🐉");
     add("Dinosaur", Olive,
-        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 ") + numbered("dinosaur", 1, 30));
+        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 🦤 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 ") +
+            numbered("dinosaur", 1, 10) + QStringLiteral(" #dinosaur:12"));
     add("Birds", Sky,
-        QString::fromUtf8("🐦 🐤 🐣 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 ") + numbered("bird", 1, 16));
+        QString::fromUtf8("🐦 🐤 🐣 🪱 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 🪹 🪶 🥚 🪽 #bird:1 #bird:2 "
+                          "#nature:gull #nature:swallow #nature:heron #nature:nestbox #nature:birdcage 🌾 🎶 🔭 🌰"));
     addEmoji("Circus", Butter,
              "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🛞 🎈 🎉 🎊 🍿 "
              "🍭 🎟️ 🎫 🥁 🎺 🪀 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
     addEmoji("Wild Animals", Sand,
-             "🦁 🐯 🐅 🐆 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
+             "🦁 🐯 🐅 🫎 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦫 🦣");
     addEmoji("Christmas", Snow,
              "🎄 🎅 🤶 🦌 ⛄ 🎿 ❄️ 🌟 ⭐ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🌲 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🎊 🧣 🧤 "
              "👼 ⛪ 🌨️");
     for (int n = 1; n <= 5; ++n)
         add(QStringLiteral("Military Crests %1").arg(n).toUtf8().constData(), n % 2 ? Olive : Stone,
-            numbered("military", (n - 1) * FaceCount + 1, FaceCount));
+            numbered("insignia", (n - 1) * FaceCount + 1, FaceCount));
     add("Country Flags (A-C)", Porcelain, countryFlags(0));
     add("Country Flags (C-G)", Sky, countryFlags(1));
     add("Country Flags (G-L)", Stone, countryFlags(2));
@@ -300,20 +337,33 @@ std::vector<TileTheme> buildThemes()
     add("Country Flags (N-S)", Parchment, countryFlags(4));
     add("Country Flags (S-Z)", Lavender, countryFlags(5));
     addEmoji("Computers", Sky,
-             "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 📀 💽 🔌 🔋 📱 📲 🕹️ "
+             "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 🧮 💽 🔌 🔋 📱 📲 🕹️ "
              "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 📈 🌐 🧑‍💻 "
              "🪫 📶 ⏏️ 🔢");
     add("Butterflies", Mint,
-        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 ") + numbered("butterfly", 1, 30));
+        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 🌿 🔍 ☀️ 🌺 🍂 #nature:wings:0 #nature:wings:1 #nature:wings:2 #nature:wings:3 "
+                          "#nature:wings:4 #nature:wings:5 #nature:wings:6 #nature:wings:7 #nature:wings:8 "
+                          "#nature:wings:9 #nature:folded:0 #nature:folded:1 #nature:caterpillar:0 "
+                          "#nature:caterpillar:1 #nature:inchworm #nature:chrysalis:0 #nature:chrysalis:1 #nature:cocoon "
+                          "#nature:net #nature:eggs #nature:thistle #nature:buddleia #nature:milkweed #nature:onflower "
+                          "#nature:pair"));
     addEmoji("Weather", Sky,
-             "☀️ ⛅ 🌧️ ⛈️ 🌨️ ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
-             "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🧣 🕶️ 🧤 🧥 🌝 "
-             "🌁 🏂 🌅 🍂");
+             "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
+             "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
+             "🌁 🏂 🏔️ 🍂");
+    // Cloth patterns, carvings of animals on plates of twelve shapes, and the
+    // crafts they come with.
     add("African Art", Sand,
-        numbered("pattern", 1, 12) + QLatin1Char(' ') +
-            plaques(words("🦁 🐘 🦒 🦓 🦏 🐆 🐊 🦍 🐃 🦅 🐍 🦎 🐢 🐒 🌍 ☀️ 🌙 🐟 🦂 🕷️ 🐓 🐸 🦛 🪘"),
-                    words("round tablet shield diamond"),
-                    words("b5532e:f4e1c1 2b2118:e9c46a e9c46a:2b2118 6b4226:f4e1c1 1b4332:e9c46a 9d0208:f4e1c1")));
+        QString::fromUtf8(
+                          "#pattern:1 #pattern:2 #pattern:3 #pattern:4 #pattern:5 #pattern:6 #pattern:7 "
+                          "#pattern:8 #pattern:9 #pattern:10 #pattern:11 #pattern:12 "
+                          "#plaque:shield:b5532e:f4e1c1:🐘 #plaque:round:e9c46a:2b2118:🦒 "
+                          "#plaque:diamond:6b4226:f4e1c1:🦓 #plaque:cartouche:e9c46a:1b4332:🦏 "
+                          "#plaque:tablet:b5532e:f4e1c1:🐆 #plaque:octagon:e9c46a:2b2118:🐊 "
+                          "#plaque:star:6b4226:f4e1c1:🦍 #plaque:wings:e9c46a:1b4332:🐃 "
+                          "#plaque:badge:b5532e:f4e1c1:🦅 #plaque:triangle:e9c46a:2b2118:🦎 "
+                          "#plaque:obelisk:6b4226:f4e1c1:🐢 #plaque:stepped:e9c46a:1b4332:🦛 🥁 🪡 🏹 💍 🎭 🗿 🏺 📿 🪶 🐚 "
+                          "🧶 🪵"));
     addEmoji("Science", Porcelain,
              "🔬 🔭 🧑‍🔬 🥼 🔎 🧬 🦠 🌌 🧲 🌡️ 🧮 💡 🔋 ⚡ 🌍 🪐 🌋 "
              "🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 🤖 📐 ⚖️ "
@@ -325,37 +375,37 @@ std::vector<TileTheme> buildThemes()
     add("China", Porcelain,
         QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🎐 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 🏯 🏮 🏔️ #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
-             "✈️ 🛩️ 🛫 🛬 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 🕊️ 🦅 🐦 🦋 🐝 ☁️ 🌤️ 🌈 🛂 🧳 🎫 🗺️ 🧭 🌍 🏝️ 🗼 🗽 🚖 🚌 🚉 🚢 "
-             "⛽ 🧑‍✈️ 🪽 💺");
+             "✈️ 🛩️ 🛫 🛬 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ 🛞 ⛽ 🚠 🚡 🧑‍🚀 "
+             "🌐 🎧 🕶️ 📻 🏁 🪖");
     add("Shields", Stone, numbered("shield", 1, 36));
     add("Portraits", Parchment,
-        onDiscs("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
-                "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾",
-                "portrait", true));
+        inFrames("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
+                 "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾"));
     addEmoji("Buildings Historical", Sand,
-             "🏛️ 🏰 🏯 🗽 🗿 🕌 ⛪ 🏺 🪦 🛖 🕰️ 🗺️ 📜 🔔 🚂 ⚓ 💒 "
-             "🚲 🧱 🪵 🗞️ 🎩 📯 🎖️ ⛵ 🪑 🏭 🖋️ 🎻 🏇 🐎 🎺 🪖 "
-             "🧭 🚢 🪶");
+             "🏛️ 🏰 🏯 🗽 🗿 🕌 ⛪ ⛩️ 🗼 💒 🏟️ 🏚️ 🛖 🌉 🪦 🏺 🕰️ 🧱 🗺️ 🗝️ 🛤️ 🚂 "
+             "🏦 🏭 🚃 🚞 ⚓ 🪜 🛞 ⌛ ⚒️ 🪓 🧭 📯 🪵 ⛲");
     addEmoji("Country", Wood,
              "🐄 🐖 🐑 🐐 🐓 🐔 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
              "🪣 🧺 🍞");
     addEmoji("Fire and Police", Snow,
              "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 🚔 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🕵️ 💂 "
              "🧤 🪖 🗺️ ☎️ 🏚️ 🛟");
+    // Cartoon pictures, two of them on stamps.
     add("Cartoon Stamps", Peach,
-        onDiscs("😀 😂 😍 😎 🤓 😜 🤠 😺 🐶 🐸 🐵 🐼 🐷 🐮 🦄 🐙 👻 🤖 👽 💩 🎃 ⛄ 🍕 🍔 🍩 🍦 🚀 🚗 🎈 🎁 ⚽ 🎸 🌈 "
-                "🌞 🌛 ⭐",
-                "stamp"));
+        QString::fromUtf8("#stamp:d62828:😎 #stamp:1d70b8:🚀 😂 🤠 😺 🐶 🐢 🐵 🐨 🐷 🐮 🦄 🐙 🐤 🐧 🛸 💩 🎃 ⛄ 🍕 🍔 "
+                          "🍩 🍦 🚗 🎈 🎁 ⚽ 🎸 🌈 🌞 🌛 ⭐ 👾 🦖 🤡 🧸"));
     add("Faith", Parchment,
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
              "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
              "🌅 🎐 🏛️ 💒 🤲 📜");
-    add("Easter Eggs", Mint, numbered("egg", 1, 36));
+    add("Easter Eggs", Mint, numbered("easteregg", 1, 36));
     add("Footwear", Wood,
-        QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 ") + numbered("shoe", 1, 24));
+        QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:3 "
+                          "#shoe:4 #shoe:25 #shoe:27 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
+                          "#nature:shoe:4 #nature:shoe:5"));
     addEmoji("Business Equipment", Stone,
              "💼 📁 🗂️ 📅 📇 📈 📉 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
-             "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 💶 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
+             "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
              "🔏 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
              "🎲 ♟️ 🃏 🀄 🎴 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
@@ -365,13 +415,12 @@ std::vector<TileTheme> buildThemes()
              "🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐙 🐷 🐻 🪆 🐹 🦝 🐱 🐰");
     addEmoji("Scenery", Wood,
              "🏔️ ⛰️ 🌋 🗻 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🌅 🌄 🌠 🎇 🎆 🌇 "
-             "🌆 🏙️ 🪸 🌌 🌾 🌵 🗾 🎑 🛤️ ⛲ 🗼 🗽 🏰 ⛺ 🛶 ⛵ 🚠 🌈 "
+             "🌆 🏙️ 🪸 🌌 🌾 🌵 🗾 🎑 🛤️ ⛲ 🧗 ⛷️ 🏰 ⛺ 🛶 ⛵ 🚠 🌈 "
              "🪨 🛣️ 🏟️");
     add("Sign Language", Peach,
-        onDiscs("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🤚 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 🤜 👏 🙌 🫶 👐 🤲 🤝 🙏 "
-                "✍️ 💪 🫰 🫵 🫱",
-                "disc", true));
-    add("Sunsets", Peach, numbered("sunset", 1, 36));
+        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
+                "✍️ 💪 🫰 🫵 🫱 🫳 🫴"));
+    add("Sunsets", Peach, numbered("dusk", 1, 36));
     addEmoji("Trees", Olive,
              "🌲 🌳 🌴 🌵 🎄 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🍊 🍋 🍑 "
              "🍒 🥥 🥭 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍎 🌿 🛖");
@@ -380,7 +429,11 @@ std::vector<TileTheme> buildThemes()
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
-    for (const auto& [room, game] : {std::pair{"Flags", "World Flags"}, std::pair{"Medieval Fantasy", "MediEval Fantasy"}}) {
+    // The room of flags shows flags that differ in their pattern, not in
+    // their colours alone (no tricolours of one layout side by side).
+    add("Flags", Porcelain, flagTokens("EU AR AU BR CA AT JP KE JM NP GBSCT NO GBENG PK ZA KR ES SE CH TR GB US GR IN DE DK "
+                                       "CU IL LB CY BT FI PW KH MX BA"));
+    for (const auto& [room, game] : {std::pair{"Medieval Fantasy", "MediEval Fantasy"}}) {
         for (const TileTheme& theme : std::vector<TileTheme>(themes))
             if (theme.name == QLatin1String(game))
                 themes.push_back({QString::fromLatin1(room), theme.body, theme.faces});

@@ -1,5 +1,6 @@
 #include "art.h"
 #include "choosers.h"
+#include "face_check.h"
 #include "sheet_measures.h"
 #include "step.h"
 #include "tile_faces.h"
@@ -21,6 +22,8 @@ bool writeTileSheets(const Target& target)
 {
     const int sheets = art::BuiltInTileSets + 1;
     std::vector<QImage> samples(art::BuiltInTileSets);
+    std::vector<std::vector<art::PlayFace>> playFaces(art::BuiltInTileSets);
+    const QStringList& names = art::builtInTileSetNames();
     const bool sheetsOk = art::parallelFor(sheets, [&](int set) {
         const QImage sheet = art::renderTileSheet(set);
         if (set > 0) {
@@ -32,10 +35,15 @@ bool writeTileSheets(const Target& target)
                 std::fprintf(stderr, "tile set %d: faces %d and %d look alike at board size\n", set, a, b);
                 return false;
             }
+            // Faces a player tells apart in grey at play size, also across sets.
+            const art::SheetFaces faces{sheet, art::gameSheetFace()};
+            playFaces[set - 1] = art::playFaces(faces);
+            if (!art::acceptSheet(QStringLiteral("tile set %1").arg(set), names[set - 1], faces))
+                return false;
         }
         return art::savePicture(sheet, dataPath(target.game, QStringLiteral("TS"), set), "PNG");
     });
-    return sheetsOk &&
+    return sheetsOk && art::acceptSharing(names, playFaces) &&
            art::writeChooserPages(target.game, QStringLiteral("TS9"), samples, TileSetsPerPage, 2, Qt::transparent);
 }
 

@@ -16,21 +16,34 @@ namespace
 {
 constexpr int CellPixels = 60;
 constexpr QSize GameButtonSize(room_view::imgNew_End_Game.width, room_view::imgNew_End_Game.height);
+constexpr QSize PairItSize(room_view::lblPair_it.width, room_view::lblPair_it.height);
+constexpr QSize ShuffleSize(room_view::lblShuffle.width, room_view::lblShuffle.height);
+
+// The strip's buttons stand side by side: their captions share one type
+// size, the largest at which each fits its own face.
+int stripCaptionPixels()
+{
+    static const int pixels = buttonCaptionPixels({{PairItSize, QStringLiteral("Pair-it")},
+                                                   {ShuffleSize, QStringLiteral("Shuffle")},
+                                                   {GameButtonSize, QStringLiteral("New Game")},
+                                                   {GameButtonSize, QStringLiteral("End Game")}});
+    return pixels;
+}
 } // namespace
 
 QPixmap drawNewGamePicture()
 {
-    return drawButtonFace(GameButtonSize, QStringLiteral("New Game"), false);
+    return drawButtonFace(GameButtonSize, QStringLiteral("New Game"), false, stripCaptionPixels());
 }
 
 QPixmap drawEndGamePicture()
 {
-    return drawButtonFace(GameButtonSize, QStringLiteral("End Game"), false);
+    return drawButtonFace(GameButtonSize, QStringLiteral("End Game"), false, stripCaptionPixels());
 }
 
 QPixmap drawToolFace(QSize size, const char* caption, bool disabled)
 {
-    return drawButtonFace(size, QString::fromLatin1(caption), disabled);
+    return drawButtonFace(size, QString::fromLatin1(caption), disabled, stripCaptionPixels());
 }
 
 QImage drawPlainRoomTileSheet()

@@ -14,7 +14,8 @@ namespace quilmar::online
 
 QPixmap drawNewGamePicture();
 QPixmap drawEndGamePicture();
-// A tool's face ("Pair-it", "Shuffle") at `size`, greyed while the board is disabled.
+// A tool's face ("Pair-it", "Shuffle") at `size`, greyed while the board is
+// disabled. The tools and the game button write in one type size.
 QPixmap drawToolFace(QSize size, const char* caption, bool disabled);
 // A 12 x 9 sheet of 60 x 60 cells: faces 1-36 as numbered plates in the
 // normal, hovered and selected looks.

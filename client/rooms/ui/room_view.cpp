@@ -50,25 +50,11 @@ int roomMouseButton(Qt::MouseButton button)
     }
 }
 
-RoomTileWidget::RoomTileWidget(int index, QWidget* parent) : QLabel(parent), index_(index)
+RoomTileWidget::RoomTileWidget(int index, QWidget* parent) : BoardTile(index, parent)
 {
     setObjectName(QStringLiteral("imgTile(%1)").arg(index));
     setFixedSize(Size, Size);
-    setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
-    hide();
-}
-
-void RoomTileWidget::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    emit mouseDown(index_);
-}
-
-void RoomTileWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    emit mouseMove(index_);
 }
 
 void RoomTileWidget::paintEvent(QPaintEvent*)
@@ -143,6 +129,7 @@ RoomView::RoomView(RoomGame& game, ProgramFolder folder, RoomViewPictures pictur
         imgTile[static_cast<std::size_t>(i)] = tile;
         connect(tile, &RoomTileWidget::mouseDown, this, [this](int index) { game_.imgTile_MouseDown(index); });
         connect(tile, &RoomTileWidget::mouseMove, this, [this](int index) { game_.imgTile_MouseMove(index); });
+        connect(tile, &RoomTileWidget::pointerLeft, this, [this](int index) { game_.imgTile_PointerLeft(index); });
     }
 
     namespace L = room_view;

@@ -9,6 +9,7 @@
 // board state onto its widgets (only what changed).
 
 #include "client/rooms/room_game.h"
+#include "platform/board_tile.h"
 #include "platform/picture_sheet.h"
 #include "platform/program_folder.h"
 
@@ -29,29 +30,20 @@ namespace quilmar::online
 int roomMouseButton(Qt::MouseButton button);
 
 // One element of imgTile(0..288): a 60 x 60 picture that reports a press
-// (any button) and the pointer moving over it, with its index. A hidden or
-// disabled image takes neither. Only its picture's opaque pixels take the
-// pointer: a tile's transparent margin lets it through to the tile beneath.
-class RoomTileWidget : public QLabel
+// (any button), the pointer moving over it and the pointer leaving it, with
+// its index (BoardTile). A hidden or disabled image takes no press or move.
+// Only its picture's opaque pixels take the pointer: a tile's transparent
+// margin lets it through to the tile beneath.
+class RoomTileWidget : public BoardTile
 {
     Q_OBJECT
   public:
     static constexpr int Size = 60;
     RoomTileWidget(int index, QWidget* parent);
-    int index() const { return index_; }
-
-  signals:
-    void mouseDown(int index);
-    void mouseMove(int index);
 
   protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     // A disabled tile looks as it did: it only takes no input.
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    int index_;
 };
 
 // A room control that reports presses with their button and the pointer

@@ -78,37 +78,41 @@ inline QFont fittingFace(const QString& text, const QSizeF& box, int maxPixels)
     return face(Smallest - 1);
 }
 
-// Text with a dark copy one pixel right and down behind it.
+// Text with a copy one pixel right and down behind it: dark behind light
+// writing, light behind dark writing.
 inline void shadowText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, const QFont& font,
-                       int flags = Qt::AlignCenter)
+                       int flags = Qt::AlignCenter, const QColor& shadow = QColor(0, 0, 0, 190))
 {
     p.setFont(font);
-    p.setPen(QColor(0, 0, 0, 190));
+    p.setPen(shadow);
     p.drawText(box.translated(1, 1), flags, text);
     p.setPen(colour);
     p.drawText(box, flags, text);
 }
 
-// A rounded, bevelled button plate filling `box`, with its caption.
+// A rounded, bevelled button plate filling `box`, with its caption. Every
+// caption stands at least 4.5 : 1 against its plate wherever the writing
+// lies: light on the dark plates, dark on the light gold one.
 inline void paintPlate(QPainter& p, const QRectF& box, Plate style, const QString& caption = QString())
 {
-    QColor top, bottom, edge, light, writing;
+    QColor top, bottom, edge, light, writing, shadow(0, 0, 0, 190);
     switch (style) {
     case Plate::Normal:
         top = QColor(66, 116, 158), bottom = QColor(22, 50, 80), edge = QColor(6, 14, 26);
         light = QColor(150, 200, 236), writing = QColor(240, 246, 252);
         break;
     case Plate::Primary:
-        top = QColor(236, 196, 96), bottom = QColor(146, 98, 26), edge = QColor(40, 24, 4);
-        light = QColor(255, 236, 170), writing = QColor(255, 252, 236);
+        top = QColor(250, 220, 132), bottom = QColor(206, 150, 52), edge = QColor(40, 24, 4);
+        light = QColor(255, 244, 200), writing = QColor(52, 32, 8), shadow = QColor(255, 248, 224, 150);
         break;
     case Plate::Quiet:
         top = QColor(84, 88, 104), bottom = QColor(36, 38, 50), edge = QColor(8, 8, 14);
         light = QColor(160, 166, 184), writing = QColor(226, 228, 236);
         break;
     case Plate::Grey:
-        top = QColor(96, 96, 96), bottom = QColor(56, 56, 56), edge = QColor(30, 30, 30);
-        light = QColor(136, 136, 136), writing = QColor(150, 150, 150);
+        // Still read while the button waits (the update's "Updating").
+        top = QColor(80, 80, 80), bottom = QColor(46, 46, 46), edge = QColor(26, 26, 26);
+        light = QColor(126, 126, 126), writing = QColor(214, 214, 214);
         break;
     }
     p.save();
@@ -136,7 +140,7 @@ inline void paintPlate(QPainter& p, const QRectF& box, Plate style, const QStrin
     if (!caption.isEmpty()) {
         const QRectF textBox = plate.adjusted(6, 1, -6, -1);
         const QString text = caption.toUpper();
-        shadowText(p, textBox, text, writing, fittingFace(text, textBox.size(), 12));
+        shadowText(p, textBox, text, writing, fittingFace(text, textBox.size(), 12), Qt::AlignCenter, shadow);
     }
     p.restore();
 }

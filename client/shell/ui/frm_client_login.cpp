@@ -37,6 +37,9 @@ const QColor NoteOrange(255, 170, 60);
 constexpr int NameBoxLength = NameWidth;         // 11
 constexpr int PasswordBoxLength = PasswordWidth; // 16
 constexpr int KeyEscape = 27;
+// What the open country list takes beside a name: its rim, the item's
+// margins and the scroll bar.
+constexpr int ListChrome = 28;
 
 // Password boxes show one "*" a character, whatever the desktop's style.
 class StarPasswordStyle final : public QProxyStyle
@@ -168,12 +171,41 @@ CountryBox::CountryBox(const QStringList& countries, QWidget* parent) : QComboBo
     // box: its rim and ground are set here.
     if (QWidget* popup = view()->parentWidget())
         blackYellow(popup);
-    // The open list is wide enough for the longest name.
-    int widest = 0;
+    // The open list is as wide as the longest name needs, within the window
+    // (showPopup); a name it still cuts short shows whole in its tool tip.
     const QFontMetrics metrics(clientFixedFont());
-    for (const QString& name : countries)
-        widest = std::max(widest, metrics.horizontalAdvance(name));
-    view()->setMinimumWidth(widest + 28);
+    for (int i = 0; i < countries.size(); ++i) {
+        const int width = metrics.horizontalAdvance(countries[i]);
+        widestName_ = std::max(widestName_, width);
+        if (width > L::WindowSize.width() - ListChrome)
+            setItemData(i, countries[i], Qt::ToolTipRole);
+    }
+}
+
+void CountryBox::showPopup()
+{
+    QComboBox::showPopup();
+    QWidget* popup = view()->window();
+    if (popup == window())
+        return;
+    const QRect area(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    const QRect box(mapToGlobal(QPoint(0, 0)), size());
+    const int width = std::min(std::max(box.width(), widestName_ + ListChrome), area.width());
+    const int left = std::max(area.left(), std::min(box.left(), area.right() + 1 - width));
+
+    // The frame around the rows, from the height Qt gave the list.
+    const int row = std::max(1, view()->sizeHintForRow(0));
+    const int shownRows = std::min(count(), maxVisibleItems());
+    const int frame = std::max(0, popup->height() - shownRows * row);
+    const auto rowsIn = [&](int room) { return std::clamp((room - frame) / row, 0, shownRows); };
+    const int below = rowsIn(area.bottom() - box.bottom());
+    const int above = rowsIn(box.top() - area.top());
+    const bool dropDown = below >= std::min(LeastRowsBelow, shownRows) || below >= above;
+    const int rows = std::max(1, dropDown ? below : above);
+    const int height = frame + rows * row;
+    popup->setGeometry(left, dropDown ? box.bottom() + 1 : box.top() - height, width, height);
+    if (currentIndex() >= 0)
+        view()->scrollTo(view()->currentIndex());
 }
 
 void CountryBox::paintEvent(QPaintEvent*)

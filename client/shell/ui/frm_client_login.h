@@ -91,18 +91,29 @@ class LogInTextBox : public QLineEdit
 };
 
 // The country box: a drop-down list that takes no typed text, black with
-// yellow text; a long name is shortened with "..." in the closed box.
+// yellow text; a long name is shortened with "..." in the closed box. Its
+// open list stays inside the window: as wide as the longest name needs, but
+// no wider than the window, below the box (above it when there is more room
+// there), with as many rows as fit, at most VisibleRows; the rest scroll.
 class CountryBox : public QComboBox
 {
     Q_OBJECT
   public:
     // Rows of the open list; the rest scroll.
     static constexpr int VisibleRows = 15;
+    // The list drops below the box when this many rows fit there, or when
+    // no more fit above it; else it opens above the box.
+    static constexpr int LeastRowsBelow = 8;
 
     CountryBox(const QStringList& countries, QWidget* parent);
 
+    void showPopup() override;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int widestName_ = 0;
 };
 
 // A result message: the text in its colour over a black copy one pixel

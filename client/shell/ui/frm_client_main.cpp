@@ -148,7 +148,7 @@ bool FrmClientMain::loadPicture(QLabel* label, const QString& relative)
 
 QString FrmClientMain::Form_Load()
 {
-    const QString frame = QStringLiteral("\\Data\\000\\PAN1000");
+    const QString frame = QString::fromLatin1(FramePictureName);
     const bool frameLoaded = loadPicture(picMain, frame);
     loadPicture(picLobby, QStringLiteral("\\Data\\000\\PAN1001"));
     loadPicture(picQuilmar, QStringLiteral("\\Data\\000\\PAN2000"));

@@ -72,6 +72,9 @@ inline constexpr const char* FullScreenRefusal =
 inline constexpr const char* SoundNowOff = "Sound is now OFF";
 inline constexpr const char* SoundNowOn = "Sound is now ON";
 
+// The frame picture picMain: the main window cannot go on without it.
+inline constexpr const char* FramePictureName = "\\Data\\000\\PAN1000";
+
 // The height a desktop needs for full screen.
 inline constexpr int FullScreenMinimumHeight = 768;
 

@@ -144,11 +144,27 @@ void ProfilePanel::buildSlots()
         connect(mark, &ClickLabel::clicked, this, [this, t] { imgGameTypeProfile_Click(t); });
         connect(area, &ClickLabel::clicked, this, [this, t] { imgGameTypeProfile_Click(t); });
     }
+    // The set's letter or number follows its caption "Set", drawn on the
+    // panel's picture just left of it.
     lblSetProfile = new PlainLabel(this);
     lblSetProfile->setGeometry(237, 46, 23, 18);
     lblSetProfile->setFont(cartoon(12));
-    lblSetProfile->setAlignment(Qt::AlignCenter);
+    lblSetProfile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblSetProfile->setIndent(2);
     setTextColour(lblSetProfile, QColor(255, 236, 170));
+
+    // Over the statistics' well of the picture, hiding its row names; it
+    // takes the pointer, so the rows under it do not answer.
+    lblNoScores = new PlainLabel(this);
+    lblNoScores->setObjectName(QStringLiteral("lblNoScores"));
+    lblNoScores->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    lblNoScores->setGeometry(22, 66, 508, 228);
+    lblNoScores->setFont(cartoon(12));
+    lblNoScores->setAlignment(Qt::AlignCenter);
+    lblNoScores->setWordWrap(true);
+    lblNoScores->setMargin(40);
+    lblNoScores->setStyleSheet(QStringLiteral("QLabel { color: #ffecaa; background: #120c14; border-radius: 6px; }"));
+    lblNoScores->hide();
 }
 
 void ProfilePanel::buildBevels()
@@ -325,6 +341,7 @@ QString ProfilePanel::shownName(int slot) const
 void ProfilePanel::FillPlayerLists()
 {
     const QStringList entries = PlayerListEntries(records_, gameTypeIndex(state_));
+    hasPlayers_ = entries.size() > 1;
     for (int i = 1; i <= ProfileSlots; ++i) {
         PlayerList* list = cboPlayerList[static_cast<std::size_t>(i)];
         list->clear();
@@ -371,7 +388,35 @@ void ProfilePanel::ShowProfilePanel()
     showGraphTypeMarks();
     lblProNote->setText(QString());
     showLowScoreMarks();
+    showPlayersOrNone();
     lblSetProfile->setText(SetCaption(host_.LayoutSet()));
+}
+
+void ProfilePanel::setListBevelsShown(bool shown)
+{
+    listBevelsShown_ = shown;
+    for (QLabel* bevel : picBevel)
+        bevel->setVisible(hasPlayers_ && listBevelsShown_);
+}
+
+void ProfilePanel::showPlayersOrNone()
+{
+    static const std::array<const char*, 4> typeNames = {"", "Finesse", "Agility", "Wisdom"};
+    for (int i = 1; i <= ProfileSlots; ++i)
+        cboPlayerList[static_cast<std::size_t>(i)]->setVisible(hasPlayers_);
+    for (QLabel* bevel : picBevel)
+        bevel->setVisible(hasPlayers_ && listBevelsShown_);
+    picBevelRight->setVisible(hasPlayers_);
+    for (int k = 1; k <= LowScoreRanges; ++k)
+        lblOptLowScore[static_cast<std::size_t>(k)]->setVisible(hasPlayers_);
+    lblNoScores->setText(hasPlayers_
+                             ? QString()
+                             : tr("No %1 scores yet.\n\nWhen a game's score takes a place in its layout's top ten, its "
+                                  "player shows here, with statistics and a curve on the graph.")
+                                   .arg(QLatin1String(typeNames[static_cast<std::size_t>(gameTypeIndex(state_))])));
+    lblNoScores->setVisible(!hasPlayers_);
+    if (!hasPlayers_)
+        lblNoScores->raise();
 }
 
 void ProfilePanel::cboPlayerList_DropDown(int index)
@@ -568,8 +613,9 @@ void ProfilePanel::ShowClosestRival(int columnNumber)
 void ProfilePanel::showLowScoreMarks()
 {
     const int range = choices_.LowScoreRange[static_cast<std::size_t>(gameTypeIndex(state_))];
+    // Without a player there is no lowest score to look for: no range shows as chosen.
     for (int k = 1; k <= LowScoreRanges; ++k)
-        imgOptLowScore[static_cast<std::size_t>(k)]->setVisible(k == range);
+        imgOptLowScore[static_cast<std::size_t>(k)]->setVisible(hasPlayers_ && k == range);
 }
 
 void ProfilePanel::lblOptLowScore_Click(int index)

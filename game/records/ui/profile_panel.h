@@ -63,6 +63,10 @@ class ProfilePanel : public RecordPanel
     void setScoresPanel(ScoresPanel* scores) { scores_ = scores; }
     void setHistoryPanel(HistoryPanel* history) { history_ = history; }
 
+    // The thin bevels along the slot lists (picBevel) as the window's
+    // placement wants them; they show only while the lists show.
+    void setListBevelsShown(bool shown);
+
     // LoadProfilePicture / UnloadProfilePicture: the background "\DATA\EN0004".
     void LoadProfilePicture() { loadPicture(); }
     void UnloadProfilePicture() { unloadPicture(); }
@@ -129,6 +133,9 @@ class ProfilePanel : public RecordPanel
     std::array<ClickLabel*, 4> lblGameTypeProfile{};        // 1 to 3
     PlainLabel* lblSetProfile = nullptr;
     PlainLabel* lblProNote = nullptr;
+    // Stands over the statistics in place of the player slots while the
+    // viewed game type has no scores: what the player sees with no records.
+    PlainLabel* lblNoScores = nullptr;
     PictureButton* imgProScores = nullptr;
     PictureButton* imgProHistory = nullptr;
     PictureButton* imgProCancel = nullptr;
@@ -163,6 +170,9 @@ class ProfilePanel : public RecordPanel
     void showGameTypeMarks();
     void showGraphTypeMarks();
     void showLowScoreMarks();
+    // The slots, their bevels and the lowest-score choice, or the note that
+    // there are no scores yet.
+    void showPlayersOrNone();
     void redrawCurves();
     GraphSlotViews graphSlots() const;
     QString closestRival(const QString& name) const;
@@ -184,6 +194,10 @@ class ProfilePanel : public RecordPanel
     HistoryPanel* history_ = nullptr;
     QPixmap optionOff_;
     QPixmap optionOn_;
+    // Whether the lists of ProfileGameType hold any player (FillPlayerLists);
+    // until the first filling the panel shows as it is built.
+    bool hasPlayers_ = true;
+    bool listBevelsShown_ = true;
     // What each slot showed after its last change ("" when cleared).
     std::array<QString, ProfileSlots + 1> previousName_{};
 };

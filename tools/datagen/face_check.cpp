@@ -1,0 +1,305 @@
+#include "face_check.h"
+
+#include <QImage>
+
+#include <cstdio>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace datagen::art
+{
+
+namespace
+{
+
+constexpr int Cell = 60;
+constexpr int Columns = 12;
+// Below this spread of lightness (in L* units) a face is nearly blank; its
+// tone is not blown up from noise.
+constexpr double LeastSpread = 4;
+
+QRect faceRect(const SheetFaces& s, int cell)
+{
+    const QRect inCell = s.face.toAlignedRect().intersected(QRect(0, 0, Cell, Cell));
+    return inCell.translated((cell % Columns) * Cell, (cell / Columns) * Cell);
+}
+
+double lightness(QRgb p)
+{
+    auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double y = 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+    return y > 0.008856 ? 116 * std::cbrt(y) - 16 : 903.3 * y;
+}
+
+// Lightness brought to mean 0 and spread 1.
+template <std::size_t N> void normalise(std::array<float, N>& values)
+{
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / N;
+    double square = 0;
+    for (float v : values)
+        square += (v - mean) * (v - mean);
+    const double spread = std::max(LeastSpread, std::sqrt(square / N));
+    for (float& v : values)
+        v = float((v - mean) / spread);
+}
+
+// An area of the sheet resampled to side x side pixels of lightness.
+template <std::size_t N> std::array<float, N> lightnessOf(const QImage& sheet, const QRect& area, int side)
+{
+    const QImage shown = sheet.copy(area).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::array<float, N> values{};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            values[std::size_t(y * side + x)] = float(lightness(shown.pixel(x, y)));
+    return values;
+}
+
+double meanDifference(const float* a, const float* b, int count)
+{
+    double total = 0;
+    for (int k = 0; k < count; ++k)
+        total += std::abs(a[k] - b[k]);
+    return total / count;
+}
+
+} // namespace
+
+PlayFace playFace(const SheetFaces& s, int cell)
+{
+    PlayFace face;
+    const QRect area = faceRect(s, cell);
+    face.tone = lightnessOf<PlaySide * PlaySide>(s.sheet, area, PlaySide);
+    normalise(face.tone);
+    constexpr int Block = PlaySide / 8;
+    for (int y = 0; y < PlaySide; ++y)
+        for (int x = 0; x < PlaySide; ++x)
+            face.coarse[std::size_t((y / Block) * 8 + x / Block)] += face.tone[std::size_t(y * PlaySide + x)];
+    for (float& v : face.coarse)
+        v /= Block * Block;
+
+    // The outline: the share of each play pixel's source pixels that are
+    // picture.
+    const std::vector<bool> mask = pictureMask(s, cell);
+    const QRect local = area.translated(-(cell % Columns) * Cell, -(cell / Columns) * Cell);
+    PlayImage count{};
+    for (int y = local.top(); y <= local.bottom(); ++y)
+        for (int x = local.left(); x <= local.right(); ++x) {
+            const int px = (x - local.left()) * PlaySide / local.width();
+            const int py = (y - local.top()) * PlaySide / local.height();
+            const auto k = std::size_t(py * PlaySide + px);
+            count[k] += 1;
+            face.outline[k] += mask[std::size_t(y * Cell + x)] ? 1.f : 0.f;
+        }
+    for (std::size_t k = 0; k < count.size(); ++k)
+        face.outline[k] /= std::max(1.f, count[k]);
+    return face;
+}
+
+std::vector<PlayFace> playFaces(const SheetFaces& s)
+{
+    std::vector<PlayFace> faces;
+    for (int cell = 0; cell < 36; ++cell)
+        faces.push_back(playFace(s, cell));
+    return faces;
+}
+
+// The mean difference of two images of `side` x `side`, the second as it is
+// or mirrored, whichever is closer: a face and its mirror image are one
+// picture to a player.
+template <std::size_t N> double closerOfMirrored(const std::array<float, N>& a, const std::array<float, N>& b, int side)
+{
+    double straight = 0, mirrored = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float u = a[std::size_t(y * side + x)];
+            straight += std::abs(u - b[std::size_t(y * side + x)]);
+            mirrored += std::abs(u - b[std::size_t(y * side + side - 1 - x)]);
+        }
+    return std::min(straight, mirrored) / (side * side);
+}
+
+double toneDistance(const PlayFace& a, const PlayFace& b)
+{
+    return closerOfMirrored(a.tone, b.tone, PlaySide);
+}
+
+double coarseToneDistance(const PlayFace& a, const PlayFace& b)
+{
+    return closerOfMirrored(a.coarse, b.coarse, 8);
+}
+
+double outlineOverlap(const PlayFace& a, const PlayFace& b)
+{
+    double best = 0;
+    for (bool mirrored : {false, true}) {
+        double shared = 0, joint = 0;
+        for (int y = 0; y < PlaySide; ++y)
+            for (int x = 0; x < PlaySide; ++x) {
+                const float u = a.outline[std::size_t(y * PlaySide + x)];
+                const float v = b.outline[std::size_t(y * PlaySide + (mirrored ? PlaySide - 1 - x : x))];
+                shared += std::min(u, v);
+                joint += std::max(u, v);
+            }
+        best = std::max(best, joint > 0 ? shared / joint : 1.0);
+    }
+    return best;
+}
+
+IndexMarks traditionalIndexMarks()
+{
+    IndexMarks marks;
+    // The figure stands on its tag in the lower left corner of the face,
+    // left of the character for "ten thousand".
+    marks.area = QRectF(0.09, 0.57, 0.27, 0.34);
+    for (int face = 19; face <= 27; ++face)
+        marks.faces.push_back(face);
+    return marks;
+}
+
+QStringList SetCheck::failures() const
+{
+    QStringList lines;
+    for (const FacePair& pair : alike)
+        lines << QStringLiteral("faces %1 and %2 look alike in grey (tone %3, outline %4)")
+                     .arg(pair.a)
+                     .arg(pair.b)
+                     .arg(pair.tone, 0, 'f', 2)
+                     .arg(pair.outline, 0, 'f', 2);
+    for (const std::vector<int>& group : crowdedOutlines) {
+        QStringList others;
+        for (std::size_t k = 1; k < group.size(); ++k)
+            others << QString::number(group[k]);
+        lines << QStringLiteral("face %1 shares its outline with faces %2").arg(group[0]).arg(others.join(u", "));
+    }
+    for (const FacePair& pair : blurredMarks)
+        lines << QStringLiteral("the index marks of faces %1 and %2 blur together (distance %3)")
+                     .arg(pair.a)
+                     .arg(pair.b)
+                     .arg(pair.tone, 0, 'f', 2);
+    return lines;
+}
+
+SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks, int closestCount)
+{
+    const std::vector<PlayFace> faces = playFaces(s);
+    SetCheck check;
+    std::vector<FacePair> pairs;
+    std::vector<std::vector<int>> sameOutline(faces.size());
+    for (std::size_t a = 0; a < faces.size(); ++a)
+        for (std::size_t b = a + 1; b < faces.size(); ++b) {
+            const FacePair pair{int(a) + 1, int(b) + 1, toneDistance(faces[a], faces[b]),
+                                outlineOverlap(faces[a], faces[b])};
+            pairs.push_back(pair);
+            if (pair.tone < LeastToneDistance)
+                check.alike.push_back(pair);
+            if (pair.outline >= SameOutlineOverlap && pair.tone < PatternToneDistance) {
+                sameOutline[a].push_back(int(b) + 1);
+                sameOutline[b].push_back(int(a) + 1);
+            }
+        }
+    std::sort(pairs.begin(), pairs.end(), [](const FacePair& x, const FacePair& y) { return x.tone < y.tone; });
+    pairs.resize(std::min<std::size_t>(pairs.size(), std::size_t(std::max(0, closestCount))));
+    check.closest = pairs;
+    for (std::size_t a = 0; a < faces.size(); ++a)
+        if (int(sameOutline[a].size()) >= MostFacesOfOneOutline) {
+            std::vector<int> group{int(a) + 1};
+            group.insert(group.end(), sameOutline[a].begin(), sameOutline[a].end());
+            check.crowdedOutlines.push_back(group);
+        }
+
+    // Index marks: the corner areas at play scale, each normalised.
+    constexpr int MarkSide = 12;
+    std::vector<std::array<float, MarkSide * MarkSide>> shown;
+    for (int face : marks.faces) {
+        const QRect area = faceRect(s, face - 1);
+        const QRectF part(area.left() + marks.area.left() * area.width(), area.top() + marks.area.top() * area.height(),
+                          marks.area.width() * area.width(), marks.area.height() * area.height());
+        // Resampled at play scale first, so a mark is as blurred as on the
+        // board, then brought to a common grid.
+        const QImage board = s.sheet.copy(part.toAlignedRect())
+                                 .scaled(std::max(1, int(std::lround(part.width() * PlaySide / area.width()))),
+                                         std::max(1, int(std::lround(part.height() * PlaySide / area.height()))),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        auto values = lightnessOf<MarkSide * MarkSide>(board, board.rect(), MarkSide);
+        normalise(values);
+        shown.push_back(values);
+    }
+    for (std::size_t a = 0; a < shown.size(); ++a)
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            const double d = meanDifference(shown[a].data(), shown[b].data(), MarkSide * MarkSide);
+            if (d < LeastMarkDistance)
+                check.blurredMarks.push_back({marks.faces[a], marks.faces[b], d, 0});
+        }
+    return check;
+}
+
+int sharedFaces(const std::vector<PlayFace>& a, const std::vector<PlayFace>& b)
+{
+    int count = 0;
+    for (const PlayFace& x : a)
+        for (const PlayFace& y : b)
+            if (coarseToneDistance(x, y) < LeastToneDistance && toneDistance(x, y) < LeastToneDistance) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>& sets)
+{
+    std::vector<SharedSets> found;
+    for (std::size_t a = 0; a < sets.size(); ++a)
+        for (std::size_t b = a + 1; b < sets.size(); ++b) {
+            const int shared = sharedFaces(sets[a], sets[b]);
+            if (shared > MostSharedFaces)
+                found.push_back({int(a), int(b), shared});
+        }
+    return found;
+}
+
+bool awaitsRedrawing(const QString& setName)
+{
+    // Sets of the first half of the work.
+    static const QStringList first{
+        QStringLiteral("Country Flags (A-C)"), QStringLiteral("Country Flags (C-G)"),
+        QStringLiteral("Country Flags (G-L)"), QStringLiteral("Country Flags (L-N)"),
+        QStringLiteral("Country Flags (N-S)"), QStringLiteral("Country Flags (S-Z)"),
+    };
+
+    // Sets of the second half.
+    static const QStringList second{};
+    return first.contains(setName) || second.contains(setName);
+}
+
+bool acceptSheet(const QString& what, const QString& setName, const SheetFaces& s)
+{
+    const SetCheck check = checkSet(s, setName == QLatin1String("Classic") ? traditionalIndexMarks() : IndexMarks{}, 0);
+    if (check.passes())
+        return true;
+    const bool waiting = awaitsRedrawing(setName);
+    for (const QString& line : check.failures())
+        std::fprintf(stderr, "%s (%s)%s: %s\n", qPrintable(what), qPrintable(setName),
+                     waiting ? " [being redrawn]" : "", qPrintable(line));
+    return waiting;
+}
+
+bool acceptSharing(const QStringList& names, const std::vector<std::vector<PlayFace>>& sets)
+{
+    bool ok = true;
+    for (const SharedSets& shared : overSharedSets(sets)) {
+        const QString& a = names[shared.a];
+        const QString& b = names[shared.b];
+        const bool waiting = awaitsRedrawing(a) || awaitsRedrawing(b);
+        std::fprintf(stderr, "tile sets %s and %s%s: %d faces alike in grey, more than %d\n", qPrintable(a),
+                     qPrintable(b), waiting ? " [being redrawn]" : "", shared.faces, MostSharedFaces);
+        ok = ok && waiting;
+    }
+    return ok;
+}
+
+} // namespace datagen::art

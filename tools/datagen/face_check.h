@@ -1,0 +1,129 @@
+#pragma once
+
+// Whether a player tells a tile set's faces apart at a glance at play size,
+// also one who sees colours poorly: the faces are compared on their lightness
+// alone, each brought to one brightness and contrast, so two pictures that
+// differ only in colour (or in colour and overall lightness) measure as the
+// same; and on their outlines, so a set cannot be a few shapes in many
+// colours. Like sheet_measures.h, it reads only a written sheet's pixels.
+
+#include "sheet_measures.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace datagen::art
+{
+
+// A face at play size: the face of a tile shown about 36 pixels wide.
+constexpr int PlaySide = 32;
+using PlayImage = std::array<float, PlaySide * PlaySide>;
+
+struct PlayFace {
+    // Lightness (CIE L*) less its mean, divided by its spread: the picture's
+    // pattern of light and dark, whatever its colours.
+    PlayImage tone{};
+    // The share of each pixel that the picture covers: its filled outline.
+    PlayImage outline{};
+    // The tone on 8 x 8 blocks: a cheap lower bound of the tone distance.
+    std::array<float, 64> coarse{};
+};
+
+PlayFace playFace(const SheetFaces& s, int cell);
+
+// How far apart two faces' patterns of light and dark are: the mean
+// difference of their normalised tones, in spreads (0 the same pattern),
+// the closer of the two as drawn and of one mirrored.
+double toneDistance(const PlayFace& a, const PlayFace& b);
+// A lower bound of toneDistance from the coarse tones alone.
+double coarseToneDistance(const PlayFace& a, const PlayFace& b);
+// How much two outlines overlap (shared area over joint area, 0 to 1), the
+// better of the two as drawn and of one mirrored: a bird facing left and one
+// facing right have one outline to a player.
+double outlineOverlap(const PlayFace& a, const PlayFace& b);
+
+// Below this tone distance two faces differ only in colour or in faint
+// detail: Italy and Nigeria measure 0.04, butterflies, birds and shoes of
+// one outline in other colours 0.01 to 0.07, two pens 0.11, two portraits in
+// equal frames 0.11; the closest pairs that read at a glance, the
+// traditional set's characters (which differ in one numeral), 0.14 and more.
+constexpr double LeastToneDistance = 0.13;
+// Outlines that overlap this much are one outline at play size.
+constexpr double SameOutlineOverlap = 0.88;
+// Faces of one outline still read apart when their patterns inside differ
+// this much: flags are all one rectangle, told apart by their crosses,
+// stripes and emblems (the closest that read apart in grey, Argentina's and
+// Greece's, 0.19); nine red "no" discs with small signs
+// inside (0.13 to 0.18), medallions, crests of one badge and portraits in
+// equal frames (0.10 to 0.19) are not.
+constexpr double PatternToneDistance = 0.20;
+// A set may show one outline on at most this many faces.
+constexpr int MostFacesOfOneOutline = 2;
+// Two sets may share at most this many faces (also recoloured).
+constexpr int MostSharedFaces = 6;
+
+struct FacePair {
+    int a = 0, b = 0; // faces, 1 to 36
+    double tone = 0;
+    double outline = 0;
+};
+
+// Marks that tell faces of a set apart in a corner (the traditional set's
+// figures): where they lie on the face, in fractions of its width and
+// height, and the faces that carry them. Each must read apart from the
+// others at play size.
+struct IndexMarks {
+    QRectF area;
+    std::vector<int> faces;
+};
+// The traditional set's figures 1 to 9 on its characters, faces 19 to 27.
+IndexMarks traditionalIndexMarks();
+// Marks closer than this at play size blur into one blob: plain dark figures
+// 7 to 12 pixels high measure 0.25 to 0.34 at their closest (6 and 8), the
+// traditional set's outlined corner figures of 5 x 7 pixels 0.12 (6 and 8)
+// to 0.16 (2 and 3).
+constexpr double LeastMarkDistance = 0.24;
+
+struct SetCheck {
+    std::vector<FacePair> closest; // the closest pairs by tone, closest first
+    std::vector<FacePair> alike;   // pairs closer than LeastToneDistance
+    // Faces that share their outline with more than one other face, each
+    // with those others.
+    std::vector<std::vector<int>> crowdedOutlines;
+    std::vector<FacePair> blurredMarks; // index marks closer than LeastMarkDistance
+    bool passes() const { return alike.empty() && crowdedOutlines.empty() && blurredMarks.empty(); }
+    // One line for each failure.
+    QStringList failures() const;
+};
+
+// The 36 faces of a sheet at play size, face 1 first.
+std::vector<PlayFace> playFaces(const SheetFaces& s);
+
+SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks = {}, int closestCount = 5);
+
+// The faces of set `a` that are copies, also recoloured, of a face of set `b`.
+int sharedFaces(const std::vector<PlayFace>& a, const std::vector<PlayFace>& b);
+
+// The pairs of sets (indexes into `sets`) that share more than
+// MostSharedFaces faces, with their counts.
+struct SharedSets {
+    int a = 0, b = 0, faces = 0;
+};
+std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>& sets);
+
+// Sets whose faces are still being redrawn to pass the check: the generator
+// lists their failures without refusing them. The list empties as they pass.
+bool awaitsRedrawing(const QString& setName);
+
+// The generator's check of one written sheet of the set `setName` (`what`
+// names the file in messages): prints each failure; false when the set fails
+// and does not await redrawing.
+bool acceptSheet(const QString& what, const QString& setName, const SheetFaces& s);
+
+// The same across the game's sets (`names` in the order of `sets`).
+bool acceptSharing(const QStringList& names, const std::vector<std::vector<PlayFace>>& sets);
+
+} // namespace datagen::art

@@ -1,0 +1,1048 @@
+#include "face_drawings_nature.h"
+
+#include "art.h"
+#include "face_drawings.h"
+
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace datagen::art
+{
+
+namespace
+{
+
+const QColor Ink(32, 26, 22);
+const QColor Cream(252, 246, 226);
+
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath ellipse(double x, double y, double w, double h)
+{
+    QPainterPath path;
+    path.addEllipse(QRectF(x, y, w, h));
+    return path;
+}
+
+// A line drawn as a filled band of `width`.
+QPainterPath band(const QPainterPath& line, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(line);
+}
+
+// A path and its mirror image about the box's upright middle.
+QPainterPath bothSides(const QPainterPath& right)
+{
+    QTransform mirror;
+    mirror.translate(40, 0);
+    mirror.scale(-1, 1);
+    return right.united(mirror.map(right));
+}
+
+// A leaf from one tip to the other, `width` across at its widest, with its
+// midrib.
+void leaf(QPainter& p, const QPointF& from, const QPointF& to, double width, const QColor& colour)
+{
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF across = QPointF(-along.y(), along.x()) * (width * 0.66 / length);
+    QPainterPath blade;
+    blade.moveTo(from);
+    blade.cubicTo(from + along * 0.3 + across, from + along * 0.7 + across, to);
+    blade.cubicTo(from + along * 0.7 - across, from + along * 0.3 - across, from);
+    paintShape(p, blade, colour, 1.0);
+    p.setPen(QPen(shade(colour, 0.6), 1.1));
+    p.drawLine(from + along * 0.04, to - along * 0.08);
+}
+
+void inside(QPainter& p, const QPainterPath& clip, const std::function<void()>& draw)
+{
+    p.save();
+    p.setClipPath(clip, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    draw();
+    p.restore();
+}
+
+void line(QPainter& p, const QColor& colour, double width, std::initializer_list<QPointF> points)
+{
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF(points));
+}
+
+// ---------------------------------------------------------------- butterflies and moths
+
+// The right-hand wings (fore and hind) of five spread outlines, the body on
+// x = 20: round, pointed, swallowtail, a moth at rest, a hawk moth.
+std::pair<QPainterPath, QPainterPath> wings(int outline)
+{
+    QPainterPath fore, hind;
+    switch (outline) {
+    case 0: // round wings, like a blue or a fritillary
+        fore.moveTo(20, 19);
+        fore.cubicTo(26, 3, 38, 3, 37, 15);
+        fore.cubicTo(36, 19, 28, 21, 20, 21);
+        hind.moveTo(20, 21);
+        hind.cubicTo(30, 21, 36, 28, 32, 34);
+        hind.cubicTo(28, 38, 22, 32, 20, 24);
+        break;
+    case 1: // pointed fore wings, like a monarch
+        fore.moveTo(20, 19);
+        fore.lineTo(26, 8);
+        fore.cubicTo(32, 3, 39, 3, 39, 6);
+        fore.cubicTo(37, 14, 30, 20, 20, 21);
+        hind.moveTo(20, 21);
+        hind.cubicTo(29, 20, 33, 26, 30, 31);
+        hind.cubicTo(26, 34, 22, 30, 20, 24);
+        break;
+    case 2: // a swallowtail: tails on the hind wings
+        fore.moveTo(20, 17);
+        fore.cubicTo(25, 2, 38, 1, 38, 8);
+        fore.cubicTo(37, 14, 29, 18, 20, 19);
+        hind.moveTo(20, 19);
+        hind.cubicTo(30, 19, 34, 25, 31, 29);
+        hind.lineTo(31, 39);
+        hind.lineTo(28, 39);
+        hind.lineTo(27, 30);
+        hind.cubicTo(24, 30, 21, 27, 20, 22);
+        break;
+    case 3: // a moth at rest: wings swept back into a broad arrowhead
+        fore.moveTo(20, 9);
+        fore.lineTo(38, 31);
+        fore.cubicTo(34, 36, 26, 35, 20, 32);
+        hind.moveTo(20, 30);
+        hind.lineTo(24, 33);
+        hind.lineTo(20, 34);
+        break;
+    default: // a hawk moth: long narrow wings, a small hind wing
+        fore.moveTo(20, 13);
+        fore.lineTo(39, 22);
+        fore.lineTo(37, 26);
+        fore.lineTo(20, 19);
+        hind.moveTo(20, 19);
+        hind.lineTo(30, 26);
+        hind.cubicTo(27, 29, 22, 28, 20, 25);
+        break;
+    }
+    fore.closeSubpath();
+    hind.closeSubpath();
+    return {fore, hind};
+}
+
+// Wing colours: eyespots on a light wing, or dark veins and a white-dotted
+// dark margin on a bright one; two of one outline never share a pattern.
+void lepidopteran(QPainter& p, int outline, int pattern)
+{
+    static const std::array<QColor, 5> light{QColor(250, 222, 80), QColor(130, 190, 245), QColor(246, 240, 216),
+                                             QColor(200, 200, 190), QColor(170, 220, 120)};
+    static const std::array<QColor, 5> bright{QColor(240, 120, 30), QColor(220, 50, 40), QColor(30, 110, 210),
+                                              QColor(150, 60, 170), QColor(236, 150, 30)};
+    const auto [foreRight, hindRight] = wings(outline);
+    const QPainterPath fore = bothSides(foreRight), hind = bothSides(hindRight);
+    const QColor wing = pattern == 0 ? light[std::size_t(outline)] : bright[std::size_t(outline)];
+    const bool moth = outline >= 3;
+    // Antennae: feathered on moths, clubbed on butterflies.
+    p.setPen(QPen(Ink, moth ? 1.6 : 0.9, Qt::SolidLine, Qt::RoundCap));
+    const double top = outline == 3 ? 9 : outline == 4 ? 13 : 17;
+    p.drawLine(QPointF(20, top), QPointF(14, top - 8));
+    p.drawLine(QPointF(20, top), QPointF(26, top - 8));
+    if (!moth) {
+        p.setBrush(Ink);
+        p.drawEllipse(QPointF(14, top - 8), 1.2, 1.2);
+        p.drawEllipse(QPointF(26, top - 8), 1.2, 1.2);
+    }
+    paintShape(p, hind, shade(wing, 0.85), 1.0);
+    paintShape(p, fore, wing, 1.0);
+    if (pattern == 0) {
+        // Eyespots: a dark ring round a light pupil, one on each wing.
+        for (int s : {-1, 1}) {
+            const QPointF eye(20 + s * (outline == 3   ? 8
+                                        : outline == 4 ? 10
+                                                       : 10.5),
+                              outline == 3   ? 26
+                              : outline == 4 ? 20
+                                             : 11);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Ink);
+            p.drawEllipse(eye, 4.2, 4.2);
+            p.setBrush(QColor(250, 250, 245));
+            p.drawEllipse(eye, 2.2, 2.2);
+            p.setBrush(QColor(40, 100, 200));
+            p.drawEllipse(eye, 1.1, 1.1);
+        }
+    } else {
+        // Dark veins and a dark margin with white dots.
+        inside(p, fore.united(hind), [&] {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Ink, 3.2));
+            p.drawPath(fore);
+            p.drawPath(hind);
+            p.setPen(QPen(Ink, 1.1));
+            for (int s : {-1, 1})
+                for (const QPointF& end : {QPointF(16, 6), QPointF(18, 14), QPointF(12, 22), QPointF(10, 30)})
+                    p.drawLine(QPointF(20, 20), QPointF(20 + s * end.x(), end.y()));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(252, 252, 248));
+            for (int s : {-1, 1})
+                for (const QPointF& dot : {QPointF(17, 6), QPointF(18.5, 10), QPointF(12, 33), QPointF(15, 29)})
+                    p.drawEllipse(QPointF(20 + s * dot.x(), dot.y()), 0.9, 0.9);
+        });
+    }
+    QPainterPath body;
+    body.addRoundedRect(QRectF(moth ? 17.6 : 18.6, top - 1, moth ? 4.8 : 2.8, outline == 3 ? 24 : 20), 2, 2);
+    paintShape(p, body, moth ? QColor(110, 80, 50) : Ink, 0.6);
+}
+
+// A butterfly side on with its wings closed over its back, on a stem.
+void foldedButterfly(QPainter& p, int pattern)
+{
+    const QColor wing = pattern == 0 ? QColor(250, 222, 80) : QColor(240, 120, 30);
+    line(p, QColor(60, 130, 50), 2.2, {QPointF(6, 39), QPointF(12, 30), QPointF(30, 30)});
+    QPainterPath hind = ellipse(12, 20, 16, 12);
+    QPainterPath fore;
+    fore.moveTo(18, 28);
+    fore.cubicTo(8, 20, 10, 2, 24, 3);
+    fore.cubicTo(33, 4, 33, 18, 26, 28);
+    fore.closeSubpath();
+    paintShape(p, hind, shade(wing, 0.85), 1.0);
+    paintShape(p, fore, wing, 1.0);
+    inside(p, fore.united(hind), [&] {
+        if (pattern == 0) {
+            p.setBrush(Ink);
+            p.drawEllipse(QPointF(21, 13), 4, 4);
+            p.setBrush(Cream);
+            p.drawEllipse(QPointF(21, 13), 2, 2);
+        } else {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Ink, 1.3));
+            for (double x : {14.0, 19.0, 24.0, 29.0})
+                p.drawLine(QPointF(21, 28), QPointF(x, 4));
+            p.setPen(QPen(Ink, 3));
+            p.drawPath(fore);
+        }
+    });
+    QPainterPath body;
+    body.addRoundedRect(QRectF(16, 26, 14, 3.4), 1.7, 1.7);
+    paintShape(p, body, Ink, 0.6);
+    line(p, Ink, 0.9, {QPointF(29, 27), QPointF(36, 20)});
+    line(p, Ink, 0.9, {QPointF(29, 27), QPointF(37, 24)});
+}
+
+// A caterpillar crawling along a twig: bands of black and yellow on green,
+// or spots on brown.
+void caterpillar(QPainter& p, int pattern)
+{
+    line(p, QColor(110, 80, 50), 2.6, {QPointF(1, 34), QPointF(39, 34)});
+    const QColor skin = pattern == 0 ? QColor(120, 200, 70) : QColor(160, 110, 70);
+    if (pattern == 1) { // a woolly bear: bristles all round
+        p.setPen(QPen(QColor(70, 40, 20), 1.1));
+        for (int k = 0; k < 7; ++k) {
+            const QPointF c(6 + k * 4.4, 26 - std::sin(k * 0.9) * 3);
+            for (int a = 0; a < 7; ++a) {
+                const double angle = M_PI * (1.1 + a * 0.13);
+                p.drawLine(c, c + QPointF(std::cos(angle) * 9, std::sin(angle) * 9));
+            }
+        }
+    }
+    for (int k = 0; k < 7; ++k) {
+        const QPointF c(6 + k * 4.4, 26 - std::sin(k * 0.9) * 3);
+        QPainterPath segment = circle(c, k == 6 ? 5.2 : 4.4);
+        paintShape(p, segment, skin, 0.8);
+        inside(p, segment, [&] {
+            if (pattern == 0) {
+                p.setBrush(Ink);
+                p.drawRect(QRectF(c.x() - 1.2, c.y() - 6, 2.4, 12));
+                p.setBrush(QColor(250, 210, 40));
+                p.drawRect(QRectF(c.x() + 1.2, c.y() - 6, 1.2, 12));
+            } else {
+                p.setBrush(Cream);
+                p.drawEllipse(c + QPointF(0, -1.5), 1.6, 1.6);
+            }
+        });
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(34.5, 21.5), 1.2, 1.2);
+    line(p, Ink, 0.9, {QPointF(33, 18), QPointF(32, 13)});
+    line(p, Ink, 0.9, {QPointF(36, 18), QPointF(38, 13)});
+}
+
+// An inchworm arched over a leaf.
+void inchworm(QPainter& p)
+{
+    leaf(p, QPointF(2, 35), QPointF(39, 35), 9, QColor(60, 150, 60));
+    QPainterPath arch;
+    arch.moveTo(8, 33);
+    arch.cubicTo(8, 8, 30, 8, 31, 33);
+    paintShape(p, band(arch, 6), QColor(190, 220, 60), 0.8);
+    inside(p, band(arch, 6), [&] {
+        p.setBrush(QColor(90, 120, 30));
+        for (int k = 0; k < 9; ++k)
+            p.drawEllipse(arch.pointAtPercent(0.1 + k * 0.1), 0.9, 0.9);
+    });
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(31.5, 31.5), 1, 1);
+}
+
+// A chrysalis hanging from a twig: jade with a gold band, or a brown one
+// with ridges.
+void chrysalis(QPainter& p, int pattern)
+{
+    line(p, QColor(110, 80, 50), 2.6, {QPointF(2, 4), QPointF(38, 6)});
+    line(p, QColor(90, 70, 50), 1.2, {QPointF(20, 5), QPointF(20, 9)});
+    QPainterPath pod;
+    if (pattern == 0) {
+        pod.moveTo(20, 8);
+        pod.cubicTo(31, 12, 31, 30, 20, 38);
+        pod.cubicTo(9, 30, 9, 12, 20, 8);
+    } else {
+        pod.moveTo(20, 8);
+        pod.lineTo(27, 14);
+        pod.cubicTo(30, 22, 26, 32, 21, 39);
+        pod.lineTo(19, 39);
+        pod.cubicTo(14, 32, 10, 22, 13, 14);
+        pod.closeSubpath();
+    }
+    paintShape(p, pod, pattern == 0 ? QColor(90, 190, 120) : QColor(150, 110, 60), 1.0);
+    inside(p, pod, [&] {
+        if (pattern == 0) {
+            p.setBrush(QColor(240, 200, 40));
+            p.drawRect(QRectF(8, 17, 24, 2.6));
+            p.setBrush(QColor(20, 20, 20));
+            for (double x : {14.0, 18.0, 22.0, 26.0})
+                p.drawEllipse(QPointF(x, 18.3), 0.8, 0.8);
+        } else {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(60, 40, 20), 1.4));
+            for (double y : {16.0, 21.0, 26.0, 31.0})
+                p.drawLine(QPointF(8, y), QPointF(32, y + 2));
+        }
+    });
+}
+
+// A silk cocoon slung under a leaf.
+void cocoon(QPainter& p)
+{
+    leaf(p, QPointF(1, 7), QPointF(39, 7), 10, QColor(70, 150, 60));
+    QPainterPath silk = ellipse(11, 12, 18, 27);
+    paintShape(p, silk, QColor(240, 236, 220), 1.0);
+    inside(p, silk, [&] {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(170, 160, 140), 0.9));
+        for (int k = 0; k < 7; ++k) {
+            const double y = 13 + k * 4;
+            p.drawLine(QPointF(10, y), QPointF(30, y + 5));
+            p.drawLine(QPointF(30, y), QPointF(10, y + 5));
+        }
+    });
+}
+
+// A butterfly net: a hoop, its mesh bag and a long handle.
+void butterflyNet(QPainter& p)
+{
+    line(p, QColor(150, 100, 50), 2.6, {QPointF(2, 38), QPointF(19, 17)});
+    QPainterPath bag;
+    bag.moveTo(16, 12);
+    bag.cubicTo(18, 26, 30, 38, 34, 34);
+    bag.cubicTo(38, 30, 36, 16, 36, 12);
+    bag.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawPath(bag);
+    inside(p, bag, [&] {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(110, 110, 120), 0.7));
+        for (int k = 0; k < 9; ++k) {
+            p.drawLine(QPointF(12 + k * 3, 10), QPointF(12 + k * 3 + 12, 40));
+            p.drawLine(QPointF(40 - k * 3, 10), QPointF(28 - k * 3, 40));
+        }
+    });
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 60, 70), 2.2));
+    p.drawEllipse(QRectF(15, 6, 22, 10));
+}
+
+// Eggs laid in a cluster on a leaf.
+void eggsOnLeaf(QPainter& p)
+{
+    leaf(p, QPointF(3, 37), QPointF(37, 3), 26, QColor(80, 160, 60));
+    for (const QPointF& c :
+         {QPointF(17, 20), QPointF(22, 18), QPointF(20, 24), QPointF(25, 22), QPointF(15, 25), QPointF(23, 27)})
+        paintShape(p, ellipse(c.x() - 2, c.y() - 2.6, 4, 5.2), QColor(250, 240, 170), 0.6);
+}
+
+// Flowers butterflies visit: a thistle, a buddleia spike, a milkweed head.
+void thistle(QPainter& p)
+{
+    line(p, QColor(60, 130, 60), 2.4, {QPointF(20, 39), QPointF(20, 22)});
+    paintShape(p, polygon({{6, 34}, {20, 28}, {12, 38}}), QColor(70, 140, 70), 0.8);
+    paintShape(p, polygon({{34, 30}, {20, 30}, {30, 37}}), QColor(70, 140, 70), 0.8);
+    QPainterPath cup = ellipse(12, 14, 16, 13);
+    paintShape(p, cup, QColor(90, 150, 80), 1.0);
+    inside(p, cup, [&] {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(40, 90, 40), 1));
+        for (int k = 0; k < 6; ++k) {
+            p.drawLine(QPointF(12 + k * 3, 14), QPointF(15 + k * 3, 27));
+            p.drawLine(QPointF(28 - k * 3, 14), QPointF(25 - k * 3, 27));
+        }
+    });
+    p.setPen(QPen(QColor(170, 60, 190), 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 11; ++k) {
+        const double a = (k - 5) * 0.14;
+        p.drawLine(QPointF(20, 15), QPointF(20 + std::sin(a) * 14, 15 - std::cos(a) * 13));
+    }
+}
+
+void buddleia(QPainter& p)
+{
+    line(p, QColor(60, 130, 60), 2.2, {QPointF(10, 4), QPointF(28, 39)});
+    paintShape(p, polygon({{22, 30}, {36, 24}, {26, 34}}), QColor(70, 140, 70), 0.8);
+    for (int k = 0; k < 26; ++k) {
+        const double t = k / 25.0, along = 6 + t * 22, spread = 7 * (1 - t) + 1.5;
+        const double side = ((k * 7) % 5 - 2) / 2.0;
+        const QPointF c(8 + along * 0.42 + side * spread * 0.9, 6 + along * 0.85 - side * spread * 0.4);
+        paintShape(p, circle(c, 2.1), (k % 3) ? QColor(150, 80, 200) : QColor(200, 140, 240), 0.5);
+    }
+}
+
+void milkweed(QPainter& p)
+{
+    line(p, QColor(60, 130, 60), 2.4, {QPointF(20, 39), QPointF(20, 18)});
+    for (int s : {-1, 1})
+        paintShape(p, ellipse(20 + (s < 0 ? -17 : 1), 26, 16, 7), QColor(80, 150, 80), 0.8);
+    for (int k = 0; k < 13; ++k) {
+        const double a = -M_PI * (0.1 + 0.8 * k / 12.0);
+        const QPointF c(20 + std::cos(a) * 13, 17 + std::sin(a) * 11);
+        line(p, QColor(80, 140, 70), 0.8, {QPointF(20, 18), c});
+        paintShape(p, circle(c, 3), QColor(236, 120, 150), 0.6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 230, 240));
+        p.drawEllipse(c, 1.1, 1.1);
+    }
+}
+
+// A butterfly on a daisy, and two small butterflies in flight.
+void onFlower(QPainter& p)
+{
+    line(p, QColor(60, 130, 60), 2.4, {QPointF(20, 39), QPointF(20, 28)});
+    for (int k = 0; k < 10; ++k) {
+        const double a = k * 2 * M_PI / 10;
+        QPainterPath petal = ellipse(-2.4, -7, 4.8, 7);
+        QTransform t;
+        t.translate(20 + std::sin(a) * 0, 28);
+        t.rotate(k * 36);
+        paintShape(p, t.map(petal), Cream, 0.6);
+    }
+    paintShape(p, circle(QPointF(20, 28), 3.2), QColor(240, 180, 30), 0.6);
+    p.save();
+    p.translate(9, -1);
+    p.scale(0.55, 0.55);
+    lepidopteran(p, 1, 1);
+    p.restore();
+}
+
+void butterflyPair(QPainter& p)
+{
+    p.save();
+    p.translate(-1, -1);
+    p.scale(0.56, 0.56);
+    lepidopteran(p, 0, 0);
+    p.restore();
+    p.save();
+    p.translate(18, 17);
+    p.scale(0.56, 0.56);
+    lepidopteran(p, 2, 1);
+    p.restore();
+}
+
+// ---------------------------------------------------------------- small creatures
+
+// A dragonfly seen from above: a blue one with clear wings, or a red one
+// with dark wing tips.
+void dragonfly(QPainter& p, int pattern)
+{
+    const QColor body = pattern == 0 ? QColor(40, 120, 220) : QColor(210, 50, 40);
+    if (pattern == 1) { // a damselfly at rest: its wings folded along its back
+        line(p, QColor(110, 80, 50), 2.4, {QPointF(1, 30), QPointF(39, 26)});
+        for (int k = 0; k < 2; ++k) {
+            QPainterPath wing = ellipse(12, 17 + k * 2.5, 22, 4);
+            p.setPen(QPen(QColor(90, 100, 120), 0.8));
+            p.setBrush(QColor(220, 235, 250, 200));
+            p.drawPath(wing);
+        }
+        QPainterPath tail;
+        tail.addRoundedRect(QRectF(8, 23.5, 31, 2.6), 1.3, 1.3);
+        paintShape(p, tail, body, 0.6);
+        inside(p, tail, [&] {
+            p.setBrush(Ink);
+            for (int k = 0; k < 7; ++k)
+                p.drawRect(QRectF(12 + k * 4, 23, 1, 4));
+        });
+        paintShape(p, ellipse(3, 20, 8, 7), shade(body, 0.8), 0.8);
+        line(p, Ink, 0.9, {QPointF(6, 26), QPointF(4, 29)});
+        line(p, Ink, 0.9, {QPointF(9, 26), QPointF(9, 29)});
+        return;
+    }
+    for (int s : {-1, 1})
+        for (int k = 0; k < 2; ++k) {
+            QPainterPath wing = ellipse(20 + (s < 0 ? -19 : 1), 10 + k * 6, 18, 5);
+            p.setPen(QPen(QColor(90, 100, 120), 0.8));
+            p.setBrush(QColor(220, 235, 250, 200));
+            p.drawPath(wing);
+            if (pattern == 1)
+                inside(p, wing, [&] {
+                    p.setBrush(QColor(70, 50, 40));
+                    p.drawEllipse(QPointF(20 + s * 16, 12.5 + k * 6), 3, 3);
+                });
+        }
+    QPainterPath tail;
+    tail.addRoundedRect(QRectF(18.6, 14, 2.8, 25), 1.4, 1.4);
+    paintShape(p, tail, body, 0.6);
+    inside(p, tail, [&] {
+        p.setBrush(Ink);
+        for (int k = 0; k < 6; ++k)
+            p.drawRect(QRectF(18, 17 + k * 3.8, 4, 0.9));
+    });
+    paintShape(p, ellipse(17, 9, 6, 8), body, 0.8);
+    paintShape(p, ellipse(16, 4, 8, 6), shade(body, 0.8), 0.8);
+}
+
+// A centipede winding across, legs along both sides.
+void centipede(QPainter& p)
+{
+    QPainterPath spine;
+    spine.moveTo(4, 34);
+    spine.cubicTo(12, 18, 26, 38, 36, 8);
+    p.setPen(QPen(QColor(120, 60, 30), 0.9));
+    for (int k = 1; k < 14; ++k) {
+        const double t = k / 14.0;
+        const QPointF c = spine.pointAtPercent(t);
+        const double a = (spine.angleAtPercent(t) + 90) * M_PI / 180;
+        const QPointF leg(std::cos(a) * 5, -std::sin(a) * 5);
+        p.drawLine(c - leg, c + leg);
+    }
+    for (int k = 0; k < 14; ++k)
+        paintShape(p, circle(spine.pointAtPercent(k / 13.0), 2.6), k == 13 ? QColor(90, 40, 20) : QColor(200, 100, 40),
+                   0.6);
+    line(p, Ink, 0.8, {QPointF(36, 8), QPointF(33, 2)});
+    line(p, Ink, 0.8, {QPointF(36, 8), QPointF(39, 3)});
+}
+
+// A woodlouse from above: an oval of grey plates.
+void woodlouse(QPainter& p)
+{
+    QPainterPath shell = ellipse(9, 6, 22, 30);
+    p.setPen(QPen(QColor(60, 60, 70), 1));
+    for (int k = 0; k < 7; ++k) {
+        const double y = 11 + k * 3.6;
+        p.drawLine(QPointF(10, y), QPointF(4, y + 2));
+        p.drawLine(QPointF(30, y), QPointF(36, y + 2));
+    }
+    line(p, QColor(60, 60, 70), 1, {QPointF(16, 7), QPointF(10, 1)});
+    line(p, QColor(60, 60, 70), 1, {QPointF(24, 7), QPointF(30, 1)});
+    paintShape(p, shell, QColor(150, 150, 160), 1.0);
+    inside(p, shell, [&] {
+        p.setBrush(QColor(80, 80, 92));
+        for (int k = 0; k < 8; ++k)
+            p.drawRect(QRectF(8, 9 + k * 3.6, 24, 1.1));
+    });
+}
+
+// A firefly: a dark beetle whose tail glows.
+void firefly(QPainter& p)
+{
+    QRadialGradient glow(20, 30, 12);
+    glow.setColorAt(0, QColor(255, 250, 150, 240));
+    glow.setColorAt(0.5, QColor(250, 230, 60, 160));
+    glow.setColorAt(1, QColor(250, 230, 60, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(20, 30), 12, 10);
+    paintShape(p, ellipse(15, 24, 10, 12), QColor(250, 236, 90), 0.8);
+    for (int s : {-1, 1})
+        paintShape(p, polygon({{20, 10}, {20 + s * 7.0, 12}, {20 + s * 6.0, 28}, {20, 26}}), QColor(50, 44, 40), 0.8);
+    paintShape(p, ellipse(16, 5, 8, 7), QColor(230, 90, 60), 0.8);
+    line(p, Ink, 0.9, {QPointF(18, 6), QPointF(13, 1)});
+    line(p, Ink, 0.9, {QPointF(22, 6), QPointF(27, 1)});
+}
+
+// ---------------------------------------------------------------- fish
+
+QPainterPath fishEye(const QPointF& at)
+{
+    return circle(at, 1.5);
+}
+
+void eye(QPainter& p, const QPointF& at)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(at, 2.2, 2.2);
+    p.setBrush(Ink);
+    p.drawPath(fishEye(at));
+}
+
+// An eel in a long wave.
+void eel(QPainter& p)
+{
+    QPainterPath spine;
+    spine.moveTo(3, 28);
+    spine.cubicTo(12, 8, 20, 40, 30, 18);
+    spine.lineTo(37, 12);
+    const QPainterPath body = band(spine, 6.5);
+    paintShape(p, body, QColor(90, 110, 70), 1.0);
+    inside(p, body, [&] {
+        p.setBrush(QColor(210, 200, 120));
+        p.drawPath(band(spine.translated(0, 2.2), 2));
+    });
+    eye(p, QPointF(35, 12.5));
+}
+
+// A flatfish lying on the sand, both eyes on top, a fringe of fin.
+void flatfish(QPainter& p)
+{
+    QPainterPath fin = ellipse(2, 10, 32, 22);
+    fin.addPath(polygon({{31, 21}, {39, 14}, {39, 28}}));
+    paintShape(p, fin.simplified(), QColor(190, 150, 100), 0.8);
+    QPainterPath body = ellipse(5, 13, 26, 16);
+    paintShape(p, body, QColor(170, 130, 80), 1.0);
+    inside(p, body, [&] {
+        p.setBrush(QColor(236, 120, 40));
+        for (const QPointF& c : {QPointF(14, 20), QPointF(20, 17), QPointF(21, 24), QPointF(26, 20), QPointF(15, 26)})
+            p.drawEllipse(c, 1.8, 1.8);
+    });
+    eye(p, QPointF(9, 17));
+    eye(p, QPointF(11, 22));
+}
+
+// A swordfish: a long bill and a crescent tail.
+void swordfish(QPainter& p)
+{
+    QPainterPath body;
+    body.moveTo(0, 19);
+    body.lineTo(10, 18);
+    body.cubicTo(16, 12, 26, 13, 31, 18);
+    body.lineTo(37, 9);
+    body.lineTo(35, 20);
+    body.lineTo(38, 31);
+    body.lineTo(31, 22);
+    body.cubicTo(26, 26, 16, 26, 10, 20);
+    body.closeSubpath();
+    paintShape(p, polygon({{15, 14}, {19, 4}, {22, 15}}), QColor(30, 60, 120), 0.8);
+    paintShape(p, body, QColor(50, 90, 160), 1.0);
+    inside(p, body, [&] {
+        p.setBrush(QColor(220, 230, 240));
+        p.drawRect(QRectF(8, 20.5, 26, 6));
+    });
+    eye(p, QPointF(13.5, 18));
+}
+
+// A seahorse, curled tail and snout.
+void seahorse(QPainter& p)
+{
+    QPainterPath spine;
+    spine.moveTo(22, 6);
+    spine.cubicTo(30, 12, 28, 22, 20, 26);
+    spine.cubicTo(14, 30, 18, 38, 24, 36);
+    spine.cubicTo(27, 35, 26, 31, 23, 32);
+    QPainterPath body = band(spine, 6);
+    body = body.united(polygon({{14, 6}, {3, 8}, {3, 11}, {15, 11}})).united(ellipse(13, 2, 12, 10));
+    paintShape(p, body.simplified(), QColor(240, 150, 40), 1.0);
+    inside(p, body, [&] {
+        p.setBrush(QColor(150, 70, 20));
+        for (int k = 0; k < 8; ++k)
+            p.drawRect(QRectF(16, 12 + k * 3, 16, 1));
+    });
+    paintShape(p, polygon({{26, 14}, {33, 16}, {27, 22}}), QColor(250, 210, 120), 0.6);
+    eye(p, QPointF(18, 6.5));
+}
+
+// A catfish with long whiskers.
+void catfish(QPainter& p)
+{
+    QPainterPath body;
+    body.moveTo(4, 20);
+    body.cubicTo(6, 12, 20, 12, 30, 17);
+    body.lineTo(39, 11);
+    body.lineTo(38, 29);
+    body.lineTo(30, 23);
+    body.cubicTo(20, 28, 6, 28, 4, 20);
+    body.closeSubpath();
+    paintShape(p, body, QColor(120, 110, 100), 1.0);
+    inside(p, body, [&] {
+        p.setBrush(QColor(230, 220, 200));
+        p.drawRect(QRectF(0, 22, 40, 8));
+    });
+    line(p, Ink, 1, {QPointF(5, 21), QPointF(1, 30)});
+    line(p, Ink, 1, {QPointF(6, 22), QPointF(4, 34)});
+    line(p, Ink, 1, {QPointF(5, 18), QPointF(0, 12)});
+    eye(p, QPointF(10, 18));
+}
+
+// What is left after a feast: the fish's bones.
+void fishbone(QPainter& p)
+{
+    paintShape(p, polygon({{2, 20}, {12, 12}, {14, 28}}), QColor(240, 236, 224), 1.0);
+    paintShape(p, polygon({{31, 20}, {39, 12}, {37, 20}, {39, 28}}), QColor(240, 236, 224), 1.0);
+    QPainterPath spine;
+    spine.moveTo(12, 20);
+    spine.lineTo(33, 20);
+    QPainterPath bones = band(spine, 2.4);
+    for (int k = 0; k < 5; ++k) {
+        QPainterPath rib;
+        rib.moveTo(16 + k * 3.6, 11);
+        rib.quadTo(18 + k * 3.6, 20, 16 + k * 3.6, 29);
+        bones = bones.united(band(rib, 1.6));
+    }
+    paintShape(p, bones, QColor(240, 236, 224), 0.9);
+    eye(p, QPointF(7.5, 18.5));
+}
+
+// A round bowl of water with a goldfish in it.
+void fishBowl(QPainter& p)
+{
+    QPainterPath bowl = circle(QPointF(20, 22), 17);
+    QPainterPath water;
+    water.addRect(QRectF(0, 14, 40, 30));
+    water = water.intersected(bowl);
+    p.setPen(QPen(QColor(90, 120, 150), 1.4));
+    p.setBrush(QColor(230, 240, 250, 120));
+    p.drawPath(bowl);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 170, 230, 200));
+    p.drawPath(water);
+    paintShape(p, ellipse(12, 21, 12, 8).united(polygon({{23, 25}, {29, 20}, {29, 30}})), QColor(250, 140, 20), 0.8);
+    eye(p, QPointF(15, 24));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(90, 120, 150), 2));
+    p.drawLine(QPointF(9, 7), QPointF(31, 7));
+}
+
+// An anglerfish: a wide mouth of teeth and a glowing lure.
+void anglerfish(QPainter& p)
+{
+    QPainterPath body = ellipse(6, 12, 28, 24).united(polygon({{32, 24}, {39, 17}, {39, 31}}));
+    paintShape(p, body.simplified(), QColor(70, 60, 80), 1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 240, 230));
+    p.drawPolygon(QPolygonF({QPointF(6, 24), QPointF(22, 24), QPointF(20, 32), QPointF(8, 30)}));
+    p.setBrush(QColor(70, 60, 80));
+    for (int k = 0; k < 4; ++k)
+        p.drawPolygon(QPolygonF({QPointF(8 + k * 3.5, 24), QPointF(10 + k * 3.5, 24), QPointF(9 + k * 3.5, 27.5)}));
+    line(p, QColor(90, 80, 100), 1.4, {QPointF(18, 13), QPointF(14, 3), QPointF(7, 4)});
+    QRadialGradient glow(7, 5, 5);
+    glow.setColorAt(0, QColor(255, 255, 200));
+    glow.setColorAt(1, QColor(250, 230, 60, 0));
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(7, 5), 5, 5);
+    eye(p, QPointF(16, 19));
+}
+
+// A shoal of three small fish.
+void shoal(QPainter& p)
+{
+    for (const QPointF& at : {QPointF(4, 4), QPointF(16, 15), QPointF(4, 26)}) {
+        paintShape(p,
+                   ellipse(at.x(), at.y(), 14, 8)
+                       .united(polygon({{at.x() + 13, at.y() + 4}, {at.x() + 19, at.y()}, {at.x() + 19, at.y() + 8}})),
+                   QColor(60, 170, 200), 0.8);
+        eye(p, at + QPointF(3.5, 3.5));
+    }
+}
+
+// ---------------------------------------------------------------- birds
+
+// A gull gliding: white body, grey wings bent at the wrist, black tips.
+void gull(QPainter& p)
+{
+    QPainterPath wing;
+    wing.moveTo(20, 22);
+    wing.lineTo(11, 12);
+    wing.lineTo(1, 16);
+    wing.lineTo(10, 17);
+    wing.lineTo(17, 26);
+    wing.closeSubpath();
+    const QPainterPath both = bothSides(wing);
+    paintShape(p, both, QColor(170, 180, 190), 1.0);
+    inside(p, both, [&] {
+        p.setBrush(Ink);
+        p.drawRect(QRectF(0, 10, 6, 10));
+        p.drawRect(QRectF(34, 10, 6, 10));
+    });
+    paintShape(p, ellipse(15, 18, 10, 16), QColor(250, 250, 250), 1.0);
+    paintShape(p, polygon({{18, 33}, {22, 33}, {20, 38}}), QColor(240, 240, 240), 0.8);
+    paintShape(p, polygon({{18.5, 18}, {21.5, 18}, {20, 14}}), QColor(250, 200, 40), 0.6);
+}
+
+// A swallow darting: swept wings, a long forked tail, a red throat.
+void swallow(QPainter& p)
+{
+    QPainterPath body = ellipse(11, 14, 16, 9);
+    body = body.united(polygon({{24, 17}, {39, 12}, {30, 19}}))
+               .united(polygon({{24, 20}, {39, 27}, {30, 21}}))
+               .united(polygon({{16, 16}, {22, 2}, {25, 4}, {21, 17}}))
+               .united(polygon({{16, 21}, {24, 37}, {26, 35}, {21, 20}}));
+    paintShape(p, body.simplified(), QColor(30, 40, 90), 1.0);
+    paintShape(p, ellipse(6, 14, 9, 8), QColor(30, 40, 90), 1.0);
+    paintShape(p, ellipse(8, 18, 6, 4), QColor(200, 60, 40), 0);
+    paintShape(p, ellipse(12, 19, 10, 4), QColor(246, 240, 230), 0);
+    paintShape(p, polygon({{6, 17}, {1, 18.5}, {6, 19.5}}), QColor(30, 30, 30), 0.4);
+    eye(p, QPointF(9, 16.5));
+}
+
+// A heron standing in water on long legs.
+void heron(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(110, 170, 220, 180));
+    p.drawRect(QRectF(0, 34, 40, 6));
+    line(p, QColor(200, 160, 60), 1.3, {QPointF(21, 24), QPointF(20, 37)});
+    line(p, QColor(200, 160, 60), 1.3, {QPointF(24, 24), QPointF(26, 37)});
+    QPainterPath neck;
+    neck.moveTo(18, 18);
+    neck.cubicTo(12, 14, 18, 8, 14, 5);
+    QPainterPath bird = ellipse(16, 14, 20, 12).united(band(neck, 3.4)).united(ellipse(10, 2, 7, 6));
+    bird = bird.united(polygon({{33, 18}, {39, 26}, {31, 23}}));
+    paintShape(p, bird.simplified(), QColor(150, 160, 175), 1.0);
+    paintShape(p, polygon({{11, 4}, {1, 6}, {11, 7}}), QColor(230, 180, 40), 0.6);
+    line(p, Ink, 1.2, {QPointF(13, 3), QPointF(19, 1)});
+    eye(p, QPointF(13, 4.5));
+}
+
+// A nest box on a post.
+void nestBox(QPainter& p)
+{
+    line(p, QColor(110, 80, 50), 3.4, {QPointF(20, 30), QPointF(20, 40)});
+    paintShape(p, polygon({{8, 14}, {20, 4}, {32, 14}, {32, 32}, {8, 32}}), QColor(210, 150, 80), 1.0);
+    paintShape(p, polygon({{4, 16}, {20, 2}, {36, 16}, {33, 17}, {20, 6}, {7, 17}}), QColor(170, 50, 40), 1.0);
+    paintShape(p, circle(QPointF(20, 19), 4), QColor(40, 30, 20), 0.6);
+    line(p, QColor(110, 80, 50), 1.6, {QPointF(20, 26), QPointF(20, 29)});
+}
+
+// A birdcage with a canary inside.
+void birdcage(QPainter& p)
+{
+    QPainterPath cage;
+    cage.moveTo(6, 36);
+    cage.lineTo(6, 16);
+    cage.cubicTo(6, 2, 34, 2, 34, 16);
+    cage.lineTo(34, 36);
+    cage.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 90));
+    p.drawPath(cage);
+    paintShape(p, ellipse(14, 18, 12, 9).united(circle(QPointF(16, 17), 4)), QColor(250, 220, 40), 0.8);
+    eye(p, QPointF(15, 16));
+    inside(p, cage, [&] {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(170, 130, 40), 1));
+        for (int k = 0; k < 8; ++k)
+            p.drawLine(QPointF(7 + k * 3.8, 0), QPointF(7 + k * 3.8, 40));
+    });
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(170, 130, 40), 1.6));
+    p.drawPath(cage);
+    paintShape(p, ellipse(3, 34, 34, 5), QColor(170, 130, 40), 0.8);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(170, 130, 40), 1.6));
+    p.drawEllipse(QPointF(20, 3), 2.4, 2.4);
+}
+
+// ---------------------------------------------------------------- shoes
+
+// Shoes of more kinds: a clog, a high-top, a horseshoe, a slipper, a
+// football boot, a cowboy boot, a snowshoe.
+void moreShoes(QPainter& p, int kind)
+{
+    switch (kind) {
+    case 0: { // a wooden clog with an upturned toe
+        QPainterPath clog;
+        clog.moveTo(3, 30);
+        clog.cubicTo(3, 20, 12, 17, 20, 19);
+        clog.cubicTo(28, 20, 34, 22, 39, 16);
+        clog.cubicTo(39, 28, 34, 34, 24, 34);
+        clog.lineTo(6, 34);
+        clog.closeSubpath();
+        paintShape(p, clog, QColor(236, 196, 110), 1.0);
+        paintShape(p, ellipse(6, 19, 13, 6), QColor(120, 80, 40), 0.6);
+        line(p, QColor(60, 110, 200), 1.4, {QPointF(24, 26), QPointF(28, 23), QPointF(32, 26)});
+        break;
+    }
+    case 1: { // a high-top trainer: a tall ankle and a thick white sole
+        QPainterPath upper;
+        upper.moveTo(5, 31);
+        upper.lineTo(6, 6);
+        upper.lineTo(17, 6);
+        upper.lineTo(20, 20);
+        upper.cubicTo(30, 21, 37, 24, 37, 31);
+        upper.closeSubpath();
+        paintShape(p, upper, QColor(200, 40, 50), 1.0);
+        paintShape(p, circle(QPointF(11, 16), 3.4), Cream, 0.6);
+        QPainterPath sole;
+        sole.addRoundedRect(QRectF(3, 30, 36, 6), 2, 2);
+        paintShape(p, sole, Cream, 1.0);
+        line(p, Cream, 1.2, {QPointF(16, 10), QPointF(19, 10)});
+        line(p, Cream, 1.2, {QPointF(17, 14), QPointF(20, 14)});
+        break;
+    }
+    case 2: { // a horseshoe, nailed to a hoof
+        QPainterPath shoe;
+        shoe.moveTo(9, 37);
+        shoe.lineTo(7, 20);
+        shoe.cubicTo(6, 4, 34, 4, 33, 20);
+        shoe.lineTo(31, 37);
+        shoe.lineTo(25, 37);
+        shoe.lineTo(27, 20);
+        shoe.cubicTo(28, 11, 12, 11, 13, 20);
+        shoe.lineTo(15, 37);
+        shoe.closeSubpath();
+        paintShape(p, shoe, QColor(150, 155, 165), 1.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 40, 46));
+        for (const QPointF& hole :
+             {QPointF(10, 30), QPointF(9.6, 23), QPointF(11, 15), QPointF(30, 30), QPointF(30.4, 23), QPointF(29, 15)})
+            p.drawEllipse(hole, 1.1, 1.1);
+        break;
+    }
+    case 3: { // a fluffy slipper with a pompom
+        QPainterPath slipper;
+        slipper.moveTo(2, 30);
+        slipper.cubicTo(2, 22, 10, 20, 20, 22);
+        slipper.cubicTo(32, 18, 39, 24, 39, 30);
+        slipper.lineTo(39, 33);
+        slipper.lineTo(2, 33);
+        slipper.closeSubpath();
+        paintShape(p, slipper, QColor(240, 150, 190), 1.0);
+        for (int k = 0; k < 9; ++k)
+            paintShape(p, circle(QPointF(28 + std::cos(k * 0.7) * 4, 20 + std::sin(k * 0.7) * 4), 2.4),
+                       QColor(252, 230, 240), 0.4);
+        break;
+    }
+    case 4: { // a football boot: black with studs underneath
+        QPainterPath upper;
+        upper.moveTo(3, 28);
+        upper.lineTo(5, 14);
+        upper.lineTo(15, 13);
+        upper.lineTo(21, 19);
+        upper.cubicTo(31, 20, 38, 23, 38, 28);
+        upper.closeSubpath();
+        paintShape(p, upper, QColor(30, 30, 34), 1.0);
+        line(p, QColor(250, 250, 250), 1.6, {QPointF(9, 27), QPointF(16, 17)});
+        line(p, QColor(250, 250, 250), 1.6, {QPointF(13, 27), QPointF(20, 18)});
+        paintShape(p, ellipse(2, 27, 37, 4), QColor(240, 240, 240), 0.8);
+        for (double x : {6.0, 12.0, 24.0, 30.0, 35.0})
+            paintShape(p, polygon({{x - 1.5, 30.5}, {x + 1.5, 30.5}, {x + 0.8, 35}, {x - 0.8, 35}}),
+                       QColor(200, 200, 200), 0.6);
+        break;
+    }
+    case 6: { // a snowshoe: a wide frame laced across
+        QPainterPath frame = ellipse(9, 2, 22, 30).united(polygon({{17, 30}, {23, 30}, {20, 39}}));
+        paintShape(p, frame, QColor(150, 100, 50), 1.0);
+        const QPainterPath lattice = ellipse(12, 5, 16, 24);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(240, 230, 210));
+        p.drawPath(lattice);
+        inside(p, lattice, [&] {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(110, 70, 40), 0.9));
+            for (int k = 0; k < 8; ++k) {
+                p.drawLine(QPointF(6 + k * 4, 2), QPointF(6 + k * 4 + 12, 32));
+                p.drawLine(QPointF(34 - k * 4, 2), QPointF(22 - k * 4, 32));
+            }
+        });
+        paintShape(p, ellipse(14, 12, 12, 6), QColor(60, 60, 70), 0.6);
+        break;
+    }
+    default: { // a cowboy boot: a tall stitched shaft, a pointed toe, a heel
+        QPainterPath boot;
+        boot.moveTo(9, 2);
+        boot.lineTo(23, 2);
+        boot.lineTo(22, 22);
+        boot.cubicTo(30, 23, 36, 28, 40, 33);
+        boot.lineTo(14, 33);
+        boot.lineTo(14, 37);
+        boot.lineTo(8, 37);
+        boot.lineTo(8, 22);
+        boot.closeSubpath();
+        paintShape(p, boot, QColor(150, 90, 40), 1.0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(250, 220, 150), 1.2));
+        p.drawArc(QRectF(11, 6, 10, 10), 0, 180 * 16);
+        p.drawLine(QPointF(16, 8), QPointF(16, 18));
+        break;
+    }
+    }
+}
+
+// ---------------------------------------------------------------- the dispatch
+
+using Drawing = std::function<void(QPainter&, int)>;
+
+const std::map<QString, Drawing>& drawings()
+{
+    static const std::map<QString, Drawing> all{
+        {QStringLiteral("wings"), [](QPainter& p, int v) { lepidopteran(p, v / 2 % 5, v % 2); }},
+        {QStringLiteral("folded"), [](QPainter& p, int v) { foldedButterfly(p, v % 2); }},
+        {QStringLiteral("caterpillar"), [](QPainter& p, int v) { caterpillar(p, v % 2); }},
+        {QStringLiteral("inchworm"), [](QPainter& p, int) { inchworm(p); }},
+        {QStringLiteral("chrysalis"), [](QPainter& p, int v) { chrysalis(p, v % 2); }},
+        {QStringLiteral("cocoon"), [](QPainter& p, int) { cocoon(p); }},
+        {QStringLiteral("net"), [](QPainter& p, int) { butterflyNet(p); }},
+        {QStringLiteral("eggs"), [](QPainter& p, int) { eggsOnLeaf(p); }},
+        {QStringLiteral("thistle"), [](QPainter& p, int) { thistle(p); }},
+        {QStringLiteral("buddleia"), [](QPainter& p, int) { buddleia(p); }},
+        {QStringLiteral("milkweed"), [](QPainter& p, int) { milkweed(p); }},
+        {QStringLiteral("onflower"), [](QPainter& p, int) { onFlower(p); }},
+        {QStringLiteral("pair"), [](QPainter& p, int) { butterflyPair(p); }},
+        {QStringLiteral("dragonfly"), [](QPainter& p, int v) { dragonfly(p, v % 2); }},
+        {QStringLiteral("centipede"), [](QPainter& p, int) { centipede(p); }},
+        {QStringLiteral("woodlouse"), [](QPainter& p, int) { woodlouse(p); }},
+        {QStringLiteral("firefly"), [](QPainter& p, int) { firefly(p); }},
+        {QStringLiteral("eel"), [](QPainter& p, int) { eel(p); }},
+        {QStringLiteral("flatfish"), [](QPainter& p, int) { flatfish(p); }},
+        {QStringLiteral("swordfish"), [](QPainter& p, int) { swordfish(p); }},
+        {QStringLiteral("seahorse"), [](QPainter& p, int) { seahorse(p); }},
+        {QStringLiteral("catfish"), [](QPainter& p, int) { catfish(p); }},
+        {QStringLiteral("fishbone"), [](QPainter& p, int) { fishbone(p); }},
+        {QStringLiteral("fishbowl"), [](QPainter& p, int) { fishBowl(p); }},
+        {QStringLiteral("anglerfish"), [](QPainter& p, int) { anglerfish(p); }},
+        {QStringLiteral("shoal"), [](QPainter& p, int) { shoal(p); }},
+        {QStringLiteral("gull"), [](QPainter& p, int) { gull(p); }},
+        {QStringLiteral("swallow"), [](QPainter& p, int) { swallow(p); }},
+        {QStringLiteral("heron"), [](QPainter& p, int) { heron(p); }},
+        {QStringLiteral("nestbox"), [](QPainter& p, int) { nestBox(p); }},
+        {QStringLiteral("birdcage"), [](QPainter& p, int) { birdcage(p); }},
+        {QStringLiteral("shoe"), [](QPainter& p, int v) { moreShoes(p, v); }},
+    };
+    return all;
+}
+
+} // namespace
+
+bool drawNatureFace(QPainter& p, const QString& name, int variant)
+{
+    const auto found = drawings().find(name);
+    if (found == drawings().end())
+        return false;
+    found->second(p, variant);
+    return true;
+}
+
+} // namespace datagen::art

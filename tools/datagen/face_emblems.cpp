@@ -1,0 +1,1220 @@
+// Faces drawn from a frame, a plate or a sign whose outline is the face's
+// shape (portraits in frames of many cuts, carved plaques, warning signs),
+// and things told apart by their silhouettes (sunsets, Easter eggs).
+
+#include "art.h"
+#include "emoji.h"
+#include "face_paint.h"
+#include "shapes.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <array>
+#include <cmath>
+
+namespace datagen::art
+{
+
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath strokes(std::initializer_list<std::pair<QPointF, QPointF>> segments, double width, Qt::PenCapStyle cap)
+{
+    QPainterPath line;
+    for (const auto& [from, to] : segments) {
+        line.moveTo(from);
+        line.lineTo(to);
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(cap);
+    return stroker.createStroke(line);
+}
+
+QPainterPath inset(const QPainterPath& path, double by)
+{
+    const QRectF r = path.boundingRect();
+    QTransform t;
+    t.translate(r.center().x(), r.center().y());
+    t.scale((r.width() - 2 * by) / r.width(), (r.height() - 2 * by) / r.height());
+    t.translate(-r.center().x(), -r.center().y());
+    return t.map(path);
+}
+
+QPainterPath heaterShield(const QRectF& r)
+{
+    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    QPainterPath path;
+    path.moveTo(x, y);
+    path.lineTo(x + w, y);
+    path.lineTo(x + w, y + h * 0.47);
+    path.quadTo(x + w * 0.97, y + h * 0.84, x + w / 2, y + h);
+    path.quadTo(x + w * 0.03, y + h * 0.84, x, y + h * 0.47);
+    path.closeSubpath();
+    return path;
+}
+
+namespace
+{
+
+// ---------------------------------------------------------------- portraits
+
+// The outer edge of a picture frame of cut `cut` (0-17); for the cuts with
+// something beyond the frame (a locket's chain, an easel's legs, a ribbon)
+// that part as `extra`, and for those whose picture fills only a part of
+// the frame (a mirror's glass, a triptych's middle panel) that part as
+// `window`.
+QPainterPath frameCut(int cut, QPainterPath& extra, QPainterPath& window)
+{
+    QPainterPath path;
+    switch (cut) {
+    case 0: // oval
+        path.addEllipse(QRectF(4, 0, 32, 40));
+        break;
+    case 1: // round
+        path.addEllipse(QRectF(1, 1, 38, 38));
+        break;
+    case 2: // upright rectangle
+        path.addRect(QRectF(5, 1, 30, 38));
+        break;
+    case 3: // a narrow round-topped arch
+        path.moveTo(8, 40);
+        path.lineTo(8, 12);
+        path.arcTo(QRectF(8, 0, 24, 24), 180, -180);
+        path.lineTo(32, 40);
+        path.closeSubpath();
+        break;
+    case 4: // a lancet: a pointed arch over low sides
+        path.moveTo(4, 40);
+        path.lineTo(4, 22);
+        path.quadTo(5, 6, 20, 0);
+        path.quadTo(35, 6, 36, 22);
+        path.lineTo(36, 40);
+        path.closeSubpath();
+        break;
+    case 5: // a hand mirror
+        path.addEllipse(QRectF(7, 0, 26, 28));
+        path.addRoundedRect(QRectF(17.5, 26, 5, 14), 2, 2);
+        path = path.simplified();
+        window.addEllipse(QRectF(7, 0, 26, 28));
+        break;
+    case 6: { // an instant photograph, tilted, with its broad lower margin
+        QTransform tilt;
+        tilt.translate(20, 20);
+        tilt.rotate(-14);
+        tilt.translate(-20, -20);
+        path.addRect(QRectF(6, 3, 28, 34));
+        path = tilt.map(path);
+        window.addRect(QRectF(9, 6, 22, 22));
+        window = tilt.map(window);
+        break;
+    }
+    case 7: // lozenge
+        path = polygon({QPointF(20, 0), QPointF(39, 20), QPointF(20, 40), QPointF(1, 20)});
+        break;
+    case 8:
+        path = heaterShield(QRectF(3, 2, 34, 38));
+        break;
+    case 9: // quatrefoil
+        for (const QPointF& c : {QPointF(20, 9), QPointF(31, 20), QPointF(20, 31), QPointF(9, 20)})
+            path = path.united(circle(c, 9));
+        path = path.united(circle(QPointF(20, 20), 9));
+        break;
+    case 10: // a locket on its chain
+        path.addEllipse(QRectF(5, 10, 30, 30));
+        extra.addEllipse(QRectF(16.5, 4.5, 7, 7));
+        extra = extra.subtracted(circle(QPointF(20, 8), 2))
+                    .united(strokes({{QPointF(19, 5), QPointF(7, 0)}, {QPointF(21, 5), QPointF(33, 0)}}, 1.6));
+        break;
+    case 11: // heart
+        path = fitPath(shapePath(Shape::Heart), DesignBox.adjusted(0, 1, 0, -1));
+        break;
+    case 12: { // a small picture on an easel
+        path.addRect(QRectF(7, 2, 26, 26));
+        window = path;
+        extra = strokes(
+            {{QPointF(12, 26), QPointF(7, 40)}, {QPointF(28, 26), QPointF(33, 40)}, {QPointF(20, 26), QPointF(20, 38)}},
+            2.4);
+        extra.addRect(QRectF(5, 27.5, 30, 2.6));
+        break;
+    }
+    case 13: // hanging from a ribbon with a bow
+        path.addRect(QRectF(3, 16, 34, 24));
+        extra.addRect(QRectF(18.5, 3, 3, 14));
+        extra = extra.united(fitPath(shapePath(Shape::Butterfly), QRectF(13, 0, 14, 7)));
+        break;
+    case 14: // a cameo with a bow on top
+        path.addEllipse(QRectF(6, 8, 28, 32));
+        extra = fitPath(shapePath(Shape::Butterfly), QRectF(10, 0, 20, 11));
+        break;
+    case 15: // under a pediment, as a temple's window
+        path = polygon({QPointF(0, 13), QPointF(20, 1), QPointF(40, 13)});
+        window.addRect(QRectF(5, 12, 30, 28));
+        path = path.united(window);
+        break;
+    case 16: // a wide landscape frame
+        path.addRect(QRectF(0, 7, 40, 26));
+        break;
+    default: // a sunburst round a small round frame
+        path = fitPath(starPath(14, 1, 0.56), DesignBox.adjusted(0.5, 0.5, -0.5, -0.5));
+        break;
+    }
+    return path;
+}
+
+// A sitter in a frame: the frame's cut gives the face its outline, and the
+// two sitters of each cut stand in a light and a dark frame.
+void portrait(QPainter& p, int cut, const QColor& ground, const QString& emoji)
+{
+    static const std::array<QColor, 2> materials{QColor(222, 178, 64), QColor(92, 54, 30)};
+    static const std::array<QColor, 2> papers{QColor(246, 244, 236), QColor(40, 40, 44)};
+    const QColor frame = (cut % 18 == 6 ? papers : materials)[(cut / 18) % 2];
+    QPainterPath extra, window;
+    const QPainterPath outer = frameCut(cut % 18, extra, window);
+    if (!extra.isEmpty())
+        paintShape(p, extra, shade(frame, 0.9), 0.6);
+    paintShape(p, outer, frame, 0.8);
+    if (cut % 18 == 17)
+        window = circle(QPointF(20, 20), 13.5);
+    const QPainterPath inner = inset(window.isEmpty() ? outer : window, 3.2);
+    QRadialGradient wall(inner.boundingRect().center().x(), inner.boundingRect().top() + 6, 24);
+    wall.setColorAt(0, shade(ground, 1.3));
+    wall.setColorAt(1, shade(ground, 0.7));
+    p.setPen(QPen(shade(frame, 0.55), 0.7));
+    p.setBrush(wall);
+    p.drawPath(inner);
+    p.save();
+    p.setClipPath(inner, Qt::IntersectClip);
+    const QRectF r = inner.boundingRect();
+    // Head and shoulders: the picture fills the frame's width and sinks to
+    // its lower edge.
+    const double side = std::min(r.width(), r.height() * 0.94);
+    drawEmoji(p, emoji, QRectF(r.center().x() - side / 2, r.bottom() - side * 0.98, side, side));
+    p.restore();
+}
+
+// ---------------------------------------------------------------- sunsets
+
+// Where the land or the sea meets the sky, and what it is.
+enum class Ground { None, Sea, Land, Hill, Dunes, Island, Peaks };
+
+struct SunsetScene {
+    const char* figure; // an emoji drawn as a silhouette, or "" for none
+    QRectF at;          // where the figure stands
+    QPointF sun;        // the sun's centre
+    double radius;
+    Ground ground;
+};
+
+// Six evening skies, each the sun's colour from its top to its lower edge
+// and the colour of the land against it.
+struct Dusk {
+    QColor top, low, land;
+};
+
+// A silhouette against the setting sun: 36 scenes, each with its own figure
+// and its own place of the sun, in six evening skies.
+void sunsetScene(QPainter& p, int n)
+{
+    static const std::array<Dusk, 6> skies{{
+        {QColor(255, 214, 60), QColor(240, 120, 20), QColor(70, 30, 20)},  // golden
+        {QColor(255, 160, 150), QColor(220, 50, 120), QColor(60, 20, 60)}, // pink
+        {QColor(255, 190, 40), QColor(210, 30, 20), QColor(40, 14, 14)},   // fire
+        {QColor(236, 170, 236), QColor(130, 80, 200), QColor(40, 24, 70)}, // lilac
+        {QColor(255, 220, 90), QColor(240, 90, 50), QColor(20, 50, 60)},   // amber over the sea
+        {QColor(255, 150, 90), QColor(180, 20, 60), QColor(50, 16, 30)},   // blood orange
+    }};
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const std::array<SunsetScene, 36> scenes{{
+        {"🌴", QRectF(0, 4, 24, 30), QPointF(27, 21), 11, Ground::Sea},
+        {"⛵", QRectF(9, 4, 22, 28), QPointF(20, 31), 15, Ground::Sea},
+        {"🐪", QRectF(4, 12, 32, 22), QPointF(20, 16), 14, Ground::Dunes},
+        {"🗼", QRectF(13, 0, 16, 33), QPointF(9, 15), 8, Ground::Land},
+        {"🦒", QRectF(14, 1, 24, 32), QPointF(14, 19), 13, Ground::Land},
+        {"🚁", QRectF(1, 4, 30, 20), QPointF(29, 26), 9, Ground::Land},
+        {"🦩", QRectF(15, 1, 24, 37), QPointF(11, 14), 10, Ground::Sea},
+        {"🕌", QRectF(4, 8, 32, 25), QPointF(20, 9), 9, Ground::Land},
+        {"🏰", QRectF(13, 7, 26, 25), QPointF(12, 19), 11, Ground::Hill},
+        {"⛪", QRectF(15, 4, 22, 28), QPointF(9, 11), 7, Ground::Hill},
+        {"🌵", QRectF(19, 4, 20, 30), QPointF(13, 18), 12, Ground::Dunes},
+        {"🎡", QRectF(11, 3, 28, 30), QPointF(8, 9), 7, Ground::Land},
+        {"🚀", QRectF(2, 1, 22, 24), QPointF(26, 25), 13, Ground::None},
+        {"✈️", QRectF(2, 9, 36, 20), QPointF(20, 20), 17, Ground::None},
+        {"🚣", QRectF(6, 4, 26, 28), QPointF(31, 11), 8, Ground::Sea},
+        {"🦌", QRectF(2, 2, 26, 31), QPointF(28, 19), 10, Ground::Hill},
+        {"🏇", QRectF(2, 6, 28, 27), QPointF(28, 13), 10, Ground::Land},
+        {"🏛️", QRectF(2, 11, 28, 22), QPointF(30, 12), 8, Ground::Land},
+        {"🦖", QRectF(1, 5, 30, 28), QPointF(31, 9), 7, Ground::Land},
+        {"🗽", QRectF(5, 0, 18, 33), QPointF(27, 21), 11, Ground::Sea},
+        {"🐬", QRectF(2, 12, 34, 21), QPointF(15, 11), 9, Ground::Sea},
+        {"🦙", QRectF(1, 9, 23, 23), QPointF(29, 14), 10, Ground::Hill},
+        {"🌲", QRectF(0, 5, 16, 28), QPointF(27, 16), 10, Ground::Land},
+        {"🌳", QRectF(12, 0, 28, 31), QPointF(9, 24), 8, Ground::Hill},
+        {"⛩️", QRectF(3, 6, 26, 27), QPointF(27, 15), 12, Ground::Sea},
+        {"🦅", QRectF(2, 2, 24, 18), QPointF(25, 24), 13, Ground::Sea},
+        {"🚂", QRectF(1, 15, 36, 18), QPointF(28, 11), 10, Ground::Land},
+        {"🗿", QRectF(20, 5, 18, 28), QPointF(10, 12), 9, Ground::Hill},
+        {"🦘", QRectF(4, 3, 24, 30), QPointF(29, 25), 9, Ground::Dunes},
+        {"🚜", QRectF(12, 11, 27, 22), QPointF(11, 11), 10, Ground::Land},
+        {"🏯", QRectF(8, 1, 24, 32), QPointF(20, 19), 18, Ground::Land},
+        {"🚴", QRectF(2, 7, 28, 25), QPointF(30, 24), 10, Ground::Hill},
+        {"🧘", QRectF(16, 9, 18, 20), QPointF(12, 15), 11, Ground::Island},
+        {"🐎", QRectF(1, 8, 32, 26), QPointF(31, 9), 8, Ground::Dunes},
+        {"🦕", QRectF(4, 8, 34, 25), QPointF(13, 12), 10, Ground::Land},
+        {"", QRectF(), QPointF(20, 22), 10, Ground::Peaks},
+    }};
+    // clang-format on
+    const int i = (n - 1) % 36;
+    const Dusk& sky = skies[i % 6];
+    const SunsetScene& scene = scenes[i];
+    const double horizon = 32;
+
+    QLinearGradient glow(scene.sun.x(), scene.sun.y() - scene.radius, scene.sun.x(), scene.sun.y() + scene.radius);
+    glow.setColorAt(0, sky.top);
+    glow.setColorAt(1, sky.low);
+    QPainterPath sun = circle(scene.sun, scene.radius);
+    if (i % 3 == 1) // the lower half cut in bands, as the sun sinks through haze
+        for (int k = 0; k < 3; ++k) {
+            QPainterPath band;
+            const double y = scene.sun.y() + scene.radius * (0.2 + 0.27 * k);
+            band.addRect(QRectF(0, y, Design, 0.9 + 0.5 * k));
+            sun = sun.subtracted(band);
+        }
+    if (scene.ground != Ground::None)
+        sun = sun.intersected([&] {
+            QPainterPath sky;
+            sky.addRect(QRectF(0, 0, Design, horizon + 1));
+            return sky;
+        }());
+    p.setPen(QPen(shade(sky.low, 0.7), 0.7));
+    p.setBrush(glow);
+    p.drawPath(sun);
+
+    QPainterPath land;
+    switch (scene.ground) {
+    case Ground::None:
+        break;
+    case Ground::Sea: {
+        QPainterPath sea;
+        sea.addRect(QRectF(0, horizon, Design, Design - horizon));
+        p.setPen(Qt::NoPen);
+        p.setBrush(mix(sky.land, sky.low, 0.35));
+        p.drawPath(sea);
+        // The sun's path on the water.
+        p.setBrush(sky.top);
+        for (int k = 0; k < 3; ++k) {
+            const double w = scene.radius * (1.3 - 0.35 * k);
+            p.drawRect(QRectF(scene.sun.x() - w / 2, horizon + 1.5 + k * 2.2, w, 1.1));
+        }
+        break;
+    }
+    case Ground::Land:
+        land.addRect(QRectF(0, horizon + 1, Design, Design - horizon - 1));
+        break;
+    case Ground::Hill:
+        land.moveTo(0, Design);
+        land.lineTo(0, horizon);
+        land.cubicTo(10, horizon - 6, 24, horizon - 6, Design, horizon + 2);
+        land.lineTo(Design, Design);
+        land.closeSubpath();
+        break;
+    case Ground::Dunes:
+        land.moveTo(0, Design);
+        land.lineTo(0, horizon - 1);
+        land.cubicTo(8, horizon - 5, 14, horizon + 2, 22, horizon);
+        land.cubicTo(30, horizon - 3, 36, horizon - 3, Design, horizon + 1);
+        land.lineTo(Design, Design);
+        land.closeSubpath();
+        break;
+    case Ground::Island: {
+        QPainterPath sea;
+        sea.addRect(QRectF(0, horizon + 2, Design, Design - horizon - 2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(mix(sky.land, sky.low, 0.35));
+        p.drawPath(sea);
+        land.addEllipse(QRectF(6, horizon - 4, 28, 9));
+        break;
+    }
+    case Ground::Peaks:
+        land = polygon({QPointF(0, Design), QPointF(0, 26), QPointF(8, 16), QPointF(14, 24), QPointF(22, 11),
+                        QPointF(31, 25), QPointF(36, 20), QPointF(Design, 24), QPointF(Design, Design)});
+        break;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky.land);
+    p.drawPath(land);
+    if (*scene.figure)
+        drawSilhouette(p, QString::fromUtf8(scene.figure), scene.at, sky.land);
+}
+
+// ---------------------------------------------------------------- Easter eggs
+
+// An egg's outline standing in `box`, turned by `angle` degrees about its
+// centre.
+QPainterPath eggPath(const QRectF& box, double angle = 0)
+{
+    const QPainterPath egg = fitPath(shapePath(Shape::Egg), box);
+    QTransform turn;
+    turn.translate(box.center().x(), box.center().y());
+    turn.rotate(angle);
+    turn.translate(-box.center().x(), -box.center().y());
+    return turn.map(egg);
+}
+
+// One of sixteen painted patterns over the egg's box `r` (upright): bands,
+// stripes, zigzags, dots, checks and figures, each its own play of light
+// and dark.
+void eggPattern(QPainter& p, const QRectF& r, int pattern, const QColor& ink)
+{
+    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    p.setPen(QPen(ink, w * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(ink);
+    auto noPen = [&] { p.setPen(Qt::NoPen); };
+    switch (pattern % 16) {
+    case 0: // rings round the egg
+        noPen();
+        for (int k = 0; k < 3; ++k)
+            p.drawRect(QRectF(x, y + h * (0.2 + 0.26 * k), w, h * 0.12));
+        break;
+    case 1: // stripes from end to end
+        noPen();
+        for (int k = 0; k < 3; ++k)
+            p.drawRect(QRectF(x + w * (0.12 + 0.3 * k), y, w * 0.16, h));
+        break;
+    case 2: { // two zigzag bands
+        QPainterPath z;
+        for (double yy : {0.36, 0.66}) {
+            z.moveTo(x, y + h * yy);
+            for (int k = 1; k <= 6; ++k)
+                z.lineTo(x + k * w / 6, y + h * yy + (k % 2 ? -h * 0.09 : 0));
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(z);
+        break;
+    }
+    case 3: // small dots
+        noPen();
+        for (int k = 0; k < 4; ++k)
+            for (int m = 0; m < 5; ++m)
+                p.drawEllipse(QPointF(x + (k + 0.25 + (m % 2) * 0.5) * w / 4, y + (m + 0.5) * h / 5), w * 0.07,
+                              w * 0.07);
+        break;
+    case 4: // one broad band round the middle
+        noPen();
+        p.drawRect(QRectF(x, y + h * 0.4, w, h * 0.24));
+        break;
+    case 5: // dipped: the lower half in the second colour
+        noPen();
+        p.drawRect(QRectF(x, y + h * 0.52, w, h));
+        break;
+    case 6: // slanting stripes
+        for (double k = -h; k < w; k += w * 0.36)
+            p.drawLine(QPointF(x + k, y + h), QPointF(x + k + h, y));
+        break;
+    case 7: // checks
+        noPen();
+        for (int k = 0; k < 4; ++k)
+            for (int m = 0; m < 5; ++m)
+                if ((k + m) % 2)
+                    p.drawRect(QRectF(x + k * w / 4, y + m * h / 5, w / 4, h / 5));
+        break;
+    case 8: // stars one above another
+        noPen();
+        for (int k = 0; k < 3; ++k)
+            p.drawPath(
+                fitPath(shapePath(Shape::Star5), QRectF(x + w * 0.25, y + h * (0.12 + 0.28 * k), w * 0.5, h * 0.24)));
+        break;
+    case 9: // a row of hearts
+        noPen();
+        for (int k = 0; k < 2; ++k)
+            p.drawPath(
+                fitPath(shapePath(Shape::Heart), QRectF(x + w * (0.08 + 0.44 * k), y + h * 0.42, w * 0.4, h * 0.24)));
+        break;
+    case 10: { // waves
+        QPainterPath wave;
+        for (double yy : {0.3, 0.55, 0.8}) {
+            wave.moveTo(x, y + h * yy);
+            for (int k = 1; k <= 12; ++k)
+                wave.lineTo(x + k * w / 12, y + h * yy + std::sin(k * M_PI / 3) * h * 0.05);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(wave);
+        break;
+    }
+    case 11: // a flower in the middle
+        noPen();
+        for (int k = 0; k < 6; ++k) {
+            const double a = k * M_PI / 3;
+            p.drawEllipse(QPointF(x + w / 2 + std::cos(a) * w * 0.2, y + h * 0.55 + std::sin(a) * w * 0.2), w * 0.13,
+                          w * 0.13);
+        }
+        break;
+    case 12: // diamonds in a row
+        noPen();
+        for (int k = 0; k < 3; ++k) {
+            const double cx = x + w * (0.17 + 0.33 * k), cy = y + h * 0.52;
+            p.drawPath(polygon({QPointF(cx, cy - h * 0.2), QPointF(cx + w * 0.16, cy), QPointF(cx, cy + h * 0.2),
+                                QPointF(cx - w * 0.16, cy)}));
+        }
+        break;
+    case 13: // three big spots
+        noPen();
+        for (const QPointF& c : {QPointF(0.3, 0.35), QPointF(0.7, 0.5), QPointF(0.35, 0.75)})
+            p.drawEllipse(QPointF(x + c.x() * w, y + c.y() * h), w * 0.17, w * 0.17);
+        break;
+    case 14: // a grid of crosses
+        for (int k = 0; k < 2; ++k)
+            for (int m = 0; m < 3; ++m) {
+                const QPointF c(x + w * (0.3 + 0.4 * k), y + h * (0.28 + 0.25 * m));
+                p.drawLine(c - QPointF(w * 0.1, 0), c + QPointF(w * 0.1, 0));
+                p.drawLine(c - QPointF(0, w * 0.1), c + QPointF(0, w * 0.1));
+            }
+        break;
+    default: // the upper half dark with a saw edge
+        noPen();
+        {
+            QPainterPath saw;
+            saw.moveTo(x, y);
+            saw.lineTo(x + w, y);
+            saw.lineTo(x + w, y + h * 0.42);
+            for (int k = 5; k >= 0; --k)
+                saw.lineTo(x + k * w / 6, y + h * (k % 2 ? 0.52 : 0.42));
+            saw.closeSubpath();
+            p.drawPath(saw);
+        }
+        break;
+    }
+}
+
+// A painted egg: its ground, its pattern, a shine and a rim.
+void paintedEgg(QPainter& p, const QRectF& box, double angle, int pattern, const QColor& ground, const QColor& ink)
+{
+    const QPainterPath shape = eggPath(box, angle);
+    const QRectF r = fitPath(shapePath(Shape::Egg), box).boundingRect();
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    p.fillRect(shape.boundingRect(), ground);
+    p.translate(box.center());
+    p.rotate(angle);
+    p.translate(-box.center());
+    eggPattern(p, r, pattern, ink);
+    p.restore();
+    QRadialGradient shine(r.left() + r.width() * 0.32, r.top() + r.height() * 0.28, r.width() * 0.9);
+    shine.setColorAt(0, QColor(255, 255, 255, 110));
+    shine.setColorAt(0.5, QColor(255, 255, 255, 0));
+    shine.setColorAt(1, QColor(0, 0, 0, 70));
+    p.setPen(QPen(shade(ground, 0.45), 0.9));
+    p.setBrush(shine);
+    p.drawPath(shape);
+}
+
+// Easter eggs: eighteen ways of showing an egg (standing, tilted, lying, in
+// a cup, in a nest, with a bow, two or three together, hung on a string,
+// hatching, on a gilt stand, in a basket, with a bunny's ears, with a chick
+// on top, on a spoon, crowned, in the grass, rolling), each twice: once on a
+// dark ground with a light pattern, once on a light ground with a dark one,
+// the two patterns as unlike as can be.
+void easterEgg(QPainter& p, int n)
+{
+    static const std::array<QColor, 6> darkGrounds{QColor(190, 30, 60),  QColor(30, 80, 180),  QColor(20, 110, 80),
+                                                   QColor(100, 40, 150), QColor(170, 40, 130), QColor(20, 100, 120)};
+    static const std::array<QColor, 6> lightGrounds{QColor(250, 205, 50),  QColor(250, 180, 210), QColor(160, 225, 245),
+                                                    QColor(195, 235, 100), QColor(255, 230, 150), QColor(250, 160, 70)};
+    static const std::array<std::pair<int, int>, 8> patternPairs{
+        {{0, 1}, {2, 13}, {3, 5}, {4, 7}, {6, 11}, {8, 15}, {9, 10}, {12, 14}}};
+    const int i = (n - 1) % 36, way = i / 2, kind = i % 2;
+    const auto& pair = patternPairs[(way * 3) % patternPairs.size()];
+    const int pattern = (kind == 0) != (way % 2 == 0) ? pair.first : pair.second;
+    const QColor ground = kind == 0 ? darkGrounds[way % 6] : lightGrounds[(way + 2) % 6];
+    const QColor ink = kind == 0 ? QColor(255, 246, 220) : shade(darkGrounds[(way + 3) % 6], 0.8);
+    const QColor gold(222, 178, 64), straw(150, 100, 40), white(246, 244, 238);
+    auto egg = [&](const QRectF& box, double angle = 0) { paintedEgg(p, box, angle, pattern, ground, ink); };
+    switch (way) {
+    case 0: // standing
+        egg(QRectF(6, 0, 28, 40));
+        break;
+    case 1: // tilted
+        egg(QRectF(7, 1, 26, 38), 38);
+        break;
+    case 2: // lying on its side
+        egg(QRectF(6, 1, 28, 38), 90);
+        break;
+    case 3: { // in an egg cup
+        QPainterPath cup;
+        cup.moveTo(8, 23);
+        cup.lineTo(32, 23);
+        cup.quadTo(31, 31, 23, 33);
+        cup.lineTo(23, 36);
+        cup.lineTo(29, 36);
+        cup.lineTo(29, 40);
+        cup.lineTo(11, 40);
+        cup.lineTo(11, 36);
+        cup.lineTo(17, 36);
+        cup.lineTo(17, 33);
+        cup.quadTo(9, 31, 8, 23);
+        egg(QRectF(9, 0, 22, 31));
+        paintShape(p, cup, white, 0.9);
+        break;
+    }
+    case 4: { // in a nest
+        egg(QRectF(10, 0, 20, 29));
+        QPainterPath nest;
+        nest.addEllipse(QRectF(1, 23, 38, 15));
+        paintShape(p, nest, straw, 0.9);
+        p.setPen(QPen(shade(straw, 0.6), 0.8));
+        for (int k = 0; k < 7; ++k)
+            p.drawLine(QPointF(4 + k * 5, 26 + (k % 2) * 3), QPointF(9 + k * 4, 35 - (k % 2) * 3));
+        break;
+    }
+    case 5: // with a bow on top
+        egg(QRectF(7, 8, 26, 32));
+        paintShape(p, fitPath(shapePath(Shape::Butterfly), QRectF(7, 0, 26, 12)), QColor(220, 30, 60), 0.8);
+        break;
+    case 6: // two together
+        egg(QRectF(0, 10, 21, 30), -14);
+        paintedEgg(p, QRectF(17, 2, 23, 34), 10, pattern, ink, ground);
+        break;
+    case 7: // three in a heap
+        egg(QRectF(1, 20, 16, 20), 0);
+        egg(QRectF(23, 20, 16, 20), 0);
+        paintedEgg(p, QRectF(11, 2, 18, 26), 0, pattern, ink, ground);
+        break;
+    case 8: // hung on a string, with a tassel
+        paintShape(p, strokes({{QPointF(20, 0), QPointF(20, 8)}}, 1.2), QColor(120, 80, 40), 0.4);
+        egg(QRectF(10, 6, 20, 27));
+        paintShape(p, polygon({QPointF(20, 31), QPointF(25, 40), QPointF(15, 40)}), gold, 0.6);
+        break;
+    case 9: { // hatching: the lower shell, a chick and the cap on its head
+        paintShape(p, circle(QPointF(20, 17), 9), QColor(255, 214, 50), 0.8);
+        paintShape(p, polygon({QPointF(27, 16), QPointF(33, 18), QPointF(27, 20)}), QColor(240, 120, 20), 0.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 20, 20));
+        p.drawEllipse(QPointF(23, 14.5), 1.4, 1.4);
+        QPainterPath lower = eggPath(QRectF(5, 8, 30, 32));
+        QPainterPath cut;
+        cut.moveTo(0, 0);
+        cut.lineTo(40, 0);
+        cut.lineTo(40, 24);
+        for (int k = 8; k >= 0; --k)
+            cut.lineTo(k * 5, k % 2 ? 20 : 25);
+        cut.closeSubpath();
+        lower = lower.subtracted(cut);
+        p.save();
+        p.setClipPath(lower, Qt::IntersectClip);
+        p.fillRect(QRectF(0, 0, 40, 40), ground);
+        eggPattern(p, QRectF(5, 8, 30, 32), pattern, ink);
+        p.restore();
+        p.setPen(QPen(shade(ground, 0.45), 0.9));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(lower);
+        QPainterPath top;
+        top.addRect(QRectF(0, 0, 40, 9));
+        paintShape(p, eggPath(QRectF(8, 0, 20, 26), -20).intersected(top), ground, 0.9);
+        break;
+    }
+    case 10: { // on a gilt stand
+        egg(QRectF(10, 0, 20, 29));
+        QPainterPath stand = strokes({{QPointF(20, 28), QPointF(12, 39)},
+                                      {QPointF(20, 28), QPointF(28, 39)},
+                                      {QPointF(20, 28), QPointF(20, 39)}},
+                                     2.2);
+        stand.addEllipse(QRectF(15, 26, 10, 5));
+        paintShape(p, stand.simplified(), gold, 0.7);
+        break;
+    }
+    case 11: { // in a basket with a handle
+        paintShape(
+            p,
+            [] {
+                QPainterPath handle;
+                handle.moveTo(5, 24);
+                handle.cubicTo(5, -6, 35, -6, 35, 24);
+                QPainterPathStroker stroker;
+                stroker.setWidth(2.4);
+                return stroker.createStroke(handle);
+            }(),
+            straw, 0.6);
+        egg(QRectF(10, 3, 20, 29));
+        QPainterPath basket;
+        basket.moveTo(2, 26);
+        basket.lineTo(38, 26);
+        basket.lineTo(33, 39);
+        basket.lineTo(7, 39);
+        basket.closeSubpath();
+        paintShape(p, basket, straw, 0.9);
+        p.setPen(QPen(shade(straw, 0.6), 0.8));
+        for (int k = 1; k < 3; ++k)
+            p.drawLine(QPointF(3 + k, 26 + k * 4.2), QPointF(37 - k, 26 + k * 4.2));
+        break;
+    }
+    case 12: // with a bunny's ears
+        for (int side : {-1, 1}) {
+            QTransform t;
+            t.translate(20 + side * 6, 12);
+            t.rotate(side * 16);
+            QPainterPath ear;
+            ear.addEllipse(QRectF(-3.5, -12, 7, 20));
+            paintShape(p, t.map(ear), white, 0.8);
+        }
+        egg(QRectF(8, 10, 24, 30));
+        break;
+    case 13: // with a chick on top
+        egg(QRectF(7, 12, 26, 28));
+        paintShape(p, circle(QPointF(20, 8), 7.5), QColor(255, 214, 50), 0.8);
+        paintShape(p, polygon({QPointF(26, 7), QPointF(31, 9), QPointF(26, 11)}), QColor(240, 120, 20), 0.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 20, 20));
+        p.drawEllipse(QPointF(22.5, 6), 1.3, 1.3);
+        break;
+    case 14: { // on a spoon, as in the race
+        QPainterPath spoon;
+        spoon.addEllipse(QRectF(12, 24, 24, 11));
+        spoon = spoon.united(strokes({{QPointF(2, 36), QPointF(16, 30)}}, 3));
+        paintShape(p, spoon, QColor(200, 200, 206), 0.8);
+        egg(QRectF(14, 1, 20, 29));
+        break;
+    }
+    case 15: // crowned, as a jeweller would make it
+        egg(QRectF(8, 9, 24, 31));
+        paintShape(p, fitPath(shapePath(Shape::Crown), QRectF(10, 0, 20, 11)), gold, 0.7);
+        break;
+    case 16: { // in the grass
+        egg(QRectF(9, 0, 22, 31));
+        QPainterPath grass;
+        grass.moveTo(0, 40);
+        for (int k = 0; k <= 10; ++k)
+            grass.lineTo(k * 4, k % 2 ? 27 : 36);
+        grass.lineTo(40, 40);
+        grass.closeSubpath();
+        paintShape(p, grass, QColor(60, 150, 50), 0.7);
+        break;
+    }
+    default: // rolling, with lines behind it
+        paintShape(p,
+                   strokes({{QPointF(1, 14), QPointF(11, 14)},
+                            {QPointF(0, 21), QPointF(9, 21)},
+                            {QPointF(2, 28), QPointF(11, 28)}},
+                           2),
+                   shade(ground, 0.8), 0.4);
+        egg(QRectF(13, 3, 26, 35), 62);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- Meso deco
+
+// Twelve outlines of carved stone from the old Americas: a stepped block, a
+// T-shaped window, the cross of the four directions, a stela, a stepped
+// pyramid, a sun with its rays, a round shield hung with feathers, a
+// feather fan, a corbel arch, a ball-court ring, a day-sign cartouche on
+// its feet and a stepped fret.
+QPainterPath mesoOutline(int cut)
+{
+    QPainterPath path;
+    switch (cut % 12) {
+    case 0: { // a block with stepped corners
+        QPolygonF steps;
+        steps << QPointF(10, 1) << QPointF(30, 1) << QPointF(30, 5) << QPointF(35, 5) << QPointF(35, 10)
+              << QPointF(39, 10) << QPointF(39, 30) << QPointF(35, 30) << QPointF(35, 35) << QPointF(30, 35)
+              << QPointF(30, 39) << QPointF(10, 39) << QPointF(10, 35) << QPointF(5, 35) << QPointF(5, 30)
+              << QPointF(1, 30) << QPointF(1, 10) << QPointF(5, 10) << QPointF(5, 5) << QPointF(10, 5);
+        path.addPolygon(steps);
+        path.closeSubpath();
+        break;
+    }
+    case 1: // a T-shaped window
+        path = polygon({QPointF(1, 2), QPointF(39, 2), QPointF(39, 16), QPointF(29, 16), QPointF(29, 39),
+                        QPointF(11, 39), QPointF(11, 16), QPointF(1, 16)});
+        break;
+    case 2: // the cross of the four directions
+        path = polygon({QPointF(13, 1), QPointF(27, 1), QPointF(27, 13), QPointF(39, 13), QPointF(39, 27),
+                        QPointF(27, 27), QPointF(27, 39), QPointF(13, 39), QPointF(13, 27), QPointF(1, 27),
+                        QPointF(1, 13), QPointF(13, 13)});
+        break;
+    case 3: // a stela
+        path.moveTo(9, 40);
+        path.lineTo(9, 8);
+        path.quadTo(9, 1, 20, 1);
+        path.quadTo(31, 1, 31, 8);
+        path.lineTo(31, 40);
+        path.closeSubpath();
+        break;
+    case 4: { // a stepped pyramid with its shrine
+        QPolygonF steps;
+        steps << QPointF(0, 40) << QPointF(0, 33) << QPointF(4, 33) << QPointF(4, 26) << QPointF(8, 26)
+              << QPointF(8, 19) << QPointF(12, 19) << QPointF(12, 12) << QPointF(14, 12) << QPointF(14, 3)
+              << QPointF(26, 3) << QPointF(26, 12) << QPointF(28, 12) << QPointF(28, 19) << QPointF(32, 19)
+              << QPointF(32, 26) << QPointF(36, 26) << QPointF(36, 33) << QPointF(40, 33) << QPointF(40, 40);
+        path.addPolygon(steps);
+        path.closeSubpath();
+        break;
+    }
+    case 5: // a sun with its rays
+        path = fitPath(starPath(8, 1, 0.66, M_PI / 8), DesignBox);
+        break;
+    case 6: // a round shield hung with feathers
+        path.addEllipse(QRectF(5, 0, 30, 30));
+        for (int k = 0; k < 4; ++k) {
+            QPainterPath feather;
+            feather.addEllipse(QRectF(7.5 + k * 7, 24, 4.5, 16));
+            path = path.united(feather);
+        }
+        break;
+    case 7: // a fan of feathers
+        for (int k = 0; k < 7; ++k) {
+            QTransform t;
+            t.translate(20, 38);
+            t.rotate(-72 + k * 24);
+            QPainterPath feather;
+            feather.addEllipse(QRectF(-4.5, -37, 9, 30));
+            path = path.united(t.map(feather));
+        }
+        path.addEllipse(QRectF(13, 30, 14, 10));
+        path = path.simplified();
+        break;
+    case 8: // a corbel arch
+        path =
+            polygon({QPointF(2, 40), QPointF(2, 22), QPointF(12, 2), QPointF(28, 2), QPointF(38, 22), QPointF(38, 40)});
+        break;
+    case 9: // a ball-court ring
+        path.addEllipse(QRectF(1, 1, 38, 38));
+        path = path.subtracted(circle(QPointF(20, 20), 8));
+        break;
+    case 10: // a day-sign cartouche on three feet
+        path.addRoundedRect(QRectF(4, 2, 32, 28), 8, 8);
+        for (int k = 0; k < 3; ++k)
+            path.addRect(QRectF(7 + k * 10.5, 29, 5, 10));
+        path = path.simplified();
+        break;
+    default: // a stepped fret
+        path = polygon({QPointF(1, 39), QPointF(1, 1), QPointF(39, 1), QPointF(39, 26), QPointF(27, 26),
+                        QPointF(27, 14), QPointF(14, 14), QPointF(14, 39)});
+        break;
+    }
+    return path;
+}
+
+// A carved plaque: the outline in its stone, a cut line inside it and an
+// emoji's silhouette carved in the second colour.
+void mesoPlaque(QPainter& p, int cut, const QColor& stone, const QColor& ink, const QString& emoji)
+{
+    const QPainterPath outline = mesoOutline(cut);
+    paintShape(p, outline, stone, 1.2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(mix(ink, stone, 0.4), 1.1));
+    p.drawPath(inset(outline, 3));
+    static const std::array<QRectF, 12> areas{
+        QRectF(9, 9, 22, 22),   QRectF(13, 5, 14, 24),      QRectF(13, 13, 14, 14), QRectF(12, 8, 16, 26),
+        QRectF(14, 20, 12, 14), QRectF(12, 12, 16, 16),     QRectF(10, 5, 20, 19),  QRectF(13, 12, 14, 16),
+        QRectF(10, 14, 20, 22), QRectF(14.5, 14.5, 11, 11), QRectF(9, 6, 22, 20),   QRectF(4, 4, 32, 8)};
+    const int k = cut % 12;
+    if (k == 9) { // the ring's carving runs round it
+        drawSilhouette(p, emoji, QRectF(3, 3, 13, 13), ink);
+        drawSilhouette(p, emoji, QRectF(24, 24, 13, 13), ink);
+        return;
+    }
+    drawSilhouette(p, emoji, areas[k], ink);
+}
+
+// ---------------------------------------------------------------- warning signs
+
+enum class SignCut { Triangle, GiveWay, Diamond, Octagon, Round, Square, Landscape, Upright, Pentagon };
+// How a sign stands: alone, on a post, over a plate, on a handle.
+enum class Mount { Alone, Post, Plate, Handle };
+
+// The outline of a sign of cut `cut` in `r`.
+QPainterPath signPath(SignCut cut, const QRectF& r)
+{
+    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    QPainterPath path;
+    switch (cut) {
+    case SignCut::Triangle:
+        path = polygon({QPointF(x + w / 2, y), QPointF(x + w, y + h), QPointF(x, y + h)});
+        break;
+    case SignCut::GiveWay:
+        path = polygon({QPointF(x, y), QPointF(x + w, y), QPointF(x + w / 2, y + h)});
+        break;
+    case SignCut::Diamond:
+        path = polygon(
+            {QPointF(x + w / 2, y), QPointF(x + w, y + h / 2), QPointF(x + w / 2, y + h), QPointF(x, y + h / 2)});
+        break;
+    case SignCut::Octagon:
+        path = fitPath(regularPolygon(8, 1, M_PI / 8), r);
+        break;
+    case SignCut::Round:
+        path.addEllipse(r);
+        break;
+    case SignCut::Square:
+        path.addRoundedRect(r, w * 0.12, w * 0.12);
+        break;
+    case SignCut::Landscape:
+    case SignCut::Upright:
+        path.addRoundedRect(r, 1.5, 1.5);
+        break;
+    case SignCut::Pentagon:
+        path = polygon({QPointF(x + w / 2, y), QPointF(x + w, y + h * 0.42), QPointF(x + w, y + h), QPointF(x, y + h),
+                        QPointF(x, y + h * 0.42)});
+        break;
+    }
+    return path;
+}
+
+// Where a sign's pictogram goes: inside its border, low in a triangle,
+// high in a give-way sign.
+QRectF signArea(SignCut cut, const QRectF& r)
+{
+    const double w = r.width(), h = r.height();
+    switch (cut) {
+    case SignCut::Triangle:
+        return QRectF(r.left() + w * 0.27, r.top() + h * 0.36, w * 0.46, h * 0.5);
+    case SignCut::GiveWay:
+        return QRectF(r.left() + w * 0.32, r.top() + h * 0.14, w * 0.36, h * 0.36);
+    case SignCut::Diamond:
+        return QRectF(r.left() + w * 0.27, r.top() + h * 0.27, w * 0.46, h * 0.46);
+    case SignCut::Pentagon:
+        return QRectF(r.left() + w * 0.17, r.top() + h * 0.38, w * 0.66, h * 0.52);
+    default:
+        return r.adjusted(w * 0.18, h * 0.18, -w * 0.18, -h * 0.18);
+    }
+}
+
+// A sign's picture: an emoji's silhouette, "=TEXT", a slashed silhouette
+// ("/" first), or one of the drawn marks "#bar", "#trefoil", "#cross",
+// "#curve", "#bolt", "#children" and "#none".
+void signContent(QPainter& p, const QString& content, const QRectF& area, const QColor& ink, const QColor& slash)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    const QPointF c = area.center();
+    const double w = area.width(), h = area.height();
+    if (content == QLatin1String("#none")) {
+    } else if (content == QLatin1String("#bar")) {
+        p.drawRect(QRectF(area.left() - w * 0.1, c.y() - h * 0.13, w * 1.2, h * 0.26));
+    } else if (content == QLatin1String("#trefoil")) {
+        for (int k = 0; k < 3; ++k) {
+            QPainterPath blade;
+            blade.moveTo(c);
+            blade.arcTo(QRectF(c.x() - w * 0.5, c.y() - h * 0.5, w, h), 60 + k * 120, 60);
+            blade.closeSubpath();
+            p.drawPath(blade.subtracted(circle(c, w * 0.16)));
+        }
+        p.drawEllipse(c, w * 0.1, w * 0.1);
+    } else if (content == QLatin1String("#bolt")) {
+        p.drawPath(fitPath(shapePath(Shape::Lightning), area));
+    } else if (content == QLatin1String("#children")) { // a grown-up leading a child
+        drawSilhouette(p, QString::fromUtf8("🚶"), QRectF(area.left(), area.top(), w * 0.55, h), ink);
+        drawSilhouette(p, QString::fromUtf8("🚶"),
+                       QRectF(area.left() + w * 0.5, area.top() + h * 0.35, w * 0.45, h * 0.65), ink);
+    } else if (content == QLatin1String("#cross")) {
+        p.drawRect(QRectF(c.x() - w * 0.15, area.top(), w * 0.3, h));
+        p.drawRect(QRectF(area.left(), c.y() - h * 0.15, w, h * 0.3));
+    } else if (content == QLatin1String("#curve")) {
+        QPainterPath bend;
+        bend.moveTo(c.x() - w * 0.15, area.bottom());
+        bend.lineTo(c.x() - w * 0.15, c.y());
+        bend.quadTo(c.x() - w * 0.15, area.top() + h * 0.22, c.x() + w * 0.2, area.top() + h * 0.22);
+        QPainterPathStroker stroker;
+        stroker.setWidth(w * 0.2);
+        p.drawPath(stroker.createStroke(bend));
+        p.drawPath(
+            polygon({QPointF(c.x() + w * 0.12, area.top() - h * 0.05), QPointF(area.right(), area.top() + h * 0.22),
+                     QPointF(c.x() + w * 0.12, area.top() + h * 0.49)}));
+    } else if (content.startsWith(QLatin1Char('='))) {
+        p.drawPath(glyphPath(content.mid(1), area, Sans));
+    } else if (content.startsWith(QLatin1Char('/'))) {
+        drawSilhouette(p, content.mid(1), area.adjusted(w * 0.1, h * 0.1, -w * 0.1, -h * 0.1), ink);
+        p.setPen(QPen(slash, w * 0.13, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(area.left() - w * 0.1, area.top() - h * 0.1),
+                   QPointF(area.right() + w * 0.1, area.bottom() + h * 0.1));
+    } else {
+        drawSilhouette(p, content, area, ink);
+    }
+}
+
+// A shape in `ground` with slanting stripes of `stripe`, `step` apart, as
+// on barriers and hazard tape.
+void slantStriped(QPainter& p, const QPainterPath& shape, const QColor& ground, const QColor& stripe, double step)
+{
+    paintShape(p, shape, ground, 0.8);
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    p.setPen(QPen(stripe, step * 0.55));
+    for (double x = -Design; x < Design; x += step)
+        p.drawLine(QPointF(x, Design), QPointF(x + Design * 0.6, 0));
+    p.restore();
+}
+
+struct HazardSign {
+    SignCut cut;
+    Mount mount;
+    const char* field;
+    const char* border;
+    const char* ink;
+    const char* content;
+    const char* plate; // the plate's text, for signs over a plate
+};
+
+// A sign of any cut, alone or mounted: the border, the field inside it, the
+// picture, and the post, plate or handle.
+void drawSign(QPainter& p, const HazardSign& sign)
+{
+    const QColor field = hex(QLatin1String(sign.field)), border = hex(QLatin1String(sign.border)),
+                 ink = hex(QLatin1String(sign.ink)), grey(120, 124, 130);
+    QRectF r = DesignBox.adjusted(1, 1, -1, -1);
+    if (sign.cut == SignCut::Landscape)
+        r = QRectF(0, 7, 40, 26);
+    else if (sign.cut == SignCut::Upright)
+        r = QRectF(7, 0, 26, 40);
+    switch (sign.mount) {
+    case Mount::Alone:
+        break;
+    case Mount::Post:
+        paintShape(p, strokes({{QPointF(20, 22), QPointF(20, 40)}}, 3, Qt::FlatCap), grey, 0.6);
+        r = QRectF(6, 0, 28, 27);
+        break;
+    case Mount::Plate:
+        r = QRectF(5, 0, 30, 25);
+        break;
+    case Mount::Handle:
+        paintShape(p, strokes({{QPointF(20, 22), QPointF(20, 40)}}, 4, Qt::RoundCap), QColor(90, 60, 40), 0.6);
+        r = QRectF(7, 0, 26, 26);
+        break;
+    }
+    const QPainterPath outer = signPath(sign.cut, r);
+    paintShape(p, outer, border, 0.8);
+    // The field inside the border: the outline shrunk about its centre of
+    // mass (a triangle's lies a third of the way up).
+    const bool triangle = sign.cut == SignCut::Triangle || sign.cut == SignCut::GiveWay;
+    const double by = triangle ? 0.62 : 0.8;
+    const QPointF centre(r.center().x(), sign.cut == SignCut::Triangle  ? r.top() + r.height() * 2 / 3
+                                         : sign.cut == SignCut::GiveWay ? r.top() + r.height() / 3
+                                                                        : r.center().y());
+    QTransform shrink;
+    shrink.translate(centre.x(), centre.y());
+    shrink.scale(by, by);
+    shrink.translate(-centre.x(), -centre.y());
+    if (field != border) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(field);
+        p.drawPath(shrink.map(outer));
+    }
+    signContent(p, QString::fromUtf8(sign.content), signArea(sign.cut, r), ink, border);
+    if (sign.mount == Mount::Plate) {
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(7, 28, 26, 11), 1.5, 1.5);
+        paintShape(p, plate, QColor(250, 250, 248), 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(20, 20, 20));
+        p.drawPath(glyphPath(QString::fromUtf8(sign.plate), QRectF(10, 30, 20, 7), Sans));
+    }
+}
+
+// Warning signs of the road, the works and the factory: signs of many cuts
+// (triangles, give-way, diamonds, octagons, discs, squares, placards) alone
+// or on posts, plates and handles, and the things that warn without a sign.
+void hazard(QPainter& p, int n)
+{
+    using C = SignCut;
+    using M = Mount;
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const std::array<HazardSign, 24> signs{{
+        {C::Triangle, M::Alone, "ffd000", "111111", "111111", "=!", ""},
+        {C::Triangle, M::Alone, "ffffff", "c1121f", "111111", "🦌", ""},
+        {C::Triangle, M::Post, "ffffff", "c1121f", "111111", "🐄", ""},
+        {C::Triangle, M::Post, "111111", "ffd000", "ffd000", "#bolt", ""},
+        {C::Triangle, M::Plate, "ffffff", "c1121f", "111111", "#children", "200 m"},
+        {C::Triangle, M::Plate, "ffd000", "111111", "111111", "❄️", "ICE"},
+        {C::GiveWay, M::Alone, "ffffff", "c1121f", "111111", "#none", ""},
+        {C::GiveWay, M::Post, "ffd000", "c1121f", "c1121f", "=!", ""},
+        {C::Diamond, M::Alone, "ffc300", "111111", "111111", "#curve", ""},
+        {C::Diamond, M::Alone, "ffc300", "111111", "111111", "🚜", ""},
+        {C::Diamond, M::Post, "ff8c00", "111111", "111111", "👷", ""},
+        {C::Diamond, M::Post, "111111", "ffc300", "ffc300", "🦆", ""},
+        {C::Octagon, M::Alone, "c1121f", "ffffff", "ffffff", "=STOP", ""},
+        {C::Octagon, M::Handle, "c1121f", "ffffff", "ffffff", "✋", ""},
+        {C::Round, M::Alone, "c1121f", "c1121f", "ffffff", "#bar", ""},
+        {C::Round, M::Alone, "ffffff", "c1121f", "111111", "/🚬", ""},
+        {C::Round, M::Post, "ffffff", "c1121f", "111111", "=30", ""},
+        {C::Round, M::Post, "1d4ed8", "c1121f", "1d4ed8", "#none", ""},
+        {C::Square, M::Alone, "ffd000", "111111", "111111", "#trefoil", ""},
+        {C::Square, M::Alone, "2b9348", "ffffff", "ffffff", "#cross", ""},
+        {C::Upright, M::Alone, "2b9348", "2b9348", "ffffff", "🏃", ""},
+        {C::Upright, M::Alone, "c1121f", "c1121f", "ffffff", "🧯", ""},
+        {C::Pentagon, M::Alone, "c6e03a", "111111", "111111", "#children", ""},
+        {C::Landscape, M::Alone, "ffd000", "111111", "111111", "=CAUTION", ""},
+    }};
+    // clang-format on
+    const int i = (n - 1) % 36;
+    if (i < int(signs.size())) {
+        drawSign(p, signs[i]);
+        return;
+    }
+    const QColor red(193, 18, 31), white(255, 255, 255), yellow(255, 208, 0), black(17, 17, 17);
+    switch (i - int(signs.size())) {
+    case 0: { // a danger placard: the red oval on its black band
+        QPainterPath board;
+        board.addRoundedRect(QRectF(0, 6, 40, 28), 1.5, 1.5);
+        paintShape(p, board, white, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(black);
+        p.drawRect(QRectF(1, 7, 38, 13));
+        p.setBrush(red);
+        p.drawEllipse(QRectF(4, 8.5, 32, 10));
+        p.setBrush(white);
+        p.drawPath(glyphPath(QStringLiteral("DANGER"), QRectF(8, 10.5, 24, 6), Sans));
+        p.setBrush(black);
+        p.drawPath(glyphPath(QStringLiteral("KEEP OUT"), QRectF(5, 23, 30, 7), Sans));
+        break;
+    }
+    case 1: { // a railway crossing's crossbuck
+        for (double angle : {40.0, -40.0}) {
+            QTransform t;
+            t.translate(20, 17);
+            t.rotate(angle);
+            QPainterPath arm;
+            arm.addRect(QRectF(-19, -3.6, 38, 7.2));
+            arm = t.map(arm);
+            paintShape(p, arm, red, 0.8);
+            QPainterPath in;
+            in.addRect(QRectF(-17.5, -2.1, 35, 4.2));
+            p.setPen(Qt::NoPen);
+            p.setBrush(white);
+            p.drawPath(t.map(in));
+        }
+        paintShape(p, strokes({{QPointF(20, 30), QPointF(20, 40)}}, 3, Qt::FlatCap), QColor(120, 124, 130), 0.6);
+        break;
+    }
+    case 2: { // a traffic cone
+        QPainterPath cone = polygon({QPointF(17, 1), QPointF(23, 1), QPointF(32, 34), QPointF(8, 34)});
+        paintShape(p, cone, QColor(255, 110, 20), 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.save();
+        p.setClipPath(cone, Qt::IntersectClip);
+        p.drawRect(QRectF(0, 10, 40, 5));
+        p.drawRect(QRectF(0, 21, 40, 5));
+        p.restore();
+        QPainterPath base;
+        base.addRoundedRect(QRectF(3, 33, 34, 6), 1.5, 1.5);
+        paintShape(p, base, QColor(230, 90, 10), 0.8);
+        break;
+    }
+    case 3: { // a road barrier on its legs
+        paintShape(p,
+                   strokes({{QPointF(8, 20), QPointF(3, 40)},
+                            {QPointF(8, 20), QPointF(13, 40)},
+                            {QPointF(32, 20), QPointF(27, 40)},
+                            {QPointF(32, 20), QPointF(37, 40)}},
+                           2.2),
+                   QColor(120, 124, 130), 0.5);
+        QPainterPath beam;
+        beam.addRect(QRectF(0, 12, 40, 10));
+        slantStriped(p, beam, white, red, 8);
+        paintShape(p, circle(QPointF(20, 6), 4.5), QColor(255, 170, 0), 0.8);
+        break;
+    }
+    case 4: { // a wet-floor stand
+        QPainterPath stand = polygon({QPointF(14, 1), QPointF(26, 1), QPointF(35, 40), QPointF(5, 40)});
+        paintShape(p, stand, yellow, 0.9);
+        signContent(p, QStringLiteral("=!"), QRectF(15, 6, 10, 12), black, black);
+        drawSilhouette(p, QString::fromUtf8("🤸"), QRectF(10, 20, 20, 17), black);
+        break;
+    }
+    case 5: { // a red flag on its pole
+        paintShape(p, strokes({{QPointF(8, 1), QPointF(8, 40)}}, 2.4), QColor(110, 80, 50), 0.5);
+        QPainterPath flag;
+        flag.moveTo(9, 2);
+        flag.cubicTo(18, -1, 26, 7, 38, 3);
+        flag.lineTo(38, 21);
+        flag.cubicTo(26, 25, 18, 17, 9, 20);
+        flag.closeSubpath();
+        paintShape(p, flag, red, 0.8);
+        break;
+    }
+    case 6: { // a detour arrow: yellow chevrons on black
+        QPainterPath arrow = polygon({QPointF(0, 10), QPointF(26, 10), QPointF(26, 2), QPointF(40, 20), QPointF(26, 38),
+                                      QPointF(26, 30), QPointF(0, 30)});
+        paintShape(p, arrow, black, 0.8);
+        p.setPen(QPen(yellow, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        for (int k = 0; k < 3; ++k)
+            p.drawPolyline(QPolygonF({QPointF(3 + k * 8, 14), QPointF(8 + k * 8, 20), QPointF(3 + k * 8, 26)}));
+        break;
+    }
+    case 7: { // a band of hazard tape across the face
+        QTransform t;
+        t.translate(20, 20);
+        t.rotate(30);
+        QPainterPath band;
+        band.addRect(QRectF(-24, -7, 48, 14));
+        band = t.map(band).intersected([] {
+            QPainterPath face;
+            face.addRect(DesignBox);
+            return face;
+        }());
+        slantStriped(p, band, yellow, black, 7);
+        break;
+    }
+    case 8: { // a breakdown triangle on its feet
+        QPainterPath tri = polygon({QPointF(20, 0), QPointF(38, 32), QPointF(2, 32)});
+        tri = tri.subtracted(polygon({QPointF(20, 11), QPointF(29, 27), QPointF(11, 27)}));
+        paintShape(p, strokes({{QPointF(8, 32), QPointF(3, 39)}, {QPointF(32, 32), QPointF(37, 39)}}, 2.2),
+                   QColor(90, 90, 96), 0.5);
+        paintShape(p, tri, red, 0.8);
+        break;
+    }
+    case 9: { // two signs on one post: no overtaking over a warning
+        paintShape(p, strokes({{QPointF(20, 14), QPointF(20, 40)}}, 3, Qt::FlatCap), QColor(120, 124, 130), 0.6);
+        paintShape(p, circle(QPointF(20, 8), 8), red, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawEllipse(QPointF(20, 8), 5.6, 5.6);
+        p.setBrush(black);
+        p.drawRect(QRectF(16, 6, 8, 4));
+        QPainterPath tri = polygon({QPointF(20, 18), QPointF(31, 35), QPointF(9, 35)});
+        paintShape(p, tri, red, 0.8);
+        p.setBrush(white);
+        p.drawPath(polygon({QPointF(20, 22.5), QPointF(27, 33), QPointF(13, 33)}));
+        break;
+    }
+    case 10:
+        drawEmoji(p, QString::fromUtf8("☠️"), DesignBox.adjusted(1, 2, -1, -2));
+        break;
+    default:
+        drawEmoji(p, QString::fromUtf8("🚨"), DesignBox.adjusted(1, 2, -1, -2));
+        break;
+    }
+}
+
+} // namespace
+
+bool drawEmblem(QPainter& p, const QStringList& part)
+{
+    const QString& kind = part[0];
+    const int n = part.value(1).toInt();
+    if (kind == QLatin1String("framed") && part.size() > 3)
+        portrait(p, n, hex(part[2]), part[3]);
+    else if (kind == QLatin1String("carved") && part.size() > 4)
+        mesoPlaque(p, n, hex(part[2]), hex(part[3]), part[4]);
+    else if (kind == QLatin1String("easteregg"))
+        easterEgg(p, n);
+    else if (kind == QLatin1String("hazard"))
+        hazard(p, n);
+    else if (kind == QLatin1String("insignia"))
+        militaryInsignia(p, n);
+    else if (kind == QLatin1String("dusk"))
+        sunsetScene(p, n);
+    else
+        return false;
+    return true;
+}
+
+} // namespace datagen::art

@@ -1,0 +1,811 @@
+// Military insignia in five sets of 36, each set its own kind of thing, so
+// that no set repeats another in other colours: embroidered sleeve patches
+// of eighteen cuts, medals of twelve shapes on three kinds of ribbon, badges
+// of rank (chevrons, bars, stars, pips, cuff rings, boards and wings),
+// colours and standards of twelve cuts, and the metal badges of the arms of
+// service.
+
+#include "art.h"
+#include "emoji.h"
+#include "face_paint.h"
+#include "shapes.h"
+
+#include <QLinearGradient>
+
+#include <array>
+#include <cmath>
+
+namespace datagen::art
+{
+
+namespace
+{
+
+const QColor Gold(232, 185, 35);
+const QColor Silver(206, 210, 216);
+const QColor Bronze(190, 120, 55);
+const QColor Navy(24, 40, 96);
+const QColor Scarlet(190, 24, 36);
+const QColor Olive(84, 96, 50);
+const QColor Ink(26, 26, 30);
+const QColor Cream(246, 240, 222);
+
+// A shape turned by `angle` degrees about `centre`.
+QPainterPath turned(const QPainterPath& path, double angle, const QPointF& centre)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(angle);
+    t.translate(-centre.x(), -centre.y());
+    return t.map(path);
+}
+
+// Metal: a filled outline with a bright and a dark side.
+void paintMetal(QPainter& p, const QPainterPath& path, const QColor& metal, double rim = 0.8)
+{
+    const QRectF r = path.boundingRect();
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    paintLit(p, path, g, metal, rim);
+}
+
+// ---------------------------------------------------------------- sleeve patches
+
+// The eighteen cuts of a sleeve patch.
+QPainterPath patchCut(int cut)
+{
+    QPainterPath path;
+    switch (cut % 18) {
+    case 0:
+        path = heaterShield(QRectF(3, 1, 34, 38));
+        break;
+    case 1: // a shield with a round foot
+        path.moveTo(5, 1);
+        path.lineTo(35, 1);
+        path.lineTo(35, 24);
+        path.arcTo(QRectF(5, 9, 30, 30), 0, -180);
+        path.closeSubpath();
+        break;
+    case 2:
+        path.addEllipse(QRectF(1, 1, 38, 38));
+        break;
+    case 3:
+        path.addEllipse(QRectF(7, 0, 26, 40));
+        break;
+    case 4: // an arrowhead
+        path = polygon(
+            {QPointF(20, 0), QPointF(35, 26), QPointF(31, 40), QPointF(20, 34), QPointF(9, 40), QPointF(5, 26)});
+        break;
+    case 5: // a spade
+        path.moveTo(20, 40);
+        path.cubicTo(8, 30, 2, 22, 3, 13);
+        path.cubicTo(4, 3, 14, 0, 20, 0);
+        path.cubicTo(26, 0, 36, 3, 37, 13);
+        path.cubicTo(38, 22, 32, 30, 20, 40);
+        break;
+    case 6: // a pentagon, point down
+        path = polygon({QPointF(2, 2), QPointF(38, 2), QPointF(38, 24), QPointF(20, 39), QPointF(2, 24)});
+        break;
+    case 7:
+        path = fitPath(regularPolygon(6, 1, 0), DesignBox);
+        break;
+    case 8:
+        path = fitPath(regularPolygon(8, 1, M_PI / 8), DesignBox.adjusted(1, 1, -1, -1));
+        break;
+    case 9:
+        path = polygon({QPointF(20, 0), QPointF(38, 20), QPointF(20, 40), QPointF(2, 20)});
+        break;
+    case 10:
+        path.addRoundedRect(QRectF(3, 5, 34, 30), 6, 6);
+        break;
+    case 11: // a keystone
+        path = polygon({QPointF(1, 3), QPointF(39, 3), QPointF(31, 37), QPointF(9, 37)});
+        break;
+    case 12: // a triangle, point down
+        path = polygon({QPointF(1, 3), QPointF(39, 3), QPointF(20, 39)});
+        break;
+    case 13: // a disc under an arched tab
+        path.addEllipse(QRectF(6, 10, 28, 28));
+        path.moveTo(3, 13);
+        path.arcTo(QRectF(3, 0, 34, 26), 180, -180);
+        path.lineTo(31, 13);
+        path.arcTo(QRectF(9, 6, 22, 16), 0, 180);
+        path.closeSubpath();
+        path = path.simplified();
+        break;
+    case 14: // a square under a straight tab
+        path.addRect(QRectF(6, 14, 28, 25));
+        path.addRect(QRectF(2, 1, 36, 9));
+        break;
+    case 15:
+        path = fitPath(starPath(5, 1, 0.5), DesignBox);
+        break;
+    case 16: // a cross with splayed arms
+        path =
+            polygon({QPointF(14, 0), QPointF(26, 0), QPointF(22, 14), QPointF(26, 18), QPointF(40, 14), QPointF(40, 26),
+                     QPointF(26, 22), QPointF(22, 26), QPointF(26, 40), QPointF(14, 40), QPointF(18, 26),
+                     QPointF(14, 22), QPointF(0, 26), QPointF(0, 14), QPointF(14, 18), QPointF(18, 14)});
+        break;
+    default: // a wide oval
+        path.addEllipse(QRectF(0, 8, 40, 24));
+        break;
+    }
+    return path;
+}
+
+// Where a patch's charge goes.
+QRectF patchCharge(int cut)
+{
+    static const std::array<QRectF, 18> areas{{
+        QRectF(10, 6, 20, 20),
+        QRectF(10, 7, 20, 20),
+        QRectF(9, 9, 22, 22),
+        QRectF(12, 9, 16, 22),
+        QRectF(12, 12, 16, 16),
+        QRectF(11, 7, 18, 18),
+        QRectF(10, 6, 20, 18),
+        QRectF(11, 10, 18, 20),
+        QRectF(10, 10, 20, 20),
+        QRectF(13, 13, 14, 14),
+        QRectF(10, 10, 20, 20),
+        QRectF(10, 8, 20, 20),
+        QRectF(12, 6, 16, 16),
+        QRectF(12, 16, 16, 16),
+        QRectF(11, 17, 18, 19),
+        QRectF(14, 14, 12, 12),
+        QRectF(13, 13, 14, 14),
+        QRectF(12, 11, 16, 18),
+    }};
+    return areas[cut % 18];
+}
+
+// An embroidered patch: a stitched rim, a field and a charge; the first
+// eighteen on dark fields with light charges, the rest the other way.
+void sleevePatch(QPainter& p, int i)
+{
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const QStringList charges = QString::fromUtf8(
+        "🦅 ⚔️ 🐺 🐻 🐗 🦁 🐍 🦂 🐉 ⚓ 🦈 ✈️ 🚁 🪂 🐎 🏰 ⚡ 🔥 🌲 🏔️ 🦌 🐂 🦉 🐆 🐅 🦏 🐘 🦬 💀 ⭐ 🌙 🔱 ⚜️ 👑 🐝 🗡️")
+        .split(QLatin1Char(' '));
+    // clang-format on
+    static const std::array<QColor, 6> darkFields{Navy, Scarlet, Olive, QColor(20, 90, 70), QColor(90, 30, 100), Ink};
+    static const std::array<QColor, 6> lightFields{QColor(240, 200, 60),  Cream,
+                                                   QColor(150, 200, 230), QColor(250, 170, 60),
+                                                   QColor(190, 220, 150), QColor(230, 230, 236)};
+    const int cut = i % 18;
+    const bool dark = i < 18;
+    const QColor field = dark ? darkFields[cut % 6] : lightFields[(cut + 2) % 6];
+    const QColor rim = dark ? Gold : Navy;
+    const QColor charge = dark ? (cut % 3 == 1 ? Silver : Gold) : (cut % 2 ? Scarlet : Ink);
+    const QPainterPath outline = patchCut(cut);
+    paintShape(p, outline, rim, 0.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(field);
+    p.drawPath(inset(outline, 2.4));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(shade(rim, 0.7), 0.5, Qt::DashLine));
+    p.drawPath(inset(outline, 1.2));
+    drawSilhouette(p, charges[i % charges.size()], patchCharge(cut), charge);
+}
+
+// ---------------------------------------------------------------- medals
+
+// The twelve shapes of a medal, in `r`.
+QPainterPath medalShape(int shape, const QRectF& r)
+{
+    QPainterPath path;
+    switch (shape % 12) {
+    case 0:
+        path.addEllipse(r);
+        break;
+    case 1: // a cross with splayed arms
+        path = fitPath(polygon({QPointF(-0.3, -1), QPointF(0.3, -1), QPointF(0.12, -0.12), QPointF(1, -0.3),
+                                QPointF(1, 0.3), QPointF(0.12, 0.12), QPointF(0.3, 1), QPointF(-0.3, 1),
+                                QPointF(-0.12, 0.12), QPointF(-1, 0.3), QPointF(-1, -0.3), QPointF(-0.12, -0.12)}),
+                       r);
+        break;
+    case 2: { // a Maltese cross: four arms, each with a notch
+        QPainterPath arm = polygon({QPointF(0, -0.1), QPointF(-0.45, -1), QPointF(0, -0.72), QPointF(0.45, -1)});
+        for (int k = 0; k < 4; ++k)
+            path = path.united(turned(arm, k * 90, QPointF(0, 0)));
+        path = fitPath(path, r);
+        break;
+    }
+    case 3:
+        path = fitPath(starPath(5, 1, 0.45), r);
+        break;
+    case 4:
+        path = fitPath(starPath(8, 1, 0.6), r);
+        break;
+    case 5: // a cross with straight arms widening to their ends
+        path = fitPath(polygon({QPointF(-0.22, -0.22), QPointF(-0.4, -1), QPointF(0.4, -1), QPointF(0.22, -0.22),
+                                QPointF(1, -0.4), QPointF(1, 0.4), QPointF(0.22, 0.22), QPointF(0.4, 1),
+                                QPointF(-0.4, 1), QPointF(-0.22, 0.22), QPointF(-1, 0.4), QPointF(-1, -0.4)}),
+                       r);
+        break;
+    case 6:
+        path = fitPath(starPath(16, 1, 0.7), r);
+        break;
+    case 7:
+        path = fitPath(polygon({QPointF(0, -1), QPointF(0.62, 0), QPointF(0, 1), QPointF(-0.62, 0)}), r);
+        break;
+    case 8: // a wreath: a ring
+        path.addEllipse(r);
+        path = path.subtracted(inset(path, r.width() * 0.22));
+        break;
+    case 9:
+        path = fitPath(shapePath(Shape::Shield), r);
+        break;
+    case 10:
+        path = fitPath(shapePath(Shape::Heart), r);
+        break;
+    default:
+        path = fitPath(regularPolygon(6, 1, 0), r);
+        break;
+    }
+    return path;
+}
+
+// A medal on its ribbon: a short straight ribbon, a ribbon folded to a point,
+// or a neck ribbon; the ribbon's stripes and the medal's metal vary.
+void medal(QPainter& p, int i)
+{
+    static const std::array<std::array<QColor, 3>, 6> ribbons{{
+        {Scarlet, Cream, Navy},
+        {QColor(30, 110, 60), Gold, QColor(30, 110, 60)},
+        {QColor(110, 30, 110), Cream, QColor(110, 30, 110)},
+        {Navy, Gold, Scarlet},
+        {QColor(240, 130, 30), Ink, QColor(240, 130, 30)},
+        {QColor(60, 150, 210), Cream, Scarlet},
+    }};
+    static const std::array<QColor, 3> metals{Gold, Silver, Bronze};
+    const int ribbon = i / 12, shape = i % 12;
+    const auto& stripes = ribbons[(i * 5) % 6];
+    const QColor metal = metals[(shape + ribbon) % 3];
+    auto striped = [&](const QPainterPath& band, const QRectF& across) {
+        paintShape(p, band, stripes[0], 0.7);
+        p.save();
+        p.setClipPath(band, Qt::IntersectClip);
+        p.setPen(Qt::NoPen);
+        p.setBrush(stripes[1]);
+        p.drawRect(QRectF(across.left() + across.width() * 0.3, across.top(), across.width() * 0.4, across.height()));
+        p.setBrush(stripes[2]);
+        p.drawRect(
+            QRectF(across.center().x() - across.width() * 0.07, across.top(), across.width() * 0.14, across.height()));
+        p.restore();
+    };
+    QRectF body;
+    switch (ribbon) {
+    case 0: { // a short straight ribbon with a bar
+        QPainterPath band;
+        band.addRect(QRectF(12, 0, 16, 11));
+        striped(band, band.boundingRect());
+        QPainterPath bar;
+        bar.addRect(QRectF(11, 10, 18, 2.4));
+        paintMetal(p, bar, metal, 0.5);
+        body = QRectF(9, 15, 22, 25);
+        break;
+    }
+    case 1: { // a ribbon folded to a point
+        const QPainterPath band =
+            polygon({QPointF(8, 0), QPointF(32, 0), QPointF(32, 8), QPointF(20, 17), QPointF(8, 8)});
+        striped(band, QRectF(8, 0, 24, 17));
+        body = QRectF(10, 17, 20, 23);
+        break;
+    }
+    default: { // a neck ribbon from the top corners
+        const QPainterPath band = strokes({{QPointF(2, 0), QPointF(18, 16)}, {QPointF(38, 0), QPointF(22, 16)}}, 5);
+        paintShape(p, band, stripes[0], 0.7);
+        body = QRectF(10, 15, 20, 25);
+        break;
+    }
+    }
+    p.setPen(QPen(shade(metal, 0.5), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(20, body.top() - 0.4), 1.6, 1.6);
+    const QPainterPath medalPath = medalShape(shape, body.adjusted(0, 1.5, 0, 0));
+    paintMetal(p, medalPath, metal);
+    // The centre: a small disc in the ribbon's colour, or a star.
+    const QPointF c = medalPath.boundingRect().center();
+    if (shape % 12 != 8)
+        paintShape(p, shape % 2 ? circle(c, 3.2) : fitPath(starPath(5, 1, 0.45), QRectF(c.x() - 4, c.y() - 4, 8, 8)),
+                   shape % 2 ? stripes[0] : shade(metal, 0.8), 0.5);
+}
+
+// ---------------------------------------------------------------- badges of rank
+
+// A chevron of the badges of rank, its point up or down, centred at x = 20
+// with its point at y.
+QPainterPath chevron(double y, bool up, double width = 30, double depth = 9, double thickness = 3.2)
+{
+    const double s = up ? 1 : -1;
+    QPainterPath line;
+    line.moveTo(20 - width / 2, y + s * depth);
+    line.lineTo(20, y);
+    line.lineTo(20 + width / 2, y + s * depth);
+    QPainterPathStroker stroker;
+    stroker.setWidth(thickness);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    stroker.setCapStyle(Qt::FlatCap);
+    return stroker.createStroke(line);
+}
+
+// A rocker: the arc under the chevrons of the senior ranks.
+QPainterPath rocker(double y, double thickness = 3.2)
+{
+    QPainterPath line;
+    line.moveTo(5, y - 5);
+    line.quadTo(20, y + 5, 35, y - 5);
+    QPainterPathStroker stroker;
+    stroker.setWidth(thickness);
+    stroker.setCapStyle(Qt::FlatCap);
+    return stroker.createStroke(line);
+}
+
+QPainterPath star(const QPointF& c, double r)
+{
+    return fitPath(starPath(5, 1, 0.42), QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+}
+
+// A pip: the four-pointed star of the Commonwealth's officers.
+QPainterPath pip(const QPointF& c, double r)
+{
+    return fitPath(starPath(4, 1, 0.45), QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)).united(circle(c, r * 0.45));
+}
+
+// Badges of rank: chevrons and rockers of the ranks, bars, a leaf, an eagle,
+// rows of stars, pips and crowns, cuff rings, shoulder boards and wings.
+void rankBadge(QPainter& p, int i)
+{
+    QPainterPath mark;
+    QColor colour = Gold;
+    QPainterPath extra; // drawn under the mark, in its own colour
+    QColor extraColour = Navy;
+    auto chevrons = [&](int count, bool up, double top) {
+        for (int k = 0; k < count; ++k)
+            mark = mark.united(up ? chevron(top + k * 5.2, true) : chevron(top + (count - 1 - k) * 5.2 + 9, false));
+    };
+    auto rockers = [&](int count, double top) {
+        for (int k = 0; k < count; ++k)
+            mark = mark.united(rocker(top + k * 4.8));
+    };
+    switch (i) {
+    case 0:
+        chevrons(1, true, 14);
+        break;
+    case 1:
+        chevrons(2, true, 11);
+        break;
+    case 2:
+        chevrons(3, true, 8);
+        break;
+    case 3:
+        chevrons(3, true, 2);
+        rockers(1, 30);
+        break;
+    case 4:
+        chevrons(3, true, 1);
+        rockers(2, 27);
+        colour = Silver;
+        break;
+    case 5:
+        chevrons(3, true, 0);
+        rockers(3, 24);
+        break;
+    case 6:
+        chevrons(3, true, 0);
+        rockers(1, 31);
+        mark = mark.united(polygon({QPointF(20, 17), QPointF(24, 22), QPointF(20, 27), QPointF(16, 22)}));
+        colour = Silver;
+        break;
+    case 7:
+        chevrons(3, true, 0);
+        rockers(2, 30);
+        mark = mark.united(star(QPointF(20, 22), 4.5));
+        break;
+    case 8:
+        chevrons(1, true, 4);
+        rockers(1, 34);
+        mark = mark.united(star(QPointF(20, 22), 7));
+        colour = Silver;
+        break;
+    case 9: // the eagle on its round patch
+        extra.addEllipse(QRectF(6, 2, 28, 36));
+        extraColour = Olive;
+        break;
+    case 10:
+        chevrons(1, false, 14);
+        break;
+    case 11:
+        chevrons(2, false, 10);
+        colour = Silver;
+        break;
+    case 12:
+        chevrons(3, false, 6);
+        break;
+    case 13: // a lieutenant's bar
+        mark.addRoundedRect(QRectF(15, 2, 10, 36), 2, 2);
+        colour = Silver;
+        break;
+    case 14: // a captain's two bars
+        mark.addRoundedRect(QRectF(8, 2, 9, 36), 2, 2);
+        mark.addRoundedRect(QRectF(23, 2, 9, 36), 2, 2);
+        mark.addRect(QRectF(16, 8, 8, 2.5));
+        mark.addRect(QRectF(16, 29.5, 8, 2.5));
+        break;
+    case 15: // an oak leaf
+        mark = fitPath(shapePath(Shape::Leaf), QRectF(5, 1, 30, 38));
+        break;
+    case 16:
+        break; // the eagle, drawn below
+    case 17:   // one to four stars in a row
+    case 18:
+    case 19:
+    case 20: {
+        static const std::array<double, 4> sizes{15, 9.5, 7, 5.2};
+        const int count = i - 16;
+        const double r = sizes[count - 1], step = count > 1 ? (Design - 2 * r - 2) / (count - 1) : 0;
+        for (int k = 0; k < count; ++k)
+            mark = mark.united(star(QPointF(count > 1 ? 1 + r + k * step : 20, 20), r));
+        colour = Silver;
+        break;
+    }
+    case 21:
+        for (int k = 0; k < 5; ++k) {
+            const double a = -M_PI / 2 + k * 2 * M_PI / 5;
+            mark = mark.united(star(QPointF(20 + 13 * std::cos(a), 21 + 13 * std::sin(a)), 6));
+        }
+        break;
+    case 22: // one to three pips one above another
+    case 23:
+    case 24: {
+        static const std::array<double, 3> sizes{13, 9, 6.5};
+        const int count = i - 21;
+        const double r = sizes[count - 1], step = count > 1 ? (Design - 2 * r) / (count - 1) : 0;
+        for (int k = 0; k < count; ++k)
+            mark = mark.united(pip(QPointF(20, count > 1 ? r + k * step : 20), r));
+        colour = Silver;
+        break;
+    }
+    case 25:
+        mark = fitPath(shapePath(Shape::Crown), QRectF(3, 5, 34, 30));
+        break;
+    case 26:
+        mark = fitPath(shapePath(Shape::Crown), QRectF(7, 1, 26, 20)).united(pip(QPointF(20, 31), 8.5));
+        break;
+    case 27:
+        mark = fitPath(shapePath(Shape::Crown), QRectF(9, 0, 22, 16))
+                   .united(pip(QPointF(12, 29), 7.5))
+                   .united(pip(QPointF(28, 29), 7.5));
+        break;
+    case 28: // a sword and a baton crossed in a wreath
+        mark =
+            strokes({{QPointF(9, 33), QPointF(31, 7)}}, 3.2).united(strokes({{QPointF(9, 7), QPointF(31, 33)}}, 4.2));
+        extra.addEllipse(QRectF(2, 2, 36, 36));
+        extra = extra.subtracted(circle(QPointF(20, 20), 13));
+        extraColour = QColor(60, 130, 60);
+        break;
+    case 29: // cuff rings: one and its curl
+    case 30:
+    case 31: {
+        const int rings = i - 28;
+        for (int k = 0; k < rings; ++k)
+            mark.addRect(QRectF(1, 36 - k * 7.5 - 4, 38, 4));
+        const double top = 36 - rings * 7.5 - 2;
+        mark = mark.united([&] {
+            QPainterPath curl;
+            curl.addEllipse(QRectF(11, top - 13, 18, 14));
+            return curl.subtracted(circle(QPointF(20, top - 6), 4.2));
+        }());
+        break;
+    }
+    case 32: // a broad ring and two narrow ones
+        mark.addRect(QRectF(1, 4, 38, 8));
+        mark.addRect(QRectF(1, 18, 38, 3));
+        mark.addRect(QRectF(1, 27, 38, 3));
+        break;
+    case 33:   // a shoulder board with two stars
+    case 34: { // and one with three stripes
+        extra = polygon({QPointF(10, 40), QPointF(10, 8), QPointF(20, 0), QPointF(30, 8), QPointF(30, 40)});
+        extraColour = Navy;
+        if (i == 33) {
+            mark = star(QPointF(20, 17), 6).united(star(QPointF(20, 31), 6));
+            colour = Silver;
+        } else {
+            for (int k = 0; k < 3; ++k)
+                mark.addRect(QRectF(10.5, 18 + k * 7, 19, 3.2));
+        }
+        break;
+    }
+    default: // a pilot's wings round a shield, drawn below
+        break;
+    }
+    if (!extra.isEmpty())
+        paintShape(p, extra, extraColour, 0.8);
+    if (!mark.isEmpty())
+        paintMetal(p, mark.simplified(), colour);
+    if (i == 35) {
+        const QString wing = QString::fromUtf8("🪽");
+        drawSilhouette(p, wing, QRectF(21, 8, 19, 19), Silver);
+        p.save();
+        p.translate(Design, 0);
+        p.scale(-1, 1);
+        drawSilhouette(p, wing, QRectF(21, 8, 19, 19), Silver);
+        p.restore();
+        paintMetal(p, fitPath(shapePath(Shape::Shield), QRectF(14, 8, 12, 18)), Silver);
+    } else if (i == 16)
+        drawSilhouette(p, QString::fromUtf8("🦅"), QRectF(1, 3, 38, 34), Silver);
+    else if (i == 9)
+        drawSilhouette(p, QString::fromUtf8("🦅"), QRectF(10, 9, 20, 22), Gold);
+}
+
+// ---------------------------------------------------------------- colours and standards
+
+// The cloth of a flag in `r` with one of twelve designs.
+void flagDesign(QPainter& p, const QPainterPath& cloth, const QRectF& r, int design, const std::array<QColor, 3>& c)
+{
+    paintShape(p, cloth, c[0], 0.8);
+    p.save();
+    p.setClipPath(cloth, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    switch (design % 12) {
+    case 0: // three bands across
+        p.setBrush(c[1]);
+        p.drawRect(QRectF(x, y + h / 3, w, h / 3));
+        break;
+    case 1: // a cross
+        p.setBrush(c[1]);
+        p.drawRect(QRectF(x + w * 0.3, y, w * 0.18, h));
+        p.drawRect(QRectF(x, y + h * 0.41, w, h * 0.18));
+        break;
+    case 2: // a saltire
+        p.setPen(QPen(c[1], h * 0.2));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.topRight());
+        break;
+    case 3: // quartered
+        p.setBrush(c[1]);
+        p.drawRect(QRectF(x, y, w / 2, h / 2));
+        p.drawRect(QRectF(x + w / 2, y + h / 2, w / 2, h / 2));
+        break;
+    case 4: // a charge on the field
+        drawSilhouette(p, QString::fromUtf8("🦅"), QRectF(x + w * 0.2, y + h * 0.15, w * 0.6, h * 0.7), c[1]);
+        break;
+    case 5: // bands along the hoist
+        p.setBrush(c[1]);
+        p.drawRect(QRectF(x + w / 3, y, w / 3, h));
+        break;
+    case 6: // a canton
+        p.setBrush(c[1]);
+        p.drawRect(QRectF(x, y, w * 0.45, h * 0.5));
+        break;
+    case 7: // a disc
+        p.setBrush(c[1]);
+        p.drawEllipse(QPointF(x + w * 0.45, y + h / 2), h * 0.28, h * 0.28);
+        break;
+    case 8: // a diagonal band
+        p.setPen(QPen(c[1], h * 0.3));
+        p.drawLine(r.bottomLeft(), r.topRight());
+        break;
+    case 9: // a chevron from the hoist
+        p.setBrush(c[1]);
+        p.drawPath(polygon({r.topLeft(), QPointF(x + w * 0.5, y + h / 2), r.bottomLeft()}));
+        break;
+    case 10: // stripes
+        p.setBrush(c[1]);
+        for (int k = 0; k < 5; k += 2)
+            p.drawRect(QRectF(x, y + k * h / 5, w, h / 5));
+        break;
+    default: // a star
+        p.setBrush(c[1]);
+        p.drawPath(star(QPointF(x + w * 0.45, y + h / 2), h * 0.36));
+        break;
+    }
+    p.restore();
+}
+
+// Colours and standards of twelve cuts (a flag, a swallow-tailed guidon, a
+// pennant, a long streamer, a banner hung from a crossbar, a standard with
+// an eagle above it, a burgee, two crossed flags, a fringed banner, a flag
+// flying in the wind, two flags on one mast, a tattered battle flag), each
+// cut with three designs that share no part.
+void standard(QPainter& p, int i)
+{
+    static const std::array<std::array<QColor, 3>, 6> colours{{
+        {Scarlet, Cream, Gold},
+        {Navy, Gold, Scarlet},
+        {QColor(30, 110, 60), Cream, Gold},
+        {Cream, Scarlet, Navy},
+        {QColor(240, 190, 40), Ink, Scarlet},
+        {QColor(110, 30, 110), Gold, Cream},
+    }};
+    const int cut = i / 3, design = (cut * 5 + (i % 3) * 4) % 12;
+    const auto& c = colours[(i * 7) % 6];
+    const QColor pole(110, 80, 50);
+    auto poleAt = [&](double x, double top = 0) {
+        paintShape(p, strokes({{QPointF(x, top), QPointF(x, 40)}}, 2.2), pole, 0.5);
+        paintMetal(p, circle(QPointF(x, top + 1), 2), Gold, 0.4);
+    };
+    QPainterPath cloth;
+    QRectF r;
+    switch (cut) {
+    case 0: // a flag
+        poleAt(3);
+        r = QRectF(4, 3, 34, 22);
+        cloth.addRect(r);
+        break;
+    case 1: // a swallow-tailed guidon
+        poleAt(3);
+        r = QRectF(4, 3, 34, 22);
+        cloth = polygon({QPointF(4, 3), QPointF(38, 3), QPointF(28, 14), QPointF(38, 25), QPointF(4, 25)});
+        break;
+    case 2: // a pennant
+        poleAt(3);
+        r = QRectF(4, 3, 35, 24);
+        cloth = polygon({QPointF(4, 3), QPointF(39, 15), QPointF(4, 27)});
+        break;
+    case 3: { // a long forked streamer
+        poleAt(3);
+        r = QRectF(4, 3, 36, 12);
+        cloth.moveTo(4, 3);
+        cloth.cubicTo(18, 1, 28, 9, 40, 6);
+        cloth.lineTo(32, 11);
+        cloth.lineTo(40, 16);
+        cloth.cubicTo(28, 19, 18, 13, 4, 15);
+        cloth.closeSubpath();
+        break;
+    }
+    case 4: // a banner hung from a crossbar, three tails
+        poleAt(20, 0);
+        paintShape(p, strokes({{QPointF(5, 5), QPointF(35, 5)}}, 2), pole, 0.5);
+        r = QRectF(7, 5, 26, 30);
+        cloth = polygon({QPointF(7, 5), QPointF(33, 5), QPointF(33, 35), QPointF(29, 30), QPointF(24, 35),
+                         QPointF(20, 30), QPointF(16, 35), QPointF(11, 30), QPointF(7, 35)});
+        break;
+    case 5: // a standard: a square cloth under a crossbar and an eagle
+        poleAt(20, 10);
+        drawSilhouette(p, QString::fromUtf8("🦅"), QRectF(11, 0, 18, 11), Gold);
+        paintShape(p, strokes({{QPointF(9, 12), QPointF(31, 12)}}, 2), Gold, 0.5);
+        r = QRectF(10, 12, 20, 18);
+        cloth.addRect(r);
+        break;
+    case 6: // a burgee: a pennant with a swallow tail
+        poleAt(3);
+        r = QRectF(4, 4, 34, 26);
+        cloth = polygon({QPointF(4, 4), QPointF(38, 12), QPointF(26, 17), QPointF(38, 22), QPointF(4, 30)});
+        break;
+    case 7: { // two flags crossed: oblong, pointed or forked
+        const int cloth = i % 3;
+        for (int side : {-1, 1}) {
+            QTransform t;
+            t.translate(20, 24);
+            t.rotate(side * 32);
+            t.translate(-20, -24);
+            paintShape(p, t.map(strokes({{QPointF(20, 3), QPointF(20, 44)}}, 2)), pole, 0.5);
+            const double x0 = 20, dir = side;
+            QPainterPath flag;
+            if (cloth == 0)
+                flag =
+                    polygon({QPointF(x0, 3), QPointF(x0 + dir * 19, 3), QPointF(x0 + dir * 19, 17), QPointF(x0, 17)});
+            else if (cloth == 1)
+                flag = polygon({QPointF(x0, 3), QPointF(x0 + dir * 21, 10), QPointF(x0, 17)});
+            else
+                flag = polygon({QPointF(x0, 3), QPointF(x0 + dir * 19, 3), QPointF(x0 + dir * 12, 10),
+                                QPointF(x0 + dir * 19, 17), QPointF(x0, 17)});
+            p.save();
+            p.setTransform(t, true);
+            flagDesign(p, flag, flag.boundingRect(), design + (side > 0 ? 6 : 0), c);
+            p.restore();
+        }
+        return;
+    }
+    case 8: { // a banner with a fringe, hung from a crossbar
+        paintShape(p, strokes({{QPointF(3, 2), QPointF(37, 2)}}, 2), pole, 0.5);
+        r = QRectF(6, 2, 28, 30);
+        cloth.addRect(r);
+        QPainterPath fringe;
+        for (int k = 0; k < 9; ++k)
+            fringe.addRect(QRectF(6.5 + k * 3.1, 32, 1.6, 6));
+        paintShape(p, fringe, Gold, 0.3);
+        break;
+    }
+    case 9: { // a flag flying in the wind
+        poleAt(3);
+        r = QRectF(4, 2, 35, 26);
+        cloth.moveTo(4, 2);
+        cloth.cubicTo(16, -2, 26, 8, 39, 3);
+        cloth.lineTo(39, 24);
+        cloth.cubicTo(26, 29, 16, 19, 4, 24);
+        cloth.closeSubpath();
+        break;
+    }
+    case 10: { // two signal flags on one mast
+        poleAt(20);
+        QPainterPath upper, lower;
+        upper.addRect(QRectF(21, 2, 16, 13));
+        lower = polygon({QPointF(21, 19), QPointF(37, 19), QPointF(29, 25.5), QPointF(37, 32), QPointF(21, 32)});
+        flagDesign(p, upper, QRectF(21, 2, 16, 13), design, c);
+        flagDesign(p, lower, QRectF(21, 19, 16, 13), design + 5, c);
+        return;
+    }
+    default: { // a battle flag, torn
+        poleAt(37);
+        r = QRectF(3, 3, 33, 24);
+        cloth = polygon({QPointF(36, 3), QPointF(3, 3), QPointF(6, 8), QPointF(2, 13), QPointF(7, 17), QPointF(3, 22),
+                         QPointF(8, 27), QPointF(36, 27)});
+        break;
+    }
+    }
+    flagDesign(p, cloth, r, design, c);
+}
+
+// ---------------------------------------------------------------- badges of the arms of service
+
+// The metal badges of the arms and services: weapons crossed, emblems alone
+// and in wreaths, in gold and silver.
+void armsBadge(QPainter& p, int i)
+{
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const QStringList alone = QString::fromUtf8(
+        "🏰 ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 💣 🐴 🛡️ 🐗 ⚖️ 🎺 🔔 🚁 🗼 🐉 🦂 🐍 🌲")
+        .split(QLatin1Char(' '));
+    // Things that lie on the slant, each crossed with its mirror image.
+    static const QStringList crossed = QString::fromUtf8("🗡️ 🪓 🗝️ 🏹 ⛏️ 🔧").split(QLatin1Char(' '));
+    // clang-format on
+    const QColor metal = i % 2 ? Silver : Gold;
+    if (i < int(crossed.size())) { // two of one thing crossed
+        drawSilhouette(p, crossed[i], DesignBox.adjusted(1, 1, -1, -1), metal);
+        p.save();
+        p.translate(Design, 0);
+        p.scale(-1, 1);
+        drawSilhouette(p, crossed[i], DesignBox.adjusted(1, 1, -1, -1), shade(metal, 0.85));
+        p.restore();
+        return;
+    }
+    if (i < int(crossed.size()) + 4) { // an emblem in a wreath
+        QPainterPath wreath;
+        for (int k = 0; k < 9; ++k)
+            for (int side : {-1, 1}) {
+                const double a = M_PI * (0.62 + k * 0.1);
+                QTransform t;
+                t.translate(20 + side * 17 * std::cos(a), 22 + 16 * std::sin(a));
+                t.rotate(side * (a * 180 / M_PI + 90));
+                QPainterPath leaf;
+                leaf.addEllipse(QRectF(-1.8, -4, 3.6, 8));
+                wreath = wreath.united(t.map(leaf));
+            }
+        paintMetal(p, wreath, i % 2 ? Gold : Silver, 0.5);
+        static const std::array<const char*, 4> centres{"🗡️", "🪶", "🦬", "🌙"};
+        drawSilhouette(p, QString::fromUtf8(centres[i - crossed.size()]), QRectF(10, 6, 20, 24), metal);
+        return;
+    }
+    drawSilhouette(p, alone[(i - crossed.size() - 4) % alone.size()], DesignBox.adjusted(2, 2, -2, -2), metal);
+}
+
+} // namespace
+
+void militaryInsignia(QPainter& p, int n)
+{
+    const int i = (n - 1) % 180, set = i / 36, k = i % 36;
+    switch (set) {
+    case 0:
+        sleevePatch(p, k);
+        break;
+    case 1:
+        medal(p, k);
+        break;
+    case 2:
+        rankBadge(p, k);
+        break;
+    case 3:
+        standard(p, k);
+        break;
+    default:
+        armsBadge(p, k);
+        break;
+    }
+}
+
+} // namespace datagen::art

@@ -1,0 +1,61 @@
+#pragma once
+
+// The drawing kit of the face drawings (face_drawings.cpp) shared with the
+// drawings kept in files of their own (face_emblems.cpp, face_military.cpp),
+// beside paintShape() and circle() of face_drawings.h: faces are designed in
+// a 40 x 40 box at the origin, which drawFaceToken maps onto the face's
+// picture box.
+
+#include "face_drawings.h"
+
+#include <QColor>
+#include <QGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <utility>
+
+namespace datagen::art
+{
+
+constexpr double Design = 40;
+constexpr QRectF DesignBox(0, 0, Design, Design);
+
+// The generator's sans-serif and Chinese faces.
+extern const QString Sans;
+extern const QString Han;
+
+// "RRGGBB" as a colour.
+QColor hex(const QString& text);
+
+// The outline of a text in a bold (or regular) face of `family`, fitted into box.
+QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family, bool bold = true);
+
+// paintShape() with the light laid by `light`, a gradient from its bright to
+// its dark side, whose colours this sets from `colour`.
+void paintLit(QPainter& p, const QPainterPath& path, QGradient& light, const QColor& colour, double rim);
+
+QPainterPath polygon(std::initializer_list<QPointF> points);
+// Straight strokes of one width, each from its first point to its second, as
+// a filled outline.
+QPainterPath strokes(std::initializer_list<std::pair<QPointF, QPointF>> segments, double width,
+                     Qt::PenCapStyle cap = Qt::RoundCap);
+// A heater shield: straight top, sides curving to a point at the foot.
+QPainterPath heaterShield(const QRectF& r);
+// The path shrunk towards the centre of its box by `by` on every side.
+QPainterPath inset(const QPainterPath& path, double by);
+
+// Military insignia, face n of 180: five sets of 36, each its own kind
+// (sleeve patches, medals, badges of rank, colours and standards, badges of
+// the arms of service); face_military.cpp.
+void militaryInsignia(QPainter& p, int n);
+
+// Draws the faces of the kinds face_emblems.cpp holds, from a token's parts
+// (kind first); false for a kind it does not know.
+bool drawEmblem(QPainter& p, const QStringList& part);
+
+} // namespace datagen::art

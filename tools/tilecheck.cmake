@@ -1,0 +1,9 @@
+# Contact sheets of the written tile sheets at play size, in colour and in grey,
+# with each set's closest faces: for looking at the sets, not part of the data.
+add_executable(quilmar-tile-contact
+  ${CMAKE_CURRENT_SOURCE_DIR}/tilecheck/main.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/datagen/face_check.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/datagen/sheet_measures.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/datagen/tile_themes.cpp)
+target_include_directories(quilmar-tile-contact PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/datagen)
+target_link_libraries(quilmar-tile-contact PRIVATE Qt6::Gui)
