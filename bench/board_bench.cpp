@@ -11,6 +11,7 @@
 #include "tests/support/standin_layouts.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -20,19 +21,6 @@ using namespace quilmar;
 
 namespace
 {
-
-int argc = 1;
-char name[] = "board_bench";
-char* argv[] = {name, nullptr};
-
-QApplication& application()
-{
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // Layout 110 of a built-in set: 288 tiles.
 LayoutState fullLayout()
@@ -72,39 +60,57 @@ std::pair<int, int> freePair(const BoardModel& board)
 
 void TilePressRemovingAPair(benchmark::State& state)
 {
-    application();
-    ClockRandom random(7);
+    SeededRandom random(7); // the same deals at every run
     RecordingSoundPlayer sound;
     CountingEventPump pump;
     Options options;
     LayoutState layout = fullLayout();
-    const QString data = qEnvironmentVariable("QUILMAR_TEST_DATA");
+    const QString data = qEnvironmentVariable("QUILMAR_HOME", QStringLiteral(QUILMAR_BENCH_DATA_DIR));
     MemoryRecords records;
     StandInLayouts layouts;
     FrmMain frm(FrmMainServices{random, sound, pump, Timer::Mode::Manual, ProgramFolder(data), records, layouts},
                 options, layout);
     frm.loadTileSheet(dataFileName(QStringLiteral("TS"), 1));
     frm.show();
+    // On an X server the window is mapped and exposed some time after show(),
+    // and an unexposed window paints nothing.
+    if (!QTest::qWaitForWindowExposed(&frm))
+        state.SkipWithError("the main window was never exposed");
+    // A new deal with a free pair (a deal may have none: the next one is
+    // taken then); {0, 0} when a hundred deals had none.
     const auto deal = [&] {
-        frm.controller().imgbutStart_MouseUp();
-        frm.render();
-        QApplication::processEvents();
+        for (int tries = 0; tries < 100; ++tries) {
+            frm.controller().imgbutStart_MouseUp();
+            frm.render();
+            QApplication::processEvents();
+            if (const auto pair = freePair(frm.board()); pair.first != 0)
+                return pair;
+        }
+        return std::pair{0, 0};
     };
     deal();
     for (auto _ : state) {
         state.PauseTiming();
         auto [first, second] = freePair(frm.board());
-        if (first == 0) {
-            deal();
-            std::tie(first, second) = freePair(frm.board());
+        if (first == 0) { // won, or no free pair left: a new deal
+            std::tie(first, second) = deal();
+            if (first == 0) {
+                state.SkipWithError("no deal had a free pair");
+                break;
+            }
         }
         frm.imgTile_MouseDown(first);
         QApplication::processEvents();
         sound.played.clear();
+        const int tilesBefore = frm.board().TilesLeft;
         state.ResumeTiming();
 
         frm.imgTile_MouseDown(second); // removes the pair and draws what changed
         QApplication::processEvents(); // the repaint
+        if (frm.board().TilesLeft != tilesBefore - 2) {
+            state.SkipWithError("the press did not remove the pair");
+            break;
+        }
     }
 }
 BENCHMARK(TilePressRemovingAPair)->Unit(benchmark::kMicrosecond);

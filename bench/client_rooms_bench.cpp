@@ -16,8 +16,10 @@ static void BM_LoadAndCheckLayouts(benchmark::State& state)
     auto layouts = std::make_unique<quilmar::RoomLayouts>();
     for (auto _ : state) {
         quilmar::LoadLayouts(folder, *layouts);
-        const bool intact = quilmar::LayoutByteSum(*layouts) == quilmar::ExpectedLayoutSum;
-        benchmark::DoNotOptimize(intact);
+        if (quilmar::LayoutByteSum(*layouts) != quilmar::ExpectedLayoutSum) {
+            state.SkipWithError("the shipped room layouts are not intact");
+            break;
+        }
     }
 }
 BENCHMARK(BM_LoadAndCheckLayouts)->Unit(benchmark::kMillisecond);

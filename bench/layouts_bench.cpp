@@ -34,7 +34,10 @@ static void BM_ResetAndBuild288(benchmark::State& run)
         ResetTileFaces(*board);
         board->NextSlot = 1;
         board->Grid.clear();
-        benchmark::DoNotOptimize(BuildLayout(*board, *state));
+        if (!BuildLayout(*board, *state)) {
+            run.SkipWithError("layout 115 was refused");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ResetAndBuild288);
@@ -45,6 +48,10 @@ static void BM_LoadBuiltInTables(benchmark::State& run)
     auto state = std::make_unique<LayoutState>();
     const QByteArray bytes = gridTables();
     for (auto _ : run)
-        benchmark::DoNotOptimize(LoadLayoutTables(*state, 1, bytes).refusedLayouts);
+        if (const TableLoadResult result = LoadLayoutTables(*state, 1, bytes);
+            !result.loaded() || result.refusedLayouts != 0) {
+            run.SkipWithError("the tables were refused");
+            break;
+        }
 }
 BENCHMARK(BM_LoadBuiltInTables);

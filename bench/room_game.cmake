@@ -4,3 +4,4 @@ quilmar_add_benchmark(room_game_bench QT_MAIN
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/room_game_bench.cpp
   LIBS quilmar_client_rooms_ui)
 target_compile_definitions(room_game_bench PRIVATE QUILMAR_CLIENT_DATA_DIR="${QUILMAR_CLIENT_DIR}")
+target_link_libraries(room_game_bench PRIVATE Qt6::Test)

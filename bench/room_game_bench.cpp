@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +73,7 @@ std::pair<int, int> freePair(RoomGame& game)
 struct RulesGame {
     std::unique_ptr<RoomBoardState> state = fullLevelState();
     QuietHost host;
-    ClockRandom random{5};
+    SeededRandom random{5}; // the same deals at every run
     RoomGame game{*state, host, random};
 };
 
@@ -81,13 +82,33 @@ struct ViewedGame : RulesGame {
     ViewedGame()
     {
         view.show();
+        // On an X server the window is mapped and exposed some time after
+        // show(), and an unexposed window paints nothing.
+        exposed = QTest::qWaitForWindowExposed(&view);
         settle();
     }
     // What the event loop does once the call has returned: the posted events
     // and the repaint.
     static void settle() { QCoreApplication::processEvents(); }
+    // A game dealt anew, whether the last one still runs (New/End Game ends
+    // it first) or was won or ended (the press deals at once). A deal may
+    // leave no free pair at all: the next one is taken then. Returns a free
+    // pair of the deal, {0, 0} when a hundred deals had none.
+    std::pair<int, int> newGame()
+    {
+        for (int deal = 0; deal < 100; ++deal) {
+            if (game.state().GameInProgress != 0)
+                game.NewOrEndGame(1);
+            game.NewOrEndGame(1);
+            settle();
+            if (const auto pair = freePair(game); pair.first != 0)
+                return pair;
+        }
+        return {0, 0};
+    }
     RoomView view{game, ProgramFolder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR)),
                   RoomViewPictures{drawNewGamePicture(), drawEndGamePicture()}};
+    bool exposed = false;
 };
 
 } // namespace
@@ -106,10 +127,16 @@ static void BM_DealFullLevelInTheView(benchmark::State& bench)
 {
     ViewedGame viewed;
     RoomGame& game = viewed.game;
+    if (!viewed.exposed)
+        bench.SkipWithError("the room view was never exposed");
     for (auto _ : bench) {
         game.NewOrEndGame(1); // deal
         viewed.settle();
         bench.PauseTiming();
+        if (game.state().TilesLeft != RoomBoardState::TileCount) {
+            bench.SkipWithError("the press did not deal the level");
+            break;
+        }
         game.NewOrEndGame(1); // end
         viewed.settle();
         bench.ResumeTiming();
@@ -123,21 +150,29 @@ static void BM_TilePressRemovingAPair(benchmark::State& bench)
 {
     ViewedGame viewed;
     RoomGame& game = viewed.game;
-    game.NewOrEndGame(1);
-    viewed.settle();
+    if (!viewed.exposed)
+        bench.SkipWithError("the room view was never exposed");
+    viewed.newGame();
     for (auto _ : bench) {
         bench.PauseTiming();
         auto [a, b] = freePair(game);
-        if (a == 0) {
-            game.NewOrEndGame(1);
-            game.NewOrEndGame(1);
-            std::tie(a, b) = freePair(game);
+        if (a == 0) { // won, or no free pair left: a new deal
+            std::tie(a, b) = viewed.newGame();
+            if (a == 0) {
+                bench.SkipWithError("no deal had a free pair");
+                break;
+            }
         }
         game.imgTile_MouseDown(a);
         viewed.settle();
+        const int tilesBefore = game.state().TilesLeft;
         bench.ResumeTiming();
         game.imgTile_MouseDown(b);
         viewed.settle();
+        if (game.state().TilesLeft != tilesBefore - 2) {
+            bench.SkipWithError("the press did not remove the pair");
+            break;
+        }
     }
 }
 BENCHMARK(BM_TilePressRemovingAPair)->Unit(benchmark::kMicrosecond);
@@ -147,16 +182,23 @@ static void BM_TilePressSelecting(benchmark::State& bench)
 {
     ViewedGame viewed;
     RoomGame& game = viewed.game;
-    game.NewOrEndGame(1);
-    const int tile = freePair(game).first;
-    viewed.settle();
+    if (!viewed.exposed)
+        bench.SkipWithError("the room view was never exposed");
+    const int tile = viewed.newGame().first;
+    if (tile == 0)
+        bench.SkipWithError("no deal had a free pair");
     for (auto _ : bench) {
         game.imgTile_MouseMove(tile);
         viewed.settle();
         game.imgTile_MouseDown(tile);
         viewed.settle();
+        const bool selected = game.state().IsTileSelected == 1;
         game.imgTile_MouseDown(tile);
         viewed.settle();
+        if (!selected || game.state().IsTileSelected != 0) {
+            bench.SkipWithError("the presses did not select and let go of the tile");
+            break;
+        }
     }
 }
 BENCHMARK(BM_TilePressSelecting)->Unit(benchmark::kMicrosecond);

@@ -8,9 +8,10 @@
 //   the music playing;
 // - ClientFirstWindow: from starting the online client to its log-in
 //   window's first paint (after its update check, refused at once) and to
-//   its event loop's first wait for input with the start-up's work done,
-//   both against the bare window's first paint, and the peak resident
-//   memory at that wait (the log-in window up).
+//   its event loop's first wait for input after that paint, with the
+//   start-up's work done and the window drawn, both against the bare
+//   window's first paint, and the peak resident memory at that wait (the
+//   log-in window up).
 // Other work on the machine adds to the times: the minimum of the runs is
 // the figure to compare. The probes run on the platform this benchmark runs
 // on (offscreen unless QT_QPA_PLATFORM says otherwise).

@@ -6,8 +6,8 @@
 #   bare Qt window, the peak resident memory with the main window up, and
 #   the time from the close label to the end of the process (startup_bench);
 #   the online client: its log-in window's first paint and its event loop's
-#   first wait for input against the bare window, and the peak resident
-#   memory at that wait (startup_bench).
+#   first wait for input after that paint, against the bare window, and the
+#   peak resident memory at that wait (startup_bench).
 # Usage: bench/startup_figures.sh [BUILD_DIR]   (default: build)
 # Other work on the machine adds to the times; run it on a quiet machine
 # and a release build (RelWithDebInfo or Release).
@@ -21,11 +21,21 @@ for program in shell_bench startup_bench; do
     fi
 done
 
+# The goals, each named once: the verdict and the goal printed beside it
+# both come from here.
+init_goal_ms=100      # InitGame, under
+splash_goal=1.5       # the game's splash's first paint, at most this many bare windows
+game_goal_mib=40      # the game's peak with the main window up
+login_goal=1.35       # the client's log-in window's first paint, in bare windows
+idle_goal=2           # the client's first wait for input after that paint, in bare windows
+client_goal_mib=40    # the client's peak at the log-in window
+
 shell=$(QT_QPA_PLATFORM=offscreen "$build/bench/shell_bench" 2>/dev/null)
 echo "$shell"
 init=$(grep '^InitGameOnGeneratedData' <<<"$shell" | awk '{print $2}')
-printf '\nInitGame          %7.1f ms                            goal < 100 ms      %s\n' "$init" \
-    "$(awk -v v="$init" 'BEGIN { print v < 100 ? "met" : "NOT met" }')"
+awk -v v="$init" -v goal="$init_goal_ms" 'BEGIN {
+    printf "\nInitGame          %7.1f ms                             goal %-12s %s\n", v, "< " goal " ms", v < goal ? "met" : "NOT met"
+}'
 
 # The figures of one startup_bench run, beside their goals.
 figures() {
@@ -35,17 +45,20 @@ figures() {
         -v bareMiB="$(counter PeakMemory bare_MiB)" -v gameMiB="$(counter PeakMemory game_MiB)" \
         -v exit_ms="$(counter ExitTime exit_min_ms)" \
         -v cbare="$(counter ClientFirstWindow bare_min_ms)" -v login="$(counter ClientFirstWindow login_min_ms)" \
-        -v idle="$(counter ClientFirstWindow idle_min_ms)" -v loginMiB="$(counter ClientFirstWindow login_MiB)" 'BEGIN {
-        verdict = "met"; fail = "NOT met"
+        -v idle="$(counter ClientFirstWindow idle_min_ms)" -v loginMiB="$(counter ClientFirstWindow login_MiB)" \
+        -v splashGoal="$splash_goal" -v gameGoal="$game_goal_mib" -v loginGoal="$login_goal" \
+        -v idleGoal="$idle_goal" -v clientGoal="$client_goal_mib" '
+    function verdict(ok) { return ok ? "met" : "NOT met" }
+    BEGIN {
         r = bare > 0 ? splash / bare : 0
-        printf "Game splash       %7.1f ms (bare %5.1f ms) x%.2f       goal <= x1.5       %s\n", splash, bare, r, r <= 1.5 ? verdict : fail
-        printf "Game peak memory  %7.1f MiB (bare %4.1f MiB)             goal <= 40 MiB     %s\n", gameMiB, bareMiB, gameMiB <= 40 ? verdict : fail
-        printf "Game close to end %7.1f ms                            goal: at once\n", exit_ms
+        printf "Game splash       %7.1f ms (bare %5.1f ms) x%.2f       goal %-12s %s\n", splash, bare, r, "<= x" splashGoal, verdict(bare > 0 && r <= splashGoal)
+        printf "Game peak memory  %7.1f MiB (bare %4.1f MiB)            goal %-12s %s\n", gameMiB, bareMiB, "<= " gameGoal " MiB", verdict(gameMiB > 0 && gameMiB <= gameGoal)
+        printf "Game close to end %7.1f ms                             goal: at once\n", exit_ms
         r = cbare > 0 ? login / cbare : 0
-        printf "Client log-in     %7.1f ms (bare %5.1f ms) x%.2f       goal <= x1.35      %s\n", login, cbare, r, r <= 1.35 ? verdict : fail
+        printf "Client log-in     %7.1f ms (bare %5.1f ms) x%.2f       goal %-12s %s\n", login, cbare, r, "<= x" loginGoal, verdict(cbare > 0 && r <= loginGoal)
         r = cbare > 0 ? idle / cbare : 0
-        printf "Client first idle %7.1f ms (bare %5.1f ms) x%.2f       goal <= x2         %s\n", idle, cbare, r, r <= 2 ? verdict : fail
-        printf "Client peak memory%7.1f MiB at the log-in window        goal <= 40 MiB     %s\n", loginMiB, loginMiB <= 40 ? verdict : fail
+        printf "Client first idle %7.1f ms (bare %5.1f ms) x%.2f       goal %-12s %s\n", idle, cbare, r, "<= x" idleGoal, verdict(cbare > 0 && r <= idleGoal)
+        printf "Client peak memory%7.1f MiB at the log-in window       goal %-12s %s\n", loginMiB, "<= " clientGoal " MiB", verdict(loginMiB > 0 && loginMiB <= clientGoal)
     }'
 }
 

@@ -2,10 +2,12 @@
 // start-up benchmark when its log-in window is first painted.
 //   client_probe login FOLDER   prints "shown" when the log-in window's first paint arrives
 //   client_probe idle FOLDER    prints "idle <KiB>" with the peak resident size
-//                               when the event loop first waits for input,
-//                               the start-up's work all done
-// The report of the first paint comes from the paint itself, wherever it
-// runs (inside Main or in the event loop).
+//                               when the event loop first waits for input
+//                               after the log-in window's first paint, the
+//                               start-up's work all done and the window drawn
+// The first paint is seen in the paint itself, wherever it runs (inside Main
+// or in the event loop). On an X server the loop may wait before the window
+// has been exposed at all: that wait is not the one reported.
 // FOLDER is a program folder of the client; its update server should refuse
 // at once (a loopback port where nothing listens), so the figure is the
 // client's own work. Message boxes are recorded, never shown, and the
@@ -24,7 +26,7 @@
 #include <QDir>
 
 #include <cstring>
-#include <memory>
+#include <functional>
 #include <utility>
 
 using namespace quilmar;
@@ -32,33 +34,33 @@ using namespace quilmar;
 namespace
 {
 
-// Reports "shown" when the first paint event of the log-in window arrives,
-// and ends the event loop once it runs.
+// Runs `then` when the first paint event of the log-in window arrives.
 class LogInPainted final : public QObject
 {
   public:
-    explicit LogInPainted(std::function<QWidget*()> window) : window_(std::move(window))
+    LogInPainted(std::function<QWidget*()> window, std::function<void()> then)
+        : window_(std::move(window)), then_(std::move(then))
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
-    bool reported = false;
+    bool painted = false;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (reported || event->type() != QEvent::Paint)
+        if (painted || event->type() != QEvent::Paint)
             return false;
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !window_() || widget->window() != window_())
             return false;
-        reported = true;
-        probe::report("shown");
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        painted = true;
+        then_();
         return false;
     }
 
   private:
     std::function<QWidget*()> window_;
+    std::function<void()> then_;
 };
 
 } // namespace
@@ -81,25 +83,30 @@ int main(int argc, char* argv[])
     ports.endProgram = [](int code) { QCoreApplication::exit(code); };
 
     online::ClientProgram program{ProgramFolder(folder), ports};
-    std::unique_ptr<LogInPainted> painted;
-    if (!idle)
-        painted = std::make_unique<LogInPainted>([&]() -> QWidget* { return program.logInWindow(); });
+    LogInPainted painted([&]() -> QWidget* { return program.logInWindow(); },
+                         [&] {
+                             if (idle)
+                                 return;
+                             probe::report("shown");
+                             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                         });
     if (!program.Main()) {
         probe::report(messages.shown.empty() ? "failed" : messages.shown.front().text.c_str());
         return 1;
     }
     if (idle) {
-        // The event loop blocks only once nothing is left to do.
+        // The event loop blocks only once nothing is left to do; before the
+        // first paint it may still wait for the window to be exposed.
         bool reported = false;
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app, [&] {
-            if (program.ended() || std::exchange(reported, true))
+            if (program.ended() || !painted.painted || std::exchange(reported, true))
                 return;
             probe::report(QByteArray("idle " + QByteArray::number(qlonglong(probe::peakResidentKiB()))).constData());
             QCoreApplication::exit(messages.shown.empty() ? 0 : 1);
         });
         return app.exec();
     }
-    if (!painted->reported) // not painted inside Main: the event loop paints it
+    if (!painted.painted) // not painted inside Main: the event loop paints it
         return app.exec();
     return 0;
 }

@@ -7,7 +7,7 @@
 namespace quilmar
 {
 
-BoardController::BoardController(BoardModel& board, GameState& game, Options& options, LayoutState& layout,
+BoardController::BoardController(BoardModel& board, GameState& game, Options& options, CurrentLayout& layout,
                                  BoardServices services)
     : board_(board), game_(game), options_(options), layout_(layout), services_(std::move(services))
 {
@@ -104,8 +104,7 @@ void BoardController::pumpEvents()
 
 int BoardController::absoluteLayout() const
 {
-    constexpr int LayoutsInSet = 120;
-    return layout_.LayoutSet * LayoutsInSet + layout_.LayoutNumber;
+    return layout_.LayoutSet * LayoutsPerSet + layout_.LayoutNumber;
 }
 
 void BoardController::setScoreCaption(const QString& caption)

@@ -2,10 +2,10 @@
 
 #include "game/board/board_model.h"
 #include "game/board/board_ports.h"
+#include "game/board/current_layout.h"
 #include "game/board/game_state.h"
 #include "game/board/options.h"
 #include "game/board/screen_state.h"
-#include "game/layouts/layout_state.h"
 #include "platform/program_folder.h"
 
 #include <QString>
@@ -42,12 +42,13 @@ struct BoardServices {
 class BoardController
 {
   public:
-    BoardController(BoardModel& board, GameState& game, Options& options, LayoutState& layout, BoardServices services);
+    BoardController(BoardModel& board, GameState& game, Options& options, CurrentLayout& layout,
+                    BoardServices services);
 
     BoardModel& board() { return board_; }
     GameState& game() { return game_; }
     Options& options() { return options_; }
-    LayoutState& layout() { return layout_; }
+    CurrentLayout& layout() { return layout_; }
     const ScreenState& screen() const { return screen_; }
     const BoardServices& services() const { return services_; }
 
@@ -216,7 +217,7 @@ class BoardController
     BoardModel& board_;
     GameState& game_;
     Options& options_;
-    LayoutState& layout_;
+    CurrentLayout& layout_;
     BoardServices services_;
     ScreenState screen_;
     ScreenChanges changes_;

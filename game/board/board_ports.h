@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board/board_model.h"
-#include "game/layouts/layout_state.h"
+#include "game/board/current_layout.h"
 
 #include <QString>
 
@@ -59,8 +59,9 @@ class DictionaryPort
 
 // What a new deal needs of the layouts: the random layout modes, the deal of
 // faces, the build of the board and the showing of its tiles. The layouts
-// subsystem answers through an adapter; tests use StandInLayouts and
-// HandLayouts (tests/support).
+// subsystem answers through an adapter over its own state, whose identity is
+// the CurrentLayout the board holds and passes here; tests use
+// StandInLayouts and HandLayouts (tests/support).
 class LayoutBuilder
 {
   public:
@@ -69,13 +70,13 @@ class LayoutBuilder
     // RandomLayoutMode: 0 keeps the layout chosen on the layouts panel.
     virtual int RandomLayoutMode() const = 0;
     // Draws LayoutNumber of the current set for the random mode (mode 0 keeps it).
-    virtual void chooseLayout(LayoutState& layout, RandomSource& random) = 0;
+    virtual void chooseLayout(CurrentLayout& layout, RandomSource& random) = 0;
     // LayoutName of an absolute layout number, for the layout caption.
     virtual QString LayoutName(int absoluteLayout) const = 0;
     // GetLayoutGroup: the class 0..9 of a layout number 1..120.
     virtual int GetLayoutGroup(int layoutNumber) const = 0;
     // The tile count of the current layout (72, 144, 216, 288; 216 in a pack set).
-    virtual int layoutTileCount(const LayoutState& layout) const = 0;
+    virtual int layoutTileCount(const CurrentLayout& layout) const = 0;
 
     // ResetTileFaces: tile image i gets face ((i - 1) mod 36) + 1 in its normal
     // look, tag face & "00000", TileOrder(i) = i.
@@ -83,9 +84,9 @@ class LayoutBuilder
     // BuildLayout: places the current layout's tiles through TileOrder from
     // NextSlot = 1 on a cleared grid; TilesLeft ends at the tile count. False
     // when the layout cannot be dealt (nothing placed); no game is dealt then.
-    virtual bool BuildLayout(BoardModel& board, const LayoutState& layout) = 0;
+    virtual bool BuildLayout(BoardModel& board, const CurrentLayout& layout) = 0;
     // ShowLayoutTiles: tile images 1..n become visible.
-    virtual void ShowLayoutTiles(BoardModel& board, const LayoutState& layout) = 0;
+    virtual void ShowLayoutTiles(BoardModel& board, const CurrentLayout& layout) = 0;
 };
 
 } // namespace quilmar

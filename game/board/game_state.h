@@ -20,7 +20,7 @@ enum GameTypes : std::int16_t { Finesse = 1, Agility = 2, Wisdom = 3 };
 
 // The state of one game, as the play rules own it: selection, undo stack,
 // score, countdown, tools and the Wisdom word. The names are the system's own.
-// The game type lives in Options, the layout in LayoutState, the tiles in
+// The game type lives in Options, the layout in CurrentLayout, the tiles in
 // BoardModel.
 struct GameState {
     // Life cycle.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board/current_layout.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,7 +11,6 @@ namespace quilmar
 {
 
 // Sizes of the layout tables, fixed by the table file format.
-inline constexpr int LayoutsPerSet = 120;
 inline constexpr int LayoutsPerGroup = 12;
 inline constexpr int LayoutGroups = 10;
 inline constexpr int BuiltInSets = 3;          // sets 0-2, shown as "A", "B", "C"
@@ -24,14 +25,11 @@ inline constexpr int Layout288Entries = 10368; // 12 layouts x 288 tiles x 3
 inline constexpr int PackRecordBytes = 666;    // 216 triples of bytes + 18 reserved
 inline constexpr int PackLayoutBytes = LayoutsPerSet * PackRecordBytes;
 
-// The current layout and the layouts subsystem's module state: identity,
-// names and origins, the tables of the set last loaded, the random modes and
-// the chooser's page. One object, passed by reference; index 0 of every
-// 1-based table is unused, as in the file formats.
-struct LayoutState {
-    std::int16_t LayoutSet = 0;    // 0-2 built in, pack k is k + 2
-    std::int32_t LayoutNumber = 1; // 1 to 120 within the set
-
+// The current layout and the layouts subsystem's module state: identity
+// (the board's CurrentLayout), names and origins, the tables of the set last
+// loaded, the random modes and the chooser's page. One object, passed by
+// reference; index 0 of every 1-based table is unused, as in the file formats.
+struct LayoutState : CurrentLayout {
     // By absolute layout number (LayoutSet x 120 + LayoutNumber), Latin-1 text.
     std::vector<std::string> LayoutName = std::vector<std::string>(MaxAbsoluteLayout + 1);
     std::vector<std::string> LayoutOrigin = std::vector<std::string>(MaxAbsoluteLayout + 1); // "XXYY", sets 0-2

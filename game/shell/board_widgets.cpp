@@ -34,14 +34,3 @@ TileImage::TileImage(int index, QWidget* parent) : BoardTile(index, parent)
 }
 
 } // namespace quilmar
-
-namespace quilmar
-{
-
-void ClickableLabel::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    emit clicked();
-}
-
-} // namespace quilmar

@@ -39,22 +39,3 @@ class TileImage : public BoardTile
 };
 
 } // namespace quilmar
-
-namespace quilmar
-{
-
-// A picture that reports a press (the text-note strip, the peek window).
-class ClickableLabel : public QLabel
-{
-    Q_OBJECT
-  public:
-    using QLabel::QLabel;
-
-  signals:
-    void clicked();
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
-
-} // namespace quilmar

@@ -3,6 +3,7 @@
 #include "game/shell/fallback_art.h"
 #include "game/shell/window_art.h"
 #include "platform/button_art.h"
+#include "platform/click_label.h"
 #include "platform/panel_style.h"
 #include "platform/picture_sheet.h"
 
@@ -125,7 +126,7 @@ void FrmMain::setupNotes()
         render();
     });
 
-    auto* strip = new ClickableLabel(this);
+    auto* strip = new ClickLabel(this);
     strip->setGeometry(20, 748, 984, 15);
     strip->setPixmap(window_art::noteStrip(strip->size()));
     strip->hide();
@@ -133,7 +134,8 @@ void FrmMain::setupNotes()
     lblNote = new ShadowLabel(this, QColor(255, 255, 0), verdanaBold(8.25));
     lblNote->place(21, 748, 984, 15);
     lblNote->setVisible(false);
-    connect(strip, &ClickableLabel::clicked, this, [this] {
+    // The strip acts on the press of any button, not on a click.
+    connect(strip, &ClickLabel::mousePressed, this, [this] {
         controller_->HideNote();
         render();
     });

@@ -48,10 +48,18 @@ void RecordsPortAdapter::addHighScore(int gameType, int layoutNumber, int rank, 
         SaveScores(records_, folder_);
 }
 
-void LayoutsPortAdapter::chooseLayout(LayoutState& layout, RandomSource& random)
+LayoutState& LayoutsPortAdapter::state(const CurrentLayout& layout) const
 {
-    if (layout.RandomLayoutMode > 0)
-        DrawLayoutNumber(layout, random);
+    Q_ASSERT(&layout == static_cast<const CurrentLayout*>(&layout_));
+    Q_UNUSED(layout);
+    return layout_;
+}
+
+void LayoutsPortAdapter::chooseLayout(CurrentLayout& layout, RandomSource& random)
+{
+    LayoutState& current = state(layout);
+    if (current.RandomLayoutMode > 0)
+        DrawLayoutNumber(current, random);
 }
 
 QString LayoutsPortAdapter::LayoutName(int absoluteLayout) const
@@ -66,7 +74,7 @@ int LayoutsPortAdapter::GetLayoutGroup(int layoutNumber) const
     return quilmar::GetLayoutGroup(layoutNumber);
 }
 
-int LayoutsPortAdapter::layoutTileCount(const LayoutState& layout) const
+int LayoutsPortAdapter::layoutTileCount(const CurrentLayout& layout) const
 {
     return LayoutTileCount(layout.LayoutSet, layout.LayoutNumber);
 }
@@ -76,14 +84,14 @@ void LayoutsPortAdapter::ResetTileFaces(BoardModel& board)
     quilmar::ResetTileFaces(board);
 }
 
-bool LayoutsPortAdapter::BuildLayout(BoardModel& board, const LayoutState& layout)
+bool LayoutsPortAdapter::BuildLayout(BoardModel& board, const CurrentLayout& layout)
 {
-    return quilmar::BuildLayout(board, layout);
+    return quilmar::BuildLayout(board, state(layout));
 }
 
-void LayoutsPortAdapter::ShowLayoutTiles(BoardModel& board, const LayoutState& layout)
+void LayoutsPortAdapter::ShowLayoutTiles(BoardModel& board, const CurrentLayout& layout)
 {
-    quilmar::ShowLayoutTiles(board, layout);
+    quilmar::ShowLayoutTiles(board, state(layout));
 }
 
 } // namespace quilmar

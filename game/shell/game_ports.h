@@ -41,23 +41,28 @@ class RecordsPortAdapter final : public RecordsPort
 };
 
 // The board's view of the layouts (LayoutBuilder) over the layouts
-// subsystem: random modes, names, groups, faces and the board builder.
+// subsystem: random modes, names, groups, faces and the board builder. It
+// serves the board whose current layout is `layout` itself (the board holds
+// it as its CurrentLayout): the tables, names and random modes are read here.
 class LayoutsPortAdapter final : public LayoutBuilder
 {
   public:
-    explicit LayoutsPortAdapter(const LayoutState& layout) : layout_(layout) {}
+    explicit LayoutsPortAdapter(LayoutState& layout) : layout_(layout) {}
 
     int RandomLayoutMode() const override { return layout_.RandomLayoutMode; }
-    void chooseLayout(LayoutState& layout, RandomSource& random) override;
+    void chooseLayout(CurrentLayout& layout, RandomSource& random) override;
     QString LayoutName(int absoluteLayout) const override;
     int GetLayoutGroup(int layoutNumber) const override;
-    int layoutTileCount(const LayoutState& layout) const override;
+    int layoutTileCount(const CurrentLayout& layout) const override;
     void ResetTileFaces(BoardModel& board) override;
-    bool BuildLayout(BoardModel& board, const LayoutState& layout) override;
-    void ShowLayoutTiles(BoardModel& board, const LayoutState& layout) override;
+    bool BuildLayout(BoardModel& board, const CurrentLayout& layout) override;
+    void ShowLayoutTiles(BoardModel& board, const CurrentLayout& layout) override;
 
   private:
-    const LayoutState& layout_;
+    // The layouts' state of the board's current layout.
+    LayoutState& state(const CurrentLayout& layout) const;
+
+    LayoutState& layout_;
 };
 
 } // namespace quilmar

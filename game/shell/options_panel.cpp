@@ -1,11 +1,11 @@
 #include "options_panel.h"
 
-#include "game/records/ui/click_label.h"
-#include "game/records/ui/records_art.h"
 #include "game/shell/music_control.h"
 #include "game/shell/options_art.h"
 #include "platform/button_art.h"
+#include "platform/click_label.h"
 #include "platform/event_pump.h"
+#include "platform/panel_art.h"
 #include "platform/panel_style.h"
 
 #include <QFont>

@@ -350,19 +350,19 @@ TEST(NewDeal, ARefusedLayoutDealsNoGame)
     {
       public:
         int RandomLayoutMode() const override { return 0; }
-        void chooseLayout(LayoutState&, RandomSource&) override {}
+        void chooseLayout(CurrentLayout&, RandomSource&) override {}
         QString LayoutName(int) const override { return {}; }
         int GetLayoutGroup(int) const override { return 0; }
-        int layoutTileCount(const LayoutState&) const override { return 72; }
+        int layoutTileCount(const CurrentLayout&) const override { return 72; }
         void ResetTileFaces(BoardModel&) override {}
-        bool BuildLayout(BoardModel&, const LayoutState&) override { return false; }
-        void ShowLayoutTiles(BoardModel&, const LayoutState&) override { ADD_FAILURE() << "nothing to show"; }
+        bool BuildLayout(BoardModel&, const CurrentLayout&) override { return false; }
+        void ShowLayoutTiles(BoardModel&, const CurrentLayout&) override { ADD_FAILURE() << "nothing to show"; }
     } refusing;
     Fakes fakes;
     BoardModel board;
     GameState game;
     Options options;
-    LayoutState layout;
+    CurrentLayout layout;
     BoardController c(
         board, game, options, layout,
         BoardServices{fakes.random, fakes.sound, fakes.pump, ProgramFolder("/p"), fakes.records, refusing});
@@ -435,7 +435,7 @@ TEST(NameEntry, ASecondOkWhileEventsRunEntersTheScoreOnce)
     BoardModel board;
     GameState game;
     Options options;
-    LayoutState layout;
+    CurrentLayout layout;
     fakes.layouts.setTiles(spacedRow({3, 3}));
     BoardController c(
         board, game, options, layout,

@@ -100,7 +100,7 @@ struct Rig : Fakes {
     BoardModel board;
     GameState game;
     Options options;
-    LayoutState layout;
+    CurrentLayout layout;
     BoardController c{board, game, options, layout, services()};
 
     // Deals the tiles (tile images 1..n) in a game type and presses Start.

@@ -137,6 +137,28 @@ TEST_F(FrmMainBoard, HoverLookGoesWheneverThePointerLeavesItsTile)
     EXPECT_EQ(tilePicture(1), sheetCell(tileCell(1, TileLook::Selected)));
 }
 
+// The text note's strip hides the note at the press of any button on it,
+// through the captions over it, which let the pointer through.
+TEST_F(FrmMainBoard, APressOnTheTextNoteHidesIt)
+{
+    frm->show();
+    test::WindowPointer pointer(frm.get());
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        SCOPED_TRACE(button);
+        game().ShowNote(QStringLiteral("Not a word"));
+        frm->render();
+        ASSERT_TRUE(shown(frm->imgNote));
+        ASSERT_TRUE(shown(frm->lblNote->front()));
+        const QPoint at = pointer.centreOf(frm->imgNote);
+        ASSERT_EQ(pointer.widgetAt(at), frm->imgNote);
+        pointer.press(at, button);
+        EXPECT_FALSE(shown(frm->imgNote));
+        EXPECT_FALSE(shown(frm->lblNote->front()));
+        EXPECT_FALSE(shown(frm->lblNote->back()));
+        pointer.release(at, button);
+    }
+}
+
 TEST_F(FrmMainBoard, RemovingAPairHidesItScoresAndCounts)
 {
     start(spacedRow({1, 1, 2, 2, 3, 3}));

@@ -612,6 +612,23 @@ TEST_F(LogInWindowTest, BoxesCountryListAndRetainBox)
     EXPECT_TRUE(QFile::exists(file));
 }
 
+// The retain box takes a left click over it, as the toolkit's picture box
+// does: a right click, and a left press let go off the box, leave it as it is.
+TEST_F(LogInWindowTest, TheRetainBoxTogglesOnlyAtALeftClickOverIt)
+{
+    start();
+    WindowPointer pointer(&w());
+    const QPoint at = pointer.centreOf(w().picRetain_Pass);
+    ASSERT_EQ(pointer.widgetAt(at), w().picRetain_Pass);
+    pointer.click(at, Qt::RightButton);
+    EXPECT_EQ(w().retainTag(), QStringLiteral("0"));
+    pointer.press(at);
+    pointer.release(at + QPoint(30, 0));
+    EXPECT_EQ(w().retainTag(), QStringLiteral("0"));
+    pointer.click(at);
+    EXPECT_EQ(w().retainTag(), QStringLiteral("1"));
+}
+
 // A click on the country box opens its list below the box: a yellow-rimmed
 // black list of at most 15 rows that scrolls through the rest, not a list
 // over the box and the window as high as the screen. It keeps inside the

@@ -160,11 +160,12 @@ TEST_F(UpdateCheckTest, AFailedOrDamagedCheckGoesToTheLogInPanelWithThePresetHos
     }
 }
 
-TEST_F(UpdateCheckTest, AnUnreachableServerFailsQuickly)
+TEST_F(UpdateCheckTest, ARefusedConnectionEndsTheGetAndFailsTheCheckWithThePresetHost)
 {
     server.close();
-    // The refused connection ends the GET; the check's deadline would abandon
-    // it instead, unreported. (bench/update_check_bench times the check.)
+    // The refused connection ends the GET with its one report; the check's
+    // deadline would abandon it instead, unreported. (How long the check
+    // waits is timed by bench/update_check_bench.)
     int ended = 0;
     QObject::connect(&http, &HttpDownload::finished, [&](const HttpResult& result) {
         ++ended;

@@ -1,6 +1,6 @@
 #include "game/layouts/layout_tables.h"
 #include "game/layouts/ui/layouts_panel.h"
-#include "game/records/ui/click_label.h"
+#include "platform/click_label.h"
 #include "platform/event_pump.h"
 #include "tests/support/counting_event_pump.h"
 

@@ -4,6 +4,7 @@
 #include "tests/support/display_doubles.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -83,11 +84,16 @@ TEST_F(Stage, FakesRecordTheirCalls)
     EXPECT_EQ(screen.logicalDotsPerInch(), 120);
 }
 
-TEST_F(Stage, QtDesktopReadsTheScreen)
+// The desktop the programs test is the primary screen: its size, and its
+// logical dots per inch as a whole number.
+TEST_F(Stage, QtDesktopReadsThePrimaryScreen)
 {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    ASSERT_NE(primary, nullptr);
     const QtDesktopScreen screen;
-    EXPECT_GT(screen.size().width(), 0);
-    EXPECT_GT(screen.logicalDotsPerInch(), 0);
+    EXPECT_EQ(screen.size(), primary->size());
+    EXPECT_FALSE(screen.size().isEmpty());
+    EXPECT_EQ(screen.logicalDotsPerInch(), qRound(primary->logicalDotsPerInchX()));
 }
 
 // The factor that keeps the 1024 x 768 stage whole: screens in device pixels,

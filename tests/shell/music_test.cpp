@@ -153,7 +153,8 @@ TEST_F(MusicTest, ExitStopsThePlayerWithoutChangingMusicPlaying)
 }
 
 // The real player on a machine without sound, and with files it cannot play:
-// nothing fails, and no file's end is reported more than once. (How long the
+// nothing fails, and no end of a file is reported, since a file that cannot
+// be played has none and each play is overtaken by its Stop. (How long the
 // calls take is measured by bench/sound_bench.)
 TEST_F(MusicTest, QtPlayerNeverFailsWithoutASoundDevice)
 {
@@ -172,7 +173,7 @@ TEST_F(MusicTest, QtPlayerNeverFailsWithoutASoundDevice)
         }
     } // waits for the player's thread to finish its calls
     QCoreApplication::processEvents();
-    EXPECT_LE(ends, 2);
+    EXPECT_EQ(ends, 0);
 }
 
 // A music player that holds each play until the test lets it go, and then

@@ -3,8 +3,6 @@
 
 #include "common/tile_tag.h"
 #include "game/board/board_controller.h"
-#include "game/records/ui/click_label.h"
-#include "game/records/ui/records_art.h"
 #include "game/shell/frm_main.h"
 #include "game/shell/frm_main_shell.h"
 #include "game/shell/game_program.h"
@@ -12,7 +10,9 @@
 #include "game/shell/options_art.h"
 #include "game/shell/options_edit.h"
 #include "game/shell/settings_file.h"
+#include "platform/click_label.h"
 #include "platform/event_pump.h"
+#include "platform/panel_art.h"
 #include "tests/support/counting_event_pump.h"
 #include "tests/support/program_on_data.h"
 

@@ -85,7 +85,7 @@ int StandInLayouts::GetLayoutGroup(int layoutNumber) const
     return groupOf(layoutNumber);
 }
 
-int StandInLayouts::layoutTileCount(const LayoutState& layout) const
+int StandInLayouts::layoutTileCount(const CurrentLayout& layout) const
 {
     if (layout.LayoutSet > 2)
         return 216;
@@ -98,7 +98,7 @@ void StandInLayouts::ResetTileFaces(BoardModel& board)
     resetFaces(board);
 }
 
-bool StandInLayouts::BuildLayout(BoardModel& board, const LayoutState& layout)
+bool StandInLayouts::BuildLayout(BoardModel& board, const CurrentLayout& layout)
 {
     board.TilesLeft = 0;
     const int count = layoutTileCount(layout);
@@ -120,7 +120,7 @@ bool StandInLayouts::BuildLayout(BoardModel& board, const LayoutState& layout)
     return true;
 }
 
-void StandInLayouts::ShowLayoutTiles(BoardModel& board, const LayoutState& layout)
+void StandInLayouts::ShowLayoutTiles(BoardModel& board, const CurrentLayout& layout)
 {
     showFirst(board, layoutTileCount(layout));
 }
@@ -140,7 +140,7 @@ void HandLayouts::ResetTileFaces(BoardModel& board)
     resetFaces(board);
 }
 
-bool HandLayouts::BuildLayout(BoardModel& board, const LayoutState&)
+bool HandLayouts::BuildLayout(BoardModel& board, const CurrentLayout&)
 {
     board.TilesLeft = 0;
     for (std::size_t k = 0; k < tiles_.size() && k < BoardModel::TileCount; ++k) {
@@ -151,7 +151,7 @@ bool HandLayouts::BuildLayout(BoardModel& board, const LayoutState&)
     return true;
 }
 
-void HandLayouts::ShowLayoutTiles(BoardModel& board, const LayoutState&)
+void HandLayouts::ShowLayoutTiles(BoardModel& board, const CurrentLayout&)
 {
     showFirst(board, static_cast<int>(tiles_.size()));
 }

@@ -15,13 +15,13 @@ class StandInLayouts final : public LayoutBuilder
 {
   public:
     int RandomLayoutMode() const override { return 0; }
-    void chooseLayout(LayoutState&, RandomSource&) override {}
+    void chooseLayout(CurrentLayout&, RandomSource&) override {}
     QString LayoutName(int absoluteLayout) const override;
     int GetLayoutGroup(int layoutNumber) const override;
-    int layoutTileCount(const LayoutState& layout) const override;
+    int layoutTileCount(const CurrentLayout& layout) const override;
     void ResetTileFaces(BoardModel& board) override;
-    bool BuildLayout(BoardModel& board, const LayoutState& layout) override;
-    void ShowLayoutTiles(BoardModel& board, const LayoutState& layout) override;
+    bool BuildLayout(BoardModel& board, const CurrentLayout& layout) override;
+    void ShowLayoutTiles(BoardModel& board, const CurrentLayout& layout) override;
 
     // Puts tile image `index` on the board at (column, row, layer) with a face:
     // tag, anchor cell, place in pixels and drawing order, TilesLeft + 1.
@@ -46,14 +46,14 @@ class HandLayouts final : public LayoutBuilder
     void setTiles(std::vector<HandTile> tiles) { tiles_ = std::move(tiles); }
 
     int RandomLayoutMode() const override { return 0; }
-    void chooseLayout(LayoutState&, RandomSource&) override {}
+    void chooseLayout(CurrentLayout&, RandomSource&) override {}
     QString LayoutName(int absoluteLayout) const override;
     int GetLayoutGroup(int layoutNumber) const override;
-    int layoutTileCount(const LayoutState&) const override { return static_cast<int>(tiles_.size()); }
+    int layoutTileCount(const CurrentLayout&) const override { return static_cast<int>(tiles_.size()); }
     void ResetTileFaces(BoardModel& board) override;
     // The shuffle is not applied: tile i takes the i-th hand tile.
-    bool BuildLayout(BoardModel& board, const LayoutState& layout) override;
-    void ShowLayoutTiles(BoardModel& board, const LayoutState& layout) override;
+    bool BuildLayout(BoardModel& board, const CurrentLayout& layout) override;
+    void ShowLayoutTiles(BoardModel& board, const CurrentLayout& layout) override;
 
   private:
     std::vector<HandTile> tiles_;

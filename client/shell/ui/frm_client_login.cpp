@@ -257,7 +257,7 @@ void StatusText::paintEvent(QPaintEvent*)
     p.drawText(box, text_, option);
 }
 
-// --- LogInPanelBox and RetainBox --------------------------------------------------------
+// --- LogInPanelBox ------------------------------------------------------------------------
 
 LogInPanelBox::LogInPanelBox(int index, QWidget* parent) : QLabel(parent), index_(index)
 {
@@ -270,19 +270,6 @@ void LogInPanelBox::focusInEvent(QFocusEvent* event)
 {
     QLabel::focusInEvent(event);
     emit gotFocus(index_);
-}
-
-void RetainBox::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void RetainBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked();
 }
 
 // --- The window ---------------------------------------------------------------------------
@@ -359,12 +346,12 @@ void FrmClientLogIn::buildLogInPanel()
     txtMain_Name->setObjectName(QStringLiteral("txtMain_Name"));
     txtMain_Pass = makeBox(PanelLogIn, L::Field2, PasswordBoxLength, true);
     txtMain_Pass->setObjectName(QStringLiteral("txtMain_Pass"));
-    picRetain_Pass = new RetainBox(picLogIn[PanelLogIn]);
+    picRetain_Pass = new ClickLabel(picLogIn[PanelLogIn]);
     picRetain_Pass->setObjectName(QStringLiteral("picRetain_Pass"));
     picRetain_Pass->setGeometry(L::RetainBox);
     picRetain_Pass->setCursor(Qt::PointingHandCursor);
     setRetainLook(false);
-    connect(picRetain_Pass, &RetainBox::clicked, this, &FrmClientLogIn::picRetain_Pass_Click);
+    connect(picRetain_Pass, &ClickLabel::clicked, this, &FrmClientLogIn::picRetain_Pass_Click);
 
     imgMEMBER_Log_In = makeButton(PanelLogIn, "imgMEMBER_Log_In", L::LogInButton);
     imgMEMBER_Update = makeButton(PanelLogIn, "imgMEMBER_Update", L::ButtonRow1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/account_rules.h"
+#include "platform/click_label.h"
 #include "platform/picture_button.h"
 
 #include <QComboBox>
@@ -153,24 +154,6 @@ class LogInPanelBox : public QLabel
     int index_;
 };
 
-// The retain-password box: a click toggles it.
-class RetainBox : public QLabel
-{
-    Q_OBJECT
-  public:
-    using QLabel::QLabel;
-
-  signals:
-    void clicked();
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-  private:
-    bool pressed_ = false;
-};
-
 // frmClient_Login: the borderless 191 x 387 window of nine stacked panels
 // (log-in, connecting, member account, create account, change password,
 // success, error, update required, update complete), one visible at a time,
@@ -221,7 +204,7 @@ class FrmClientLogIn : public QWidget
     std::array<LogInPanelBox*, LogInPanelCount> picLogIn{};
     LogInTextBox* txtMain_Name = nullptr;
     LogInTextBox* txtMain_Pass = nullptr;
-    RetainBox* picRetain_Pass = nullptr;
+    ClickLabel* picRetain_Pass = nullptr; // a click toggles it
     PictureButton* imgMEMBER_Log_In = nullptr;
     PictureButton* imgMEMBER_Update = nullptr;
     PictureButton* imgMEMBER_Create = nullptr;

@@ -4,10 +4,10 @@
 #include "game/layouts/layout_group.h"
 #include "game/layouts/layout_tables.h"
 #include "game/layouts/random_layout.h"
-#include "game/records/ui/click_label.h"
-#include "game/records/ui/records_art.h"
 #include "platform/button_art.h"
+#include "platform/click_label.h"
 #include "platform/event_pump.h"
+#include "platform/panel_art.h"
 #include "platform/picture_sheet.h"
 
 #include <QMouseEvent>

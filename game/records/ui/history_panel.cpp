@@ -2,9 +2,9 @@
 
 #include "game/records/history.h"
 #include "game/records/record_files.h"
-#include "game/records/ui/records_art.h"
 #include "game/records/ui/scores_panel.h"
 #include "platform/button_art.h"
+#include "platform/panel_art.h"
 #include "platform/panel_style.h"
 
 #include <QFont>

@@ -4,9 +4,9 @@
 #include "game/layouts/layout_group.h"
 #include "game/records/high_scores.h"
 #include "game/records/ui/history_panel.h"
-#include "game/records/ui/records_art.h"
 #include "game/records/ui/scores_panel.h"
 #include "platform/button_art.h"
+#include "platform/panel_art.h"
 #include "platform/panel_style.h"
 
 #include <QFont>

@@ -5,9 +5,9 @@
 #include "game/records/high_scores.h"
 #include "game/records/record_files.h"
 #include "game/records/ui/history_panel.h"
-#include "game/records/ui/records_art.h"
 #include "platform/button_art.h"
 #include "platform/fit_text.h"
+#include "platform/panel_art.h"
 #include "platform/panel_style.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "game/records/records.h"
 #include "game/records/records_host.h"
-#include "game/records/ui/click_label.h"
 #include "game/records/ui/record_panel.h"
+#include "platform/click_label.h"
 #include "platform/event_pump.h"
 #include "platform/picture_button.h"
 

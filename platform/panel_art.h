@@ -7,9 +7,10 @@
 namespace quilmar
 {
 
-// The small design pictures of the record panels, drawn in code the same way
-// at every run: the option marks, the four layout-button pictures and the
-// group buttons. Button faces with captions come from platform/button_art.h.
+// The small design pictures that the game's panels share (scores, history,
+// profile, the layout chooser, options), drawn in code the same way at every
+// run: the option marks, the four layout-button pictures and the group
+// buttons. Button faces with captions come from platform/button_art.h.
 
 // imgOption(0) and imgOption(1): an option mark off and on, 14 x 13.
 QPixmap drawOptionPicture(bool on);

@@ -9,9 +9,13 @@ namespace quilmar
 {
 
 // A plain-text label or picture that takes the mouse: an option mark, a
-// caption-less click area laid over a panel's background, or a caption that
-// passes its presses on. `clicked` follows a left press and a left release
-// over it; `mousePressed` and `mouseReleased` report every button.
+// caption-less click area laid over a panel's background, a caption that
+// passes its presses on, a picture that acts on the press itself (the game's
+// text-note strip) or a check box drawn as a picture (the log-in window's
+// retain-password box). `clicked` follows a left press and a left release
+// over it, as a click of the toolkit's picture controls does; a press of
+// another button in between neither starts nor ends it. `mousePressed` and
+// `mouseReleased` report every button.
 class ClickLabel : public QLabel
 {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "records_art.h"
+#include "panel_art.h"
 
 #include "platform/panel_style.h"
 
