@@ -16,6 +16,7 @@
 #include "platform/picture_sheet.h"
 #include "platform/program_folder.h"
 #include "room_game_fakes.h"
+#include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/standin_server.h"
 #include "tests/support/scripted_random.h"
 
@@ -25,6 +26,8 @@ namespace
 {
 
 using fixtures::bytes;
+using fixtures::LogInSize;
+using fixtures::wire;
 using testing_rooms::Slot;
 using testing_rooms::spacedTiles;
 using testing_rooms::writeLevel;
@@ -359,7 +362,6 @@ class RoomGameOverTheWireTest : public ClientProgramTest
             },
             10000);
     }
-    QByteArray wire(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
 
     fixtures::StandinGameServer server;
     SocketTcpPort socket;
@@ -371,7 +373,7 @@ TEST_F(RoomGameOverTheWireTest, AWonGameReachesTheServerAsItsBytes)
     std::vector<RoomFields> rooms(24);
     rooms[Room - 1] = {RoomExperience, 300, Level, 3, 0};
     server
-        .skip(34) // the log-in
+        .skip(LogInSize) // the log-in
         .send(wire(lobbyStateMessage(rooms)))
         .expect(wire(bytes({0x68, 0x01, 0x00, Room})))
         .send(wire(playerList({playerRecord("Zarek", ListedScore, 5)})))
