@@ -16,31 +16,20 @@ namespace quilmar
 namespace
 {
 
-constexpr int FaceGrid = 8; // FaceGrid x FaceGrid points over a face
-
-// How many of a face's points are hidden: counted inline, as this runs for
-// every look at a face.
-constexpr int pointsHidden(std::uint64_t points)
-{
-    points -= (points >> 1) & 0x5555555555555555u;
-    points = (points & 0x3333333333333333u) + ((points >> 2) & 0x3333333333333333u);
-    points = (points + (points >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int>((points * 0x0101010101010101u) >> 56);
-}
-
 // Which of a face's points a block drawn at (left, top) hides.
-std::uint64_t hiddenPoints(double faceLeft, double faceTop, double left, double top)
+RoomLevelSight::FacePoints hiddenPoints(double faceLeft, double faceTop, double left, double top)
 {
-    std::uint64_t points = 0;
-    const double step = static_cast<double>(RoomTileFaceSize) / FaceGrid;
-    for (int b = 0; b < FaceGrid; ++b) {
+    constexpr int Grid = RoomLevelSight::FaceGrid;
+    RoomLevelSight::FacePoints points;
+    const double step = static_cast<double>(RoomTileFaceSize) / Grid;
+    for (int b = 0; b < Grid; ++b) {
         const double py = faceTop + (b + 0.5) * step;
         if (py < top + RoomTileBlockTop || py >= top + RoomTilePicture)
             continue;
-        for (int a = 0; a < FaceGrid; ++a) {
+        for (int a = 0; a < Grid; ++a) {
             const double px = faceLeft + (a + 0.5) * step;
             if (px >= left && px < left + RoomTileBlock)
-                points |= std::uint64_t{1} << (b * FaceGrid + a);
+                points.set(static_cast<std::size_t>(b * Grid + a));
         }
     }
     return points;
@@ -95,9 +84,9 @@ RoomLevelSight::RoomLevelSight(const RoomLevel& tiles)
             const double otherLeft = RoomTileLeft(tile(j).x, tile(j).z), otherTop = RoomTileTop(tile(j).y, tile(j).z);
             if (std::abs(otherLeft - left) >= RoomTileBlock || std::abs(otherTop - top) >= RoomTileBlock)
                 continue;
-            const std::uint64_t points =
+            const FacePoints points =
                 hiddenPoints(left + RoomTileFaceLeft, top + RoomTileBlockTop, otherLeft, otherTop);
-            if (points == 0)
+            if (points.none())
                 continue;
             coverers_[static_cast<std::size_t>(i)].push_back({j, points});
             drawnOver_[static_cast<std::size_t>(j)].push_back(i);
@@ -137,16 +126,35 @@ RoomLevelSight::RoomLevelSight(const RoomLevel& tiles)
             if (std::abs(tile(i).x - tile(j).x) <= 4 && std::abs(tile(i).y - tile(j).y) <= 3)
                 nearby_[static_cast<std::size_t>(i)].push_back(j);
         }
+
+    // Two tiles act together when one holds the other in, or both hold in,
+    // or are drawn over, one tile.
+    actsWith_.resize(static_cast<std::size_t>(n));
+    std::vector<std::vector<int>> heldInBy(static_cast<std::size_t>(n)), drawnOverBy(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        for (const int other : touches(i)) {
+            actsWith_[static_cast<std::size_t>(i)].set(static_cast<std::size_t>(other));
+            actsWith_[static_cast<std::size_t>(other)].set(static_cast<std::size_t>(i));
+            heldInBy[static_cast<std::size_t>(other)].push_back(i);
+        }
+        for (const int other : drawnOver(i))
+            drawnOverBy[static_cast<std::size_t>(other)].push_back(i);
+    }
+    for (const auto* sharing : {&heldInBy, &drawnOverBy})
+        for (const std::vector<int>& tiles : *sharing)
+            for (const int p : tiles)
+                for (const int q : tiles)
+                    actsWith_[static_cast<std::size_t>(p)].set(static_cast<std::size_t>(q));
 }
 
 int RoomLevelSight::facesInViewAtDeal() const
 {
     int inView = 0;
     for (const std::vector<Cover>& covers : coverers_) {
-        std::uint64_t hiddenPoints = 0;
+        FacePoints hidden;
         for (const Cover& cover : covers)
-            hiddenPoints |= cover.points;
-        if (pointsHidden(hiddenPoints) <= FacePoints - SeenFrom)
+            hidden |= cover.points;
+        if (faceShows(hidden))
             ++inView;
     }
     return inView;
@@ -186,6 +194,8 @@ CarefulRoomPlayer::CarefulRoomPlayer(const RoomLevelSight& sight, std::vector<in
         hiddenSet_.set(static_cast<std::size_t>(i));
     }
     for (int i = 0; i < n; ++i)
+        stackedHiddenPairs_ += static_cast<std::int64_t>(sight_.under(i).count());
+    for (int i = 0; i < n; ++i)
         if (faceInView(i, -1, -1))
             bringIntoView(i);
 }
@@ -199,16 +209,16 @@ void CarefulRoomPlayer::bringIntoView(int i)
     --hidden_;
     hiddenSet_.reset(at);
     seenByFace_[static_cast<std::size_t>(faces_[at])].push_back(i);
-    stackedHiddenPairs_ = -1;
+    stackedHiddenPairs_ -= static_cast<std::int64_t>(((sight_.under(i) | sight_.over(i)) & hiddenSet_).count());
 }
 
 bool CarefulRoomPlayer::faceInView(int i, int goneA, int goneB) const
 {
-    std::uint64_t hiddenPoints = 0;
+    RoomLevelSight::FacePoints hidden;
     for (const RoomLevelSight::Cover& cover : sight_.coversOf(i))
         if (cover.tile != goneA && cover.tile != goneB && onBoard(cover.tile))
-            hiddenPoints |= cover.points;
-    return pointsHidden(hiddenPoints) <= RoomLevelSight::FacePoints - RoomLevelSight::SeenFrom;
+            hidden |= cover.points;
+    return RoomLevelSight::faceShows(hidden);
 }
 
 void CarefulRoomPlayer::remove(int i)
@@ -294,12 +304,6 @@ double CarefulRoomPlayer::strandRisk(int face, int a, int b) const
     }
     if (hidden_ < 2)
         return 0;
-    if (stackedHiddenPairs_ < 0) {
-        stackedHiddenPairs_ = 0;
-        for (int i = 0; i < sight_.tileCount(); ++i)
-            if (hiddenSet_.test(static_cast<std::size_t>(i)))
-                stackedHiddenPairs_ += static_cast<std::int64_t>((sight_.under(i) & hiddenSet_).count());
-    }
     return static_cast<double>(stackedHiddenPairs_) / (static_cast<double>(hidden_) * (hidden_ - 1) / 2);
 }
 
@@ -370,12 +374,7 @@ CarefulRoomPlayer::Outlook CarefulRoomPlayer::outlook(int a, int b)
 // held in by both, or drawn over by both.
 bool CarefulRoomPlayer::actTogether(int a, int b) const
 {
-    auto shared = [](const std::vector<int>& p, const std::vector<int>& q) {
-        return std::any_of(p.begin(), p.end(), [&q](int i) { return std::find(q.begin(), q.end(), i) != q.end(); });
-    };
-    const std::vector<int>& touchesA = sight_.touches(a);
-    return std::find(touchesA.begin(), touchesA.end(), b) != touchesA.end() || shared(touchesA, sight_.touches(b)) ||
-           shared(sight_.drawnOver(a), sight_.drawnOver(b));
+    return sight_.actsWith(a).test(static_cast<std::size_t>(b));
 }
 
 const CarefulRoomPlayer::Outlook& CarefulRoomPlayer::outlookAlone(int i)

@@ -24,8 +24,10 @@ class RandomSource;
 // draws the tiles in slot order, each a 55 x 55 block in the lower left of a
 // 60 x 60 picture whose rest is see-through, so a tile stacked straight on
 // another hides all of that tile's face (the edge below and left of it stays
-// in view), while a tile lying across two or four others hides a half or a
-// quarter of each face: a half still tells which of 36 faces it is.
+// in view). A tile lying across two others, one layer up and so 6 pixels to
+// the right, leaves 56 % of the left one's face in view and 44 % of the right
+// one's; a tile on four hides a quarter or so of each. Half a face still
+// tells which of 36 faces it is.
 class RoomLevelSight
 {
   public:
@@ -39,11 +41,16 @@ class RoomLevelSight
     const RoomTile& tile(int i) const { return tiles_[static_cast<std::size_t>(i)]; }
 
     // How much of tile i's face the tiles drawn over it hide: one bit for
-    // each of the 64 points of an 8 x 8 grid over the face.
+    // each point of a FaceGrid x FaceGrid grid over the face.
+    static constexpr int FaceGrid = 16;
+    using FacePoints = std::bitset<FaceGrid * FaceGrid>;
     struct Cover {
         int tile;
-        std::uint64_t points;
+        FacePoints points;
     };
+    // Whether a face with these points hidden counts as seen: at least half
+    // of it shows.
+    static bool faceShows(const FacePoints& hidden) { return 2 * hidden.count() <= hidden.size(); }
     const std::vector<Cover>& coversOf(int i) const { return coverers_[static_cast<std::size_t>(i)]; }
     // The tiles whose faces tile i is drawn over.
     const std::vector<int>& drawnOver(int i) const { return drawnOver_[static_cast<std::size_t>(i)]; }
@@ -58,13 +65,12 @@ class RoomLevelSight
     // The tiles near tile i, on any layer: whose going can change what
     // taking tile i would free or bring into view.
     const std::vector<int>& nearby(int i) const { return nearby_[static_cast<std::size_t>(i)]; }
+    // The tiles that, taken with tile i, free or bring into view more than
+    // the two taken one by one.
+    const TileSet& actsWith(int i) const { return actsWith_[static_cast<std::size_t>(i)]; }
 
     // How many faces are in view with every tile on the board, as dealt.
     int facesInViewAtDeal() const;
-
-    // Points of a face that must stay in view for the face to count as seen.
-    static constexpr int FacePoints = 64;
-    static constexpr int SeenFrom = FacePoints / 2;
 
   private:
     RoomLevel tiles_;
@@ -74,6 +80,7 @@ class RoomLevelSight
     std::vector<TileSet> over_;
     std::vector<std::vector<int>> touches_;
     std::vector<std::vector<int>> nearby_;
+    std::vector<TileSet> actsWith_;
 };
 
 // A careful player of a dealt level who knows only what the room view shows:
@@ -148,7 +155,7 @@ class CarefulRoomPlayer
     int hidden_ = 0;
     // Pairs of hidden tiles one under the other: how likely two hidden
     // tiles of one face stand in one stack.
-    mutable std::int64_t stackedHiddenPairs_ = -1;
+    std::int64_t stackedHiddenPairs_ = 0;
     std::vector<std::pair<int, int>> plan_;
     int searchedAt_ = -1;
 };

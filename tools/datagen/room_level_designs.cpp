@@ -38,28 +38,29 @@ namespace
 // board (at most 13 x 9, what its board area holds on one layer), in
 // half-tile units from the box's top left: a base tile of column i and row j
 // sits at (2i, 2j). Every layer keeps to that one lattice and stands straight
-// on the layer below, each upper layer an inset of the one under it, so a
-// player sees at a glance which tiles are free.
+// on the layer below, so a player sees at a glance which tiles are free.
 //
 // What decides whether a player who sees only the faces in view can clear a
 // deal without a Shuffle is mostly how many tiles are free late in the game,
 // when the floor is all that is left: a long row of the floor offers only its
 // two ends. So no row of any layer runs longer than MaxRowRun tiles (a longer
-// one is parted by a gap one tile wide), the base is broad and the stacks are
-// low. Every level is then played by the careful player at generation, and a
-// design it clears too seldom is refused.
+// one is parted by a gap one tile wide), the base is broad, and each layer
+// above it holds the highest places of the layer under it by a relief, at
+// most StepShare of them, so that a step of every layer stays in view. Every
+// level is then played by the careful player at generation, and a design it
+// clears too seldom is refused.
 constexpr int LevelTiles = quilmar::RoomLevelSlots;
 constexpr int MaxWidthTiles = 13;
 constexpr int MaxHeightTiles = 9;
 constexpr int MinWidthTiles = 11;
 constexpr int MinHeightTiles = 8;
-constexpr int MaxLayers = 6;
+constexpr int MaxLayers = 6; // the canvas's
 // Few layers read best; a peaked shape may climb one higher.
 constexpr int PlainLayers = 5;
 constexpr int PeakLayers = 6;
 constexpr int MaxRowRun = 7;
 // The fewest tiles of a base: with fewer, most of the 288 would stand in
-// tall stacks out of view.
+// tall stacks out of view. A shape whose base is narrower gets an apron.
 constexpr int MinBaseTiles = 72;
 constexpr int ApronRounds = 1;
 // Each layer holds at most this share of the tiles of the layer under it, so
@@ -172,8 +173,8 @@ Cell cellAt(int c, int r, int w, int h)
     return {-1.0 + (c + 1.0) / w, -1.0 + (r + 1.0) / h, c / 2.0, r / 2.0, w, h};
 }
 
-// The base layer of a design at a size, with each tile's depth: what every
-// height level of the design shares.
+// The base layer of a design at a size, with each tile's depth, from which
+// its layers rise.
 struct Base {
     int w = 0, h = 0;
     Canvas canvas;
@@ -181,6 +182,20 @@ struct Base {
     // Places of the apron laid around a slender shape.
     std::set<std::pair<int, int>> apron;
 };
+
+// Whether a base reaches across at least MinWidthTiles columns and down at
+// least MinHeightTiles rows: a shape may leave its box's edges empty.
+bool spansTheBoard(const Base& base)
+{
+    int left = 2 * MaxWidthTiles, right = -1, top = 2 * MaxHeightTiles, bottom = -1;
+    for (const auto& [c, r] : base.places) {
+        left = std::min(left, c);
+        right = std::max(right, c);
+        top = std::min(top, r);
+        bottom = std::max(bottom, r);
+    }
+    return (right - left) / 2 + 1 >= MinWidthTiles && (bottom - top) / 2 + 1 >= MinHeightTiles;
+}
 
 // The fewest base tiles that can carry LevelTiles in `layers` layers, each
 // at most StepShare of the one under it.
@@ -971,7 +986,8 @@ std::optional<LevelTrial> tryPlan(const Plan& plan, int level, RoomLevel& out)
                 continue;
             const Base base = makeBase(plan, w, h);
             const int baseTiles = static_cast<int>(base.places.size());
-            if (baseTiles < MinBaseTiles || layerSizes(baseTiles, plan.maxLayers, plan.extraLayers).empty())
+            if (baseTiles < MinBaseTiles || !spansTheBoard(base) ||
+                layerSizes(baseTiles, plan.maxLayers, plan.extraLayers).empty())
                 continue;
             const double stretch = std::abs(std::log(static_cast<double>(w) / h / plan.aspect));
             candidates.push_back({20 * stretch - baseTiles, w, h});
