@@ -207,6 +207,15 @@ int fewestBaseTiles(int layers)
     return static_cast<int>(std::ceil(LevelTiles / most));
 }
 
+// Forgets the places of a base whose tiles were taken away.
+void forgetEmptiedPlaces(Base& base)
+{
+    const Canvas& canvas = base.canvas;
+    std::erase_if(base.places,
+                  [&canvas](const std::pair<int, int>& p) { return canvas.at(p.first, p.second, 0) == 0; });
+    std::erase_if(base.apron, [&canvas](const std::pair<int, int>& p) { return canvas.at(p.first, p.second, 0) == 0; });
+}
+
 // Parts every row of the base longer than MaxRowRun: the gap goes at the
 // plan's cut nearest the middle of the run that leaves a part of at most
 // MaxRowRun (else in the middle of the run), and again while a part is too
@@ -239,8 +248,14 @@ void partLongRows(const Plan& plan, Base& base)
                 parted = true;
             }
         }
-    // A tile with no other tile of the base beside it in any direction would
-    // stand as a stray stack.
+    forgetEmptiedPlaces(base);
+}
+
+// Drops the tiles of a base with no other tile beside them in any direction:
+// each would stand as a stray stack.
+void dropStrays(Base& base)
+{
+    Canvas& canvas = base.canvas;
     for (const auto& [c, r] : base.places) {
         bool alone = canvas.at(c, r, 0) != 0;
         for (int dr = -2; dr <= 2 && alone; dr += 2)
@@ -250,9 +265,7 @@ void partLongRows(const Plan& plan, Base& base)
         if (alone)
             canvas.set(c, r, 0, 0);
     }
-    std::erase_if(base.places,
-                  [&canvas](const std::pair<int, int>& p) { return canvas.at(p.first, p.second, 0) == 0; });
-    std::erase_if(base.apron, [&canvas](const std::pair<int, int>& p) { return canvas.at(p.first, p.second, 0) == 0; });
+    forgetEmptiedPlaces(base);
 }
 
 // The base of a plan in a box of w x h tiles: a tile is laid where most of
@@ -320,6 +333,7 @@ Base makeBase(const Plan& plan, int w, int h)
         }
     }
     partLongRows(plan, base);
+    dropStrays(base);
     return base;
 }
 
