@@ -172,7 +172,7 @@ CarefulRoomPlayer::CarefulRoomPlayer(const RoomLevelSight& sight, std::vector<in
     }
     // The player knows how many tiles of each face the deal holds: every
     // face 8 times on a full level.
-    left_byFace_.assign(static_cast<std::size_t>(mostFace + 1), 0);
+    leftByFace_.assign(static_cast<std::size_t>(mostFace + 1), 0);
     seenByFace_.resize(static_cast<std::size_t>(mostFace + 1));
     freeByFace_.resize(static_cast<std::size_t>(mostFace + 1));
     freeInView_.assign(static_cast<std::size_t>(mostFace + 1), 0);
@@ -183,7 +183,7 @@ CarefulRoomPlayer::CarefulRoomPlayer(const RoomLevelSight& sight, std::vector<in
     for (int i = 0; i < n; ++i) {
         const RoomTile& t = sight_.tile(i);
         grid_.set(t.x, t.y, t.z, 1);
-        ++left_byFace_[static_cast<std::size_t>(faces_[static_cast<std::size_t>(i)])];
+        ++leftByFace_[static_cast<std::size_t>(faces_[static_cast<std::size_t>(i)])];
         onBoardSet_.set(static_cast<std::size_t>(i));
     }
     left_ = n;
@@ -231,7 +231,7 @@ void CarefulRoomPlayer::remove(int i)
     onBoardSet_.reset(at);
     grid_.set(t.x, t.y, t.z, 0);
     --left_;
-    --left_byFace_[static_cast<std::size_t>(faces_[at])];
+    --leftByFace_[static_cast<std::size_t>(faces_[at])];
     free_[at] = 0;
     bringIntoView(i);
     refreshAround(i);
@@ -264,7 +264,7 @@ void CarefulRoomPlayer::restore(int i)
     onBoardSet_.set(at);
     grid_.set(t.x, t.y, t.z, 1);
     ++left_;
-    ++left_byFace_[static_cast<std::size_t>(faces_[at])];
+    ++leftByFace_[static_cast<std::size_t>(faces_[at])];
     free_[at] = grid_.isFree(t.x, t.y, t.z) ? 1 : 0;
     refreshAround(i);
 }
@@ -284,7 +284,7 @@ void CarefulRoomPlayer::take(int a, int b)
 // is on the board.
 double CarefulRoomPlayer::strandRisk(int face, int a, int b) const
 {
-    if (left_byFace_[static_cast<std::size_t>(face)] - 2 != 2)
+    if (leftByFace_[static_cast<std::size_t>(face)] - 2 != 2)
         return 0;
     std::array<int, 2> inView{};
     std::size_t inViewCount = 0;
@@ -480,9 +480,9 @@ double CarefulRoomPlayer::searchOrder(int a, int b) const
            sight_.tile(b).z;
 }
 
-// A depth-first search over the tiles left, every face of them in view. A
-// face whose tiles left are all free is taken at once: that never spoils
-// anything, as a free tile stays free.
+// A depth-first search over the tiles left, every face of them in view (so
+// it may read their faces). A face whose tiles left are all free is taken at
+// once: that never spoils anything, as a free tile stays free.
 std::optional<std::vector<std::pair<int, int>>> CarefulRoomPlayer::searchToTheEnd()
 {
     std::vector<std::pair<int, int>> order;
@@ -493,14 +493,14 @@ std::optional<std::vector<std::pair<int, int>>> CarefulRoomPlayer::searchToTheEn
             return true;
         if (--steps < 0 || deadEnds.count(onBoardSet_))
             return false;
-        std::vector<std::vector<int>> freeByFace(left_byFace_.size());
+        std::vector<std::vector<int>> freeByFace(leftByFace_.size());
         for (int i = 0; i < sight_.tileCount(); ++i)
             if (onBoard(i) && isFree(i))
                 freeByFace[static_cast<std::size_t>(faces_[static_cast<std::size_t>(i)])].push_back(i);
         std::vector<Move> moves;
         for (std::size_t face = 0; face < freeByFace.size(); ++face) {
             const std::vector<int>& tiles = freeByFace[face];
-            if (tiles.size() >= 2 && static_cast<int>(tiles.size()) == left_byFace_[face]) {
+            if (tiles.size() >= 2 && static_cast<int>(tiles.size()) == leftByFace_[face]) {
                 moves = {Move{tiles[0], tiles[1], 0}};
                 break;
             }

@@ -86,14 +86,18 @@ class RoomLevelSight
 // A careful player of a dealt level who knows only what the room view shows:
 // the places of all tiles (their edges show how the stacks stand), the faces
 // in view, how many tiles of each face the deal holds, and the faces already
-// taken. It never shuffles. It takes free pairs of equal faces in view:
-// - a face none of whose tiles stay out of view or held in goes at no risk;
-// - it passes over a pair that would leave a face's last two tiles one
-//   under the other, where it can see that or judge the chance from the
-//   hidden tiles (the faces out of view are any of those not yet shown);
-// - among the rest it prefers pairs that bring faces into view, free other
-//   tiles, dig into tall stacks and leave free pairs in view afterwards;
-// - once every face left is in view it searches for a whole clearing order.
+// taken. It never shuffles. It takes free pairs of equal faces in view,
+// weighing each by what taking it would do:
+// - faces it brings into view, tiles it frees, hidden tiles it digs towards,
+//   how high it stands, how long a row it shortens (a long row left to the
+//   end offers only its two ends) and the free pairs left in view after it;
+// - a pair that could leave a face's last two tiles one under the other,
+//   where neither can ever be free with the other there, costs in proportion
+//   to the chance: seen when those tiles are in view, else judged from the
+//   hidden tiles (the faces out of view may be any of those not yet shown);
+// - a pair after which no free pair and no new face is in view is a dead
+//   end, taken only when nothing else is left;
+// - once every face left is in view, it searches for a whole clearing order.
 class CarefulRoomPlayer
 {
   public:
@@ -142,7 +146,7 @@ class CarefulRoomPlayer
     std::vector<int> faces_;
     std::vector<char> onBoard_, seen_, free_;
     RoomLevelSight::TileSet onBoardSet_, hiddenSet_;
-    std::vector<int> left_byFace_;
+    std::vector<int> leftByFace_;
     // Per face, the tiles that have come into view (some of them gone since),
     // and how many free tiles of it are in view at the current pick.
     std::vector<std::vector<int>> seenByFace_;
