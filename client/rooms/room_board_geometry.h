@@ -26,6 +26,15 @@ inline constexpr int RoomViewHeight = 602;
 inline constexpr int RoomBoardWidth = RoomViewWidth;
 inline constexpr int RoomBoardHeight = 540;
 inline constexpr int RoomTilePicture = 60;
+// The room tile sheets draw each tile as a block of 55 x 55 pixels in the
+// lower left of its picture (the rest stays see-through): the face, and an
+// edge as deep as one layer's shift to the left of and below it. A tile
+// stacked straight on another thus hides that tile's face and leaves its
+// edge in view.
+inline constexpr int RoomTileBlock = 55;
+inline constexpr int RoomTileBlockTop = RoomTilePicture - RoomTileBlock;
+inline constexpr int RoomTileFaceLeft = RoomLayerShiftPixels;
+inline constexpr int RoomTileFaceSize = RoomTileBlock - RoomLayerShiftPixels;
 
 // Whether the whole picture of a tile anchored at (x, y, z) lies in the board
 // area of the room view.

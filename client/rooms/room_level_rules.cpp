@@ -1,9 +1,12 @@
 #include "client/rooms/room_level_rules.h"
 
+#include "client/rooms/room_anchor_index.h"
 #include "client/rooms/room_board_geometry.h"
 #include "common/board_grid.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <tuple>
 
 namespace quilmar
 {
@@ -30,43 +33,6 @@ std::array<std::uint8_t, RoomLevelBytes> EncodeLevel(const RoomLevel& tiles)
     }
     return bytes;
 }
-
-namespace
-{
-
-// Anchors of one level by grid cell, for the neighbour look-ups of the checks
-// and the search: the tile number at each anchor, -1 where there is none.
-class AnchorIndex
-{
-  public:
-    int at(int x, int y, int z) const { return BoardGrid::inside(x, y, z) ? cells_[index(x, y, z)] : -1; }
-    void set(int x, int y, int z, int tile)
-    {
-        if (BoardGrid::inside(x, y, z))
-            cells_[index(x, y, z)] = static_cast<std::int16_t>(tile);
-    }
-    // Whether a tile of layer z covers any cell of the tile area at (x, y).
-    bool overlapsAt(int x, int y, int z) const
-    {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (at(x + dx, y + dy, z) >= 0)
-                    return true;
-        return false;
-    }
-
-  private:
-    static constexpr int Columns = BoardGrid::MaxColumn - BoardGrid::MinColumn + 1;
-    static constexpr int Rows = BoardGrid::MaxRow - BoardGrid::MinRow + 1;
-    static constexpr int Layers = BoardGrid::MaxLayer - BoardGrid::MinLayer + 1;
-    static constexpr int index(int x, int y, int z)
-    {
-        return ((z - BoardGrid::MinLayer) * Rows + (y - BoardGrid::MinRow)) * Columns + (x - BoardGrid::MinColumn);
-    }
-    std::vector<std::int16_t> cells_ = std::vector<std::int16_t>(Columns * Rows * Layers, -1);
-};
-
-} // namespace
 
 std::string LevelFaults::describe() const
 {
@@ -154,6 +120,57 @@ LevelFaults CheckLevel(RoomLevelBytesView bytes)
             ++faults.overhanging;
     }
     return faults;
+}
+
+int CountStrayStacks(const RoomLevel& tiles)
+{
+    int stray = 0;
+    for (const RoomTile& t : tiles) {
+        if (t.z != 0)
+            continue;
+        const bool alone = std::none_of(tiles.begin(), tiles.end(), [&t](const RoomTile& other) {
+            return other.z == 0 && !(other == t) && std::abs(other.x - t.x) <= 2 && std::abs(other.y - t.y) <= 2;
+        });
+        if (alone)
+            ++stray;
+    }
+    return stray;
+}
+
+std::array<std::uint8_t, RoomLevelBytes> LevelShapeKey(const RoomLevel& tiles)
+{
+    std::array<std::uint8_t, RoomLevelBytes> best{};
+    bool first = true;
+    for (const bool acrossMirror : {false, true})
+        for (const bool downMirror : {false, true}) {
+            RoomLevel image = tiles;
+            for (RoomTile& t : image) {
+                // Mirrored about a line on the half-tile grid, a tile's
+                // anchor is its far corner: one unit less than the mirror of
+                // its near corner.
+                if (acrossMirror)
+                    t.x = -t.x - 2;
+                if (downMirror)
+                    t.y = -t.y - 2;
+            }
+            int minX = 0, minY = 0;
+            if (!image.empty()) {
+                minX = std::min_element(image.begin(), image.end(), [](auto& a, auto& b) { return a.x < b.x; })->x;
+                minY = std::min_element(image.begin(), image.end(), [](auto& a, auto& b) { return a.y < b.y; })->y;
+            }
+            for (RoomTile& t : image) {
+                t.x -= minX - 2;
+                t.y -= minY - 2;
+            }
+            std::sort(image.begin(), image.end(), [](const RoomTile& a, const RoomTile& b) {
+                return std::tie(a.z, a.y, a.x) < std::tie(b.z, b.y, b.x);
+            });
+            const auto key = EncodeLevel(image);
+            if (first || key < best)
+                best = key;
+            first = false;
+        }
+    return best;
 }
 
 namespace

@@ -71,6 +71,20 @@ struct LevelFaults {
 
 LevelFaults CheckLevel(RoomLevelBytesView bytes);
 
+// Stacks that stand alone: tiles of layer 0 with no other tile of layer 0
+// within a tile's reach on any side (two half-tile units across, down or
+// both), each with whatever is stacked on it. Such a stack can only ever
+// offer its top tile, and on the board it reads as a stray.
+int CountStrayStacks(const RoomLevel& tiles);
+
+// The shape of a level wherever it stands and whichever way it is mirrored:
+// equal for two levels exactly when one is the other moved, mirrored left to
+// right, top to bottom or both (turned half round), so two levels with equal
+// keys look alike to a player. Each of the four mirror images is moved so
+// that its least column and row are 2 and its tiles are taken layer by layer,
+// then by row and column; the least encoding of the four is the key.
+std::array<std::uint8_t, RoomLevelBytes> LevelShapeKey(const RoomLevel& tiles);
+
 // One order of removals that clears the level: each entry is a pair of tile
 // numbers (indexes into `tiles`) that are both free by the shared free rule
 // at that moment, with every earlier pair gone. The faces are dealt at random

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace quilmar;
 
 namespace
@@ -150,4 +152,61 @@ TEST(FindClearingOrder, RefusesShapesThatLeaveOneFreeTile)
     for (const auto& [what, tiles] : dead)
         EXPECT_FALSE(FindClearingOrder(tiles).has_value()) << what;
     EXPECT_TRUE(FindClearingOrder({}).has_value());
+}
+
+TEST(CountStrayStacks, CountsStacksWithNoTileOfTheFloorWithinATile)
+{
+    const std::vector<std::tuple<const char*, RoomLevel, int>> cases = {
+        {"a row", row(4), 0},
+        {"a stack beside a row", {{4, 8, 0}, {6, 8, 0}, {6, 10, 0}, {6, 10, 1}}, 0},
+        // Corners touching count as beside, a gap of one tile does not.
+        {"a tile at a row's corner", {{4, 8, 0}, {6, 8, 0}, {8, 10, 0}}, 0},
+        {"a stack a tile away", {{4, 8, 0}, {6, 8, 0}, {10, 8, 0}, {10, 8, 1}, {10, 8, 2}}, 1},
+        {"two lone tiles", {{4, 8, 0}, {4, 14, 0}}, 2},
+        // Only the floor decides: a top tile over a gap is no stray.
+        {"a bridge", {{4, 8, 0}, {6, 8, 0}, {5, 8, 1}}, 0},
+    };
+    for (const auto& [what, tiles, stray] : cases)
+        EXPECT_EQ(CountStrayStacks(tiles), stray) << what;
+}
+
+TEST(LevelShapeKey, EqualExactlyForLevelsMovedOrMirrored)
+{
+    // An L of four tiles with a tile on its corner: no mirror image of it is
+    // the same as another.
+    const RoomLevel shape = {{4, 8, 0}, {4, 10, 0}, {4, 12, 0}, {6, 12, 0}, {4, 12, 1}};
+    auto moved = [&shape](int dx, int dy) {
+        RoomLevel tiles = shape;
+        for (RoomTile& t : tiles) {
+            t.x += dx;
+            t.y += dy;
+        }
+        return tiles;
+    };
+    auto mirrored = [&shape](bool across, bool down) {
+        RoomLevel tiles = shape;
+        for (RoomTile& t : tiles) {
+            t.x = across ? 30 - t.x : t.x;
+            t.y = down ? 30 - t.y : t.y;
+        }
+        return tiles;
+    };
+    const auto key = LevelShapeKey(shape);
+    EXPECT_EQ(LevelShapeKey(moved(6, 2)), key);
+    EXPECT_EQ(LevelShapeKey(moved(1, 3)), key); // by half a tile too
+    EXPECT_EQ(LevelShapeKey(mirrored(true, false)), key);
+    EXPECT_EQ(LevelShapeKey(mirrored(false, true)), key);
+    EXPECT_EQ(LevelShapeKey(mirrored(true, true)), key);
+    RoomLevel reordered = shape;
+    std::swap(reordered[0], reordered[2]);
+    EXPECT_EQ(LevelShapeKey(reordered), key);
+
+    // Another layer, another place of one tile, a turn by a quarter.
+    RoomLevel higher = shape;
+    higher.back().z = 2;
+    RoomLevel stretched = shape;
+    stretched[3].x = 8;
+    const RoomLevel turned = {{4, 8, 0}, {6, 8, 0}, {8, 8, 0}, {8, 6, 0}, {8, 8, 1}};
+    for (const RoomLevel& other : {higher, stretched, turned})
+        EXPECT_NE(LevelShapeKey(other), key);
 }

@@ -4,6 +4,8 @@
 // describe themselves, and a disabled board hands presses to the background.
 #include "room_game_fakes.h"
 
+#include "client/rooms/room_board_geometry.h"
+#include "client/rooms/room_careful_play.h"
 #include "client/rooms/room_texts.h"
 #include "client/rooms/room_view_layout.h"
 #include "client/rooms/ui/room_art.h"
@@ -333,4 +335,38 @@ TEST_F(RoomViewTest, TheSheetFollowsTheRoomAndAMissingOneIsDrawnPlain)
     deal(spacedTiles(1));
     EXPECT_EQ(view->clpTileSet().picture(), drawPlainRoomTileSheet());
     EXPECT_FALSE(shown(1).isNull());
+}
+
+TEST_F(RoomViewTest, TheCarefulPlayerSeesAFaceWhereTheViewShowsHalfOfIt)
+{
+    // A stack, a tile across two, a tile on four, a tile under the halves of
+    // two and two tiles side by side, drawn with the room's sheet. Where the
+    // pointer meets a tile over the points of its face is where the view
+    // shows that tile: the careful player counts the face as seen when at
+    // least half of them show.
+    const RoomLevel tiles = {{2, 4, 0},  {2, 4, 1},  {6, 4, 0},  {8, 4, 0},  {7, 4, 1},  {12, 4, 0},
+                             {14, 4, 0}, {12, 6, 0}, {14, 6, 0}, {13, 5, 1}, {18, 4, 0}, {20, 4, 0},
+                             {22, 4, 0}, {19, 4, 1}, {21, 4, 1}, {2, 12, 0}, {4, 12, 0}};
+    std::vector<Slot> places;
+    for (const RoomTile& t : tiles)
+        places.push_back({t.x, t.y, t.z});
+    deal(places);
+    const RoomLevelSight sight(tiles);
+    const CarefulRoomPlayer player(sight, std::vector<int>(tiles.size(), 1));
+    constexpr int Grid = 8;
+    int hiddenFaces = 0;
+    for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
+        RoomTileWidget* widget = view->imgTile[static_cast<std::size_t>(i + 1)];
+        int shown = 0;
+        for (int b = 0; b < Grid; ++b)
+            for (int a = 0; a < Grid; ++a) {
+                const QPoint at = widget->geometry().topLeft() +
+                                  QPoint(RoomTileFaceLeft + (2 * a + 1) * RoomTileFaceSize / (2 * Grid),
+                                         RoomTileBlockTop + (2 * b + 1) * RoomTileFaceSize / (2 * Grid));
+                shown += pointer().widgetAt(at) == widget ? 1 : 0;
+            }
+        EXPECT_EQ(player.seen(i), shown >= Grid * Grid / 2) << "tile " << i << " shows " << shown << " points";
+        hiddenFaces += player.seen(i) ? 0 : 1;
+    }
+    EXPECT_EQ(hiddenFaces, 4);
 }

@@ -1,3 +1,4 @@
+#include "client/rooms/room_careful_play.h"
 #include "client/rooms/room_layouts.h"
 #include "client/rooms/room_level_play.h"
 #include "client_rooms/clearing_replay.h"
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 using namespace quilmar;
 
@@ -60,6 +62,7 @@ TEST_F(ShippedRoomLayouts, EveryLevelFillsEverySlotKeepsTheRulesAndCanBeCleared)
         // times from the deal.
         const RoomLevel tiles = LevelTiles(layouts->level(L));
         ASSERT_EQ(tiles.size(), static_cast<std::size_t>(RoomLevelSlots)) << L;
+        EXPECT_EQ(CountStrayStacks(tiles), 0) << "level " << L;
         const auto order = FindClearingOrder(tiles);
         ASSERT_TRUE(order.has_value()) << "level " << L << " cannot be cleared";
         ASSERT_EQ(ReplayClearingOrder(tiles, *order), "") << "level " << L;
@@ -93,7 +96,8 @@ TEST_F(ShippedRoomLayouts, LevelsVaryInHeightAndShapeWithFewLayers)
 {
     ASSERT_TRUE(read.layoutsWhole());
     std::map<int, int> layers;
-    std::set<std::vector<std::uint8_t>> shapes;
+    std::set<std::vector<std::uint8_t>> levels;
+    std::map<std::array<std::uint8_t, RoomLevelBytes>, int> shapes;
     for (int L = 1; L <= RoomLevelCount; ++L) {
         const RoomLevel tiles = LevelTiles(layouts->level(L));
         int top = 0;
@@ -101,12 +105,76 @@ TEST_F(ShippedRoomLayouts, LevelsVaryInHeightAndShapeWithFewLayers)
             top = std::max(top, t.z);
         ASSERT_LE(top + 1, 6) << "level " << L << " has " << top + 1 << " layers";
         ++layers[top + 1];
-        shapes.insert({layouts->level(L).begin(), layouts->level(L).end()});
+        levels.insert({layouts->level(L).begin(), layouts->level(L).end()});
+        // No level is another moved or mirrored: a player would meet the same
+        // board twice.
+        const auto [twin, first] = shapes.emplace(LevelShapeKey(tiles), L);
+        EXPECT_TRUE(first) << "levels " << twin->second << " and " << L << " look alike";
     }
     for (int height = 4; height <= 6; ++height)
         EXPECT_GT(layers[height], 100) << height << " layers";
     EXPECT_GT(layers[4] + layers[5], RoomLevelCount / 2) << "five layers or fewer for most levels";
-    EXPECT_EQ(shapes.size(), static_cast<std::size_t>(RoomLevelCount)) << "levels repeat";
+    EXPECT_EQ(levels.size(), static_cast<std::size_t>(RoomLevelCount)) << "levels repeat";
+}
+
+// What lets a player who sees only the faces on screen clear a level: the
+// floor broad and spread over the board, short rows (a row offers only its two
+// ends), and every layer leaving a step of the one under it in view.
+TEST_F(ShippedRoomLayouts, EveryLevelStandsBroadAndLowWithShortRows)
+{
+    ASSERT_TRUE(read.layoutsWhole());
+    constexpr int LongestRow = 7;
+    for (int L = 1; L <= RoomLevelCount; ++L) {
+        const RoomLevel tiles = LevelTiles(layouts->level(L));
+        std::map<int, int> perLayer;
+        std::set<std::tuple<int, int, int>> places;
+        int left = 99, right = 0, top = 99, bottom = 0;
+        for (const RoomTile& t : tiles) {
+            ++perLayer[t.z];
+            places.insert({t.x, t.y, t.z});
+            if (t.z == 0) {
+                left = std::min(left, t.x);
+                right = std::max(right, t.x);
+                top = std::min(top, t.y);
+                bottom = std::max(bottom, t.y);
+            }
+        }
+        // The board holds 13 x 9 tiles on the floor.
+        EXPECT_GE((right - left) / 2 + 1, 11) << "level " << L << " is narrow";
+        EXPECT_GE((bottom - top) / 2 + 1, 8) << "level " << L << " is low";
+        EXPECT_GE(perLayer[0], 72) << "level " << L << " stands on a narrow floor";
+        for (const auto& [z, count] : perLayer) {
+            if (z == 0)
+                continue;
+            EXPECT_LE(count, perLayer[z - 1] * 85 / 100 + 1) << "level " << L << ", layer " << z;
+        }
+        for (const RoomTile& t : tiles) {
+            if (places.count({t.x - 2, t.y, t.z}))
+                continue;
+            int run = 1;
+            while (places.count({t.x + 2 * run, t.y, t.z}))
+                ++run;
+            EXPECT_LE(run, LongestRow) << "level " << L << ": a row of " << run << " at " << t.x << "," << t.y;
+        }
+    }
+}
+
+// A fixed sample of levels, each dealt ten times as the room deals with seeds
+// other than the generator's, played by the careful player who sees only the
+// faces on screen and never shuffles. (The benchmark plays every level.)
+TEST_F(ShippedRoomLayouts, ACarefulPlayerClearsMostDealsWithoutAShuffle)
+{
+    ASSERT_TRUE(read.layoutsWhole());
+    constexpr int Deals = 10;
+    int levels = 0, cleared = 0;
+    for (int L = 37; L <= RoomLevelCount; L += 101) {
+        const LevelClearance clearance =
+            MeasureClearance(LevelTiles(layouts->level(L)), Deals, 0x7E570000u + static_cast<std::uint32_t>(L));
+        EXPECT_GE(clearance.rate(), 0.3) << "level " << L;
+        ++levels;
+        cleared += clearance.cleared;
+    }
+    EXPECT_GE(cleared, levels * Deals * 6 / 10);
 }
 
 TEST_F(ShippedRoomLayouts, NamesArePlainShortAndDistinct)

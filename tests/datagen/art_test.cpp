@@ -105,6 +105,29 @@ TEST_F(ArtTest, ThemeTableHoldsTheGamesSetsAndTheRoomsWithThirtySixDrawableFaces
     }
 }
 
+// Each country-flag set lists its countries in alphabetical order, each from
+// the letters its name gives ("Country Flags (G-L)": G to L).
+TEST_F(ArtTest, CountryFlagSetsHoldTheirLettersInAlphabeticalOrder)
+{
+    const int first = int(builtInTileSetNames().indexOf(QStringLiteral("Country Flags (A-C)")));
+    ASSERT_GE(first, 0);
+    for (int run = 0; run < 6; ++run) {
+        const QString setName = builtInTileSetNames().value(first + run);
+        SCOPED_TRACE(setName.toStdString());
+        ASSERT_TRUE(setName.startsWith(QLatin1String("Country Flags (")));
+        const QChar from = setName.at(15), to = setName.at(17);
+        const QStringList names = countryFlagNames(run);
+        ASSERT_EQ(names.size(), FaceCount);
+        for (int k = 0; k < FaceCount; ++k) {
+            const QChar letter = names[k].at(0).toUpper();
+            EXPECT_TRUE(letter >= from && letter <= to) << names[k].toStdString();
+            if (k > 0)
+                EXPECT_LT(names[k - 1].compare(names[k], Qt::CaseInsensitive), 0)
+                    << names[k - 1].toStdString() << " before " << names[k].toStdString();
+        }
+    }
+}
+
 // The room board steps 54.98 pixels from tile to tile and shows the cell as
 // it is: the block takes the lower left 55 x 55 pixels and touches there.
 TEST_F(ArtTest, RoomSheetsFitTheRoomBoard)

@@ -103,8 +103,6 @@ TEST_F(TileSheets, EveryFaceReadsApartInGreyAtPlaySize)
 {
     for (const Sheet& sheet : sheets()) {
         SCOPED_TRACE(sheet.name + " " + sheet.setName.toStdString());
-        if (awaitsRedrawing(sheet.setName))
-            continue;
         const SetCheck check = checkSet(
             sheet.faces, sheet.setName == QLatin1String("Classic") ? traditionalIndexMarks() : IndexMarks{}, 0);
         EXPECT_TRUE(check.passes()) << check.failures().join(QLatin1Char('\n')).toStdString();
@@ -118,8 +116,7 @@ TEST_F(TileSheets, NoTwoGameSetsShareMoreThanSixFacesEvenRecoloured)
         faces.push_back(playFaces(sheets()[set].faces));
     for (const SharedSets& shared : overSharedSets(faces)) {
         const Sheet &a = sheets()[std::size_t(shared.a)], &b = sheets()[std::size_t(shared.b)];
-        if (!awaitsRedrawing(a.setName) && !awaitsRedrawing(b.setName))
-            ADD_FAILURE() << a.name << " and " << b.name << " share " << shared.faces << " faces";
+        ADD_FAILURE() << a.name << " and " << b.name << " share " << shared.faces << " faces";
     }
 }
 

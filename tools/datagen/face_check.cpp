@@ -262,44 +262,21 @@ std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>&
     return found;
 }
 
-bool awaitsRedrawing(const QString& setName)
-{
-    // Sets of the first half of the work.
-    static const QStringList first{
-        QStringLiteral("Country Flags (A-C)"), QStringLiteral("Country Flags (C-G)"),
-        QStringLiteral("Country Flags (G-L)"), QStringLiteral("Country Flags (L-N)"),
-        QStringLiteral("Country Flags (N-S)"), QStringLiteral("Country Flags (S-Z)"),
-    };
-
-    // Sets of the second half.
-    static const QStringList second{};
-    return first.contains(setName) || second.contains(setName);
-}
-
 bool acceptSheet(const QString& what, const QString& setName, const SheetFaces& s)
 {
     const SetCheck check = checkSet(s, setName == QLatin1String("Classic") ? traditionalIndexMarks() : IndexMarks{}, 0);
-    if (check.passes())
-        return true;
-    const bool waiting = awaitsRedrawing(setName);
     for (const QString& line : check.failures())
-        std::fprintf(stderr, "%s (%s)%s: %s\n", qPrintable(what), qPrintable(setName),
-                     waiting ? " [being redrawn]" : "", qPrintable(line));
-    return waiting;
+        std::fprintf(stderr, "%s (%s): %s\n", qPrintable(what), qPrintable(setName), qPrintable(line));
+    return check.passes();
 }
 
 bool acceptSharing(const QStringList& names, const std::vector<std::vector<PlayFace>>& sets)
 {
-    bool ok = true;
-    for (const SharedSets& shared : overSharedSets(sets)) {
-        const QString& a = names[shared.a];
-        const QString& b = names[shared.b];
-        const bool waiting = awaitsRedrawing(a) || awaitsRedrawing(b);
-        std::fprintf(stderr, "tile sets %s and %s%s: %d faces alike in grey, more than %d\n", qPrintable(a),
-                     qPrintable(b), waiting ? " [being redrawn]" : "", shared.faces, MostSharedFaces);
-        ok = ok && waiting;
-    }
-    return ok;
+    const std::vector<SharedSets> overShared = overSharedSets(sets);
+    for (const SharedSets& shared : overShared)
+        std::fprintf(stderr, "tile sets %s and %s: %d faces alike in grey, more than %d\n", qPrintable(names[shared.a]),
+                     qPrintable(names[shared.b]), shared.faces, MostSharedFaces);
+    return overShared.empty();
 }
 
 } // namespace datagen::art

@@ -114,13 +114,8 @@ struct SharedSets {
 };
 std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>& sets);
 
-// Sets whose faces are still being redrawn to pass the check: the generator
-// lists their failures without refusing them. The list empties as they pass.
-bool awaitsRedrawing(const QString& setName);
-
 // The generator's check of one written sheet of the set `setName` (`what`
-// names the file in messages): prints each failure; false when the set fails
-// and does not await redrawing.
+// names the file in messages): prints each failure; false when the set fails.
 bool acceptSheet(const QString& what, const QString& setName, const SheetFaces& s);
 
 // The same across the game's sets (`names` in the order of `sets`).

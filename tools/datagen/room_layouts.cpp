@@ -1,6 +1,7 @@
 #include "room_level_designs.h"
 #include "step.h"
 
+#include "client/rooms/room_careful_play.h"
 #include "client/rooms/room_layouts.h"
 
 #include <QElapsedTimer>
@@ -30,6 +31,8 @@ bool writeRoomLayouts(const Target& target)
     layout.reserve(quilmar::RoomLayoutBytes);
     names.reserve(quilmar::LevelNameFileBytes);
     std::vector<int> counts, shuffles;
+    std::vector<double> clearance;
+    double inView = 0;
     std::map<int, int> byLayers;
     for (const rooms::DesignedLevel& level : levels) {
         const auto bytes = quilmar::EncodeLevel(level.tiles);
@@ -37,6 +40,8 @@ bool writeRoomLayouts(const Target& target)
         names.append(QByteArray::fromStdString(level.name).leftJustified(quilmar::LevelNameBytes, ' ', true));
         counts.push_back(static_cast<int>(level.tiles.size()));
         shuffles.push_back(level.checkShuffles);
+        clearance.push_back(static_cast<double>(level.carefulDealsCleared) / level.carefulDeals);
+        inView += quilmar::RoomLevelSight(level.tiles).facesInViewAtDeal();
         int top = 0;
         for (const quilmar::RoomTile& t : level.tiles)
             top = std::max(top, t.z);
@@ -50,6 +55,15 @@ bool writeRoomLayouts(const Target& target)
                 shuffles[shuffles.size() / 2], static_cast<long long>(clock.elapsed()));
     for (const auto& [layers, n] : byLayers)
         std::printf("room layouts: %d levels of %d layers\n", n, layers);
+    std::sort(clearance.begin(), clearance.end());
+    double mean = 0;
+    for (const double share : clearance)
+        mean += share;
+    mean /= static_cast<double>(clearance.size());
+    std::printf("room layouts: the careful player cleared %.1f %% of its deals without a Shuffle (10th percentile of "
+                "the levels %.0f %%, lowest %.0f %%); %.1f %% of the faces in view at the deal\n",
+                100 * mean, 100 * clearance[clearance.size() / 10], 100 * clearance.front(),
+                100 * inView / (static_cast<double>(levels.size()) * quilmar::RoomLevelSlots));
     const QString folder = target.client.filePath(QStringLiteral("DATA/001/"));
     return writeDataFile(folder + QStringLiteral("LYD"), layout) &&
            writeDataFile(folder + QStringLiteral("LYN"), names);

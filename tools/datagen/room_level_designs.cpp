@@ -4,6 +4,7 @@
 #include "shapes.h"
 
 #include "client/rooms/room_board_geometry.h"
+#include "client/rooms/room_careful_play.h"
 #include "client/rooms/room_level_play.h"
 #include "common/board_grid.h"
 #include "common/random_range.h"
@@ -33,25 +34,55 @@ namespace
 // deck of 8 of each of the 36 faces on the board, so only a level of all
 // 288 has every face an even number of times and can be cleared.
 //
-// A level is designed in a box of w x h tiles (at most 13 x 9, what the
-// room's board area holds on one layer), in half-tile units from the box's
-// top left: a base tile of column i and row j sits at (2i, 2j). Every layer
-// keeps to that one lattice and stands straight on the layer below, each
-// upper layer an inset of the one under it, so a player sees at a glance
-// which tiles are free.
+// A level is designed in a box of w x h tiles that spans most of the room's
+// board (at most 13 x 9, what its board area holds on one layer), in
+// half-tile units from the box's top left: a base tile of column i and row j
+// sits at (2i, 2j). Every layer keeps to that one lattice and stands straight
+// on the layer below, so a player sees at a glance which tiles are free.
+//
+// What decides whether a player who sees only the faces in view can clear a
+// deal without a Shuffle is mostly how many tiles are free late in the game,
+// when the floor is all that is left: a long row of the floor offers only its
+// two ends. So no row of any layer runs longer than MaxRowRun tiles (a longer
+// one is parted by a gap one tile wide), the base is broad, and each layer
+// above it holds the highest places of the layer under it by a relief, at
+// most StepShare of them, so that a step of every layer stays in view. Every
+// level is then played by the careful player at generation, and a design it
+// clears too seldom is refused.
 constexpr int LevelTiles = quilmar::RoomLevelSlots;
 constexpr int MaxWidthTiles = 13;
 constexpr int MaxHeightTiles = 9;
-constexpr int MaxLayers = 7;
+constexpr int MinWidthTiles = 11;
+constexpr int MinHeightTiles = 8;
+constexpr int MaxLayers = 6; // the canvas's
 // Few layers read best; a peaked shape may climb one higher.
 constexpr int PlainLayers = 5;
 constexpr int PeakLayers = 6;
+constexpr int MaxRowRun = 7;
+// The fewest tiles of a base: with fewer, most of the 288 would stand in
+// tall stacks out of view. A shape whose base is narrower gets an apron.
+constexpr int MinBaseTiles = 72;
+constexpr int ApronRounds = 1;
+// Each layer holds at most this share of the tiles of the layer under it, so
+// that a step of every layer stays in view.
+constexpr double StepShare = 0.85;
 // Shuffles the check of a deal allows before it calls a level too hard.
 constexpr int CheckShuffles = 6;
+// The careful player's deals of a level at generation, and the share of them
+// it must clear without a Shuffle. The floor stands well above the lowest
+// share we promise over other deals, so that chance in ten deals cannot let
+// a weak level through.
+constexpr int ClearanceDeals = 10;
+constexpr int ClearanceFloor = 6;
 // The seed of the deal that checks a level at generation.
 std::uint32_t LevelCheckSeed(int level)
 {
     return 0x5EED2000u + static_cast<std::uint32_t>(level);
+}
+// The seed of the careful player's deals of a level at generation.
+std::uint32_t LevelClearanceSeed(int level)
+{
+    return 0x5EED3000u + static_cast<std::uint32_t>(level);
 }
 
 // A point of the design box: u across and v down, -1 to 1 over the box.
@@ -64,9 +95,10 @@ struct Cell {
     double i, j;
     int w, h;
 };
-// How many layers stand at a tile: its cell, its depth inside the base
-// outline (1 at the edge) and the height level k of the design.
-using Height = std::function<int(const Cell&, int depth, int k)>;
+// How high a place of the base stands against the others: the layers above
+// the base hold the places of the highest values, each layer fewer of them.
+// Its cell and its depth inside the base outline (1 at the edge).
+using Field = std::function<double(const Cell&, int depth)>;
 
 struct Plan {
     std::string design;             // what the level is, for the summary
@@ -74,12 +106,19 @@ struct Plan {
     std::string mark;               // a letter level's letters ("K", "GO")
     Mask mask;
     double aspect = 1.0; // preferred width / height in tiles
-    Height height;
-    int fixedHeight = 0; // a box of exactly this many rows
-    int minWidth = 4;    // the narrowest box
+    int copies = 1;      // the shape stands this many times side by side
+    Field field;
+    int fixedHeight = 0;          // a box of exactly this many rows
+    int minWidth = MinWidthTiles; // the narrowest box
     int maxLayers = PlainLayers;
-    bool trimOutsideFirst = false; // take surplus tiles from the outline, not the top
-    int minK = 2, maxK = 7;
+    int extraLayers = 0; // layers beyond the fewest that hold the tiles: steeper steps
+    // Where a row too long parts, across the box (-1 to 1), row by row (the
+    // rows take the entries in turn): the gaps line up in channels or
+    // stagger, which reads as part of the design.
+    std::vector<std::vector<double>> cuts = {{0.0}};
+    // Letters cut out of the base, one tile a stroke, in the middle of the
+    // box's width and a row below its top.
+    std::string stencil;
 };
 
 double sq(double v)
@@ -126,28 +165,124 @@ class Canvas
     std::array<std::uint8_t, MaxLayers * CanvasRows * CanvasColumns> cells_{};
 };
 
+bool textPixel(const std::string& text, int i, int j, int left, int top);
+constexpr int LetterWidth = 5, LetterHeight = 7;
+
 Cell cellAt(int c, int r, int w, int h)
 {
     return {-1.0 + (c + 1.0) / w, -1.0 + (r + 1.0) / h, c / 2.0, r / 2.0, w, h};
 }
 
-// The base layer of a design at a size, with each tile's depth: what every
-// height level of the design shares.
+// The base layer of a design at a size, with each tile's depth, from which
+// its layers rise.
 struct Base {
     int w = 0, h = 0;
     Canvas canvas;
     std::vector<std::pair<int, int>> places;
+    // Places of the apron laid around a slender shape.
+    std::set<std::pair<int, int>> apron;
 };
 
+// Whether a base reaches across at least MinWidthTiles columns and down at
+// least MinHeightTiles rows: a shape may leave its box's edges empty.
+bool spansTheBoard(const Base& base)
+{
+    int left = 2 * MaxWidthTiles, right = -1, top = 2 * MaxHeightTiles, bottom = -1;
+    for (const auto& [c, r] : base.places) {
+        left = std::min(left, c);
+        right = std::max(right, c);
+        top = std::min(top, r);
+        bottom = std::max(bottom, r);
+    }
+    return (right - left) / 2 + 1 >= MinWidthTiles && (bottom - top) / 2 + 1 >= MinHeightTiles;
+}
+
+// The fewest base tiles that can carry LevelTiles in `layers` layers, each
+// at most StepShare of the one under it.
+int fewestBaseTiles(int layers)
+{
+    double most = 0;
+    for (int z = 0; z < layers; ++z)
+        most += std::pow(StepShare, z);
+    return static_cast<int>(std::ceil(LevelTiles / most));
+}
+
+// Forgets the places of a base whose tiles were taken away.
+void forgetEmptiedPlaces(Base& base)
+{
+    const Canvas& canvas = base.canvas;
+    std::erase_if(base.places,
+                  [&canvas](const std::pair<int, int>& p) { return canvas.at(p.first, p.second, 0) == 0; });
+    std::erase_if(base.apron, [&canvas](const std::pair<int, int>& p) { return canvas.at(p.first, p.second, 0) == 0; });
+}
+
+// Parts every row of the base longer than MaxRowRun: the gap goes at the
+// plan's cut nearest the middle of the run that leaves a part of at most
+// MaxRowRun (else in the middle of the run), and again while a part is too
+// long.
+void partLongRows(const Plan& plan, Base& base)
+{
+    Canvas& canvas = base.canvas;
+    for (int r = 0; r < 2 * base.h; r += 2)
+        for (bool parted = true; parted;) {
+            parted = false;
+            for (int c = 0; c < 2 * base.w && !parted; c += 2) {
+                if (!canvas.at(c, r, 0) || canvas.at(c - 2, r, 0))
+                    continue;
+                int run = 0;
+                while (canvas.at(c + 2 * run, r, 0))
+                    ++run;
+                if (run <= MaxRowRun)
+                    continue;
+                int gap = run / 2;
+                double nearest = 1e9;
+                for (const double cut : plan.cuts[static_cast<std::size_t>(r / 2) % plan.cuts.size()]) {
+                    const int at = static_cast<int>(std::lround((cut + 1) / 2 * (base.w - 1))) - c / 2;
+                    const double off = std::abs(at - (run - 1) / 2.0);
+                    if (at >= 1 && at <= run - 2 && (at <= MaxRowRun || run - 1 - at <= MaxRowRun) && off < nearest) {
+                        nearest = off;
+                        gap = at;
+                    }
+                }
+                canvas.set(c + 2 * gap, r, 0, 0);
+                parted = true;
+            }
+        }
+    forgetEmptiedPlaces(base);
+}
+
+// Drops the tiles of a base with no other tile beside them in any direction:
+// each would stand as a stray stack.
+void dropStrays(Base& base)
+{
+    Canvas& canvas = base.canvas;
+    for (const auto& [c, r] : base.places) {
+        bool alone = canvas.at(c, r, 0) != 0;
+        for (int dr = -2; dr <= 2 && alone; dr += 2)
+            for (int dc = -2; dc <= 2 && alone; dc += 2)
+                if ((dc != 0 || dr != 0) && canvas.at(c + dc, r + dr, 0))
+                    alone = false;
+        if (alone)
+            canvas.set(c, r, 0, 0);
+    }
+    forgetEmptiedPlaces(base);
+}
+
+// The base of a plan in a box of w x h tiles: a tile is laid where most of
+// its square lies inside the shape. A shape too slender to give a broad base
+// stands on an apron: the places beside it all round, as far as the box
+// reaches.
 Base makeBase(const Plan& plan, int w, int h)
 {
-    Base base{w, h, {}, {}};
+    Base base{w, h, {}, {}, {}};
     Canvas& canvas = base.canvas;
+    const int stencilWidth = static_cast<int>(plan.stencil.size()) * (LetterWidth + 1) - 1;
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
             const int c = 2 * i, r = 2 * j;
+            if (textPixel(plan.stencil, i, j, (w - stencilWidth) / 2, 1))
+                continue;
             const Cell cell = cellAt(c, r, w, h);
-            // A tile is laid where most of its square lies inside the shape.
             int hits = 0;
             for (int a = -1; a <= 1; ++a)
                 for (int b = -1; b <= 1; ++b)
@@ -157,9 +292,31 @@ Base makeBase(const Plan& plan, int w, int h)
                 base.places.push_back({c, r});
             }
         }
+    const int broad = std::max(MinBaseTiles, fewestBaseTiles(plan.maxLayers));
+    for (int round = 0; round < ApronRounds && static_cast<int>(base.places.size()) < broad; ++round) {
+        std::vector<std::pair<int, int>> around;
+        for (int r = 0; r < 2 * h; r += 2)
+            for (int c = 0; c < 2 * w; c += 2) {
+                if (canvas.at(c, r, 0))
+                    continue;
+                bool beside = false;
+                for (int dr = -2; dr <= 2 && !beside; dr += 2)
+                    for (int dc = -2; dc <= 2 && !beside; dc += 2)
+                        beside = canvas.at(c + dc, r + dr, 0) != 0;
+                if (beside)
+                    around.push_back({c, r});
+            }
+        for (const auto& place : around) {
+            canvas.set(place.first, place.second, 0, 255);
+            base.places.push_back(place);
+            base.apron.insert(place);
+        }
+    }
     // Depth: 1 for a tile with an empty place around it (the eight places of
     // the lattice beside it), else one more than its shallowest neighbour, so
     // each step of a pyramid is one tile in from the step below on every side.
+    // The gaps that part long rows come after: they cut straight down through
+    // every layer.
     for (bool changed = true; changed;) {
         changed = false;
         for (const auto& [c, r] : base.places) {
@@ -175,69 +332,78 @@ Base makeBase(const Plan& plan, int w, int h)
             }
         }
     }
+    partLongRows(plan, base);
+    dropStrays(base);
     return base;
 }
 
-// Raises a base to height level k: every base tile becomes a straight stack
-// of the height the design gives it.
-RoomLevel build(const Plan& plan, const Base& base, int k)
+// The sizes of the layers of a level on a base of `baseTiles`: the fewest
+// layers (and `extra` more, up to `maxLayers`) whose sizes fall by one ratio
+// of at most StepShare from the base up and add up to LevelTiles. Empty when
+// no such sizes exist.
+std::vector<int> layerSizes(int baseTiles, int maxLayers, int extra)
 {
-    Canvas canvas = base.canvas;
-    for (const auto& [c, r] : base.places) {
-        const int depth = canvas.at(c, r, 0);
-        const int layers = std::clamp(plan.height(cellAt(c, r, base.w, base.h), depth, k), 1, plan.maxLayers);
-        for (int z = 1; z < layers; ++z)
-            canvas.set(c, r, z, depth);
+    for (int layers = 2; layers <= maxLayers; ++layers) {
+        if (baseTiles < fewestBaseTiles(layers))
+            continue;
+        const int use = std::min(maxLayers, layers + extra);
+        auto total = [&](double ratio) {
+            double sum = 0;
+            for (int z = 0; z < use; ++z)
+                sum += baseTiles * std::pow(ratio, z);
+            return sum;
+        };
+        double low = 0, high = StepShare;
+        for (int step = 0; step < 60; ++step)
+            (total((low + high) / 2) < LevelTiles ? low : high) = (low + high) / 2;
+        std::vector<int> sizes = {baseTiles};
+        int placed = baseTiles;
+        for (int z = 1; z + 1 < use; ++z) {
+            const int size = std::min(static_cast<int>(std::lround(baseTiles * std::pow(high, z))),
+                                      static_cast<int>(StepShare * sizes.back()));
+            sizes.push_back(size);
+            placed += size;
+        }
+        const int top = LevelTiles - placed;
+        if (top < 1 || top > StepShare * sizes.back())
+            continue;
+        sizes.push_back(top);
+        return sizes;
     }
-    return canvas.tiles();
+    return {};
 }
 
-// Takes uncovered tiles off until `target` are left, each together with its
-// mirror images across the box's middle lines so a symmetric design stays
-// symmetric: from the top layer, the tiles farthest from the middle first
-// (or, for `outsideFirst`, the outermost tiles of any layer first, so the
-// top of a design keeps its shape). False when the count cannot be met.
-bool trimTo(RoomLevel& tiles, std::size_t target, int w, int h, bool outsideFirst)
+// Raises a base to the layer sizes: layer z holds the sizes[z] places of the
+// base that stand highest in the plan's field (ties: nearer the middle of the
+// box first), so every layer rests straight on the one under it. An apron
+// rises only where the shape itself has no place left.
+RoomLevel build(const Plan& plan, const Base& base, const std::vector<int>& sizes)
 {
-    Canvas placed;
-    for (const RoomTile& t : tiles)
-        placed.set(t.x, t.y, t.z, 1);
-    std::size_t count = tiles.size();
-    auto has = [&](int x, int y, int z) { return placed.at(x, y, z) != 0; };
-    auto outward = [&](int x, int y) {
-        return sq((x - (w - 1)) / double(std::max(1, w - 1))) + sq((y - (h - 1)) / double(std::max(1, h - 1)));
+    struct Ranked {
+        double value, centre;
+        int c, r;
     };
-    while (count > target) {
-        const std::size_t need = count - target;
-        // The best group of mirror images of uncovered tiles that fits.
-        double bestRank = -1;
-        std::vector<RoomTile> best;
-        for (const RoomTile& t : tiles) {
-            if (!has(t.x, t.y, t.z) || has(t.x, t.y, t.z + 1))
-                continue;
-            std::vector<RoomTile> group;
-            for (const int mx : {t.x, 2 * (w - 1) - t.x})
-                for (const int my : {t.y, 2 * (h - 1) - t.y}) {
-                    const RoomTile m{mx, my, t.z};
-                    if (has(mx, my, t.z) && !has(mx, my, t.z + 1) &&
-                        std::find(group.begin(), group.end(), m) == group.end())
-                        group.push_back(m);
-                }
-            const double rank = outsideFirst ? outward(t.x, t.y) * 100 + t.z : t.z * 100 + outward(t.x, t.y);
-            if (group.size() <= need && rank > bestRank) {
-                bestRank = rank;
-                best = std::move(group);
-            }
+    std::vector<Ranked> ranked;
+    for (const auto& [c, r] : base.places) {
+        Cell cell = cellAt(c, r, base.w, base.h);
+        if (plan.copies > 1) {
+            const double across = (cell.u + 1) / 2 * plan.copies;
+            cell.u = fract(across) * 2 - 1;
         }
-        if (best.empty())
-            return false;
-        for (const RoomTile& t : best)
-            placed.set(t.x, t.y, t.z, 0);
-        count -= best.size();
+        const double value = plan.field(cell, base.canvas.at(c, r, 0)) - (base.apron.count({c, r}) ? 1e6 : 0);
+        ranked.push_back({value, sq(c - (base.w - 1.0)) + sq(r - (base.h - 1.0)), c, r});
     }
-    tiles.erase(std::remove_if(tiles.begin(), tiles.end(), [&](const RoomTile& t) { return !has(t.x, t.y, t.z); }),
-                tiles.end());
-    return tiles.size() == target;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.value != b.value)
+            return a.value > b.value;
+        return a.centre < b.centre;
+    });
+    Canvas canvas = base.canvas;
+    for (std::size_t z = 1; z < sizes.size(); ++z)
+        for (int n = 0; n < sizes[z] && n < static_cast<int>(ranked.size()); ++n)
+            canvas.set(ranked[static_cast<std::size_t>(n)].c, ranked[static_cast<std::size_t>(n)].r,
+                       static_cast<int>(z), 1);
+    return canvas.tiles();
 }
 
 // Moves a design from box coordinates onto the board, centred in the room
@@ -280,61 +446,53 @@ bool placeOnBoard(RoomLevel& tiles)
 struct Relief {
     const char* label;
     std::vector<std::string> nouns;
-    Height height;
+    Field field;
     int maxLayers = PlainLayers;
 };
 
-Height flat()
+Field pyramid()
 {
-    return [](const Cell&, int, int k) { return k; };
+    return [](const Cell&, int depth) { return static_cast<double>(depth); };
 }
-Height pyramid()
+Field dome()
 {
-    return [](const Cell&, int depth, int k) { return std::min(depth, k); };
+    return [](const Cell& c, int) { return -(sq(c.u) + sq(c.v)); };
 }
-Height dome()
+Field ridge()
 {
-    return [](const Cell& c, int, int k) {
-        return 1 + static_cast<int>(std::lround((k - 1) * std::max(0.0, 1 - (sq(c.u) + sq(c.v)) / 1.5)));
-    };
+    return [](const Cell& c, int) { return -std::abs(c.u); };
 }
-Height ridge()
+Field terrace()
 {
-    return [](const Cell& c, int, int k) { return 1 + static_cast<int>(std::lround((k - 1) * (1 - std::abs(c.u)))); };
+    return [](const Cell& c, int) { return -std::abs(c.v); };
 }
-Height terrace()
+Field rim()
 {
-    return [](const Cell& c, int, int k) { return 1 + static_cast<int>(std::lround((k - 1) * (1 - std::abs(c.v)))); };
+    return [](const Cell& c, int) { return std::max(std::abs(c.u), std::abs(c.v)); };
 }
-Height rim()
+Field waves(double frequency)
 {
-    return [](const Cell& c, int, int k) {
-        return 1 + static_cast<int>(std::lround((k - 1) * std::pow(std::max(std::abs(c.u), std::abs(c.v)), 1.5)));
-    };
+    return [frequency](const Cell& c, int) { return std::cos(M_PI * frequency * c.u); };
 }
-Height waves(double frequency)
+// A slope rising from one corner of the box to the opposite one.
+Field slope(double across, double down)
 {
-    return [frequency](const Cell& c, int, int k) {
-        return 1 + static_cast<int>(std::lround((k - 1) * (0.5 + 0.5 * std::cos(M_PI * frequency * c.u))));
-    };
+    return [across, down](const Cell& c, int) { return across * c.u + down * c.v; };
 }
-// Steps rising from both ends towards the middle.
-Height stairs()
+// Towers at a few spots (given in the box's -1..1 measure).
+Field towers(std::vector<std::pair<double, double>> spots)
 {
-    return [](const Cell& c, int, int k) {
-        return 1 + std::min(k - 1, static_cast<int>(std::floor(k * (1 - std::abs(c.u)))));
-    };
-}
-// Towers of k layers at a few spots (given in the box's -1..1 measure), on
-// a floor of one or two layers.
-Height towers(std::vector<std::pair<double, double>> spots, double radius, int floor)
-{
-    return [spots = std::move(spots), radius, floor](const Cell& c, int, int k) {
+    return [spots = std::move(spots)](const Cell& c, int) {
+        double nearest = 1e9;
         for (const auto& [su, sv] : spots)
-            if (std::hypot((c.u - su) * c.w / 2, (c.v - sv) * c.h / 2) <= radius)
-                return k;
-        return std::min(floor, k);
+            nearest = std::min(nearest, std::hypot((c.u - su) * c.w / 2, (c.v - sv) * c.h / 2));
+        return -nearest;
     };
+}
+// Rolling hills of smooth noise.
+Field hills(std::uint32_t seed)
+{
+    return [seed](const Cell& c, int) { return art::fbm(float(c.u * 1.6) + 7, float(c.v * 1.6) + 3, 3, seed); };
 }
 
 std::vector<std::pair<double, double>> towerSpots(Xorshift& rng)
@@ -356,29 +514,22 @@ std::vector<std::pair<double, double>> towerSpots(Xorshift& rng)
 // The relief of a design: how its layers rise over the base.
 void chooseRelief(Plan& plan, Xorshift& rng)
 {
+    const double across = rng.unit() < 0.5 ? -1 : 1, down = rng.between(-0.7, 0.7);
     const std::vector<Relief> reliefs = {
         {"step pyramid", {"Pyramid", "Temple", "Summit", "Peak"}, pyramid(), PeakLayers},
         {"dome", {"Dome", "Mound", "Hill"}, dome(), PeakLayers},
         {"ridge", {"Ridge", "Roof", "Gable"}, ridge()},
         {"terraces", {"Terraces", "Ledges"}, terrace()},
         {"crater", {"Crater", "Basin", "Bowl"}, rim()},
-        {"towers",
-         {"Towers", "Spires", "Keep", "Castle", "Turrets"},
-         towers(towerSpots(rng), rng.unit() < 0.5 ? 1.2 : 1.6, 1),
-         PeakLayers},
+        {"towers", {"Towers", "Spires", "Keep", "Castle", "Turrets"}, towers(towerSpots(rng)), PeakLayers},
         {"waves", {"Waves", "Ripples", "Swell"}, waves(rng.between(1.5, 3.0))},
-        {"stairs", {"Stairs", "Steps", "Ziggurat"}, stairs()},
-        {"slab", {"Slab", "Block", "Plinth"}, flat()},
+        {"slope", {"Stairs", "Steps", "Slope"}, slope(across, down)},
+        {"hills", {"Hills", "Downs", "Dunes"}, hills(rng.next())},
     };
     const Relief& relief = reliefs[rng.range(0, static_cast<int>(reliefs.size()) - 1)];
-    // The relief stands on a floor of one to three whole layers: 288 tiles
-    // need the mass.
-    const int floor = rng.range(1, 3);
-    plan.height = [shape = relief.height, floor](const Cell& c, int depth, int k) {
-        return k <= floor ? k : floor - 1 + shape(c, depth, k - floor + 1);
-    };
-    plan.minK = floor + 1;
+    plan.field = relief.field;
     plan.maxLayers = relief.maxLayers;
+    plan.extraLayers = rng.unit() < 0.3 ? 1 : 0;
     plan.design += std::string(", ") + relief.label;
     // The relief's own words name a third of the levels.
     for (const std::string& noun : relief.nouns)
@@ -665,8 +816,6 @@ constexpr std::array<const char*, 26> LetterRows = {
     "#...##...##...##...##...#.#.#...#..", "#...##...##...##.#.##.#.##.#.#.#.#.", "#...##...#.#.#...#...#.#.#...##...#",
     "#...##...#.#.#...#....#....#....#..", "#####....#...#...#...#...#....#####",
 };
-constexpr int LetterWidth = 5, LetterHeight = 7;
-
 bool letterPixel(char letter, int x, int y)
 {
     if (letter < 'A' || letter > 'Z' || x < 0 || x >= LetterWidth || y < 0 || y >= LetterHeight)
@@ -691,8 +840,10 @@ constexpr std::array<const char*, 32> TwoLetterWords = {
     "AN", "AM", "AS", "BY", "HE", "IN", "IS", "OF", "OR", "TO", "US", "AH", "OH", "HA", "LO", "YO",
 };
 
-// Embossed letters: a plate with the letters standing one or two layers on
-// it, the plate's corners giving way first when the count asks for fewer.
+// Stencilled letters: a plate with the letters cut out of it through every
+// layer, so the board shows through them. Raised letters would show only as
+// a step of six pixels between tiles of faces alike in colour; a hole reads
+// at a glance. The plate rises in terraces towards its middle row.
 void letterPlan(Plan& plan, Xorshift& rng)
 {
     const bool pair = rng.unit() < 0.45;
@@ -700,31 +851,87 @@ void letterPlan(Plan& plan, Xorshift& rng)
         pair ? std::string(TwoLetterWords[rng.range(0, static_cast<int>(TwoLetterWords.size()) - 1)])
              : std::string(1, char('A' + rng.range(0, 25)));
     const int textWidth = static_cast<int>(text.size()) * (LetterWidth + 1) - 1;
-    const int raise = rng.range(1, 2);
     plan.mark = text;
     plan.fixedHeight = LetterHeight + 2;
     plan.minWidth = textWidth + 2;
-    plan.aspect = rng.between(1.0, 1.5);
+    plan.aspect = rng.between(1.3, 1.6);
     plan.mask = [](double, double) { return true; };
-    plan.height = [text, textWidth, raise](const Cell& c, int, int k) {
-        const int left = (c.w - textWidth) / 2;
-        const bool stroke =
-            textPixel(text, static_cast<int>(std::lround(c.i)), static_cast<int>(std::lround(c.j)), left, 1);
-        return stroke ? k : std::max(1, k - raise);
-    };
-    plan.maxLayers = PeakLayers;
-    plan.trimOutsideFirst = true;
-    plan.design = "embossed letters " + text;
+    plan.stencil = text;
+    plan.field = terrace();
+    plan.maxLayers = PlainLayers;
+    // Long rows part away from the letters: between two letters, or well to
+    // the sides of one.
+    plan.cuts = {pair ? std::vector<double>{0.0} : std::vector<double>{-0.5, 0.5}};
+    plan.design = "stencilled letters " + text;
     plan.nouns = pair ? std::vector<std::string>{"Word", "Motto", "Call", "Echo", "Cry"}
                       : std::vector<std::string>{"Letter", "Rune",   "Glyph", "Sign",  "Seal",
                                                  "Mark",   "Emblem", "Crest", "Badge", "Token"};
+}
+
+// A little turn, stretch and shift of a shape, so that no two plans of one
+// shape come out alike.
+void jitter(Plan& plan, Xorshift& rng)
+{
+    const double turn = rng.between(-0.2, 0.2), scale = rng.between(0.88, 1.12);
+    const double du = rng.between(-0.1, 0.1), dv = rng.between(-0.1, 0.1);
+    const double c = std::cos(turn) / scale, s = std::sin(turn) / scale;
+    plan.mask = [shape = plan.mask, c, s, du, dv](double u, double v) {
+        const double x = u - du, y = v - dv;
+        return shape(c * x - s * y, s * x + c * y);
+    };
+}
+
+// How the long rows part: one channel down the middle, two at the thirds,
+// gaps staggered from row to row, or a channel slanting across.
+void chooseCuts(Plan& plan, Xorshift& rng)
+{
+    switch (rng.range(0, 3)) {
+    case 0:
+        plan.cuts = {{0.0}};
+        break;
+    case 1:
+        plan.cuts = {{-0.34, 0.34}};
+        break;
+    case 2:
+        plan.cuts = {{-0.34}, {0.34}};
+        break;
+    default: {
+        const double slant = rng.unit() < 0.5 ? -1 : 1;
+        plan.cuts.clear();
+        for (int row = 0; row < MaxHeightTiles; ++row)
+            plan.cuts.push_back({slant * (0.6 - 1.2 * row / (MaxHeightTiles - 1))});
+        break;
+    }
+    }
+}
+
+// The board is wider than high (13 x 9 tiles): a shape taller than wide
+// stands there two or three times side by side rather than squeezed.
+void fillTheBoard(Plan& plan)
+{
+    constexpr double BoardAspect = static_cast<double>(MaxWidthTiles) / MaxHeightTiles;
+    const int copies = std::clamp(static_cast<int>(std::lround(BoardAspect / plan.aspect)), 1, 3);
+    if (copies == 1)
+        return;
+    plan.mask = [shape = plan.mask, copies](double u, double v) {
+        const double across = (u + 1) / 2 * copies;
+        return shape((across - std::floor(across)) * 2 - 1, v);
+    };
+    plan.aspect *= copies;
+    plan.copies = copies;
+    plan.design = std::to_string(copies) + " x " + plan.design;
+    // The copies stand apart, so the rows part between them.
+    std::vector<double> between;
+    for (int n = 1; n < copies; ++n)
+        between.push_back(2.0 * n / copies - 1);
+    plan.cuts = {between};
 }
 
 Plan choosePlan(Xorshift& rng)
 {
     Plan plan;
     const double family = rng.unit();
-    if (family < 0.06) {
+    if (family < 0.03) {
         letterPlan(plan, rng);
         return plan;
     }
@@ -734,6 +941,9 @@ Plan choosePlan(Xorshift& rng)
         figurePlan(plan, rng);
     else
         organicPlan(plan, rng);
+    jitter(plan, rng);
+    chooseCuts(plan, rng);
+    fillTheBoard(plan);
     chooseRelief(plan, rng);
     return plan;
 }
@@ -742,7 +952,13 @@ Plan choosePlan(Xorshift& rng)
 
 struct Candidate {
     double score;
-    int w, h, k;
+    int w, h;
+};
+
+// What generation found out about a level by playing it.
+struct LevelTrial {
+    int checkShuffles = 0; // the simple player's Shuffles on the check deal
+    int cleared = 0;       // careful deals cleared of ClearanceDeals
 };
 
 // Whether the simple player clears the level as dealt with a seed of its own
@@ -754,54 +970,63 @@ quilmar::PlayedLevel playCheckDeal(const RoomLevel& tiles, int level)
     return quilmar::PlayDealtLevel(tiles, random, CheckShuffles);
 }
 
-bool tryPlan(const Plan& plan, int level, RoomLevel& out)
+// The checks of a finished design, cheapest first: the level's rules, no
+// stray stack, a clearing order, the simple player's check deal, and the
+// careful player's deals without a Shuffle.
+std::optional<LevelTrial> tryLevel(const RoomLevel& tiles, int level)
 {
-    std::vector<std::pair<int, int>> sizes;
-    for (int w = plan.minWidth; w <= MaxWidthTiles; ++w) {
-        const int h = plan.fixedHeight > 0
-                          ? plan.fixedHeight
-                          : std::clamp(static_cast<int>(std::lround(w / plan.aspect)), 2, MaxHeightTiles);
-        const double ratio = static_cast<double>(w) / h / plan.aspect;
-        if (ratio >= 0.75 && ratio <= 1.33)
-            sizes.push_back({w, h});
-    }
-    // The designs that reach the count with the fewest tiles to take away,
-    // then the ones with the broadest base.
+    if (tiles.size() != LevelTiles || !quilmar::CheckLevel(quilmar::EncodeLevel(tiles)).clean() ||
+        quilmar::CountStrayStacks(tiles) != 0 || !quilmar::FindClearingOrder(tiles))
+        return std::nullopt;
+    const quilmar::PlayedLevel check = playCheckDeal(tiles, level);
+    if (!check.cleared)
+        return std::nullopt;
+    const quilmar::LevelClearance clearance =
+        quilmar::MeasureClearance(tiles, ClearanceDeals, LevelClearanceSeed(level));
+    if (clearance.cleared < ClearanceFloor)
+        return std::nullopt;
+    return LevelTrial{check.shuffles, clearance.cleared};
+}
+
+std::optional<LevelTrial> tryPlan(const Plan& plan, int level, RoomLevel& out)
+{
+    // Every box spans most of the board; the shape is stretched to it. The
+    // broadest bases first, then those closest to the shape's own
+    // proportions.
     std::vector<Candidate> candidates;
-    for (const auto& [w, h] : sizes) {
-        if (w * h * plan.maxLayers < LevelTiles)
-            continue;
-        const Base base = makeBase(plan, w, h);
-        if (static_cast<int>(base.places.size()) * plan.maxLayers < LevelTiles)
-            continue;
-        for (int k = plan.minK; k <= plan.maxK; ++k) {
-            const int built = static_cast<int>(build(plan, base, k).size());
-            if (built < LevelTiles)
+    for (int w = std::max(plan.minWidth, MinWidthTiles); w <= MaxWidthTiles; ++w)
+        for (int h = MinHeightTiles; h <= MaxHeightTiles; ++h) {
+            if (plan.fixedHeight != 0 && h != plan.fixedHeight)
                 continue;
-            if (built - LevelTiles <= built / 3)
-                candidates.push_back({static_cast<double>(built - LevelTiles) - 0.2 * base.places.size(), w, h, k});
-            break; // a higher k only adds tiles
+            const Base base = makeBase(plan, w, h);
+            const int baseTiles = static_cast<int>(base.places.size());
+            if (baseTiles < MinBaseTiles || !spansTheBoard(base) ||
+                layerSizes(baseTiles, plan.maxLayers, plan.extraLayers).empty())
+                continue;
+            const double stretch = std::abs(std::log(static_cast<double>(w) / h / plan.aspect));
+            candidates.push_back({20 * stretch - baseTiles, w, h});
         }
-    }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
-    for (std::size_t n = 0; n < candidates.size() && n < 6; ++n) {
+    for (std::size_t n = 0; n < candidates.size() && n < 3; ++n) {
         const Candidate& c = candidates[n];
-        RoomLevel tiles = build(plan, makeBase(plan, c.w, c.h), c.k);
-        if (!trimTo(tiles, LevelTiles, c.w, c.h, plan.trimOutsideFirst) || !placeOnBoard(tiles))
+        const Base base = makeBase(plan, c.w, c.h);
+        RoomLevel tiles =
+            build(plan, base, layerSizes(static_cast<int>(base.places.size()), plan.maxLayers, plan.extraLayers));
+        if (!placeOnBoard(tiles))
             continue;
-        if (!quilmar::CheckLevel(quilmar::EncodeLevel(tiles)).clean() || !quilmar::FindClearingOrder(tiles) ||
-            !playCheckDeal(tiles, level).cleared)
-            continue;
-        out = std::move(tiles);
-        return true;
+        if (const auto trial = tryLevel(tiles, level)) {
+            out = std::move(tiles);
+            return trial;
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
 struct LevelDesign {
     RoomLevel tiles;
     Plan plan;
+    LevelTrial trial;
 };
 
 LevelDesign designLevel(int level, std::uint32_t salt)
@@ -810,8 +1035,10 @@ LevelDesign designLevel(int level, std::uint32_t salt)
     for (int attempt = 0; attempt < 200; ++attempt) {
         LevelDesign design;
         design.plan = choosePlan(rng);
-        if (tryPlan(design.plan, level, design.tiles))
+        if (const auto trial = tryPlan(design.plan, level, design.tiles)) {
+            design.trial = *trial;
             return design;
+        }
     }
     throw std::runtime_error("room level " + std::to_string(level) + " could not be designed");
 }
@@ -834,6 +1061,12 @@ constexpr std::array<const char*, 122> FirstWords = {
     "Iris",
 };
 constexpr std::size_t MaxNameLength = 12;
+const std::vector<std::string>& CommonNouns()
+{
+    static const std::vector<std::string> nouns = {"Field", "Garden", "Yard", "Court", "Patch", "Quilt",
+                                                   "Realm", "Vale",   "Isle", "Nook",  "Glade", "Acre"};
+    return nouns;
+}
 
 // Names the levels in order: the plan's nouns with a first word, or for a
 // letter level a noun before its letters; the first combination not taken.
@@ -855,11 +1088,13 @@ void nameLevels(std::vector<LevelDesign>& designs, std::vector<DesignedLevel>& l
                     break;
                 }
             }
-        if (plan.mark.empty() || name.empty()) {
-            const int start = rng.range(0, static_cast<int>(FirstWords.size()) - 1);
-            for (std::size_t a = 0; a < nouns.size() * FirstWords.size() && name.empty(); ++a) {
-                const std::string candidate = std::string(FirstWords[(start + a / nouns.size()) % FirstWords.size()]) +
-                                              " " + nouns[a % nouns.size()];
+        // A design met often may use up its own nouns: the common ones
+        // follow.
+        const int start = rng.range(0, static_cast<int>(FirstWords.size()) - 1);
+        for (const std::vector<std::string>& words : {nouns, CommonNouns()}) {
+            for (std::size_t a = 0; a < words.size() * FirstWords.size() && name.empty(); ++a) {
+                const std::string candidate = std::string(FirstWords[(start + a / words.size()) % FirstWords.size()]) +
+                                              " " + words[a % words.size()];
                 if (candidate.size() <= MaxNameLength && !taken.count(candidate))
                     name = candidate;
             }
@@ -870,7 +1105,9 @@ void nameLevels(std::vector<LevelDesign>& designs, std::vector<DesignedLevel>& l
         levels[n].name = name;
         levels[n].design = plan.design;
         levels[n].tiles = std::move(designs[n].tiles);
-        levels[n].checkShuffles = playCheckDeal(levels[n].tiles, static_cast<int>(n) + 1).shuffles;
+        levels[n].checkShuffles = designs[n].trial.checkShuffles;
+        levels[n].carefulDealsCleared = designs[n].trial.cleared;
+        levels[n].carefulDeals = ClearanceDeals;
     }
 }
 
@@ -880,26 +1117,39 @@ std::vector<DesignedLevel> DesignRoomLevels()
 {
     silhouetteBitmaps(); // sampled once, before the threads share them
     std::vector<LevelDesign> designs(quilmar::RoomLevelCount);
-    std::mutex failureLock;
-    std::string failure;
-    art::parallelFor(quilmar::RoomLevelCount, [&](int n) {
-        try {
-            designs[n] = designLevel(n + 1, 0);
-            return true;
-        } catch (const std::exception& error) {
-            const std::lock_guard lock(failureLock);
-            failure = error.what();
-            return false;
-        }
-    });
-    if (!failure.empty())
-        throw std::runtime_error(failure);
-    // No level repeats another: a repeat (a plain block can come out of more
-    // than one plan) is designed again until it differs.
-    std::set<std::array<std::uint8_t, quilmar::RoomLevelBytes>> seen;
+    std::vector<std::uint32_t> salts(quilmar::RoomLevelCount, 0);
+    std::vector<int> toDesign(quilmar::RoomLevelCount);
     for (int n = 0; n < quilmar::RoomLevelCount; ++n)
-        for (std::uint32_t salt = 1; !seen.insert(quilmar::EncodeLevel(designs[n].tiles)).second; ++salt)
-            designs[n] = designLevel(n + 1, salt);
+        toDesign[static_cast<std::size_t>(n)] = n;
+    // No level repeats another, moved or mirrored: a repeat (a plain block
+    // can come out of more than one plan, a symmetric plan out of a mirrored
+    // one) is designed again with another salt until it differs. The first
+    // level of a shape keeps it.
+    std::set<std::array<std::uint8_t, quilmar::RoomLevelBytes>> seen;
+    while (!toDesign.empty()) {
+        std::mutex failureLock;
+        std::string failure;
+        art::parallelFor(static_cast<int>(toDesign.size()), [&](int k) {
+            const int n = toDesign[static_cast<std::size_t>(k)];
+            try {
+                designs[static_cast<std::size_t>(n)] = designLevel(n + 1, salts[static_cast<std::size_t>(n)]);
+                return true;
+            } catch (const std::exception& error) {
+                const std::lock_guard lock(failureLock);
+                failure = error.what();
+                return false;
+            }
+        });
+        if (!failure.empty())
+            throw std::runtime_error(failure);
+        std::vector<int> repeats;
+        for (const int n : toDesign)
+            if (!seen.insert(quilmar::LevelShapeKey(designs[static_cast<std::size_t>(n)].tiles)).second) {
+                repeats.push_back(n);
+                ++salts[static_cast<std::size_t>(n)];
+            }
+        toDesign = std::move(repeats);
+    }
     std::vector<DesignedLevel> levels(quilmar::RoomLevelCount);
     nameLevels(designs, levels);
     return levels;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace datagen::art
@@ -41,38 +42,59 @@ const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:
                                  "#mj:14 #mj:15 #mj:16 #mj:17 #mj:18 #mj:19 #mj:20 #mj:21 #mj:22 #mj:23 #mj:24 #mj:25 "
                                  "#mj:26 #mj:27 #mj:28 #mj:29 #mj:30 #mj:31 #mj:32 #mj:33 #mj:34 #mj:35 #mj:36";
 
-// Every country and territory whose flag the country-flag sets show, in
-// alphabetical order of their English names: six runs of 36, A-C to S-Z.
-const char* const Countries =
-    "AF Afghanistan|AL Albania|DZ Algeria|AD Andorra|AO Angola|AI Anguilla|AG Antigua and Barbuda|AR Argentina|AM "
-    "Armenia|AW Aruba|AU Australia|AT Austria|AZ Azerbaijan|BS Bahamas|BH Bahrain|BD Bangladesh|BB Barbados|BY "
-    "Belarus|BE Belgium|BZ Belize|BJ Benin|BM Bermuda|BT Bhutan|BO Bolivia|BA Bosnia and Herzegovina|BW "
-    "Botswana|BR Brazil|BN Brunei|BG Bulgaria|BF Burkina Faso|BI Burundi|KH Cambodia|CM Cameroon|CA Canada|CV Cape "
-    "Verde|CC Cocos Islands|CF Central African Republic|TD Chad|CL Chile|CN China|CO Colombia|KM Comoros|CG "
-    "Congo|CD Congo DR|CR Costa Rica|HR Croatia|CU Cuba|CW Curacao|CY Cyprus|CZ Czechia|DK Denmark|DJ Djibouti|DM "
-    "Dominica|DO Dominican Republic|EG Egypt|SV El Salvador|GQ Equatorial Guinea|ER Eritrea|EE "
-    "Estonia|SZ Eswatini|ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FI Finland|FR France|PF French "
-    "Polynesia|GA Gabon|GM "
-    "Gambia|GE Georgia|DE Germany|GH Ghana|GI Gibraltar|GR Greece|GL Greenland|GD Grenada|GU Guam|GT Guatemala|GN "
-    "Guinea|GW Guinea-Bissau|GY Guyana|HT Haiti|HN Honduras|HK Hong Kong|HU Hungary|IS Iceland|IN India|ID "
-    "Indonesia|IR Iran|IQ Iraq|GG Guernsey|IL Israel|IT Italy|JM Jamaica|JP Japan|JE Jersey|JO Jordan|KZ "
-    "Kazakhstan|KE Kenya|KI Kiribati|XK Kosovo|KW Kuwait|KG Kyrgyzstan|LA Laos|LV Latvia|LB Lebanon|LS Lesotho|LR "
-    "Liberia|LY Libya|LI Liechtenstein|LT Lithuania|MO Macau|MG Madagascar|MW Malawi|MY Malaysia|MV Maldives|ML "
-    "Mali|MT Malta|MH Marshall Islands|MR Mauritania|MU Mauritius|MX Mexico|FM Micronesia|MD Moldova|MC Monaco|MN "
-    "Mongolia|ME Montenegro|MA Morocco|MZ Mozambique|MM Myanmar|NA Namibia|NR Nauru|NP Nepal|NL "
-    "Netherlands|NC New Caledonia|NZ New Zealand|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|NF Norfolk Island|KP North "
-    "Korea|MK North "
-    "Macedonia|NO Norway|OM Oman|PK Pakistan|PW Palau|PS Palestine|PA Panama|PG Papua New Guinea|PY Paraguay|PE "
-    "Peru|PH Philippines|PL Poland|PT Portugal|PR Puerto Rico|QA Qatar|RO Romania|RU Russia|RW Rwanda|KN Saint "
-    "Kitts and Nevis|LC Saint Lucia|VC Saint Vincent|WS Samoa|SM San Marino|ST Sao Tome and Principe|SA Saudi "
-    "Arabia|SN Senegal|RS Serbia|SC Seychelles|SL Sierra Leone|SG Singapore|SX Sint Maarten|SB Solomon Islands|SO "
-    "Somalia|ZA South Africa|KR South Korea|SS South Sudan|ES Spain|LK Sri Lanka|SD Sudan|SR Suriname|SE Sweden|CH "
-    "Switzerland|SY Syria|TW Taiwan|TJ Tajikistan|TZ Tanzania|TH Thailand|TL Timor-Leste|TG Togo|TK Tokelau|TO "
-    "Tonga|TT Trinidad and Tobago|TN Tunisia|TR Turkey|TM Turkmenistan|TV Tuvalu|UG Uganda|UA "
-    "Ukraine|AE United Arab Emirates|GB United Kingdom|UN United Nations|US United States|VI US Virgin Islands|UY "
-    "Uruguay|UZ Uzbekistan|VU Vanuatu|VA "
-    "Vatican City|VE Venezuela|VN Vietnam|VG Virgin Islands|GBWLS Wales|WF Wallis and Futuna|ZM "
-    "Zambia|ZW Zimbabwe";
+// The countries and territories whose flags the six country-flag sets show,
+// 36 for each set, in alphabetical order of their English names and from the
+// letters the set's name gives (neighbouring sets share their boundary
+// letter). Many flags are alike in grey at play size (tricolours such as
+// Italy's and Ireland's, red fields with one small star or crescent), so no
+// two flags of a set come closer than 0.20 in tone (face_check.h: the pattern
+// distance at which faces of one outline read apart), and a set shows at most
+// six faces of World Flags or of another set, recoloured ones included. The
+// letters G to L hold eight of World Flags' flags, so Germany and Greece go to
+// C-G, and G-L shows four L flags that L-N shows too. Left out: flags that are
+// another's (Bouvet Island's is Norway's, Saint Martin's France's), and the
+// European Union's and the United Nations'.
+const std::array<const char*, 6> CountryRuns = {
+    // A-C
+    "AF Afghanistan|AX Aland Islands|AL Albania|DZ Algeria|AS American Samoa|AD Andorra|AO Angola|"
+    "AG Antigua and Barbuda|AR Argentina|AM Armenia|AU Australia|AT Austria|AZ Azerbaijan|BS Bahamas|"
+    "BH Bahrain|BD Bangladesh|BB Barbados|BY Belarus|BE Belgium|BZ Belize|BJ Benin|BM Bermuda|BT Bhutan|"
+    "BA Bosnia and Herzegovina|BW Botswana|BR Brazil|BN Brunei|BG Bulgaria|BI Burundi|CA Canada|"
+    "CO Colombia|CI Cote d'Ivoire|HR Croatia|CW Curacao|CY Cyprus|CZ Czechia",
+    // C-G
+    "KH Cambodia|CM Cameroon|IC Canary Islands|CV Cape Verde|BQ Caribbean Netherlands|"
+    "CF Central African Republic|CL Chile|CN China|CX Christmas Island|KM Comoros|CG Congo|CD Congo DR|"
+    "CK Cook Islands|CR Costa Rica|CU Cuba|DK Denmark|DJ Djibouti|DM Dominica|DO Dominican Republic|"
+    "EC Ecuador|EG Egypt|SV El Salvador|GBENG England|GQ Equatorial Guinea|EE Estonia|SZ Eswatini|"
+    "ET Ethiopia|FJ Fiji|FI Finland|FR France|GF French Guiana|PF French Polynesia|DE Germany|GR Greece|"
+    "GU Guam|GT Guatemala",
+    // G-L
+    "GA Gabon|GM Gambia|GE Georgia|GH Ghana|GI Gibraltar|GL Greenland|GD Grenada|GP Guadeloupe|"
+    "GG Guernsey|GN Guinea|GW Guinea-Bissau|GY Guyana|HT Haiti|HN Honduras|IS Iceland|IN India|"
+    "ID Indonesia|IQ Iraq|IE Ireland|IL Israel|IT Italy|JM Jamaica|JP Japan|JE Jersey|JO Jordan|"
+    "KZ Kazakhstan|KE Kenya|KI Kiribati|XK Kosovo|KW Kuwait|KG Kyrgyzstan|LA Laos|LB Lebanon|LS Lesotho|"
+    "LR Liberia|LT Lithuania",
+    // L-N
+    "LA Laos|LV Latvia|LS Lesotho|LR Liberia|LY Libya|LI Liechtenstein|LT Lithuania|LU Luxembourg|"
+    "MG Madagascar|MW Malawi|MY Malaysia|ML Mali|MT Malta|MH Marshall Islands|MQ Martinique|MU Mauritius|"
+    "YT Mayotte|MX Mexico|FM Micronesia|MC Monaco|MN Mongolia|ME Montenegro|MS Montserrat|MZ Mozambique|"
+    "MM Myanmar|NA Namibia|NR Nauru|NP Nepal|NL Netherlands|NC New Caledonia|NE Niger|NU Niue|"
+    "KP North Korea|MK North Macedonia|MP Northern Mariana Islands|NO Norway",
+    // N-S
+    "NZ New Zealand|OM Oman|PK Pakistan|PW Palau|PS Palestine|PA Panama|PG Papua New Guinea|PY Paraguay|"
+    "PE Peru|PH Philippines|PL Poland|PT Portugal|PR Puerto Rico|QA Qatar|RE Reunion|RO Romania|"
+    "RU Russia|RW Rwanda|BL Saint Barthelemy|KN Saint Kitts and Nevis|VC Saint Vincent|WS Samoa|"
+    "ST Sao Tome and Principe|SA Saudi Arabia|GBSCT Scotland|SL Sierra Leone|SG Singapore|"
+    "SX Sint Maarten|SO Somalia|ZA South Africa|SS South Sudan|ES Spain|LK Sri Lanka|SD Sudan|SE Sweden|"
+    "CH Switzerland",
+    // S-Z
+    "LC Saint Lucia|PM Saint Pierre and Miquelon|SM San Marino|SN Senegal|RS Serbia|SC Seychelles|"
+    "SK Slovakia|SB Solomon Islands|KR South Korea|SR Suriname|SY Syria|TW Taiwan|TJ Tajikistan|"
+    "TZ Tanzania|TH Thailand|TL Timor-Leste|TG Togo|TK Tokelau|TO Tonga|TT Trinidad and Tobago|"
+    "TA Tristan da Cunha|TR Turkey|TV Tuvalu|UG Uganda|UA Ukraine|GB United Kingdom|US United States|"
+    "UY Uruguay|VI US Virgin Islands|UZ Uzbekistan|VU Vanuatu|VA Vatican City|VE Venezuela|GBWLS Wales|"
+    "ZM Zambia|ZW Zimbabwe",
+};
 
 // A flag emoji: the two regional indicator letters of the country code.
 QString flagOf(const QString& code)
@@ -93,13 +115,18 @@ QString flagOf(const QString& code)
     return flag;
 }
 
-// Run `run` (0-5) of the alphabetical country list, as flag tokens.
+// Run `run` (0-5) of the country-flag sets: "CODE Name" entries.
+QStringList countryRun(int run)
+{
+    return QString::fromLatin1(CountryRuns[std::size_t(run)]).split(QLatin1Char('|'));
+}
+
+// Run `run` (0-5) as flag tokens.
 QString countryFlags(int run)
 {
-    const QStringList all = QString::fromLatin1(Countries).split(QLatin1Char('|'));
     QStringList flags;
-    for (int k = run * FaceCount; k < (run + 1) * FaceCount && k < all.size(); ++k)
-        flags << flagOf(all[k].section(QLatin1Char(' '), 0, 0));
+    for (const QString& entry : countryRun(run))
+        flags << flagOf(entry.section(QLatin1Char(' '), 0, 0));
     return flags.join(QLatin1Char(' '));
 }
 
@@ -453,6 +480,14 @@ const std::vector<TileTheme>& tileThemes()
 {
     static const std::vector<TileTheme> themes = buildThemes();
     return themes;
+}
+
+QStringList countryFlagNames(int run)
+{
+    QStringList names;
+    for (const QString& entry : countryRun(run))
+        names << entry.section(QLatin1Char(' '), 1);
+    return names;
 }
 
 const TileTheme* findTileTheme(const QString& name)

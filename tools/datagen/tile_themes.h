@@ -34,6 +34,11 @@ const std::vector<TileTheme>& tileThemes();
 // table does not hold.
 const TileTheme* findTileTheme(const QString& name);
 
+// The English names of the countries and territories whose flags country-flag
+// set `run` shows (0 "Country Flags (A-C)" to 5 "Country Flags (S-Z)"), face 1
+// first.
+QStringList countryFlagNames(int run);
+
 // The names of the game's 72 built-in tile sets, tile set 1 first.
 const QStringList& builtInTileSetNames();
 // The tile-set names of the online client's 24 rooms, room 1 first.
