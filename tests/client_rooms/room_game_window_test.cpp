@@ -341,8 +341,7 @@ class RoomGameOverTheWireTest : public ClientProgramTest
             return;
         random = &draws;
         port = &socket;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
+        ASSERT_TRUE(serverAt(server));
         QFile::copy(QStringLiteral(QUILMAR_CLIENT_DATA_DIR "/DATA/001/TS0004"),
                     path(QStringLiteral("DATA/001/TS0004")));
         online::LogInSettings saved;

@@ -164,8 +164,7 @@ class RoomsOverTheStandinServerTest : public RoomsWindowTest
         ClientProgramTest::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
+        ASSERT_TRUE(serverAt(server));
         prepareFolder();
     }
     fixtures::StandinGameServer server;

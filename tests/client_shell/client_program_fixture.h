@@ -88,6 +88,15 @@ class ClientProgramTest : public testing::Test
         gameServer = "GameServerHost=127.0.0.1\nGameServerPort=" + QByteArray::number(port) + "\n";
         writeSettings();
     }
+    // Lets the stand-in game server listen on a free port and points the
+    // client at it; false when it cannot listen.
+    bool serverAt(fixtures::StandinGameServer& server)
+    {
+        if (!server.listen())
+            return false;
+        serverAt(server.port());
+        return true;
+    }
     // Points the client's update check at `url` (plain HTTP on the loopback in tests).
     void updateServerAt(const QByteArray& url)
     {

@@ -41,8 +41,7 @@ class LogInWindowTest : public ClientProgramTest
         ClientProgramTest::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
+        ASSERT_TRUE(serverAt(server));
         port = &socket;
     }
 
@@ -227,8 +226,7 @@ TEST_F(LogInWindowTest, AConnectionThatEndsOrStaysSilentBeforeItsAnswerGivesCode
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StandinGameServer server;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
+        ASSERT_TRUE(serverAt(server));
         c.script(server);
         start();
         fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234"));

@@ -354,8 +354,7 @@ TEST_F(MainFrameTest, TheLineThatEndsTheClientKeepsItsColoursOnTheGreyedWindow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StandinGameServer server;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
+        ASSERT_TRUE(serverAt(server));
         SocketTcpPort socket;
         port = &socket;
         server.expect(wire(logInBytes)).send(wire(handLobbyState())).expect(wire(bytes({200, 1})));
