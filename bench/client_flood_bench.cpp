@@ -325,7 +325,7 @@ void BM_ChatFloodThroughTheWindow(benchmark::State& state, FloodOptions options)
     ownRecord.resize(11, ' ');
     ownRecord += std::string("0000") + "0617" + "103500" + bytes({166}) + "00395" + bytes({0});
     std::vector<fixtures::StandinStep> script = {
-        {.kind = fixtures::StandinStep::Kind::Skip, .count = 34, .ms = 30000},
+        {.kind = fixtures::StandinStep::Kind::Skip, .count = fixtures::LogInSize, .ms = 30000},
         {.kind = fixtures::StandinStep::Kind::Send, .writes = {wire(lobby + bytes({2, 1}) + ownRecord)}},
     };
     StandinThread server(script, typed);

@@ -128,7 +128,7 @@ Burst makeBurst()
         stream += kinds[k];
     }
     stream += EndMark; // ends the last text message without waiting
-    burst.stream = QByteArray(stream.data(), static_cast<qsizetype>(stream.size()));
+    burst.stream = fixtures::wire(stream);
     std::uniform_int_distribution<int> size(1, 1500);
     for (qsizetype at = 0; at < burst.stream.size();) {
         const int piece = size(random);

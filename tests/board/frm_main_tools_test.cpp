@@ -8,9 +8,9 @@
 #include "game/records/record_files.h"
 #include "game/shell/frm_main.h"
 #include "game/shell/game_ports.h"
+#include "tests/support/file_bytes.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTemporaryDir>
@@ -26,11 +26,7 @@ using namespace quilmar::testing_rig;
 namespace
 {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 // A text field of a record: Latin-1, right-aligned behind blanks.
 QByteArray padded(const char* text, int width)

@@ -7,11 +7,11 @@
 #include "game/shell/frm_main_shell.h"
 #include "game/shell/game_program.h"
 #include "tests/support/failing_writer.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/program_on_data.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,11 +27,7 @@ using namespace quilmar;
 namespace
 {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 bool isFreeTile(const BoardModel& board, int i)
 {

@@ -1,6 +1,7 @@
 #include "client/shell/filter_list.h"
 #include "platform/program_folder.h"
 #include "robustness/damaged_inputs.h"
+#include "tests/support/file_bytes.h"
 
 #include <QFile>
 
@@ -15,11 +16,7 @@ using namespace quilmar;
 namespace
 {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 QString shippedCopy()
 {
@@ -38,7 +35,7 @@ const std::vector<std::string>& dictionaryWords()
 {
     static const std::vector<std::string> words = [] {
         std::set<std::string> unique;
-        for (const QByteArray& line : readAll(QStringLiteral("/usr/share/dict/words")).split('\n')) {
+        for (const QByteArray& line : fileBytes(QStringLiteral("/usr/share/dict/words")).split('\n')) {
             std::string word = lower(line.trimmed().toStdString());
             if (word.size() > 2 && word.compare(word.size() - 2, 2, "'s") == 0)
                 word.resize(word.size() - 2);
@@ -83,9 +80,9 @@ constexpr std::size_t MaxInnocentHosts = 4;
 
 TEST(ShippedFilterList, TwoHundredSeventyTwoPlainDistinctEntries)
 {
-    const QByteArray source = readAll(QStringLiteral(QUILMAR_SOURCE_DIR "/client/data/FilterList.txt"));
+    const QByteArray source = fileBytes(QStringLiteral(QUILMAR_SOURCE_DIR "/client/data/FilterList.txt"));
     ASSERT_FALSE(source.isEmpty());
-    EXPECT_EQ(readAll(shippedCopy()), source) << "the build copies the list as it stands";
+    EXPECT_EQ(fileBytes(shippedCopy()), source) << "the build copies the list as it stands";
     EXPECT_EQ(source.count('\n'), FilterListEntries);
     EXPECT_TRUE(source.endsWith('\n'));
 
@@ -266,7 +263,7 @@ TEST_F(FilterListLoad, FoldersAndFifosGiveNoEntriesWithoutBlocking)
 
 TEST_F(FilterListLoad, DamagedFilesGiveTrimmedNonEmptyEntries)
 {
-    const QByteArray valid = readAll(shippedCopy());
+    const QByteArray valid = fileBytes(shippedCopy());
     ASSERT_FALSE(valid.isEmpty());
     const robustness::DamagePlan plan{.truncationStride = 97, .randomCases = 60, .flippedCases = 30};
     for (const robustness::DamagedInput& input : robustness::damagedVersions(valid, plan)) {

@@ -13,6 +13,7 @@ namespace
 {
 
 using fixtures::bytes;
+using fixtures::LogInSize;
 using fixtures::wire;
 
 // The line number as five digits: every flood line wraps alike.
@@ -30,7 +31,7 @@ TEST_F(RoomsOverTheStandinServerTest, EveryLineOfAFloodReachesTheLogInOrderAndAL
     for (int n = 1; n <= Lines; ++n)
         flood += chatLine(150, 2, "Flood", "line " + fiveDigits(n) + " of the flood, in words");
     flood += bytes({210, 0}) + "1400"; // a fixed message ends the last line
-    server.skip(34)
+    server.skip(LogInSize)
         .sendJoined({wire(lobbyStateMessage({})), wire(playerList({playerRecord(OwnName, 0, 7)}))})
         .send(wire(flood));
     start();

@@ -16,6 +16,7 @@
 #include "platform/picture_sheet.h"
 #include "platform/program_folder.h"
 #include "room_game_fakes.h"
+#include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/standin_server.h"
 #include "tests/support/scripted_random.h"
 
@@ -25,6 +26,8 @@ namespace
 {
 
 using fixtures::bytes;
+using fixtures::LogInSize;
+using fixtures::wire;
 using testing_rooms::Slot;
 using testing_rooms::spacedTiles;
 using testing_rooms::writeLevel;
@@ -338,8 +341,7 @@ class RoomGameOverTheWireTest : public ClientProgramTest
             return;
         random = &draws;
         port = &socket;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
+        ASSERT_TRUE(serverAt(server));
         QFile::copy(QStringLiteral(QUILMAR_CLIENT_DATA_DIR "/DATA/001/TS0004"),
                     path(QStringLiteral("DATA/001/TS0004")));
         online::LogInSettings saved;
@@ -359,7 +361,6 @@ class RoomGameOverTheWireTest : public ClientProgramTest
             },
             10000);
     }
-    QByteArray wire(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
 
     fixtures::StandinGameServer server;
     SocketTcpPort socket;
@@ -371,7 +372,7 @@ TEST_F(RoomGameOverTheWireTest, AWonGameReachesTheServerAsItsBytes)
     std::vector<RoomFields> rooms(24);
     rooms[Room - 1] = {RoomExperience, 300, Level, 3, 0};
     server
-        .skip(34) // the log-in
+        .skip(LogInSize) // the log-in
         .send(wire(lobbyStateMessage(rooms)))
         .expect(wire(bytes({0x68, 0x01, 0x00, Room})))
         .send(wire(playerList({playerRecord("Zarek", ListedScore, 5)})))

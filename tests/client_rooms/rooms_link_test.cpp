@@ -5,6 +5,7 @@
 #include "client/shell/server_link.h"
 #include "rooms_fakes.h"
 #include "tests/client_support/fake_tcp_port.h"
+#include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/link_fakes.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,7 @@ namespace quilmar::test
 namespace
 {
 
-QByteArray wire(const std::string& text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
+using fixtures::wire;
 
 // The shell as the program wires it to the link: sends and the two link
 // timers go to the ServerLink; the rest is recorded.

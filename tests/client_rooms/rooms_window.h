@@ -14,6 +14,7 @@
 #include "client/shell/ui/main_layout.h"
 #include "tests/client_shell/client_program_fixture.h"
 #include "tests/client_support/fake_tcp_port.h"
+#include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/standin_server.h"
 
 #include <QTest>
@@ -74,7 +75,7 @@ class RoomsWindowTest : public ClientProgramTest
     // the link, and a text kind ends with the stream's quiet gap.
     void serverSends(const std::string& bytes)
     {
-        fake.arrive(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        fake.arrive(fixtures::wire(bytes));
         if (program->link().tmrQuietGap.isEnabled())
             program->link().tmrQuietGap.tick();
     }
@@ -163,8 +164,7 @@ class RoomsOverTheStandinServerTest : public RoomsWindowTest
         ClientProgramTest::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
+        ASSERT_TRUE(serverAt(server));
         prepareFolder();
     }
     fixtures::StandinGameServer server;

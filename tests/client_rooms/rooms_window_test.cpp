@@ -677,17 +677,15 @@ namespace quilmar::test
 namespace
 {
 
+using fixtures::LogInSize;
+using fixtures::wire;
+
 // The client over a real connection to the stand-in game server: the lobby
 // and the player list arrive as the server writes them, and the room the
 // player presses is asked for in the exact bytes.
-QByteArray wire(const std::string& bytes)
-{
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 TEST_F(RoomsOverTheStandinServerTest, TheLobbyArrivesAndRoomFiveIsAskedFor)
 {
-    server.skip(34)
+    server.skip(LogInSize)
         .sendJoined({wire(lobbyStateMessage(busyLobby())),
                      wire(playerList({playerRecord("Ann", 0, 5, 0, 1, 9), playerRecord(OwnName, 0, 7, 0, 2, 3)}))})
         .send(wire(chatLine(150, 2, "Ann", "hello there")))

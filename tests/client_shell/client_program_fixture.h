@@ -13,6 +13,7 @@
 #include "tests/client_support/recording_message_boxes.h"
 #include "tests/client_support/standin_server.h"
 #include "tests/support/display_doubles.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/recording_sound_player.h"
 #include "tests/support/window_keys.h"
 #include "tests/support/window_pointer.h"
@@ -70,17 +71,8 @@ class ClientProgramTest : public testing::Test
 
     QString path(const QString& relative) const { return QDir(root.path()).filePath(relative); }
 
-    void writeFile(const QString& relative, const QByteArray& bytes) const
-    {
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray readFile(const QString& relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    void writeFile(const QString& relative, const QByteArray& bytes) const { putFileBytes(path(relative), bytes); }
+    QByteArray readFile(const QString& relative) const { return fileBytes(path(relative)); }
 
     std::uint32_t layoutSum() const
     {
@@ -95,6 +87,15 @@ class ClientProgramTest : public testing::Test
     {
         gameServer = "GameServerHost=127.0.0.1\nGameServerPort=" + QByteArray::number(port) + "\n";
         writeSettings();
+    }
+    // Lets the stand-in game server listen on a free port and points the
+    // client at it; false when it cannot listen.
+    bool serverAt(fixtures::StandinGameServer& server)
+    {
+        if (!server.listen())
+            return false;
+        serverAt(server.port());
+        return true;
     }
     // Points the client's update check at `url` (plain HTTP on the loopback in tests).
     void updateServerAt(const QByteArray& url)

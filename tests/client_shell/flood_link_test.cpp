@@ -18,6 +18,7 @@
 using namespace quilmar;
 using namespace quilmar::online;
 using fixtures::bytes;
+using fixtures::LogInSize;
 using fixtures::StandinGameServer;
 using fixtures::waitUntil;
 using fixtures::wire;
@@ -40,9 +41,7 @@ class FloodPortTest : public ::testing::Test
   protected:
     FloodPortTest()
     {
-        EXPECT_TRUE(server.listen());
-        port.setRemoteHost(QStringLiteral("127.0.0.1"));
-        port.setRemotePort(server.port());
+        EXPECT_TRUE(server.listenFor(port));
         QObject::connect(&port, &TcpPort::dataArrived, [this](const QByteArray& data) {
             arrivals.push_back(data.size());
             received += data;
@@ -115,10 +114,8 @@ TEST(FloodLink, ATextWhoseRestWaitsUnreadBeyondOneSliceIsNotCutByTheQuietGap)
     // slice waits in its socket, the rest of the waiting line first: the
     // link takes it before deciding, and the line stays whole.
     StandinGameServer server;
-    ASSERT_TRUE(server.listen());
     SocketTcpPort port;
-    port.setRemoteHost(QStringLiteral("127.0.0.1"));
-    port.setRemotePort(server.port());
+    ASSERT_TRUE(server.listenFor(port));
     fixtures::LinkFakes fakes;
     fakes.window.fields.txtMain_Name = "Ann";
     fakes.window.fields.txtMain_Pass = "pass1234";
@@ -136,7 +133,7 @@ TEST(FloodLink, ATextWhoseRestWaitsUnreadBeyondOneSliceIsNotCutByTheQuietGap)
     flood += expected.back();
     ASSERT_GT(flood.size(), 2u * SocketTcpPort::ReadSliceBytes);
 
-    server.skip(34).send(wire(head));
+    server.skip(LogInSize).send(wire(head));
     link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(server.waitFinished());
     ASSERT_TRUE(waitUntil([&] { return link.cutter().nextQuietStep() > 0; }));

@@ -1,5 +1,6 @@
 #include "client/shell/login_settings.h"
 #include "tests/support/failing_writer.h"
+#include "tests/support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,17 +48,11 @@ class LogInFileTest : public ::testing::Test
 {
   protected:
     QString path() const { return dir.filePath(QStringLiteral("DATA/000/LogIn.Set")); }
-    QByteArray fileBytes() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return test::fileBytes(path()); }
     void writeFile(const QByteArray& bytes) const
     {
         QDir().mkpath(dir.filePath(QStringLiteral("DATA/000")));
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        test::putFileBytes(path(), bytes);
     }
     LogInSettings loaded() const
     {

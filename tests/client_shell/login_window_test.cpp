@@ -2,6 +2,7 @@
 
 #include "tests/client_support/fake_tcp_port.h"
 #include "tests/client_support/hand_bytes.h"
+#include "tests/client_support/server_kinds.h"
 #include "tests/client_support/standin_server.h"
 #include "tests/client_support/unanswered_listener.h"
 
@@ -17,31 +18,20 @@ using namespace quilmar;
 using namespace quilmar::online;
 using namespace quilmar::test;
 using fixtures::bytes;
+using fixtures::handLobbyState;
+using fixtures::logInBytes;
 using fixtures::StandinGameServer;
 using fixtures::waitUntil;
+using fixtures::wire;
 
 namespace
 {
 
-QByteArray wire(const std::string& text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-const std::string logInBytes = bytes({103, 1}) + "Ann        " + "pass1234        " + "00019";
 const std::string createBytes = bytes({100, 1}) + "Bobby      " + "pw12            " + bytes({5});
 const std::string changeBytes = bytes({101, 1}) + "Ann        " + "pass1234        " + "newpass9        ";
 
 // A picture button of the log-in window, as a member of the window.
 using LogInButton = PictureButton* FrmClientLogIn::*;
-
-std::string lobbyState()
-{
-    std::string msg = bytes({20, 0});
-    for (int room = 1; room <= 24; ++room)
-        msg += std::string("0000") + "05" + "1440" + "0001" + bytes({room}) + "0";
-    return msg + std::string(24, '0');
-}
 
 class LogInWindowTest : public ClientProgramTest
 {
@@ -51,8 +41,7 @@ class LogInWindowTest : public ClientProgramTest
         ClientProgramTest::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
+        ASSERT_TRUE(serverAt(server));
         port = &socket;
     }
 
@@ -237,8 +226,7 @@ TEST_F(LogInWindowTest, AConnectionThatEndsOrStaysSilentBeforeItsAnswerGivesCode
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StandinGameServer server;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
+        ASSERT_TRUE(serverAt(server));
         c.script(server);
         start();
         fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234"));
@@ -282,7 +270,7 @@ TEST_F(LogInWindowTest, AnAnswerBeforeTheServerClosesIsShownAsItsOwnCode)
 
 TEST_F(LogInWindowTest, TheLobbyStateShowsTheMainWindow)
 {
-    server.expect(wire(logInBytes)).send(wire(lobbyState()));
+    server.expect(wire(logInBytes)).send(wire(handLobbyState()));
     start();
     fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234"));
     click(w().imgMEMBER_Log_In);

@@ -4,6 +4,7 @@
 
 #include "tests/client_support/fake_tcp_port.h"
 #include "tests/client_support/hand_bytes.h"
+#include "tests/client_support/server_kinds.h"
 #include "tests/client_support/standin_server.h"
 #include "tests/support/display_doubles.h"
 
@@ -17,20 +18,14 @@ using namespace quilmar;
 using namespace quilmar::online;
 using namespace quilmar::test;
 using fixtures::bytes;
+using fixtures::handLobbyState;
+using fixtures::logInBytes;
 using fixtures::StandinGameServer;
 using fixtures::waitUntil;
+using fixtures::wire;
 
 namespace
 {
-
-QByteArray lobbyState()
-{
-    std::string msg = bytes({20, 0});
-    for (int room = 1; room <= 24; ++room)
-        msg += std::string("0000") + "05" + "1440" + "0001" + bytes({room}) + "0";
-    msg += std::string(24, '0');
-    return QByteArray(msg.data(), static_cast<qsizetype>(msg.size()));
-}
 
 class MainFrameTest : public ClientProgramTest
 {
@@ -55,7 +50,7 @@ class MainFrameTest : public ClientProgramTest
         ASSERT_EQ(program->outcome(), MainOutcome::Running);
         clickOn(logIn().imgMEMBER_Log_In);
         fake.answerConnect(TcpPort::StatusConnected);
-        fake.arrive(lobbyState());
+        fake.arrive(wire(handLobbyState()));
         program->link().tmrQuietGap.tick(); // the lobby's Top 10 digits end with the quiet gap
         ASSERT_TRUE(program->mainHost()->isVisible());
         markInfoLines();
@@ -321,8 +316,6 @@ TEST_F(MainFrameTest, ExitAndClosingTheWindowShutDown)
 // the stand-in server; the window's pixels read offscreen.
 TEST_F(MainFrameTest, TheLineThatEndsTheClientKeepsItsColoursOnTheGreyedWindow)
 {
-    const std::string logInBytes = bytes({103, 1}) + "Ann        " + "pw              " + "00019";
-    const auto wire = [](const std::string& text) { return QByteArray(text.data(), qsizetype(text.size())); };
     const QByteArray laterLine = wire(bytes({150, 2}) + "Bob        " + "still chatting after the notice");
     const QRgb red = qRgb(255, 65, 0);
     struct Line {
@@ -361,17 +354,16 @@ TEST_F(MainFrameTest, TheLineThatEndsTheClientKeepsItsColoursOnTheGreyedWindow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StandinGameServer server;
-        ASSERT_TRUE(server.listen());
-        serverAt(server.port());
+        ASSERT_TRUE(serverAt(server));
         SocketTcpPort socket;
         port = &socket;
-        server.expect(wire(logInBytes)).send(lobbyState()).expect(wire(bytes({200, 1})));
+        server.expect(wire(logInBytes)).send(wire(handLobbyState())).expect(wire(bytes({200, 1})));
         if (!c.notice.isEmpty())
             server.sendJoined(c.later ? std::vector<QByteArray>{c.notice, laterLine}
                                       : std::vector<QByteArray>{c.notice});
         if (c.closes)
             server.closeConnection();
-        saveLogIn(LogInSettings{"Ann", "pw", 1, 0, 1});
+        saveLogIn(LogInSettings{"Ann", "pass1234", 1, 0, 1});
         start();
         clickOn(logIn().imgMEMBER_Log_In);
         ASSERT_TRUE(waitUntil([&] {

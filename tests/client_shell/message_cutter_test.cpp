@@ -16,30 +16,14 @@ namespace
 {
 
 using quilmar::fixtures::everyServerKind;
+using quilmar::fixtures::joined;
+using quilmar::fixtures::kindsAfterTheAnswer;
 
 constexpr int Settled = MessageCutter::QuietGapMs + MessageCutter::HoldMs;
 
 const std::string record = quilmar::fixtures::handPlayerRecord();
 const std::string clockSync = bytes({210, 0}) + "1400";     // a fixed message that ends nothing early
 const std::string chat = bytes({150, 2}) + "Fay        hi"; // a text message
-
-// The stream made of these messages, in order.
-std::string joined(const std::vector<std::string>& messages)
-{
-    std::string stream;
-    for (const std::string& msg : messages)
-        stream += msg;
-    return stream;
-}
-
-// The server's kinds without the account result, which answers an account
-// operation once, before anything else.
-std::vector<std::string> kindsAfterTheAnswer()
-{
-    std::vector<std::string> kinds = everyServerKind();
-    kinds.erase(kinds.begin());
-    return kinds;
-}
 
 // The stream stays quiet past the quiet gap and the hold.
 void settle(MessageCutter& cutter, std::vector<Message>& out)

@@ -1,6 +1,6 @@
 #include "client/shell/online_settings.h"
+#include "tests/support/file_bytes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,9 +13,7 @@ namespace
 
 void writeIni(const QTemporaryDir& dir, const QByteArray& text)
 {
-    QFile file(dir.filePath(QStringLiteral("Quilmar-Online.ini")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
+    test::putFileBytes(dir.filePath(QStringLiteral("Quilmar-Online.ini")), text);
 }
 
 TEST(OnlineSettings, MissingFileGivesThePlaceholders)

@@ -14,14 +14,10 @@
 using namespace quilmar;
 using namespace quilmar::online;
 using fixtures::bytes;
+using fixtures::wire;
 
 namespace
 {
-
-QByteArray wire(const std::string& text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 class ServerLinkTest : public ::testing::Test
 {

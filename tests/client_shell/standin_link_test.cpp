@@ -2,6 +2,7 @@
 
 #include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/link_fakes.h"
+#include "tests/client_support/server_kinds.h"
 #include "tests/client_support/standin_server.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +14,22 @@
 using namespace quilmar;
 using namespace quilmar::online;
 using fixtures::bytes;
+using fixtures::handLobbyState;
+using fixtures::logInBytes;
 using fixtures::StandinGameServer;
 using fixtures::waitUntil;
+using fixtures::wire;
 
 namespace
 {
 
-QByteArray wire(const std::string& text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-const std::string logInBytes = bytes({103, 1}) + "Ann        " + "pass1234        " + "00019";
 const std::string record =
     std::string("Ann        ") + "0000" + "0025" + "001500" + bytes({222}) + "00003" + bytes({0});
 
+// The lobby with one Top 10 place.
 std::string lobbyState()
 {
-    std::string msg = bytes({20, 0});
-    for (int room = 1; room <= 24; ++room)
-        msg += std::string("0000") + "05" + "1440" + "0001" + bytes({room}) + "0";
-    return msg + "000000000000000000000001";
+    return handLobbyState("000000000000000000000001");
 }
 
 class StandinLinkTest : public ::testing::Test
@@ -41,9 +37,7 @@ class StandinLinkTest : public ::testing::Test
   protected:
     StandinLinkTest()
     {
-        EXPECT_TRUE(server.listen());
-        port.setRemoteHost(QStringLiteral("127.0.0.1"));
-        port.setRemotePort(server.port());
+        EXPECT_TRUE(server.listenFor(port));
         fakes.window.fields.txtMain_Name = "Ann";
         fakes.window.fields.txtMain_Pass = "pass1234";
     }

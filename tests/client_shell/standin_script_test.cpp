@@ -14,11 +14,6 @@ using namespace quilmar::fixtures;
 namespace
 {
 
-QByteArray wire(const std::string& text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 TEST(StandinScript, BytesItems)
 {
     EXPECT_EQ(parseStandinBytes(QStringLiteral("103 1 \"Bob\"/11 x:00ff \"a \\\"q\\\"\"")),

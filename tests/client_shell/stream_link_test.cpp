@@ -21,40 +21,21 @@
 using namespace quilmar;
 using namespace quilmar::online;
 using fixtures::bytes;
-using fixtures::everyServerKind;
 using fixtures::handlerCallsFor;
+using fixtures::joined;
+using fixtures::kindsAfterTheAnswer;
+using fixtures::logInBytes;
 using fixtures::StandinGameServer;
 using fixtures::waitUntil;
+using fixtures::wire;
 using Calls = std::vector<fixtures::RecordingHandlers::Call>;
 
 namespace
 {
 
-QByteArray wire(const std::string& text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-const std::string logInBytes = bytes({103, 1}) + "Ann        " + "pass1234        " + "00019";
 const std::string answer = bytes({1, 54}); // the log-in's answer, before anything else
 // A last fixed message: nothing waits for the quiet gap.
 const std::string endMark = bytes({22, 0}) + std::string(3 * RoomCount, '9');
-
-// The server's kinds after the answer.
-std::vector<std::string> kindsAfterTheAnswer()
-{
-    std::vector<std::string> kinds = everyServerKind();
-    kinds.erase(kinds.begin());
-    return kinds;
-}
-
-std::string joined(const std::vector<std::string>& messages)
-{
-    std::string stream;
-    for (const std::string& msg : messages)
-        stream += msg;
-    return stream;
-}
 
 std::size_t shutdownNotices(const std::vector<std::string>& messages)
 {
@@ -71,9 +52,7 @@ class StreamLink
     explicit StreamLink(ServerMessageHandlers* handlers = nullptr)
         : link(fakes.state, port, handlers ? *handlers : fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual)
     {
-        EXPECT_TRUE(server.listen());
-        port.setRemoteHost(QStringLiteral("127.0.0.1"));
-        port.setRemotePort(server.port());
+        EXPECT_TRUE(server.listenFor(port));
         fakes.window.fields.txtMain_Name = "Ann";
         fakes.window.fields.txtMain_Pass = "pass1234";
     }

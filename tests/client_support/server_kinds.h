@@ -19,13 +19,14 @@ inline std::string handPlayerRecord()
     return std::string("Alexander  ") + "0123" + "0456" + "012345" + bytes({12}) + "00042" + bytes({0});
 }
 
-// A lobby of 24 rooms (room r holds r players), no Top 10 place.
-inline std::string handLobbyState()
+// A lobby of 24 rooms (room r holds r players) followed by the 24 Top 10
+// digits `top10`: no Top 10 place unless a test gives one.
+inline std::string handLobbyState(const std::string& top10 = std::string(24, '0'))
 {
     std::string lobby = bytes({20, 0});
     for (int room = 1; room <= 24; ++room)
         lobby += std::string("0000") + "05" + "1440" + "0001" + bytes({room}) + "0";
-    return lobby + std::string(24, '0');
+    return lobby + top10;
 }
 
 // Every server kind once, in the order of the kinds.
@@ -59,6 +60,24 @@ inline std::vector<std::string> everyServerKind()
         bytes({215, 0}) + "Lou",
         bytes({250, 0}) + "SERVER     " + "Going down",
     };
+}
+
+// The server's kinds without the account result, which answers an account
+// operation once, before anything else.
+inline std::vector<std::string> kindsAfterTheAnswer()
+{
+    std::vector<std::string> kinds = everyServerKind();
+    kinds.erase(kinds.begin());
+    return kinds;
+}
+
+// The stream made of these messages, in order.
+inline std::string joined(const std::vector<std::string>& messages)
+{
+    std::string stream;
+    for (const std::string& msg : messages)
+        stream += msg;
+    return stream;
 }
 
 // The calls of RecordingHandlers that the link makes for these messages, in

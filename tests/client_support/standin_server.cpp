@@ -47,6 +47,15 @@ bool StandinGameServer::listen(quint16 port)
     return server_.listen(QHostAddress::LocalHost, port);
 }
 
+bool StandinGameServer::listenFor(TcpPort& link)
+{
+    if (!listen())
+        return false;
+    link.setRemoteHost(QStringLiteral("127.0.0.1"));
+    link.setRemotePort(port());
+    return true;
+}
+
 void StandinGameServer::setScript(std::vector<StandinStep> steps)
 {
     steps_ = std::move(steps);

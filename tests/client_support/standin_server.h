@@ -2,6 +2,8 @@
 
 #include "standin_script.h"
 
+#include "platform/tcp_port.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -13,7 +15,6 @@
 
 #include <deque>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace quilmar::fixtures
@@ -44,6 +45,9 @@ class StandinGameServer : public QObject
     // Listens on 127.0.0.1 at `port` (0: a free port).
     bool listen(quint16 port = 0);
     quint16 port() const { return server_.serverPort(); }
+    // Listens on a free port and points the client's `link` at it; false
+    // when it cannot listen.
+    bool listenFor(TcpPort& link);
 
     void setScript(std::vector<StandinStep> steps);
 
@@ -136,12 +140,6 @@ class StandinGameServer : public QObject
     QStringList failures_;
     int connections_ = 0;
 };
-
-// Bytes written by hand (fixtures::bytes and text) as the stand-in takes them.
-inline QByteArray wire(const std::string& bytes)
-{
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 // A loopback port on which nothing listens: connecting to it is refused.
 quint16 refusingPort();

@@ -1,7 +1,7 @@
 #include "step.h"
+#include "tests/support/file_bytes.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -12,17 +12,8 @@
 namespace
 {
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using quilmar::test::fileBytes;
+using quilmar::test::putFileBytes;
 
 TEST(WriteFileTest, ShorterFileReplacesLongerOneWhole)
 {
@@ -30,7 +21,7 @@ TEST(WriteFileTest, ShorterFileReplacesLongerOneWhole)
     const QString path = dir.filePath(QStringLiteral("DATA/000/LYN"));
     ASSERT_TRUE(datagen::writeDataFile(path, QByteArray(64, 'x')));
     ASSERT_TRUE(datagen::writeDataFile(path, QByteArrayLiteral("short")));
-    EXPECT_EQ(contents(path), QByteArrayLiteral("short"));
+    EXPECT_EQ(fileBytes(path), QByteArrayLiteral("short"));
 }
 
 // A write that fails reports false, and whatever stood at the path before
@@ -39,9 +30,9 @@ TEST(WriteFileTest, FailedWriteReportsFalseAndKeepsTheLastGoodFile)
 {
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("PAN1000"));
-    ASSERT_TRUE(writeFile(good, QByteArrayLiteral("last good")));
+    ASSERT_NO_FATAL_FAILURE(putFileBytes(good, QByteArrayLiteral("last good")));
     const QString blocker = dir.filePath(QStringLiteral("DATA"));
-    ASSERT_TRUE(writeFile(blocker, QByteArrayLiteral("a file where a folder belongs")));
+    ASSERT_NO_FATAL_FAILURE(putFileBytes(blocker, QByteArrayLiteral("a file where a folder belongs")));
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
 
@@ -64,7 +55,7 @@ TEST(WriteFileTest, FailedWriteReportsFalseAndKeepsTheLastGoodFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(c.write());
-        EXPECT_EQ(contents(c.path), c.before);
+        EXPECT_EQ(fileBytes(c.path), c.before);
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2) << "no temporary left";
 }

@@ -3,10 +3,10 @@
 #include "game/dictionary/spell_engine.h"
 #include "game/dictionary/word_file_builder.h"
 #include "platform/program_folder.h"
+#include "tests/support/file_bytes.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,17 +28,11 @@ class DictionaryFixture : public ::testing::Test
     // Writes `bytes` as a file of the program folder and returns its path.
     std::string writeFile(const QString& name, const QByteArray& bytes) const
     {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
+        test::putFileBytes(path(name), bytes);
         return path(name).toStdString();
     }
 
-    QByteArray readFile(const QString& name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray readFile(const QString& name) const { return test::fileBytes(path(name)); }
 
     // Runs one command through the game's entry and returns its result.
     int run(const std::string& text, std::int16_t command)

@@ -2,6 +2,7 @@
 #include "game/layouts/layout_tables.h"
 #include "layout_fixture.h"
 #include "platform/program_folder.h"
+#include "tests/support/file_bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,12 +33,7 @@ class TableFiles : public ::testing::Test
         folder->ensureFolder(QStringLiteral("\\DATA"));
         state = std::make_unique<LayoutState>();
     }
-    void write(int set, const QByteArray& bytes)
-    {
-        QFile file(folder->path(LayoutTableFileName(set)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void write(int set, const QByteArray& bytes) { test::putFileBytes(folder->path(LayoutTableFileName(set)), bytes); }
     bool exists(int set) const { return QFile::exists(folder->path(LayoutTableFileName(set))); }
 
     QTemporaryDir dir;

@@ -1,8 +1,8 @@
 #include "platform/picture_sheet.h"
+#include "tests/support/file_bytes.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -92,10 +92,8 @@ TEST_F(PictureSheetTest, BinaryPpmReadsItsPixels)
 {
     QTemporaryDir dir;
     const auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        test::putFileBytes(dir.filePath(name), bytes);
+        return dir.filePath(name);
     };
     const QByteArray pixels("\x10\x20\x30\x40\x50\x60\xff\x00\x7f\x01\x02\x03\x04\x05\x06\x07\x08\x09", 18);
     const QImage read = loadPicture(write(QStringLiteral("SL0001"), "P6\n# logo\n3 2\n255\n" + pixels));

@@ -1,5 +1,6 @@
 #include "platform/record_file.h"
 #include "tests/support/failing_writer.h"
+#include "tests/support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,18 +95,8 @@ TEST(RecordFile, FailedWriteLeavesTheOldCopy)
 namespace
 {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::fileBytes;
+using test::putFileBytes;
 
 QStringList filesIn(const QString& folder)
 {
@@ -130,7 +121,7 @@ TEST(RecordFileWrite, EveryFailureOfTheDiskLeavesTheOldFileExactlyAsItWas)
         for (const qint64 keepFrom : {qint64(-1), qint64(12000)}) {
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("Won-Lost.dat"));
-            putBytes(path, old);
+            putFileBytes(path, old);
             const test::FailingWriter disk = failure.writer;
             EXPECT_FALSE(writeRecordFile(path, pattern(129600, 2), disk, keepFrom));
             EXPECT_EQ(fileBytes(path), old);
@@ -155,13 +146,13 @@ TEST(RecordFileWrite, AnOversizedOldFileKeepsItsTailByteForByte)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Scores-A"));
     const QByteArray tail = pattern(3 * 1024 * 1024 + 17, 4); // many copy chunks and a part of one
-    putBytes(path, pattern(100, 5) + tail);
+    putFileBytes(path, pattern(100, 5) + tail);
     const QByteArray data = pattern(100, 6);
     ASSERT_TRUE(writeRecordFile(path, data, FileWriter::system(), 100));
     EXPECT_EQ(fileBytes(path), data + tail);
 
     // A shorter old file has nothing past the fixed part to keep.
-    putBytes(path, pattern(40, 7));
+    putFileBytes(path, pattern(40, 7));
     ASSERT_TRUE(writeRecordFile(path, data, FileWriter::system(), 100));
     EXPECT_EQ(fileBytes(path), data);
 }
@@ -171,7 +162,7 @@ TEST(RecordFileWrite, ALinkToAFileIsFollowedAndALinkToADeviceIsReplaced)
     QTemporaryDir dir;
     const QString real = dir.filePath(QStringLiteral("kept-elsewhere.dat"));
     const QString path = dir.filePath(QStringLiteral("Won-Lost.dat"));
-    putBytes(real, "old");
+    putFileBytes(real, "old");
     ASSERT_TRUE(QFile::link(real, path));
     ASSERT_TRUE(writeRecordFile(path, "new"));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
@@ -190,7 +181,7 @@ TEST(RecordFileWrite, AReadOnlyFileIsNotReplaced)
         GTEST_SKIP() << "the superuser may write any file";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Settings.dat"));
-    putBytes(path, "old");
+    putFileBytes(path, "old");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     EXPECT_FALSE(writeRecordFile(path, "new"));
     EXPECT_EQ(fileBytes(path), QByteArray("old"));
@@ -226,7 +217,7 @@ TEST(RecordFileCreate, OnlyANameWithNothingThereIsCreated)
     const QString path = dir.filePath(QStringLiteral("Settings.dat"));
     EXPECT_TRUE(createEmptyRecordFile(path));
     EXPECT_EQ(QFileInfo(path).size(), 0);
-    putBytes(path, "kept");
+    putFileBytes(path, "kept");
     EXPECT_FALSE(createEmptyRecordFile(path));
     EXPECT_EQ(fileBytes(path), QByteArray("kept"));
 
@@ -254,9 +245,9 @@ TEST(RecordFileTemporaries, OnlyTheSavesOwnLeftoversAreRemoved)
         "Settings.dat.LINK99",                         // made a link below
     };
     for (const char* name : stale)
-        putBytes(at(name), "x");
+        putFileBytes(at(name), "x");
     for (const char* name : kept)
-        putBytes(at(name), "x");
+        putFileBytes(at(name), "x");
     QFile::remove(at("History.dat.Q1Q1Q1"));
     QDir().mkdir(at("History.dat.Q1Q1Q1"));
     QFile::remove(at("Settings.dat.LINK99"));
@@ -298,7 +289,7 @@ TEST(RecordFileTemporaries, ASaveNamesItsTemporaryFileSoTheCleanUpKnowsIt)
         EXPECT_FALSE(writeRecordFile(path, "x", disk));
         ASSERT_EQ(disk.seen.size(), 1);
         const QString temporary = dir.filePath(disk.seen.first());
-        putBytes(temporary, "left by a kill");
+        putFileBytes(temporary, "left by a kill");
         EXPECT_EQ(removeStaleTemporaryFiles({path}), 1) << disk.seen.first().toStdString();
     }
 }
@@ -334,7 +325,7 @@ TEST(RecordFileTemporaries, TheCleanUpLooksWhereTheSaveWritesThroughAnyLink)
         // Makes `record` in the program folder `prog`, with `store` beside it.
         std::function<void(const QString& record, const QString& prog, const QString& store)> make;
     };
-    const auto file = [](const QString& path) { putBytes(path, "old"); };
+    const auto file = [](const QString& path) { putFileBytes(path, "old"); };
     const std::vector<Case> cases = {
         {"a plain file", [&](const QString& r, const QString&, const QString&) { file(r); }},
         {"a link to a file elsewhere",
@@ -387,7 +378,7 @@ TEST(RecordFileTemporaries, TheCleanUpLooksWhereTheSaveWritesThroughAnyLink)
                 temporaries << entry;
         ASSERT_EQ(temporaries.size(), 1) << disk.seen.join(QLatin1Char(' ')).toStdString();
         const QString temporary = temporaries.first();
-        putBytes(temporary, "left by a kill");
+        putFileBytes(temporary, "left by a kill");
         // The same suffix after every name of the other folder, the link's
         // own name among them: no save of this record writes there.
         const QString suffix = temporary.mid(temporary.lastIndexOf(QLatin1Char('.')));
@@ -397,7 +388,7 @@ TEST(RecordFileTemporaries, TheCleanUpLooksWhereTheSaveWritesThroughAnyLink)
             strangers << QDir(otherFolder).filePath(name + suffix);
         strangers.removeDuplicates();
         for (const QString& stranger : strangers)
-            putBytes(stranger, "not ours");
+            putFileBytes(stranger, "not ours");
 
         EXPECT_EQ(removeStaleTemporaryFiles({record}), 1);
         EXPECT_FALSE(QFileInfo::exists(temporary));
@@ -427,8 +418,8 @@ TEST(RecordFileTemporaries, ASaveThatStillRunsKeepsItsTemporaryFile)
     QTemporaryDir dir;
     CleaningMidway disk;
     disk.record = dir.filePath(QStringLiteral("Won-Lost.dat"));
-    putBytes(disk.record, "old");
-    putBytes(disk.record + QStringLiteral(".Ab3xYz"), "left by a kill");
+    putFileBytes(disk.record, "old");
+    putFileBytes(disk.record + QStringLiteral(".Ab3xYz"), "left by a kill");
     ASSERT_TRUE(writeRecordFile(disk.record, "new", disk));
     EXPECT_EQ(disk.removed, 1) << "the leftover goes, the running save's file stays";
     EXPECT_EQ(fileBytes(disk.record), QByteArray("new"));

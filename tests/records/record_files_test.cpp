@@ -2,9 +2,9 @@
 #include "game/records/history.h"
 #include "game/records/record_files.h"
 #include "platform/record_file.h"
+#include "tests/support/file_bytes.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -29,9 +29,7 @@ class RecordFiles : public testing::Test
     void put(const QString& relative, const QByteArray& data) const
     {
         QDir().mkpath(QFileInfo(folder.path(relative)).path());
-        QFile file(folder.path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
+        test::putFileBytes(folder.path(relative), data);
     }
     static QByteArray le16(int value)
     {

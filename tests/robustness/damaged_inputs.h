@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/program_folder.h"
+#include "tests/support/file_bytes.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -86,16 +87,10 @@ class DamagedFolderTest : public ::testing::Test
 
     void writeFile(const QString& relative, const QByteArray& bytes) const
     {
-        QFile file(folder.path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.fileName().toStdString();
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        test::putFileBytes(folder.path(relative), bytes);
     }
 
-    QByteArray readFile(const QString& relative) const
-    {
-        QFile file(folder.path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray readFile(const QString& relative) const { return test::fileBytes(folder.path(relative)); }
 
     void removeFile(const QString& relative) const { QFile::remove(folder.path(relative)); }
 

@@ -1,5 +1,6 @@
 #include "game/shell/game_program.h"
 #include "shell_test_support.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/program_on_data.h"
 #include "tests/support/window_pointer.h"
 
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
 using namespace quilmar;
@@ -63,10 +63,7 @@ TEST_F(WholeProgram, QuitWithTheCloseLabelRecordsTheGameAndTheSettingsThenAResta
         ASSERT_GT(window.game().Score, 0);
         QTest::mouseClick(program->shellControls()->lblCloseGame, Qt::LeftButton);
     }
-    const QByteArray settings = [&] {
-        QFile file(root.filePath(QStringLiteral("Settings.dat")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray settings = test::fileBytes(root.filePath(QStringLiteral("Settings.dat")));
     ASSERT_EQ(settings.size(), SettingsFileSize);
     const SettingsRecord saved = decodeSettings(settings);
     EXPECT_EQ(saved.MusicTrack, 2);

@@ -2,6 +2,7 @@
 // started on it, a crashed copy's lock, saves cut short by a kill, a missing
 // settings file, special files in place of the record files, and a data
 // folder that lost its tile sheet and background.
+#include "tests/support/file_bytes.h"
 #include "tests/support/folder_safety.h"
 #include "tests/support/program_on_data.h"
 
@@ -28,12 +29,7 @@ class ProgramFolderSafety : public quilmar::test::ProgramOnGeneratedData
 {
   protected:
     QString at(const QString& relative) const { return root.filePath(relative); }
-    void put(const QString& relative, const QByteArray& bytes) const
-    {
-        QFile file(at(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void put(const QString& relative, const QByteArray& bytes) const { test::putFileBytes(at(relative), bytes); }
 };
 
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/program_folder.h"
+#include "tests/support/file_bytes.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,17 +35,8 @@ class TempProgramFolder
     ProgramFolder folder() const { return ProgramFolder(dir_.path()); }
     QString path(const QString& relative) const { return folder().path(relative); }
 
-    void write(const QString& relative, const QByteArray& bytes) const
-    {
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray read(const QString& relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    void write(const QString& relative, const QByteArray& bytes) const { putFileBytes(path(relative), bytes); }
+    QByteArray read(const QString& relative) const { return fileBytes(path(relative)); }
 
   private:
     QTemporaryDir dir_;
