@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 
 namespace quilmar
@@ -79,6 +82,78 @@ const QByteArray& pngSignature()
     return signature;
 }
 
+// The CRC-32 that guards every PNG chunk (ISO 3309, reflected, 0xedb88320),
+// carried on from piece to piece: start and end with all bits flipped.
+std::uint32_t pngCrc(std::uint32_t crc, const char* bytes, qsizetype size)
+{
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    for (qsizetype i = 0; i < size; ++i)
+        crc = table[(crc ^ static_cast<unsigned char>(bytes[i])) & 0xffu] ^ (crc >> 8);
+    return crc;
+}
+
+std::uint32_t bigEndian32(const char* at)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(at);
+    return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3];
+}
+
+// Whether a PNG is whole: a header chunk with a size first, picture data,
+// the end chunk, and every chunk's checksum right. A file cut short, or with
+// a byte changed anywhere, fails. Checking the checksums costs far less than
+// decoding the picture, which a start-up check cannot afford; the file is
+// read in pieces, so its size costs no memory.
+bool pngLooksWhole(QFile& file)
+{
+    if (file.read(pngSignature().size()) != pngSignature())
+        return false;
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray piece;
+    bool first = true, sawData = false;
+    for (;;) {
+        const QByteArray head = file.read(8);
+        if (head.size() != 8)
+            return false;
+        const std::uint32_t length = bigEndian32(head.constData());
+        const QByteArrayView type(head.constData() + 4, 4);
+        if (length > 0x7fffffffu || file.size() - file.pos() < qint64(length) + 4)
+            return false;
+        std::uint32_t crc = pngCrc(0xffffffffu, type.data(), 4);
+        QByteArray header;
+        for (qint64 left = length; left > 0;) {
+            piece = file.read(std::min(left, Piece));
+            if (piece.isEmpty())
+                return false;
+            if (first && header.size() < 8)
+                header += piece.left(8 - header.size());
+            crc = pngCrc(crc, piece.constData(), piece.size());
+            left -= piece.size();
+        }
+        const QByteArray stored = file.read(4);
+        if (stored.size() != 4 || (crc ^ 0xffffffffu) != bigEndian32(stored.constData()))
+            return false;
+        if (first) {
+            if (type != "IHDR" || length != 13 || bigEndian32(header.constData()) == 0 ||
+                bigEndian32(header.constData() + 4) == 0)
+                return false;
+            first = false;
+        }
+        if (type == "IDAT")
+            sawData = true;
+        if (type == "IEND")
+            return sawData;
+    }
+}
+
 } // namespace
 
 QImage loadPicture(const QString& path)
@@ -112,6 +187,8 @@ bool pictureLooksReadable(const QString& path)
     // is decoded to be sure.
     if (readPpmHeader(file))
         return true;
+    if (file.peek(pngSignature().size()) == pngSignature())
+        return pngLooksWhole(file);
     file.close();
     return !loadPicture(path).isNull();
 }

@@ -14,9 +14,10 @@ namespace quilmar
 // image plugins being looked up: the first picture of a program costs no
 // more than its bytes.
 QImage loadPicture(const QString& path);
-// Whether loadPicture reads the file. For a binary PPM only the header and
-// the file's length are read, so a program can check its pictures at start
-// and decode each when it is needed; other files are decoded to be sure.
+// Whether loadPicture reads the file. A binary PPM is judged by its header
+// and the file's length, a PNG by its chunks and their checksums, so a
+// program can check its pictures at start and decode each when it is
+// needed; other files are decoded to be sure.
 bool pictureLooksReadable(const QString& path);
 // A picture file as a pixmap, decoded straight into it (null when unreadable).
 QPixmap loadPixmap(const QString& path);

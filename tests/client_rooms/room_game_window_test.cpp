@@ -242,9 +242,9 @@ TEST_F(RoomGameWindowTest, AShippedFullLevelIsWonThroughTheWindow)
     EXPECT_EQ(caption.replace(QLatin1Char('O'), QLatin1Char('0')).toInt(), score);
     const int won = program->state().players.OwnCredits - (Credits - 5 * shuffles);
     ASSERT_TRUE(won == 3 || won == 9) << won;
-    char digits[5];
-    std::snprintf(digits, sizeof digits, "%04d", score);
-    EXPECT_EQ(sent(), Strings{bytes({105, 1}) + digits + std::to_string(won)});
+    ASSERT_LE(score, 9999) << "the score travels in four digits";
+    EXPECT_EQ(sent(), Strings{bytes({105, 1}) + QStringLiteral("%1").arg(score, 4, 10, QLatin1Char('0')).toStdString() +
+                              std::to_string(won)});
     EXPECT_EQ(board().GameInProgress, 0);
     EXPECT_EQ(soundsPlayed().back(), "SFX0008");
 }

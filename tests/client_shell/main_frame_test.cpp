@@ -408,8 +408,9 @@ TEST_F(MainFrameTest, TheLineThatEndsTheClientKeepsItsColoursOnTheGreyedWindow)
                 --newest;
             return std::pair(newest, head);
         };
-        if (c.later)
+        if (c.later) {
             EXPECT_LE(entriesOf("Bob: ").second, ChatRowsShown) << "the later line is shown";
+        }
 
         const QImage shot = window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const auto placeOf = [&](const QWidget* label) {

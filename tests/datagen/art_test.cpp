@@ -121,9 +121,10 @@ TEST_F(ArtTest, CountryFlagSetsHoldTheirLettersInAlphabeticalOrder)
         for (int k = 0; k < FaceCount; ++k) {
             const QChar letter = names[k].at(0).toUpper();
             EXPECT_TRUE(letter >= from && letter <= to) << names[k].toStdString();
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_LT(names[k - 1].compare(names[k], Qt::CaseInsensitive), 0)
                     << names[k - 1].toStdString() << " before " << names[k].toStdString();
+            }
         }
     }
 }

@@ -127,3 +127,39 @@ TEST_F(PictureSheetTest, FormatComesFromTheContentNotTheName)
     EXPECT_FALSE(sheet.load(dir.filePath(QStringLiteral("missing"))));
     EXPECT_TRUE(sheet.cell(0).isNull());
 }
+
+TEST_F(PictureSheetTest, APngLooksReadableOnlyWhenEveryChunkIsWhole)
+{
+    // Start-up checks its frame pictures this way without decoding them:
+    // whatever a cut or a changed byte does, the file must not pass.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PAN1000"));
+    QByteArray whole;
+    {
+        QBuffer buffer(&whole);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(numberedSheet(3, 4, 5).save(&buffer, "PNG"));
+    }
+    const auto readable = [&](const QByteArray& bytes) {
+        test::putFileBytes(path, bytes);
+        return pictureLooksReadable(path);
+    };
+    ASSERT_TRUE(readable(whole));
+    EXPECT_FALSE(loadPicture(path).isNull());
+    EXPECT_TRUE(readable(whole + "after the end")) << "decoders stop at the end chunk";
+
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(readable(whole.left(size))) << "cut to " << size << " of " << whole.size();
+    for (qsizetype at = 0; at < whole.size(); ++at) {
+        QByteArray changed = whole;
+        changed[at] = char(changed[at] ^ 0x10);
+        EXPECT_FALSE(readable(changed)) << "byte " << at << " changed";
+    }
+
+    // Whole chunks in the wrong order or missing: the header must come first
+    // and picture data before the end.
+    const qsizetype headerEnd = 8 + 12 + 13;
+    const qsizetype endChunk = whole.size() - 12;
+    EXPECT_FALSE(readable(whole.left(8) + whole.mid(headerEnd))) << "no header chunk";
+    EXPECT_FALSE(readable(whole.left(headerEnd) + whole.mid(endChunk))) << "no picture data";
+}

@@ -64,8 +64,9 @@ TEST(RecordFile, ReadIntoABufferTakesAtMostItsSizeAndLeavesTheRest)
     } cases[] = {{"no file", -1, 8, 0}, {"shorter file", 5, 8, 5}, {"longer file", 12, 8, 8}, {"empty", 0, 8, 0}};
     for (const auto& c : cases) {
         QFile::remove(path);
-        if (c.fileBytes >= 0)
+        if (c.fileBytes >= 0) {
             ASSERT_TRUE(writeRecordFile(path, QByteArray(c.fileBytes, 'f'))) << c.what;
+        }
         QByteArray buffer(c.bufferBytes + 1, '-'); // a byte past the size that no read may touch
         EXPECT_EQ(readRecordFileInto(path, buffer.data(), c.bufferBytes), c.read) << c.what;
         EXPECT_EQ(buffer, QByteArray(c.read, 'f') + QByteArray(c.bufferBytes + 1 - c.read, '-')) << c.what;

@@ -342,8 +342,9 @@ TEST_F(PanelContrast, ProfileGameTypeMarksHaveRoomAroundThem)
         const QRect around = mark.adjusted(-Room, -Room, Room, Room);
         for (int y = around.top(); y <= around.bottom(); ++y)
             for (int x = around.left(); x <= around.right(); ++x)
-                if (!mark.contains(x, y))
+                if (!mark.contains(x, y)) {
                     EXPECT_FALSE(light(x, y)) << "at " << x << "," << y;
+                }
         // The caption: the light pixels right of the mark in the label's rows,
         // up to the next mark's room or a little past the last label.
         const int end =
