@@ -104,7 +104,7 @@ ClearanceSurvey surveyShippedLevels(const quilmar::RoomLayouts& layouts, int dea
             const std::uint32_t seed = SurveySeed + static_cast<std::uint32_t>(L);
             for (int d = 0; d < dealsPerLevel; ++d) {
                 quilmar::SeededRandom careful(quilmar::ClearanceDealSeed(seed, d));
-                if (quilmar::PlayDealtLevelCarefully(sight, careful).cleared)
+                if (quilmar::PlayDealtLevelCarefully(sight, careful))
                     ++survey.cleared[static_cast<std::size_t>(L - 1)];
                 quilmar::SeededRandom simple(quilmar::ClearanceDealSeed(seed, d));
                 survey.shuffles[static_cast<std::size_t>(L - 1)] +=

@@ -5,5 +5,5 @@ add_executable(quilmar-tile-contact
   ${CMAKE_CURRENT_SOURCE_DIR}/datagen/face_check.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/datagen/sheet_measures.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/datagen/tile_themes.cpp)
-target_include_directories(quilmar-tile-contact PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/datagen)
+target_include_directories(quilmar-tile-contact PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/datagen ${PROJECT_SOURCE_DIR})
 target_link_libraries(quilmar-tile-contact PRIVATE Qt6::Gui)

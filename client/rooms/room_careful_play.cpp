@@ -187,11 +187,11 @@ CarefulRoomPlayer::CarefulRoomPlayer(const RoomLevelSight& sight, std::vector<in
         onBoardSet_.set(static_cast<std::size_t>(i));
     }
     left_ = n;
+    hidden_ = n;
+    hiddenSet_ = onBoardSet_;
     for (int i = 0; i < n; ++i) {
         const RoomTile& t = sight_.tile(i);
         free_[static_cast<std::size_t>(i)] = grid_.isFree(t.x, t.y, t.z) ? 1 : 0;
-        ++hidden_;
-        hiddenSet_.set(static_cast<std::size_t>(i));
     }
     for (int i = 0; i < n; ++i)
         stackedHiddenPairs_ += static_cast<std::int64_t>(sight_.under(i).count());
@@ -307,22 +307,6 @@ double CarefulRoomPlayer::strandRisk(int face, int a, int b) const
     return static_cast<double>(stackedHiddenPairs_) / (static_cast<double>(hidden_) * (hidden_ - 1) / 2);
 }
 
-// How many tiles stand in a row beside tile i on its layer, on its longer
-// side: a long row left to the end offers only its two ends.
-int CarefulRoomPlayer::rowBeside(int i) const
-{
-    const RoomTile& t = sight_.tile(i);
-    int longest = 0;
-    for (const int step : {-2, 2}) {
-        int run = 0;
-        while (run < RoomLevelSlots && grid_.at(t.x + step * (run + 1), t.y, t.z) == 1)
-            ++run;
-        longest = std::max(longest, run);
-    }
-    return longest;
-}
-
-// What taking a and b is worth to a player who sees what the view shows.
 // What taking tile a, and b unless it is -1, frees and brings into view.
 CarefulRoomPlayer::Outlook CarefulRoomPlayer::outlook(int a, int b)
 {
@@ -385,6 +369,7 @@ const CarefulRoomPlayer::Outlook& CarefulRoomPlayer::outlookAlone(int i)
     return *cached;
 }
 
+// What taking a and b is worth to a player who sees what the view shows.
 double CarefulRoomPlayer::judge(int a, int b, int pairsInView)
 {
     const int face = knownFace(a);
@@ -419,7 +404,8 @@ double CarefulRoomPlayer::judge(int a, int b, int pairsInView)
 
     const int dug = static_cast<int>(((sight_.under(a) | sight_.under(b)) & hiddenSet_).count());
     double worth = RevealWorth * both.revealed + FreedWorth * both.freed + DigWorth * dug +
-                   HeightWorth * (sight_.tile(a).z + sight_.tile(b).z) + RowWorth * (rowBeside(a) + rowBeside(b)) +
+                   HeightWorth * (sight_.tile(a).z + sight_.tile(b).z) +
+                   RowWorth * (RowBeside(grid_, sight_.tile(a)) + RowBeside(grid_, sight_.tile(b))) +
                    PairsLeftWorth * std::min(pairsAfter, PairsLeftCounted);
     worth -= StrandCost * strandRisk(face, a, b);
     if (pairsAfter == 0 && both.revealed == 0 && left_ > 2)
@@ -536,24 +522,16 @@ std::optional<std::vector<std::pair<int, int>>> CarefulRoomPlayer::searchToTheEn
     return order;
 }
 
-CarefulPlay PlayDealtLevelCarefully(const RoomLevelSight& sight, RandomSource& random)
+bool PlayDealtLevelCarefully(const RoomLevelSight& sight, RandomSource& random)
 {
     CarefulRoomPlayer player(sight, DealtFaces(sight.tileCount(), random));
-    CarefulPlay played;
     while (player.tilesLeft() > 0) {
         const auto pair = player.nextPair();
         if (!pair)
-            return played;
+            return false;
         player.take(pair->first, pair->second);
-        ++played.pairs;
     }
-    played.cleared = true;
-    return played;
-}
-
-CarefulPlay PlayDealtLevelCarefully(const RoomLevel& tiles, RandomSource& random)
-{
-    return PlayDealtLevelCarefully(RoomLevelSight(tiles), random);
+    return true;
 }
 
 std::uint32_t ClearanceDealSeed(std::uint32_t seed, int deal)
@@ -565,10 +543,11 @@ LevelClearance MeasureClearance(const RoomLevel& tiles, int deals, std::uint32_t
 {
     const RoomLevelSight sight(tiles);
     LevelClearance clearance;
+    clearance.facesInView = sight.facesInViewAtDeal();
     for (int d = 0; d < deals; ++d) {
         SeededRandom random(ClearanceDealSeed(seed, d));
         ++clearance.deals;
-        if (PlayDealtLevelCarefully(sight, random).cleared)
+        if (PlayDealtLevelCarefully(sight, random))
             ++clearance.cleared;
     }
     return clearance;

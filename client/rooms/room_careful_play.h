@@ -34,7 +34,8 @@ class RoomLevelSight
     using TileSet = std::bitset<RoomLevelSlots>;
 
     // The first RoomLevelSlots tiles of `tiles`; tiles outside the anchor
-    // limits or on a place already taken are left out of the free rule's grid.
+    // limits or on a place already taken are left out of what stands under,
+    // over and beside a tile (the view still draws them).
     explicit RoomLevelSight(const RoomLevel& tiles);
 
     int tileCount() const { return static_cast<int>(tiles_.size()); }
@@ -138,7 +139,6 @@ class CarefulRoomPlayer
     bool actTogether(int a, int b) const;
     double judge(int a, int b, int pairsInView);
     double searchOrder(int a, int b) const;
-    int rowBeside(int i) const;
     double strandRisk(int face, int a, int b) const;
     std::optional<std::vector<std::pair<int, int>>> searchToTheEnd();
 
@@ -164,22 +164,17 @@ class CarefulRoomPlayer
     int searchedAt_ = -1;
 };
 
-// How a careful play of one deal went.
-struct CarefulPlay {
-    bool cleared = false;
-    int pairs = 0;
-};
-
-// Deals `tiles` with `random` as the room deals and plays the deal with the
-// careful player, without a Shuffle.
-CarefulPlay PlayDealtLevelCarefully(const RoomLevel& tiles, RandomSource& random);
-CarefulPlay PlayDealtLevelCarefully(const RoomLevelSight& sight, RandomSource& random);
+// Deals the level seen as `sight` with `random` as the room deals and
+// whether the careful player clears that deal without a Shuffle.
+bool PlayDealtLevelCarefully(const RoomLevelSight& sight, RandomSource& random);
 
 // The share of `deals` deals of a level that the careful player clears
-// without a Shuffle. Deal d is dealt from SeededRandom(ClearanceDealSeed(seed, d)).
+// without a Shuffle, and how many faces show at the deal. Deal d is dealt
+// from SeededRandom(ClearanceDealSeed(seed, d)).
 struct LevelClearance {
     int deals = 0;
     int cleared = 0;
+    int facesInView = 0;
     double rate() const { return deals > 0 ? static_cast<double>(cleared) / deals : 0; }
 };
 std::uint32_t ClearanceDealSeed(std::uint32_t seed, int deal);

@@ -54,6 +54,18 @@ SimpleRoomPlayer::SimpleRoomPlayer(const RoomLevel& tiles, std::vector<int> face
 // holding in a neighbour is worth taking before a tile at the edge of the
 // floor, which blocks nothing. Taking the high tiles first keeps the board
 // level, so no lone stack is left at the end.
+int RowBeside(const BoardGrid& grid, const RoomTile& t)
+{
+    int longest = 0;
+    for (const int step : {-2, 2}) {
+        int run = 0;
+        while (run < RoomLevelSlots && grid.at(t.x + step * (run + 1), t.y, t.z) == 1)
+            ++run;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 int SimpleRoomPlayer::usefulness(int tile) const
 {
     const RoomTile& t = tiles_[static_cast<std::size_t>(tile)];
@@ -63,16 +75,8 @@ int SimpleRoomPlayer::usefulness(int tile) const
             under += grid_.at(t.x + dx, t.y + dy, t.z - 1) == 1 ? 1 : 0;
         beside += (grid_.at(t.x - 2, t.y + dy, t.z) == 1 ? 1 : 0) + (grid_.at(t.x + 2, t.y + dy, t.z) == 1 ? 1 : 0);
     }
-    // The end of a long row goes before the end of a short one: a long row
-    // left to the end offers only its two ends.
-    int row = 0;
-    for (const int step : {-2, 2}) {
-        int run = 0;
-        while (run < 12 && grid_.at(t.x + step * (run + 1), t.y, t.z) == 1)
-            ++run;
-        row = std::max(row, run);
-    }
-    return 20 * t.z + 4 * under + 3 * beside + 2 * row;
+    // The end of a long row goes before the end of a short one.
+    return 20 * t.z + 4 * under + 3 * beside + 2 * RowBeside(grid_, t);
 }
 
 std::optional<std::pair<int, int>> SimpleRoomPlayer::nextPair() const

@@ -28,6 +28,10 @@ void ShuffleDeckOrder(RoomDeckOrder& order, RandomSource& random);
 // the order. A level of 288 tiles gets every face 8 times.
 std::vector<int> DealtFaces(int tileCount, RandomSource& random);
 
+// How many tiles stand in a row beside tile `t` on its layer, on its longer
+// side: a long row left to the end offers only its two ends.
+int RowBeside(const BoardGrid& grid, const RoomTile& t);
+
 // A simple player of a dealt level: it takes free pairs of equal faces, the
 // most useful first, and when no free pair is left it shuffles the faces of
 // the remaining tiles, as a player with the Shuffle tool may. It looks no

@@ -30,8 +30,8 @@ bool playOut(CarefulRoomPlayer& player, std::vector<std::pair<int, int>>* taken 
     return true;
 }
 
-// A whole level of 288 tiles on layers 0 to 2: `rows` rows of `columns`
-// places, a gap every `run` places, as high as it takes.
+// A whole level of 288 tiles: `rows` rows of `columns` places, a gap every
+// `run` places, on as many layers as it takes (four for parted rows).
 RoomLevel rowsOfRuns(int rows, int columns, int run)
 {
     std::vector<std::pair<int, int>> places;
@@ -238,8 +238,8 @@ TEST(CarefulRoomPlayer, ClearsEveryBoardOfFacesAllInViewThatCanBeCleared)
 
 TEST(MeasureClearance, ShortRowsAreClearedMostlyAndLongRowsSeldom)
 {
-    // 288 tiles in three layers: eight rows parted into runs of five, and
-    // eight full rows of thirteen. A long row offers only its two ends.
+    // 288 tiles: eight rows parted into runs of five (four layers), and
+    // eight full rows of thirteen (three). A long row offers only its two ends.
     const LevelClearance shortRows = MeasureClearance(rowsOfRuns(8, 13, 5), 20, 7);
     const LevelClearance longRows = MeasureClearance(rowsOfRuns(8, 13, 13), 20, 7);
     EXPECT_EQ(shortRows.deals, 20);

@@ -1,7 +1,6 @@
 #include "room_level_designs.h"
 #include "step.h"
 
-#include "client/rooms/room_careful_play.h"
 #include "client/rooms/room_layouts.h"
 
 #include <QElapsedTimer>
@@ -41,7 +40,7 @@ bool writeRoomLayouts(const Target& target)
         counts.push_back(static_cast<int>(level.tiles.size()));
         shuffles.push_back(level.checkShuffles);
         clearance.push_back(static_cast<double>(level.carefulDealsCleared) / level.carefulDeals);
-        inView += quilmar::RoomLevelSight(level.tiles).facesInViewAtDeal();
+        inView += level.facesInView;
         int top = 0;
         for (const quilmar::RoomTile& t : level.tiles)
             top = std::max(top, t.z);

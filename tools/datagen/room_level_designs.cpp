@@ -959,6 +959,7 @@ struct Candidate {
 struct LevelTrial {
     int checkShuffles = 0; // the simple player's Shuffles on the check deal
     int cleared = 0;       // careful deals cleared of ClearanceDeals
+    int facesInView = 0;   // faces showing at the deal
 };
 
 // Whether the simple player clears the level as dealt with a seed of its own
@@ -985,7 +986,7 @@ std::optional<LevelTrial> tryLevel(const RoomLevel& tiles, int level)
         quilmar::MeasureClearance(tiles, ClearanceDeals, LevelClearanceSeed(level));
     if (clearance.cleared < ClearanceFloor)
         return std::nullopt;
-    return LevelTrial{check.shuffles, clearance.cleared};
+    return LevelTrial{check.shuffles, clearance.cleared, clearance.facesInView};
 }
 
 std::optional<LevelTrial> tryPlan(const Plan& plan, int level, RoomLevel& out)
@@ -1108,6 +1109,7 @@ void nameLevels(std::vector<LevelDesign>& designs, std::vector<DesignedLevel>& l
         levels[n].checkShuffles = designs[n].trial.checkShuffles;
         levels[n].carefulDealsCleared = designs[n].trial.cleared;
         levels[n].carefulDeals = ClearanceDeals;
+        levels[n].facesInView = designs[n].trial.facesInView;
     }
 }
 

@@ -10,9 +10,9 @@ namespace datagen::rooms
 
 // One designed room level: its tiles in slot order (lower layers first),
 // its name (at most 12 characters), what it was designed from, how many
-// Shuffles the simple player needed to clear its check deal and how many of
-// its deals the careful player cleared without one (for the generator's
-// summary).
+// Shuffles the simple player needed to clear its check deal, how many of
+// its deals the careful player cleared without one and how many faces show
+// at the deal (for the generator's summary).
 struct DesignedLevel {
     quilmar::RoomLevel tiles;
     std::string name;
@@ -20,6 +20,7 @@ struct DesignedLevel {
     int checkShuffles = 0;
     int carefulDealsCleared = 0;
     int carefulDeals = 0;
+    int facesInView = 0;
 };
 
 // The 3000 room levels, entry 0 being level 1; the same at every run. Every

@@ -1,5 +1,7 @@
 #include "sheet_measures.h"
 
+#include "client/rooms/room_board_geometry.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -171,7 +173,8 @@ QRectF gameSheetFace()
 
 QRectF roomSheetFace()
 {
-    return QRectF(6, 5, 49, 49);
+    return QRectF(quilmar::RoomTileFaceLeft, quilmar::RoomTileBlockTop, quilmar::RoomTileFaceSize,
+                  quilmar::RoomTileFaceSize);
 }
 
 std::vector<int> smallFace(const SheetFaces& s, int cell)

@@ -2,6 +2,8 @@
 
 #include "art.h"
 
+#include "client/rooms/room_board_geometry.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -101,8 +103,9 @@ TileGeometry gameTileGeometry()
 
 TileGeometry roomTileGeometry()
 {
-    constexpr double Step = 55, LayerShift = 6, Cell = 60;
-    return {QRectF(0, Cell - Step, Step, Step), LayerShift};
+    // The block the room view's hit-testing and the careful player expect.
+    constexpr double Step = quilmar::RoomTileBlock;
+    return {QRectF(0, quilmar::RoomTileBlockTop, Step, Step), quilmar::RoomLayerShiftPixels};
 }
 
 void drawBlock(QPainter& p, const TileGeometry& geometry, const TileBody& body, Look look)
