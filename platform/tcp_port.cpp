@@ -47,6 +47,7 @@ void SocketTcpPort::setConnected(bool connected)
     ++attempt_; // whatever was under way is abandoned
     attempting_ = false;
     established_ = false; // closed here: not told as an end
+    endPending_ = false;
     connectTimeout_.stop();
     socket_.abort();
     if (!connected)
@@ -75,12 +76,14 @@ bool SocketTcpPort::send(const QByteArray& data)
 bool SocketTcpPort::deliver()
 {
     const QByteArray data = socket_.readAll();
-    if (data.isEmpty())
-        return false;
-    ++deliveries_;
-    emit dataArrived(data);
-    deliverLeftovers();
-    return true;
+    if (!data.isEmpty()) {
+        ++deliveries_;
+        emit dataArrived(data);
+        deliverLeftovers();
+    }
+    if (endPending_ && socket_.bytesAvailable() == 0)
+        onEnded();
+    return !data.isEmpty();
 }
 
 void SocketTcpPort::deliverLeftovers()
@@ -136,7 +139,15 @@ void SocketTcpPort::onEnded()
 {
     if (!established_ || socket_.state() == QAbstractSocket::ConnectedState)
         return;
+    // The socket may still hold bytes of a slice that a busy receiver has
+    // not taken yet: the end is told after them.
+    if (socket_.bytesAvailable() > 0) {
+        endPending_ = true;
+        deliverLeftovers();
+        return;
+    }
     established_ = false;
+    endPending_ = false;
     emit connectionEnded();
 }
 

@@ -107,6 +107,7 @@ class SocketTcpPort final : public TcpPort
     int attempt_ = 0;
     bool attempting_ = false;
     bool established_ = false; // made, and not closed by setConnected
+    bool endPending_ = false;  // ended while read bytes still wait for delivery
     quint64 deliveries_ = 0;
     bool leftoversQueued_ = false;
 };

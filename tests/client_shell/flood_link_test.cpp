@@ -108,6 +108,28 @@ TEST_F(FloodPortTest, BytesReadWhileTheReceiverLetEventsRunAreDeliveredWithoutMo
     EXPECT_EQ(received, piece.repeated(Times));
 }
 
+TEST_F(FloodPortTest, AnEndWhileTheReceiverIsBusyIsToldAfterTheLastByte)
+{
+    // The server writes more than a slice and closes while the first
+    // arrival's handler lets events run: the socket reads on and sees the
+    // end meanwhile. The end must still come after every byte.
+    const QByteArray piece = pattern();
+    constexpr int Times = 400; // 100 KB, more than a slice
+    qsizetype receivedAtEnd = -1;
+    QObject::connect(&port, &TcpPort::connectionEnded, [&] { receivedAtEnd = received.size(); });
+    bool first = true;
+    onArrival = [&] {
+        if (std::exchange(first, false))
+            waitUntil([] { return false; }, 300);
+    };
+    server.pause(100).send(piece.repeated(Times)).closeConnection();
+    connect();
+    ASSERT_TRUE(waitUntil([&] { return receivedAtEnd >= 0; }, 10000));
+    waitUntil([] { return false; }, 100); // anything more would show now
+    EXPECT_EQ(receivedAtEnd, piece.size() * Times);
+    EXPECT_EQ(received, piece.repeated(Times));
+}
+
 TEST(FloodLink, ATextWhoseRestWaitsUnreadBeyondOneSliceIsNotCutByTheQuietGap)
 {
     // The quiet gap runs out while the client is busy and far more than a
