@@ -22,6 +22,7 @@
 
 using namespace quilmar;
 using namespace quilmar::online;
+using fixtures::bytes;
 
 namespace
 {
@@ -69,17 +70,9 @@ class NoWindow final : public LinkWindow
     void ShutDown() override {}
 };
 
-std::string raw(std::initializer_list<int> codes)
-{
-    std::string out;
-    for (const int code : codes)
-        out.push_back(static_cast<char>(code));
-    return out;
-}
-
 // A fixed message that ends a burst (a clock sync): nothing waits for the
 // quiet gap.
-const std::string EndMark = raw({210, 0}) + "1400";
+const std::string EndMark = bytes({210, 0}) + "1400";
 
 constexpr int BurstMessages = 10000;
 
@@ -93,21 +86,22 @@ struct Burst {
 
 Burst makeBurst()
 {
-    const std::string record = std::string("Alexander  ") + "0123" + "0456" + "012345" + raw({12}) + "00042" + raw({0});
-    std::string list = raw({2, 10});
+    const std::string record =
+        std::string("Alexander  ") + "0123" + "0456" + "012345" + bytes({12}) + "00042" + bytes({0});
+    std::string list = bytes({2, 10});
     for (int i = 0; i < 10; ++i)
         list += record;
-    std::string lobby = raw({20, 0});
+    std::string lobby = bytes({20, 0});
     for (int room = 1; room <= 24; ++room)
-        lobby += std::string("0000") + "05" + "1440" + "0001" + raw({room}) + "0";
+        lobby += std::string("0000") + "05" + "1440" + "0001" + bytes({room}) + "0";
     lobby += std::string(24, '0');
     const std::vector<std::string> kinds = {
-        raw({150, 2}) + "Fay        " + "anyone up for room 7 tonight?",
-        raw({6, 0}) + "Carol      " + "0815",
-        raw({4, 0}) + record,
-        raw({210, 0}) + "1400",
-        raw({22, 0}) + std::string(72, '3'),
-        raw({215, 0}) + "Bob",
+        bytes({150, 2}) + "Fay        " + "anyone up for room 7 tonight?",
+        bytes({6, 0}) + "Carol      " + "0815",
+        bytes({4, 0}) + record,
+        bytes({210, 0}) + "1400",
+        bytes({22, 0}) + std::string(72, '3'),
+        bytes({215, 0}) + "Bob",
         list,
         lobby,
     };
@@ -164,17 +158,17 @@ BENCHMARK(BM_CutAndDispatchBurst)->Unit(benchmark::kMillisecond);
 // a clock sync behind every 1000th.
 std::string chatFlood()
 {
-    const std::string letters = raw({250, 215, 171, 170, 210, 160, 150, 151, 152, 153, 233, 241});
+    const std::string letters = bytes({250, 215, 171, 170, 210, 160, 150, 151, 152, 153, 233, 241});
     constexpr long long Lines = 500000;
     std::string flood;
     flood.reserve(Lines * 101);
     for (long long n = 0; n < Lines; ++n) {
-        std::string line = raw({150, 2}) + "Flood      " + std::to_string(n) + " ";
+        std::string line = bytes({150, 2}) + "Flood      " + std::to_string(n) + " ";
         while (line.size() < 100)
             line += letters[static_cast<std::size_t>(n + static_cast<long long>(line.size())) % letters.size()];
         flood += line;
         if (n % 1000 == 999)
-            flood += raw({210, 0}) + "1400";
+            flood += bytes({210, 0}) + "1400";
     }
     return flood + EndMark;
 }
@@ -253,7 +247,7 @@ void BM_LastByteToLastMessage(benchmark::State& state)
 
     QByteArray burst = makeBurst().stream; // ends in a clock sync
     if (endsInText)
-        burst.append(QByteArray::fromStdString(raw({150, 2}) + "Fay        " + "the last line"));
+        burst.append(QByteArray::fromStdString(bytes({150, 2}) + "Fay        " + "the last line"));
     handlers.expected = BurstMessages + 1 + (endsInText ? 1 : 0);
     handlers.clock.start();
     for (auto _ : state) {
@@ -277,10 +271,11 @@ BENCHMARK(BM_LastByteToLastMessage)->Arg(0)->Arg(1)->UseManualTime()->Unit(bench
 // anywhere but inside a message's own text, on a simulated clock. Counts the
 // streams not cut back to exactly their messages ("miscut") and those that
 // held a message past the quiet gap and the hold ("held"); the goal for both
-// is 0. The rate includes making the pieces. Argument 0: the number of
-// streams; argument 1: 1 puts the awaited answer anywhere in the stream, a
-// harder stream than a server sends, since every message before it may also
-// be read as ending at an account result. One pass each, so that a smoke run
+// is 0 when the answer comes first. The rate includes making the pieces.
+// Argument 0: the number of streams; argument 1: 1 puts the awaited answer
+// anywhere in the stream, a harder stream than a server sends: a text ending
+// in a kind byte followed by the answer reads as that kind's message just as
+// well, so a stream or two in thousands is miscut there by any reader. One pass each, so that a smoke run
 // stays short.
 void BM_RandomStreamsCutBack(benchmark::State& state)
 {

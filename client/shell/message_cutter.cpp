@@ -207,65 +207,12 @@ bool holdsControl(std::uint64_t word)
 
 } // namespace
 
-bool isServerTextKind(std::uint8_t kind)
-{
-    switch (kind) {
-    case MsgPlayerLeft:
-    case MsgChatLine:
-    case MsgPrivateMessage:
-    case MsgChatLineAlt:
-    case MsgLobbyPlayerLeft:
-    case MsgShutdownNotice:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool serverMessageFits(std::string_view msg)
 {
-    if (msg.size() < HeaderLength)
+    if (msg.size() < HeaderLength || !isKind(messageKind(msg), true))
         return false;
-    const std::uint8_t kind = messageKind(msg);
-    switch (kind) {
-    case MsgAccountResult:
-        return true;
-    case MsgPlayerList:
-        return msg.size() >= HeaderLength + static_cast<std::size_t>(PlayerRecordLength) * messageSubCode(msg);
-    case MsgPlayerLeft:
-    case MsgLobbyPlayerLeft:
-        return true;
-    case MsgPlayerJoined:
-        return msg.size() >= static_cast<std::size_t>(PlayerJoinedLength);
-    case MsgPlayerStats:
-        return msg.size() >= static_cast<std::size_t>(PlayerStatsLength);
-    case MsgPlayerScore:
-    case MsgPlayerCredits:
-        return msg.size() >= static_cast<std::size_t>(PlayerScoreLength);
-    case MsgRoomTop10Flags:
-        return msg.size() >= static_cast<std::size_t>(RoomTop10FlagsMinLength);
-    case MsgLobbyState:
-        return msg.size() >= static_cast<std::size_t>(LobbyStateLength);
-    case MsgRoomReset:
-        return msg.size() >= static_cast<std::size_t>(RoomResetLength);
-    case MsgRoomCounts:
-        return msg.size() >= static_cast<std::size_t>(RoomCountsLength);
-    case MsgChatLine:
-    case MsgPrivateMessage:
-    case MsgChatLineAlt:
-    case MsgShutdownNotice:
-    case MsgNotOnline:
-    case MsgMuteNotice:
-        return msg.size() >= static_cast<std::size_t>(ChatHeadLength);
-    case MsgTop10Prize:
-        return msg.size() >= static_cast<std::size_t>(Top10PrizeLength);
-    case MsgWinsUpdate:
-        return msg.size() >= static_cast<std::size_t>(WinsUpdateLength);
-    case MsgClockSync:
-        return msg.size() >= static_cast<std::size_t>(ClockSyncLength);
-    default:
-        return false;
-    }
+    const Layout layout = layoutOf(messageKind(msg), messageSubCode(msg));
+    return msg.size() >= layout.fixedLength + (layout.tail == Tail::Run ? Top10DigitsLength : 0);
 }
 
 MessageCutter::MessageCutter()

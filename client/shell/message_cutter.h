@@ -22,8 +22,8 @@
 //   kind from 128 up and q its sub-code. A text whose head holds a name is
 //   searched for its end only after the name.
 // - MsgAccountResult is an answer: the caller says when an account operation
-//   waits for one (setAwaitingAnswer), and it ends the wait itself when it
-//   hands out an account result or a lobby state. At any other time kind 1
+//   waits for one (setAwaitingAnswer), and a reading ends the wait itself
+//   when it reads an account result or a lobby state. At any other time kind 1
 //   begins no message.
 //
 // Where the bytes so far allow more than one cut, the cutter keeps every
@@ -47,8 +47,8 @@
 // only up to its first byte outside 32-126).
 //
 // When the stream is quiet (no byte for QuietGapMs and the connection holds
-// nothing unread: the caller checks both), open texts and Top 10 runs end at
-// the end of what has arrived. A reading that is then complete wins over one
+// nothing unread: the caller checks both), open texts, Top 10 runs and
+// skipped runs end at the end of what has arrived. A reading that is then complete wins over one
 // still waiting for the rest of a fixed-length message only after HoldMs
 // more of quiet; a split message whose rest comes in that time is read whole.
 // Between complete readings the one whose first differing message ends
@@ -77,10 +77,6 @@
 
 namespace quilmar::online
 {
-
-// Whether the kind is one of the server's text kinds (a head, then text up to
-// the next message).
-bool isServerTextKind(std::uint8_t kind);
 
 // Whether a message is long enough for every field its kind reads; shorter
 // messages are dropped before they reach a handler.
@@ -131,8 +127,8 @@ class MessageCutter
     // when nothing waits for quiet.
     std::int64_t nextQuietStep() const;
     // The stream has been quiet for `quietMs` since the last arrival and the
-    // connection holds nothing unread: open texts and Top 10 runs end, and
-    // after the hold a complete reading wins over an incomplete one.
+    // connection holds nothing unread: open texts, Top 10 runs and skipped
+    // runs end, and after the hold a complete reading wins over an incomplete one.
     void quietFor(std::int64_t quietMs, std::vector<Message>& out);
 
     // Forgets everything buffered (a new connection starts a new stream).

@@ -105,7 +105,7 @@ void ServerLink::tmrQuietGap_Timer()
     tmrQuietGap.setEnabled(false);
     // The gap only counts when the connection holds nothing more: bytes that
     // waited unread while other events ran go through OnDataArrived first,
-    // which starts the gap again when a text still waits for its end.
+    // which starts the gap again when something still waits for quiet.
     if (port_.readWaiting())
         return;
     settleQuiet(MessageCutter::QuietGapMs);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 using namespace quilmar::online;
 using quilmar::fixtures::bytes;
@@ -69,8 +70,9 @@ TEST(MessageCutter, EveryKindAloneIsOneMessage)
         std::vector<Message> out;
         cutter.feed(msg, out);
         // A text, or Top 10 digits at the end of what arrived, may go on.
-        const bool open =
-            isServerTextKind(static_cast<std::uint8_t>(kind)) || kind == MsgRoomTop10Flags || kind == MsgLobbyState;
+        const std::set<int> openKinds = {MsgPlayerLeft,      MsgChatLine,       MsgPrivateMessage, MsgChatLineAlt,
+                                         MsgLobbyPlayerLeft, MsgShutdownNotice, MsgRoomTop10Flags, MsgLobbyState};
+        const bool open = openKinds.count(kind) != 0;
         EXPECT_EQ(cutter.nextQuietStep(), open ? MessageCutter::QuietGapMs : 0) << kind;
         if (open) {
             EXPECT_TRUE(out.empty()) << "it waits for the quiet gap";

@@ -151,10 +151,7 @@ TEST_F(ServerLinkTest, AnAnsweredConnectionMayEndAndACancelledOneIsNotWaitedFor)
         const char* what;
         std::string answer;
     };
-    std::string lobby = bytes({20, 0});
-    for (int room = 1; room <= 24; ++room)
-        lobby += std::string("0000") + "05" + "1440" + "0001" + bytes({3}) + "0";
-    lobby += std::string(24, '0');
+    const std::string lobby = fixtures::handLobbyState();
     for (const Case& c : {Case{"account result", bytes({1, 54})}, Case{"lobby state", lobby}}) {
         SCOPED_TRACE(c.what);
         fakes.handlers.calls.clear();
@@ -190,7 +187,7 @@ TEST_F(ServerLinkTest, TheProtocolTimersArePrecise)
     EXPECT_EQ(link.tmrShutDown.interval(), 3500);
 }
 
-const std::string record = std::string("Alexander  ") + "0123" + "0456" + "012345" + bytes({12}) + "00042" + bytes({0});
+const std::string record = fixtures::handPlayerRecord();
 
 struct Dispatched {
     std::string msg;
@@ -199,10 +196,7 @@ struct Dispatched {
 
 TEST_F(ServerLinkTest, EveryKindReachesItsHandlerOnce)
 {
-    std::string lobby = bytes({20, 0});
-    for (int room = 1; room <= 24; ++room)
-        lobby += std::string("0000") + "05" + "1440" + "0001" + bytes({0}) + "0";
-    lobby += std::string(24, '1');
+    const std::string lobby = fixtures::handLobbyState(std::string(24, '1'));
     std::string counts = bytes({22, 0});
     for (int room = 1; room <= 24; ++room)
         counts += "007";
@@ -277,10 +271,7 @@ TEST_F(ServerLinkTest, UnknownAndShortMessagesReachNoHandler)
 TEST_F(ServerLinkTest, AnAccountResultCountsOnlyWhileTheOperationWaitsForIt)
 {
     const std::string clock = bytes({210, 0}) + "1400";
-    std::string lobby = bytes({20, 0});
-    for (int room = 1; room <= 24; ++room)
-        lobby += std::string("0000") + "05" + "1440" + "0001" + bytes({3}) + "0";
-    lobby += std::string(24, '0');
+    const std::string lobby = fixtures::handLobbyState();
     struct Case {
         const char* what;
         std::function<void()> before; // what happens before the result arrives
@@ -291,15 +282,36 @@ TEST_F(ServerLinkTest, AnAccountResultCountsOnlyWhileTheOperationWaitsForIt)
         {"not connected", [] {}, 64, false},
         {"connected, sent", [&] { connectFor(PurposeLogIn); }, 64, true},
         {"code 0", [&] { connectFor(PurposeChangePassword); }, 0, true},
-        {"answered by a lobby", [&] { connectFor(PurposeLogIn), port.arrive(wire(lobby + clock)); }, 64, false},
-        {"answered before",
+        {"answered by a lobby",
          [&] {
-             connectFor(PurposeLogIn), port.arrive(wire(bytes({1, 54})));
+             connectFor(PurposeLogIn);
+             port.arrive(wire(lobby + clock));
          },
          64, false},
-        {"connection ended", [&] { connectFor(PurposeLogIn), port.endConnection(); }, 64, false},
-        {"cancelled", [&] { connectFor(PurposeCreateAccount), link.CancelConnection(); }, 64, false},
-        {"unanswered in time", [&] { connectFor(PurposeCreateAccount), link.tmrAnswerWait.tick(); }, 64, false},
+        {"answered before",
+         [&] {
+             connectFor(PurposeLogIn);
+             port.arrive(wire(bytes({1, 54})));
+         },
+         64, false},
+        {"connection ended",
+         [&] {
+             connectFor(PurposeLogIn);
+             port.endConnection();
+         },
+         64, false},
+        {"cancelled",
+         [&] {
+             connectFor(PurposeCreateAccount);
+             link.CancelConnection();
+         },
+         64, false},
+        {"unanswered in time",
+         [&] {
+             connectFor(PurposeCreateAccount);
+             link.tmrAnswerWait.tick();
+         },
+         64, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -213,8 +213,7 @@ class ServerStreamGenerator
 struct StreamRun {
     std::vector<online::Message> out;
     bool heldTooLong = false; // something stayed held past the quiet gap and the hold
-    std::size_t quietGaps = 0;
-    std::size_t holds = 0; // quiet gaps after which a reading still waited for a message's rest
+    std::size_t holds = 0;    // quiet gaps after which a reading still waited for a message's rest
 };
 
 // Feeds the stream to a new cutter (an account operation waiting for its
@@ -259,7 +258,6 @@ inline StreamRun runStream(const std::vector<StreamMessage>& messages, std::mt19
                       : std::uniform_int_distribution<int>(MessageCutter::QuietGapMs, Settled - 1)(random);
         if (gap == 0 || at == stream.size())
             continue;
-        ++run.quietGaps;
         // The link's timers: the quiet gap, then the hold, while no byte comes.
         for (std::int64_t step = cutter.nextQuietStep(), told = 0; step > told && step <= gap;
              told = step, step = cutter.nextQuietStep())

@@ -107,11 +107,6 @@ StandinGameServer& StandinGameServer::sendSplit(const QByteArray& message, const
     return sendSeparately(pieces, pauseMs);
 }
 
-StandinGameServer& StandinGameServer::repeat(const QByteArray& bytes, int times)
-{
-    return add({.kind = StandinStep::Kind::Repeat, .bytes = bytes, .count = times});
-}
-
 StandinGameServer& StandinGameServer::pause(int ms)
 {
     return add({.kind = StandinStep::Kind::Wait, .ms = ms});
@@ -174,7 +169,12 @@ void StandinGameServer::topUp()
         Flood& flood = floods_.front();
         const qint64 times = std::min<qint64>(
             flood.left, std::max<qsizetype>(1, WriteBytes / std::max<qsizetype>(1, flood.bytes.size())));
-        socket_->write(flood.bytes.repeated(static_cast<qsizetype>(times)));
+        const QByteArray chunk = flood.bytes.repeated(static_cast<qsizetype>(times));
+        if (socket_->write(chunk) != chunk.size()) {
+            floods_.clear();
+            fail(QStringLiteral("a flood write failed: %1").arg(socket_->errorString()));
+            return;
+        }
         flood.left -= times;
         if (flood.left == 0) {
             floods_.pop_front();

@@ -64,10 +64,6 @@ class StandinGameServer : public QObject
     // `pauseMs` apart.
     StandinGameServer& sendSplit(const QByteArray& message, const std::vector<int>& cuts,
                                  int pauseMs = StandinSplitPauseMs);
-    // The bytes `times` times over, as one flood: at most RepeatWaitingBytes
-    // wait unsent in the server at a time, the rest follows as the client
-    // reads. The next step runs when the last byte has been handed over.
-    StandinGameServer& repeat(const QByteArray& bytes, int times);
     StandinGameServer& pause(int ms);
     // Writes the bytes on the current connection at once, outside the
     // script, and hands them to the system before returning, so they wait in
