@@ -24,7 +24,8 @@
 #include <QScreen>
 #include <QtDebug>
 
-#include <numeric>
+#include <algorithm>
+#include <cstdint>
 
 namespace quilmar::online
 {
@@ -64,41 +65,13 @@ ServerMessageHandlers& noRoomsSide()
     return none;
 }
 
-// Display lines of the chat log (name part, text part).
-using LogLines = std::vector<std::pair<std::string, std::string>>;
-
-// Entry e of the chat log (1 the newest), as a display line.
-std::pair<std::string, std::string> logEntry(const ChatState& log, int e)
-{
-    return {log.ChatLogName(e), log.ChatLogText(e)};
-}
-
-// The whole chat log, entry 1 first.
-LogLines logLines(const ChatState& log)
-{
-    LogLines lines;
-    for (int e = 1; e <= ChatLogSize; ++e)
-        lines.push_back(logEntry(log, e));
-    return lines;
-}
-
-// The log entries that hold `line` (its display lines, newest first) now,
-// in the newest place where it stands whole; none once it has left the log.
-std::vector<int> entriesOf(const ChatState& log, const LogLines& line)
-{
-    const int count = static_cast<int>(line.size());
-    for (int newest = 1; newest + count - 1 <= ChatLogSize; ++newest) {
-        bool whole = true;
-        for (int i = 0; i < count && whole; ++i)
-            whole = logEntry(log, newest + i) == line[static_cast<std::size_t>(i)];
-        if (whole) {
-            std::vector<int> entries(static_cast<std::size_t>(count));
-            std::iota(entries.begin(), entries.end(), newest);
-            return entries;
-        }
-    }
-    return {};
-}
+// The display lines one chat line became, by their push numbers in the
+// chat log: after `before`, up to `last`.
+struct LogSpan {
+    std::uint64_t before = 0;
+    std::uint64_t last = 0;
+    bool empty() const { return last == before; }
+};
 
 // tmrPatch_Done: the update program starts this long after its download.
 constexpr int PatchDoneIntervalMs = 500;
@@ -388,19 +361,11 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
     void AddChatLine(const Message& line) override
     {
         ChatSink& sink = chat();
-        const ChatState& log = p_.state_.chat;
-        const LogLines before = logLines(log);
+        const ChatLogRing& log = p_.state_.chat.ChatLog;
+        const std::uint64_t before = log.pushes();
         sink.AddChatLine(line);
-        // The display lines the line became: from entry 1 up to its first
-        // line, the one with the name part (none when it was muted).
-        lastLine_.clear();
-        if (logLines(log) == before)
-            return;
-        for (int e = 1; e <= ChatLogSize; ++e) {
-            lastLine_.push_back(logEntry(log, e));
-            if (!lastLine_.back().first.empty())
-                break;
-        }
+        // The display lines the line became (none when it was muted).
+        lastLine_ = {before, log.pushes()};
     }
     void AddInfoLine(const std::string& text) override { chat().AddInfoLine(text); }
 
@@ -414,9 +379,13 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
         const ChatState& log = p_.state_.chat;
         ChatPanel& panel = p_.rooms_->chatPanel();
         std::vector<QWidget*> labels;
-        for (const LogLines& line : closingLines_)
-            for (const int e : entriesOf(log, line)) {
-                const int row = e - ChatPanel::Rows * (std::clamp(log.ChatPage, 1, ChatPageCount) - 1);
+        for (const LogSpan& line : closingLines_)
+            for (std::uint64_t k = line.before + 1; k <= line.last; ++k) {
+                const std::uint64_t e = log.ChatLog.pushes() - k + 1;
+                if (e > static_cast<std::uint64_t>(ChatLogSize))
+                    continue; // gone from the log
+                const int row =
+                    static_cast<int>(e) - ChatPanel::Rows * (std::clamp(log.ChatPage, 1, ChatPageCount) - 1);
                 if (row >= 1 && row <= ChatPanel::Rows) {
                     labels.push_back(panel.lblChat_Main[std::size_t(row)]);
                     labels.push_back(panel.lblChat_Name[std::size_t(row)]);
@@ -426,9 +395,9 @@ class ClientProgram::LinkAdapter final : public LinkWindow, public ServerMessage
     }
 
     ClientProgram& p_;
-    LogLines lastLine_; // the display lines of the last line the link added
+    LogSpan lastLine_; // the display lines of the last line the link added
     // The display lines of each line that ended the client.
-    std::vector<LogLines> closingLines_;
+    std::vector<LogSpan> closingLines_;
 };
 
 void ClientProgram::MainAdapter::AddInfoLine(const std::string& text)

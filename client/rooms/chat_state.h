@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace quilmar::online
@@ -54,20 +55,27 @@ class ChatLogRing
     ChatLogEntry& push()
     {
         newest_ = (newest_ + ChatLogSize - 1) % ChatLogSize;
+        ++pushes_;
         return ring_[newest_];
     }
-    // Every entry empty.
+    // Every entry empty: every entry pushed so far has left the log.
     void clear()
     {
         for (ChatLogEntry& entry : ring_)
             entry = ChatLogEntry{};
+        pushes_ += ChatLogSize;
     }
+    // How many entries have been pushed: push number k (1 the first) is
+    // entry pushes() - k + 1 while that is ChatLogSize at most. A line is
+    // followed through the log by its numbers, whatever it says.
+    std::uint64_t pushes() const { return pushes_; }
 
   private:
     std::size_t slot(int e) const { return (newest_ + static_cast<std::size_t>(e - 1)) % ChatLogSize; }
 
     std::array<ChatLogEntry, ChatLogSize> ring_;
     std::size_t newest_ = 0;
+    std::uint64_t pushes_ = 0;
 };
 
 struct ChatState {

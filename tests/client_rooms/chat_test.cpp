@@ -358,3 +358,21 @@ TEST(ChatNames, ANamePressFillsTheChatBoxWithAWhisperExceptForTheClientsOwnNames
 
 } // namespace
 } // namespace quilmar::test
+
+TEST(ChatLogRing, APushNumberFollowsItsEntryUntilItLeavesTheLog)
+{
+    // The client finds the line that ended it by its push numbers, so two
+    // lines with the same words stay apart.
+    quilmar::online::ChatLogRing log;
+    for (int k = 1; k <= quilmar::online::ChatLogSize + 1; ++k)
+        log.push().Text = "same words";
+    const auto entryOf = [&](std::uint64_t k) { return log.pushes() - k + 1; };
+    EXPECT_EQ(log.pushes(), static_cast<std::uint64_t>(quilmar::online::ChatLogSize + 1));
+    EXPECT_EQ(entryOf(quilmar::online::ChatLogSize + 1), 1u);
+    EXPECT_EQ(entryOf(2), static_cast<std::uint64_t>(quilmar::online::ChatLogSize));
+    EXPECT_GT(entryOf(1), static_cast<std::uint64_t>(quilmar::online::ChatLogSize)) << "the first has left";
+    log.clear();
+    EXPECT_GT(entryOf(quilmar::online::ChatLogSize + 1), static_cast<std::uint64_t>(quilmar::online::ChatLogSize))
+        << "a cleared log holds none";
+    EXPECT_EQ(log[1].Text, "");
+}
