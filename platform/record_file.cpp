@@ -292,22 +292,17 @@ qint64 readRecordFileInto(const QString& path, char* buffer, qint64 size)
     return std::max<qint64>(readUpTo(fd.get(), buffer, std::min<qint64>(info.st_size, std::max<qint64>(size, 0))), 0);
 }
 
-bool restrictRecordFileToOwner(const QString& path)
+void restrictRecordFileToOwner(const QString& path)
 {
     struct stat info {
     };
     const Descriptor fd = openRegularForReading(nativeName(path), info);
     if (!fd.valid())
-        return true; // nothing there to narrow
+        return; // nothing there to narrow
     const mode_t rights = info.st_mode & 07777;
     const mode_t narrowed = rights & creationMode(RecordAccess::OwnerOnly);
-    if (narrowed == rights)
-        return true;
-    if (::fchmod(fd.get(), narrowed) != 0) {
+    if (narrowed != rights && ::fchmod(fd.get(), narrowed) != 0)
         qWarning().noquote() << "record file: cannot make" << path << "its owner's alone -" << qt_error_string(errno);
-        return false;
-    }
-    return true;
 }
 
 bool createEmptyRecordFile(const QString& path, RecordAccess access)
@@ -351,8 +346,9 @@ bool writeRecordFile(const QString& path, const QByteArray& data, const FileWrit
     // Held until the rename is done (by a second descriptor, which outlives
     // the checked close): the start-up clean-up of another copy never takes
     // a temporary file that a save is still writing.
-    ::flock(fd.get(), LOCK_EX | LOCK_NB);
-    const Descriptor held(::dup(fd.get()));
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        qWarning().noquote() << "record file: cannot lock" << temporary << "while saving -" << qt_error_string(errno);
+    const Descriptor held(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     const QByteArray temporaryNative = nativeName(temporary);
     const auto discard = [&](const char* what) {
         const int error = errno;

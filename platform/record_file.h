@@ -90,13 +90,13 @@ qint64 readRecordFileInto(const QString& path, char* buffer, qint64 size);
 // (0600, never wider), whatever stood at its name before.
 enum class RecordAccess { Shared, OwnerOnly };
 
-// Takes the rights of the group and of others away from an existing record
-// file whose access is OwnerOnly, as a save would: what its owner may do
-// stays, nothing is widened. A link to a regular file stands for that file
-// (the one a save replaces); anything that is not a regular file is left
-// alone and never opened. Returns false when the rights could not be changed
-// (a file of another user).
-bool restrictRecordFileToOwner(const QString& path);
+// Narrows an existing record file whose access is OwnerOnly to what a save
+// leaves: at most reading and writing by its owner (0600); nothing is
+// widened. A link to a regular file stands for that file (the one a save
+// replaces); anything that is not a regular file is left alone and never
+// opened. Rights that cannot be changed (a file of another user) are
+// logged; the file is read all the same.
+void restrictRecordFileToOwner(const QString& path);
 
 // Creates `path` as an empty file when nothing is there, not even a broken
 // link (a link is never followed to create its target). Returns whether a

@@ -36,8 +36,8 @@ inline constexpr int ReservedNameCount = FilterListEntries - FilterWordCount;
 // entries it holds, and a warning; nothing here fails.
 std::vector<std::string> loadFilterList(const QString& path);
 
-// Whether `text` contains any of `entries`, case ignored: the chat filter
-// passes the first FilterWordCount entries, the account-name check them all.
+// Whether `text` contains any of `entries`, case ignored: the account-name
+// check passes them all. (The chat filter keeps one FilterEntries made once.)
 bool ContainsFilterEntry(std::string_view text, std::span<const std::string> entries);
 
 } // namespace quilmar

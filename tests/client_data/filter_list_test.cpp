@@ -178,7 +178,8 @@ TEST(ContainsFilterEntry, FindsAnEntryInsideATextWhateverTheCaseOfItsLetters)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ContainsFilterEntry(c.text, c.entries), c.found) << c.text;
-    // The chat filter passes only the filter words: a reserved name stays readable in chat.
+    // Only the entries passed count: the chat filter leaves the reserved
+    // names out, and they stay readable in chat.
     const std::vector<std::string> entries = {"badword", "ADMIN"};
     EXPECT_FALSE(ContainsFilterEntry("admin", std::span(entries).first(1)));
 }
@@ -214,6 +215,21 @@ TEST(FilterEntries, OneAutomatonOverTheShippedListFindsEachEntryAnywhere)
     }
     for (const char* innocent : {"class", "hello", "document", "title", "assistant", ""})
         EXPECT_FALSE(all.foundIn(innocent)) << innocent;
+}
+
+// Chat words are received bytes: every byte value, NUL and 128-255
+// included, as an entry and in a text, is the same letter only as itself or
+// as the other case of a-z.
+TEST(FilterEntries, EveryByteMatchesItselfAndOnlyAToZAcrossCase)
+{
+    for (int b = 0; b < 256; ++b) {
+        const std::vector<std::string> entry = {std::string(1, static_cast<char>(b))};
+        const FilterEntries one(entry);
+        for (int c = 0; c < 256; ++c) {
+            const std::string text = "x" + std::string(1, static_cast<char>(c)) + std::string(1, '\0');
+            ASSERT_EQ(one.foundIn(text), holdsOneByOne(text, entry)) << b << " in " << c;
+        }
+    }
 }
 
 class FilterListLoad : public robustness::DamagedFolderTest

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -132,7 +133,14 @@ TEST_F(StartUp, OneCopyRunsPerProgramFolderWhateverItsRuntimeFolder)
         {"the same folder under the same runtime folder", root.path(), runtimeA.path(), MainOutcome::AlreadyRunning},
         {"another folder under the same runtime folder", otherFolder.path(), runtimeA.path(), MainOutcome::Running},
     };
+    const bool runtimeWasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
     const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    const auto restoreRuntime = qScopeGuard([&] {
+        if (runtimeWasSet)
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.shown.clear();
@@ -147,7 +155,6 @@ TEST_F(StartUp, OneCopyRunsPerProgramFolderWhateverItsRuntimeFolder)
         EXPECT_EQ(second.outcome(), c.outcome);
         EXPECT_EQ(messages.shown.empty(), c.outcome == MainOutcome::Running);
     }
-    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
 }
 
 TEST_F(StartUp, SavesCutShortByAKillAreRemovedAndNothingElse)

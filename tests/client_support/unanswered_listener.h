@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
