@@ -8,8 +8,9 @@ namespace quilmar
 // One tile image of a board: it reports a press (any button), the pointer
 // moving over it and the pointer leaving it, each with its index. Leaving
 // is whatever takes the pointer off the tile: onto another tile, the board,
-// another control, or away from the window. A hidden tile takes none of it.
-// Both boards build their tiles on it, so a hover look behaves the same on
+// another control, or away from the window. A tile hidden under the pointer
+// (a pair taken) still reports leaving as it hides, so the boards act only
+// on tiles that are on show. Both boards build their tiles on it, so a hover look behaves the same on
 // both: it goes when the pointer leaves its tile.
 class BoardTile : public QLabel
 {

@@ -183,8 +183,8 @@ bool pictureLooksReadable(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // A whole binary PPM is known from its header and length; anything else
-    // is decoded to be sure.
+    // A whole binary PPM is known from its header and length, a PNG from its
+    // chunks; anything else is decoded to be sure.
     if (readPpmHeader(file))
         return true;
     if (file.peek(pngSignature().size()) == pngSignature())

@@ -52,7 +52,7 @@ class RoomGameWindowTest : public RoomsWindowTest
     {
         random = &draws;
         RoomsWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        if (setUpStopped())
             return;
         for (int room : {Room, Room + 1}) {
             const QString sheet = QStringLiteral("DATA/001/TS%1").arg(room, 4, 10, QLatin1Char('0'));
@@ -337,7 +337,7 @@ class RoomGameOverTheWireTest : public ClientProgramTest
     void SetUp() override
     {
         ClientProgramTest::SetUp();
-        if (IsSkipped())
+        if (setUpStopped())
             return;
         random = &draws;
         port = &socket;

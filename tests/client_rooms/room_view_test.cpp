@@ -192,9 +192,6 @@ TEST_F(RoomViewTest, ThePointerHoversFreeTilesAndTheBackgroundClearsIt)
     EXPECT_GE(host.lobbyCursorHidden, 1);
 }
 
-// The three buttons of the strip write their captions in one type size: the
-// capitals of PAIR-IT, SHUFFLE and NEW GAME / END GAME stand equally high on
-// the view's pixels.
 // The hover look belongs to the tile under the pointer: it goes wherever the
 // pointer goes next, also onto the Pair-it button, whose moves call nothing,
 // and off the window, where no move reaches the view at all.
@@ -227,6 +224,9 @@ TEST_F(RoomViewTest, TheHoverLookGoesWheneverThePointerLeavesItsTile)
     EXPECT_EQ(shown(1), cell(4, TileLook::Selected));
 }
 
+// The three buttons of the strip write their captions in one type size: the
+// capitals of PAIR-IT, SHUFFLE and NEW GAME / END GAME stand equally high on
+// the view's pixels.
 TEST_F(RoomViewTest, TheStripsButtonsWriteTheirCaptionsInOneSize)
 {
     // The rows of a control that hold its caption's writing (light gold).

@@ -36,7 +36,7 @@ class RoomsWindowTest : public ClientProgramTest
     void SetUp() override
     {
         ClientProgramTest::SetUp();
-        if (IsSkipped())
+        if (setUpStopped())
             return;
         port = &fake;
         prepareFolder();
@@ -162,7 +162,7 @@ class RoomsOverTheStandinServerTest : public RoomsWindowTest
     void SetUp() override
     {
         ClientProgramTest::SetUp();
-        if (IsSkipped())
+        if (setUpStopped())
             return;
         ASSERT_TRUE(serverAt(server));
         prepareFolder();

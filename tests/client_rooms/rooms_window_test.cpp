@@ -53,7 +53,7 @@ class LobbyWindowTest : public RoomsWindowTest
     void SetUp() override
     {
         RoomsWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        if (setUpStopped())
             return;
         serverSends(lobbyStateMessage(busyLobby()));
         ASSERT_TRUE(window()->isVisible());

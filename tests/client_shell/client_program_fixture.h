@@ -46,6 +46,9 @@ inline void clickOn(const QWidget* control, Qt::MouseButton button = Qt::LeftBut
 class ClientProgramTest : public testing::Test
 {
   protected:
+    // True when SetUp skipped the test or failed; a derived SetUp returns then.
+    bool setUpStopped() const { return IsSkipped() || HasFatalFailure(); }
+
     void SetUp() override
     {
         const QDir generated(QStringLiteral(QUILMAR_CLIENT_DATA_DIR "/DATA/000"));

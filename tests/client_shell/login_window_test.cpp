@@ -39,7 +39,7 @@ class LogInWindowTest : public ClientProgramTest
     void SetUp() override
     {
         ClientProgramTest::SetUp();
-        if (IsSkipped())
+        if (setUpStopped())
             return;
         ASSERT_TRUE(serverAt(server));
         port = &socket;

@@ -37,7 +37,7 @@ class UpdateWindowTest : public ClientProgramTest
     void SetUp() override
     {
         ClientProgramTest::SetUp();
-        if (IsSkipped())
+        if (setUpStopped())
             return;
         ASSERT_TRUE(server.listen());
         updateServerAt(server.baseUrl());

@@ -404,8 +404,7 @@ void ProfilePanel::showPlayersOrNone()
     static const std::array<const char*, 4> typeNames = {"", "Finesse", "Agility", "Wisdom"};
     for (int i = 1; i <= ProfileSlots; ++i)
         cboPlayerList[static_cast<std::size_t>(i)]->setVisible(hasPlayers_);
-    for (QLabel* bevel : picBevel)
-        bevel->setVisible(hasPlayers_ && listBevelsShown_);
+    setListBevelsShown(listBevelsShown_);
     picBevelRight->setVisible(hasPlayers_);
     for (int k = 1; k <= LowScoreRanges; ++k)
         lblOptLowScore[static_cast<std::size_t>(k)]->setVisible(hasPlayers_);
