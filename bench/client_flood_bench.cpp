@@ -290,21 +290,10 @@ void postTyping(QWidget* box, const QString& text)
         box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
 }
 
-void runEventsFor(int ms)
+// Lets the client's events run for `ms`.
+void runEvents(int ms)
 {
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-}
-
-bool runEventsUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer wait;
-    wait.start();
-    while (!done() && wait.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    return done();
+    fixtures::waitUntil([] { return false; }, ms);
 }
 
 double median(std::vector<double> values)
@@ -361,13 +350,13 @@ void BM_ChatFloodThroughTheWindow(benchmark::State& state, FloodOptions options)
         return;
     }
     FrmClientLogIn& logIn = *program.logInWindow();
-    if (!runEventsUntil([&] { return logIn.imgMEMBER_Log_In->isVisible(); }, 10000)) {
+    if (!fixtures::waitUntil([&] { return logIn.imgMEMBER_Log_In->isVisible(); }, 10000)) {
         state.SkipWithError("no log-in panel");
         return;
     }
     test::WindowPointer(logIn.imgMEMBER_Log_In).click(logIn.imgMEMBER_Log_In);
-    if (!runEventsUntil([&] { return program.mainHost() && program.mainHost()->isVisible() && program.roomsSide(); },
-                        10000)) {
+    if (!fixtures::waitUntil(
+            [&] { return program.mainHost() && program.mainHost()->isVisible() && program.roomsSide(); }, 10000)) {
         state.SkipWithError("the lobby did not come");
         return;
     }
@@ -376,7 +365,7 @@ void BM_ChatFloodThroughTheWindow(benchmark::State& state, FloodOptions options)
     long long chatLines = 0;
     side.rooms().chat.addOnChanged([&] { ++chatLines; });
     PaintCounter paints(panel.lblChat_Main[1]);
-    runEventsFor(500);
+    runEvents(500);
     panel.txtChat->setFocus();
     // A key event names its keyboard; the first asked for makes it, owned by
     // the application, so that happens here on the application's thread.
@@ -428,11 +417,11 @@ void BM_ChatFloodThroughTheWindow(benchmark::State& state, FloodOptions options)
         QElapsedTimer floodClock;
         floodClock.start();
         server.flood(block, times, tail);
-        const bool whole = runEventsUntil([&] { return chatLines >= expectedLines; }, FloodTimeoutMs);
+        const bool whole = fixtures::waitUntil([&] { return chatLines >= expectedLines; }, FloodTimeoutMs);
         const double seconds = static_cast<double>(floodClock.nsecsElapsed()) / 1e9;
         flooding = false;
         typist.join();
-        runEventsUntil([&] { return typed.allArrived(); }, 10000); // the lines typed last
+        fixtures::waitUntil([&] { return typed.allArrived(); }, 10000); // the lines typed last
         state.SetIterationTime(seconds);
         floodSeconds += seconds;
         paintsWhileFlooding += paints.paints;
@@ -452,14 +441,14 @@ void BM_ChatFloodThroughTheWindow(benchmark::State& state, FloodOptions options)
                 keyMs.push_back(static_cast<double>(line.arrivedNs - line.postedNs) / 1e6);
             }
         }
-        runEventsFor(50);
+        runEvents(50);
         if (panel.lblChat_Main[1]->text() != QStringLiteral("     the end") ||
             program.link().cutter().skipCount() != 0) {
             state.SkipWithError("the chat does not show the flood's last line");
             break;
         }
     }
-    runEventsFor(300);
+    runEvents(300);
     const long long rssAfter = residentBytes();
 
     state.SetBytesProcessed(state.iterations() * floodBytes);
