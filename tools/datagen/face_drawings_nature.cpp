@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "face_drawings.h"
+#include "face_paint.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -19,14 +20,6 @@ namespace
 
 const QColor Ink(32, 26, 22);
 const QColor Cream(252, 246, 226);
-
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(points));
-    path.closeSubpath();
-    return path;
-}
 
 QPainterPath ellipse(double x, double y, double w, double h)
 {
@@ -443,10 +436,9 @@ void onFlower(QPainter& p)
 {
     line(p, QColor(60, 130, 60), 2.4, {QPointF(20, 39), QPointF(20, 28)});
     for (int k = 0; k < 10; ++k) {
-        const double a = k * 2 * M_PI / 10;
         QPainterPath petal = ellipse(-2.4, -7, 4.8, 7);
         QTransform t;
-        t.translate(20 + std::sin(a) * 0, 28);
+        t.translate(20, 28);
         t.rotate(k * 36);
         paintShape(p, t.map(petal), Cream, 0.6);
     }
@@ -474,8 +466,8 @@ void butterflyPair(QPainter& p)
 
 // ---------------------------------------------------------------- small creatures
 
-// A dragonfly seen from above: a blue one with clear wings, or a red one
-// with dark wing tips.
+// A blue dragonfly seen from above with its clear wings spread, or a red
+// damselfly resting on a twig with its wings folded along its back.
 void dragonfly(QPainter& p, int pattern)
 {
     const QColor body = pattern == 0 ? QColor(40, 120, 220) : QColor(210, 50, 40);
@@ -506,11 +498,6 @@ void dragonfly(QPainter& p, int pattern)
             p.setPen(QPen(QColor(90, 100, 120), 0.8));
             p.setBrush(QColor(220, 235, 250, 200));
             p.drawPath(wing);
-            if (pattern == 1)
-                inside(p, wing, [&] {
-                    p.setBrush(QColor(70, 50, 40));
-                    p.drawEllipse(QPointF(20 + s * 16, 12.5 + k * 6), 3, 3);
-                });
         }
     QPainterPath tail;
     tail.addRoundedRect(QRectF(18.6, 14, 2.8, 25), 1.4, 1.4);
@@ -585,18 +572,13 @@ void firefly(QPainter& p)
 
 // ---------------------------------------------------------------- fish
 
-QPainterPath fishEye(const QPointF& at)
-{
-    return circle(at, 1.5);
-}
-
 void eye(QPainter& p, const QPointF& at)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(at, 2.2, 2.2);
     p.setBrush(Ink);
-    p.drawPath(fishEye(at));
+    p.drawPath(circle(at, 1.5));
 }
 
 // An eel in a long wave.
