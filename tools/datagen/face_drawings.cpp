@@ -1219,28 +1219,11 @@ void text(QPainter& p, const QString& t, const QColor& colour)
     p.drawPath(path);
 }
 
-} // namespace
-
-bool faceTokenDrawable(const QString& token)
+// Draws a drawing token's parts (kind first) in the design box; false for a
+// kind, or a name of the nature drawings, that no drawing has, so a mistyped
+// token is refused rather than drawn as a blank face.
+bool drawDrawing(QPainter& p, const QStringList& part)
 {
-    return token.startsWith(QLatin1Char('#')) || !emojiImage(token, 16).isNull();
-}
-
-void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const TileBody& body)
-{
-    (void)body;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    if (!token.startsWith(QLatin1Char('#'))) {
-        drawEmoji(p, token, box);
-        p.restore();
-        return;
-    }
-    QTransform map;
-    map.translate(box.left(), box.top());
-    map.scale(box.width() / Design, box.height() / Design);
-    p.setTransform(map, true);
-    const QStringList part = token.mid(1).split(QLatin1Char(':'));
     const QString& kind = part[0];
     const int n = part.size() > 1 ? part[1].toInt() : 1;
     if (kind == QLatin1String("mj"))
@@ -1280,9 +1263,40 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
     else if (kind == QLatin1String("beetle"))
         beetle(p, n);
     else if (kind == QLatin1String("nature"))
-        drawNatureFace(p, part.value(1), part.value(2).toInt());
+        return drawNatureFace(p, part.value(1), part.value(2).toInt());
     else
-        drawEmblem(p, part);
+        return drawEmblem(p, part);
+    return true;
+}
+
+} // namespace
+
+bool faceTokenDrawable(const QString& token)
+{
+    if (!token.startsWith(QLatin1Char('#')))
+        return !emojiImage(token, 16).isNull();
+    // A drawing is known by drawing it once, out of sight.
+    QImage scratch(DesignBox.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter p(&scratch);
+    return drawDrawing(p, token.mid(1).split(QLatin1Char(':')));
+}
+
+void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const TileBody& body)
+{
+    (void)body;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!token.startsWith(QLatin1Char('#'))) {
+        drawEmoji(p, token, box);
+        p.restore();
+        return;
+    }
+    QTransform map;
+    map.translate(box.left(), box.top());
+    map.scale(box.width() / Design, box.height() / Design);
+    p.setTransform(map, true);
+    drawDrawing(p, token.mid(1).split(QLatin1Char(':')));
     p.restore();
 }
 
