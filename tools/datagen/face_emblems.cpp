@@ -719,16 +719,12 @@ QPainterPath mesoOutline(int cut)
 {
     QPainterPath path;
     switch (cut % 12) {
-    case 0: { // a block with stepped corners
-        QPolygonF steps;
-        steps << QPointF(10, 1) << QPointF(30, 1) << QPointF(30, 5) << QPointF(35, 5) << QPointF(35, 10)
-              << QPointF(39, 10) << QPointF(39, 30) << QPointF(35, 30) << QPointF(35, 35) << QPointF(30, 35)
-              << QPointF(30, 39) << QPointF(10, 39) << QPointF(10, 35) << QPointF(5, 35) << QPointF(5, 30)
-              << QPointF(1, 30) << QPointF(1, 10) << QPointF(5, 10) << QPointF(5, 5) << QPointF(10, 5);
-        path.addPolygon(steps);
-        path.closeSubpath();
+    case 0: // a block with stepped corners
+        path = polygon({QPointF(10, 1),  QPointF(30, 1),  QPointF(30, 5),  QPointF(35, 5),  QPointF(35, 10),
+                        QPointF(39, 10), QPointF(39, 30), QPointF(35, 30), QPointF(35, 35), QPointF(30, 35),
+                        QPointF(30, 39), QPointF(10, 39), QPointF(10, 35), QPointF(5, 35),  QPointF(5, 30),
+                        QPointF(1, 30),  QPointF(1, 10),  QPointF(5, 10),  QPointF(5, 5),   QPointF(10, 5)});
         break;
-    }
     case 1: // a T-shaped window
         path = polygon({QPointF(1, 2), QPointF(39, 2), QPointF(39, 16), QPointF(29, 16), QPointF(29, 39),
                         QPointF(11, 39), QPointF(11, 16), QPointF(1, 16)});
@@ -746,16 +742,12 @@ QPainterPath mesoOutline(int cut)
         path.lineTo(31, 40);
         path.closeSubpath();
         break;
-    case 4: { // a stepped pyramid with its shrine
-        QPolygonF steps;
-        steps << QPointF(0, 40) << QPointF(0, 33) << QPointF(4, 33) << QPointF(4, 26) << QPointF(8, 26)
-              << QPointF(8, 19) << QPointF(12, 19) << QPointF(12, 12) << QPointF(14, 12) << QPointF(14, 3)
-              << QPointF(26, 3) << QPointF(26, 12) << QPointF(28, 12) << QPointF(28, 19) << QPointF(32, 19)
-              << QPointF(32, 26) << QPointF(36, 26) << QPointF(36, 33) << QPointF(40, 33) << QPointF(40, 40);
-        path.addPolygon(steps);
-        path.closeSubpath();
+    case 4: // a stepped pyramid with its shrine
+        path = polygon({QPointF(0, 40),  QPointF(0, 33),  QPointF(4, 33),  QPointF(4, 26),  QPointF(8, 26),
+                        QPointF(8, 19),  QPointF(12, 19), QPointF(12, 12), QPointF(14, 12), QPointF(14, 3),
+                        QPointF(26, 3),  QPointF(26, 12), QPointF(28, 12), QPointF(28, 19), QPointF(32, 19),
+                        QPointF(32, 26), QPointF(36, 26), QPointF(36, 33), QPointF(40, 33), QPointF(40, 40)});
         break;
-    }
     case 5: // a sun with its rays
         path = fitPath(starPath(8, 1, 0.66, M_PI / 8), DesignBox);
         break;
