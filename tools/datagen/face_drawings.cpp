@@ -514,24 +514,19 @@ void heraldicShield(QPainter& p, int n)
     p.drawPath(shield);
 }
 
-// African patterns: kente strips, mud-cloth marks and Ndebele blocks.
+// African cloth patterns, six of them: kente strips, mud-cloth marks,
+// zigzags, Ndebele blocks, rings and triangles.
 void pattern(QPainter& p, int n)
 {
-    static const std::array<std::array<QColor, 3>, 12> palettes{{
+    static const std::array<std::array<QColor, 3>, 6> palettes{{
         {QColor(230, 180, 20), QColor(20, 120, 60), QColor(200, 40, 30)},
         {QColor(60, 40, 25), QColor(240, 230, 210), QColor(60, 40, 25)},
         {QColor(20, 70, 160), QColor(250, 200, 30), QColor(200, 40, 30)},
         {QColor(180, 90, 40), QColor(30, 25, 20), QColor(240, 220, 180)},
         {QColor(240, 240, 240), QColor(20, 20, 20), QColor(220, 50, 40)},
         {QColor(120, 30, 60), QColor(250, 170, 40), QColor(40, 120, 110)},
-        {QColor(250, 200, 40), QColor(200, 40, 30), QColor(20, 20, 20)},
-        {QColor(40, 100, 60), QColor(240, 220, 120), QColor(130, 60, 20)},
-        {QColor(200, 100, 40), QColor(250, 240, 220), QColor(60, 90, 160)},
-        {QColor(30, 30, 30), QColor(250, 180, 30), QColor(40, 160, 200)},
-        {QColor(150, 30, 30), QColor(250, 250, 240), QColor(30, 30, 30)},
-        {QColor(90, 60, 140), QColor(250, 220, 90), QColor(230, 110, 40)},
     }};
-    const int i = (n - 1) % 12;
+    const int i = (n - 1) % 6;
     const auto& c = palettes[i];
     const QRectF r = DesignBox.adjusted(2, 2, -2, -2);
     QPainterPath cloth;
@@ -540,7 +535,7 @@ void pattern(QPainter& p, int n)
     p.setClipPath(cloth);
     p.fillRect(r, c[0]);
     p.setPen(Qt::NoPen);
-    switch (i % 6) {
+    switch (i) {
     case 0: // kente: strips of blocks
         for (int s = 0; s < 4; ++s)
             for (int b = 0; b < 6; ++b) {

@@ -19,6 +19,7 @@
 //   #easteregg:N           a painted egg shown one of eighteen ways (1-36)
 //   #carved:N:STONE:INK:E  emoji E carved in a plaque of outline N (0-11)
 //   #hazard:N              a warning sign or a thing that warns (1-36)
+//   #craft:N               an African craft (1-6)
 // and of face_military.cpp:
 //   #insignia:N            military insignia (1-180, five sets of 36)
 

@@ -378,12 +378,12 @@ std::vector<TileTheme> buildThemes()
              "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
              "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
              "🌁 🏂 🏔️ 🍂");
-    // Cloth patterns, carvings of animals on plates of twelve shapes, and the
-    // crafts they come with.
+    // Cloth patterns, crafts of our own drawing, carvings of animals on plates
+    // of twelve shapes, and the crafts they come with.
     add("African Art", Sand,
         QString::fromUtf8(
-                          "#pattern:1 #pattern:2 #pattern:3 #pattern:4 #pattern:5 #pattern:6 #pattern:7 "
-                          "#pattern:8 #pattern:9 #pattern:10 #pattern:11 #pattern:12 "
+                          "#pattern:1 #pattern:2 #pattern:3 #pattern:4 #pattern:5 #pattern:6 #craft:1 "
+                          "#craft:2 #craft:3 #craft:4 #craft:5 #craft:6 "
                           "#plaque:shield:b5532e:f4e1c1:🐘 #plaque:round:e9c46a:2b2118:🦒 "
                           "#plaque:diamond:6b4226:f4e1c1:🦓 #plaque:cartouche:e9c46a:1b4332:🦏 "
                           "#plaque:tablet:b5532e:f4e1c1:🐆 #plaque:octagon:e9c46a:2b2118:🐊 "
