@@ -878,8 +878,8 @@ void shoe(QPainter& p, int n)
     }
 }
 
-// Dogs' faces of our own: four kinds of ears (floppy, pricked, button and
-// long spaniel's) on five coats, each pair once.
+// Dogs' faces of our own: four kinds of ears (floppy, pricked, folded
+// terrier's and long spaniel's) on five coats, each pair once.
 void dogFace(QPainter& p, int n)
 {
     static const std::array<std::pair<QColor, QColor>, 5> coats{{
@@ -905,21 +905,26 @@ void dogFace(QPainter& p, int n)
         case 1:
             e.addPolygon(QPolygonF({QPointF(4, 16), QPointF(6, 1), QPointF(14, 10)}));
             break; // pricked
-        case 2:
-            e.addEllipse(QRectF(6, 6, 9, 9));
-            break; // button
+        case 2:    // folded: a flap that stands at the crown and tips forward
+            e.moveTo(2, 10);
+            e.quadTo(8, 1, 17, 6);
+            e.lineTo(12, 20);
+            e.quadTo(10, 21, 9, 19);
+            e.quadTo(7, 12, 2, 10);
+            e.closeSubpath();
+            break;
         default:
             e.addRoundedRect(QRectF(9, 12, 8, 25), 4, 4);
             break; // spaniel
         }
         earPath.addPath(t.map(e));
     }
-    if (ears != 0 && ears != 3)
+    if (ears == 1)
         paintShape(p, earPath, ear, 1.0);
     QPainterPath head;
     head.addEllipse(QRectF(8, 8, 24, 26));
     paintShape(p, head, fur, 1.0);
-    if (ears == 0 || ears == 3)
+    if (ears != 1)
         paintShape(p, earPath, ear, 1.0);
     if (coat == 3) { // the patch over one eye
         p.setPen(Qt::NoPen);
