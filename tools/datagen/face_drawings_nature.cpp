@@ -552,6 +552,31 @@ void woodlouse(QPainter& p)
     });
 }
 
+// A rhinoceros beetle side on, facing left: a great horn curving up from
+// its head, a small one on its back.
+void rhinocerosBeetle(QPainter& p)
+{
+    const QColor shell(120, 56, 26), dark(50, 26, 16);
+    p.setPen(QPen(dark, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const auto& [hip, knee, foot] : {std::array{QPointF(14, 27), QPointF(10, 32), QPointF(6, 38)},
+                                          std::array{QPointF(21, 29), QPointF(20, 34), QPointF(22, 38)},
+                                          std::array{QPointF(28, 28), QPointF(33, 32), QPointF(37, 38)}})
+        p.drawPolyline(QPolygonF({hip, knee, foot}));
+    QPainterPath horn;
+    horn.moveTo(7, 24);
+    horn.quadTo(-1, 16, 4, 3);
+    horn.lineTo(7, 5);
+    horn.quadTo(5, 15, 12, 20);
+    horn.closeSubpath();
+    paintShape(p, horn, dark, 0.8);
+    paintShape(p, ellipse(4, 19, 10, 9), dark, 0.8);
+    paintShape(p, polygon({{11, 17}, {14, 9}, {17, 16}}).united(ellipse(9, 13, 12, 15)), shade(shell, 0.7), 0.9);
+    const QPainterPath cases = ellipse(17, 11, 22, 19);
+    paintShape(p, cases, shell, 1.0);
+    line(p, shade(shell, 0.5), 0.9, {QPointF(18, 15), QPointF(38, 19)});
+}
+
 // A firefly: a dark beetle whose tail glows.
 void firefly(QPainter& p)
 {
@@ -997,6 +1022,7 @@ const std::map<QString, Drawing>& drawings()
         {QStringLiteral("centipede"), [](QPainter& p, int) { centipede(p); }},
         {QStringLiteral("woodlouse"), [](QPainter& p, int) { woodlouse(p); }},
         {QStringLiteral("firefly"), [](QPainter& p, int) { firefly(p); }},
+        {QStringLiteral("rhinoceros"), [](QPainter& p, int) { rhinocerosBeetle(p); }},
         {QStringLiteral("eel"), [](QPainter& p, int) { eel(p); }},
         {QStringLiteral("flatfish"), [](QPainter& p, int) { flatfish(p); }},
         {QStringLiteral("swordfish"), [](QPainter& p, int) { swordfish(p); }},

@@ -266,7 +266,7 @@ std::vector<TileTheme> buildThemes()
              "🌇 🌃 ⛺ 🎡 🎢 🎠 ⛽ 🚉 🛗 🚪 🪟 💈 🏧 ⛱️ 🌁 🏚️ 🏟️ 🌉 "
              "🗼");
     add("Bugs", Olive,
-        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🫙 🔍 🪵 🍯 🦎 🦇 🕯️ #beetle:1 #beetle:2 "
+        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🫙 🔍 🪵 🍯 🦎 🦇 🕯️ #nature:rhinoceros #beetle:2 "
                           "#beetle:3 #beetle:4 #beetle:21 #beetle:22 #beetle:23 #beetle:24 #nature:dragonfly:0 "
                           "#nature:dragonfly:1 #nature:centipede #nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
