@@ -138,8 +138,10 @@ std::pair<QPainterPath, QPainterPath> wings(int outline)
     return {fore, hind};
 }
 
-// Wing colours: eyespots on a light wing, or dark veins and a white-dotted
-// dark margin on a bright one; two of one outline never share a pattern.
+// Wing colours: eyespots on a light wing (pattern 0), dark veins and a
+// white-dotted dark margin on a bright one (1), or a white admiral's black
+// wings with a white band down each side and white spots at the tips (2);
+// two of one outline never share a pattern.
 void lepidopteran(QPainter& p, int outline, int pattern)
 {
     static const std::array<QColor, 5> light{QColor(250, 222, 80), QColor(130, 190, 245), QColor(246, 240, 216),
@@ -148,7 +150,9 @@ void lepidopteran(QPainter& p, int outline, int pattern)
                                               QColor(150, 60, 170), QColor(236, 150, 30)};
     const auto [foreRight, hindRight] = wings(outline);
     const QPainterPath fore = bothSides(foreRight), hind = bothSides(hindRight);
-    const QColor wing = pattern == 0 ? light[std::size_t(outline)] : bright[std::size_t(outline)];
+    const QColor wing = pattern == 0   ? light[std::size_t(outline)]
+                        : pattern == 1 ? bright[std::size_t(outline)]
+                                       : QColor(36, 32, 34);
     const bool moth = outline >= 3;
     // Antennae: feathered on moths, clubbed on butterflies.
     p.setPen(QPen(Ink, moth ? 1.6 : 0.9, Qt::SolidLine, Qt::RoundCap));
@@ -179,6 +183,18 @@ void lepidopteran(QPainter& p, int outline, int pattern)
             p.setBrush(QColor(40, 100, 200));
             p.drawEllipse(eye, 1.1, 1.1);
         }
+    } else if (pattern == 2) {
+        const QColor white(250, 250, 244);
+        inside(p, fore.united(hind), [&] {
+            for (int s : {-1, 1}) {
+                p.setPen(QPen(white, 3.4));
+                p.drawLine(QPointF(20 + s * 12, 8), QPointF(20 + s * 8, 31));
+                p.setPen(Qt::NoPen);
+                p.setBrush(white);
+                for (const QPointF& dot : {QPointF(15, 4.5), QPointF(17.5, 8)})
+                    p.drawEllipse(QPointF(20 + s * dot.x(), dot.y()), 1.1, 1.1);
+            }
+        });
     } else {
         // Dark veins and a dark margin with white dots.
         inside(p, fore.united(hind), [&] {
@@ -237,12 +253,16 @@ void foldedButterfly(QPainter& p, int pattern)
     line(p, Ink, 0.9, {QPointF(29, 27), QPointF(37, 24)});
 }
 
-// A caterpillar crawling along a twig: bands of black and yellow on green,
-// or spots on brown.
+// A caterpillar crawling along a twig: a monarch's, banded white, black and
+// yellow with black filaments at both ends, or a woolly bear, spots on brown.
 void caterpillar(QPainter& p, int pattern)
 {
     line(p, QColor(110, 80, 50), 2.6, {QPointF(1, 34), QPointF(39, 34)});
-    const QColor skin = pattern == 0 ? QColor(120, 200, 70) : QColor(160, 110, 70);
+    const QColor skin = pattern == 0 ? QColor(248, 248, 238) : QColor(160, 110, 70);
+    if (pattern == 0) // the filaments, over the head and over the tail
+        for (const QPointF& root : {QPointF(8, 22), QPointF(32, 17)})
+            for (int s : {-1, 1})
+                line(p, Ink, 1.2, {root, root + QPointF(s * 3, -8), root + QPointF(s * 6, -10)});
     if (pattern == 1) { // a woolly bear: bristles all round
         p.setPen(QPen(QColor(70, 40, 20), 1.1));
         for (int k = 0; k < 7; ++k) {
@@ -260,9 +280,9 @@ void caterpillar(QPainter& p, int pattern)
         inside(p, segment, [&] {
             if (pattern == 0) {
                 p.setBrush(Ink);
-                p.drawRect(QRectF(c.x() - 1.2, c.y() - 6, 2.4, 12));
-                p.setBrush(QColor(250, 210, 40));
-                p.drawRect(QRectF(c.x() + 1.2, c.y() - 6, 1.2, 12));
+                p.drawRect(QRectF(c.x() - 1.6, c.y() - 6, 3.2, 12));
+                p.setBrush(QColor(250, 200, 30));
+                p.drawRect(QRectF(c.x() + 1.6, c.y() - 6, 1.4, 12));
             } else {
                 p.setBrush(Cream);
                 p.drawEllipse(c + QPointF(0, -1.5), 1.6, 1.6);
@@ -1006,6 +1026,7 @@ const std::map<QString, Drawing>& drawings()
 {
     static const std::map<QString, Drawing> all{
         {QStringLiteral("wings"), [](QPainter& p, int v) { lepidopteran(p, v / 2 % 5, v % 2); }},
+        {QStringLiteral("admiral"), [](QPainter& p, int) { lepidopteran(p, 0, 2); }},
         {QStringLiteral("folded"), [](QPainter& p, int v) { foldedButterfly(p, v % 2); }},
         {QStringLiteral("caterpillar"), [](QPainter& p, int v) { caterpillar(p, v % 2); }},
         {QStringLiteral("inchworm"), [](QPainter& p, int) { inchworm(p); }},

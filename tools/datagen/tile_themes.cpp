@@ -368,7 +368,7 @@ std::vector<TileTheme> buildThemes()
              "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 📈 🌐 🧑‍💻 "
              "🪫 📶 ⏏️ 🔢");
     add("Butterflies", Mint,
-        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 🌿 🔍 ☀️ 🌺 🍂 #nature:wings:0 #nature:wings:1 #nature:wings:2 #nature:wings:3 "
+        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 🌿 🔍 ☀️ 🌺 🍂 #nature:wings:0 #nature:admiral #nature:wings:2 #nature:wings:3 "
                           "#nature:wings:4 #nature:wings:5 #nature:wings:6 #nature:wings:7 #nature:wings:8 "
                           "#nature:wings:9 #nature:folded:0 #nature:folded:1 #nature:caterpillar:0 "
                           "#nature:caterpillar:1 #nature:inchworm #nature:chrysalis:0 #nature:chrysalis:1 #nature:cocoon "
