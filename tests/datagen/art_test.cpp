@@ -105,6 +105,28 @@ TEST_F(ArtTest, ThemeTableHoldsTheGamesSetsAndTheRoomsWithThirtySixDrawableFaces
     }
 }
 
+// A drawing token names a drawing the generator has; a mistyped kind or
+// nature drawing is refused, not drawn as a blank face.
+TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
+{
+    const struct {
+        const char* token;
+        bool drawable;
+    } cases[] = {
+        {"#mj:5", true},
+        {"#nature:dragonfly:1", true},
+        {"#hazard:3", true},
+        {"#plaque:round:1d70b8:ffffff:=i", true},
+        {"\xF0\x9F\x90\x9E", true}, // the ladybird emoji
+        {"#beetel:1", false},
+        {"#nature:dragonfyl:1", false},
+        {"#plaque:round:1d70b8", false},
+        {"#", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(faceTokenDrawable(QString::fromUtf8(c.token)), c.drawable) << c.token;
+}
+
 // Each country-flag set lists its countries in alphabetical order, each from
 // the letters its name gives ("Country Flags (G-L)": G to L).
 TEST_F(ArtTest, CountryFlagSetsHoldTheirLettersInAlphabeticalOrder)

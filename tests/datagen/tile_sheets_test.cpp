@@ -103,8 +103,7 @@ TEST_F(TileSheets, EveryFaceReadsApartInGreyAtPlaySize)
 {
     for (const Sheet& sheet : sheets()) {
         SCOPED_TRACE(sheet.name + " " + sheet.setName.toStdString());
-        const SetCheck check = checkSet(
-            sheet.faces, sheet.setName == QLatin1String("Classic") ? traditionalIndexMarks() : IndexMarks{}, 0);
+        const SetCheck check = checkSet(sheet.faces, indexMarksOf(sheet.setName), 0);
         EXPECT_TRUE(check.passes()) << check.failures().join(QLatin1Char('\n')).toStdString();
     }
 }

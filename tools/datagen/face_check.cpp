@@ -150,9 +150,11 @@ double outlineOverlap(const PlayFace& a, const PlayFace& b)
     return best;
 }
 
-IndexMarks traditionalIndexMarks()
+IndexMarks indexMarksOf(const QString& setName)
 {
     IndexMarks marks;
+    if (setName != QLatin1String("Classic"))
+        return marks;
     // The figure stands on its tag in the lower left corner of the face,
     // left of the character for "ten thousand".
     marks.area = QRectF(0.09, 0.57, 0.27, 0.34);
@@ -264,7 +266,7 @@ std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>&
 
 bool acceptSheet(const QString& what, const QString& setName, const SheetFaces& s)
 {
-    const SetCheck check = checkSet(s, setName == QLatin1String("Classic") ? traditionalIndexMarks() : IndexMarks{}, 0);
+    const SetCheck check = checkSet(s, indexMarksOf(setName), 0);
     for (const QString& line : check.failures())
         std::fprintf(stderr, "%s (%s): %s\n", qPrintable(what), qPrintable(setName), qPrintable(line));
     return check.passes();

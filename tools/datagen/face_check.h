@@ -79,8 +79,9 @@ struct IndexMarks {
     QRectF area;
     std::vector<int> faces;
 };
-// The traditional set's figures 1 to 9 on its characters, faces 19 to 27.
-IndexMarks traditionalIndexMarks();
+// The marks of the set named `setName`: the traditional set's (Classic's)
+// figures 1 to 9 on its characters, faces 19 to 27; none for other sets.
+IndexMarks indexMarksOf(const QString& setName);
 // Marks closer than this at play size blur into one blob: plain dark figures
 // 7 to 12 pixels high measure 0.25 to 0.34 at their closest (6 and 8), the
 // traditional set's outlined corner figures of 5 x 7 pixels 0.12 (6 and 8)

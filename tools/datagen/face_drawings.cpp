@@ -514,49 +514,19 @@ void heraldicShield(QPainter& p, int n)
     p.drawPath(shield);
 }
 
-// Coats of arms: a charge on a parted field, a crown over some.
-void crest(QPainter& p, int n)
-{
-    // Emoji lists: clang-format measures their width differently on each pass.
-    // clang-format off
-    static const QStringList charges = QString::fromUtf8("🦁 🦅 🐉 🐻 🐺 🦌 🐗 🐎 🦄 🐓 🐟 🐍 🦢 🐘 🐝 🌹 🌳 ⚓ 🗝️ 🏰 ⚔️ 🔔 🌞 🌙 ⭐ "
-                                                         "🍀 🌾 🪶 🐂 🦉 🐐 🐬 🦊 🐇 🦜 👑")
-                                         .split(QLatin1Char(' '));
-    // clang-format on
-    const int i = (n - 1) % 36;
-    const QPainterPath shield =
-        platePath(QStringLiteral("shield"), QRectF(3, i % 3 == 0 ? 6 : 0, 34, i % 3 == 0 ? 34 : 40));
-    const QColor field = Tinctures[i % 6], metal = Metals[(i / 6) % 2];
-    heraldicField(p, shield, (i * 5) % 12 == 6 ? 9 : ((i * 5) % 12 < 6 ? 9 : 1), field, shade(field, 0.75));
-    const QRectF r = shield.boundingRect();
-    drawSilhouette(p, charges[i], r.adjusted(3, 4, -3, -6), metal);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(60, 45, 20), 1.5));
-    p.drawPath(shield);
-    if (i % 3 == 0) {
-        QPainterPath crown = fitPath(shapePath(Shape::Crown), QRectF(12, 0, 16, 8));
-        paintShape(p, crown, QColor(240, 190, 40), 0.7);
-    }
-}
-
-// African patterns: kente strips, mud-cloth marks and Ndebele blocks.
+// African cloth patterns, six of them: kente strips, mud-cloth marks,
+// zigzags, Ndebele blocks, rings and triangles.
 void pattern(QPainter& p, int n)
 {
-    static const std::array<std::array<QColor, 3>, 12> palettes{{
+    static const std::array<std::array<QColor, 3>, 6> palettes{{
         {QColor(230, 180, 20), QColor(20, 120, 60), QColor(200, 40, 30)},
         {QColor(60, 40, 25), QColor(240, 230, 210), QColor(60, 40, 25)},
         {QColor(20, 70, 160), QColor(250, 200, 30), QColor(200, 40, 30)},
         {QColor(180, 90, 40), QColor(30, 25, 20), QColor(240, 220, 180)},
         {QColor(240, 240, 240), QColor(20, 20, 20), QColor(220, 50, 40)},
         {QColor(120, 30, 60), QColor(250, 170, 40), QColor(40, 120, 110)},
-        {QColor(250, 200, 40), QColor(200, 40, 30), QColor(20, 20, 20)},
-        {QColor(40, 100, 60), QColor(240, 220, 120), QColor(130, 60, 20)},
-        {QColor(200, 100, 40), QColor(250, 240, 220), QColor(60, 90, 160)},
-        {QColor(30, 30, 30), QColor(250, 180, 30), QColor(40, 160, 200)},
-        {QColor(150, 30, 30), QColor(250, 250, 240), QColor(30, 30, 30)},
-        {QColor(90, 60, 140), QColor(250, 220, 90), QColor(230, 110, 40)},
     }};
-    const int i = (n - 1) % 12;
+    const int i = (n - 1) % 6;
     const auto& c = palettes[i];
     const QRectF r = DesignBox.adjusted(2, 2, -2, -2);
     QPainterPath cloth;
@@ -565,7 +535,7 @@ void pattern(QPainter& p, int n)
     p.setClipPath(cloth);
     p.fillRect(r, c[0]);
     p.setPen(Qt::NoPen);
-    switch (i % 6) {
+    switch (i) {
     case 0: // kente: strips of blocks
         for (int s = 0; s < 4; ++s)
             for (int b = 0; b < 6; ++b) {
@@ -657,21 +627,6 @@ void pyramid(QPainter& p, int n)
     p.setPen(QPen(QColor(90, 60, 20), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(frame);
-}
-
-// A zodiac sign on a disc: fire, earth, air and water in their colours.
-void zodiac(QPainter& p, int n)
-{
-    static const QString signs = QStringLiteral("♈♉♊♋♌♍♎♏♐♑♒♓");
-    const int i = (n - 1) % 12;
-    const QColor ground = Hues[(i * 5) % 12];
-    paintShape(p, circle(QPointF(20, 20), 19), ground, 1.2);
-    p.setPen(QPen(QColor(255, 255, 255, 160), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(20, 20), 16.5, 16.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 252, 240));
-    p.drawPath(glyphPath(signs.mid(i, 1), QRectF(9, 9, 22, 22), Sans));
 }
 
 // Drawn road signs the emoji font lacks.
@@ -923,8 +878,8 @@ void shoe(QPainter& p, int n)
     }
 }
 
-// Dogs' faces of our own: four kinds of ears (floppy, pricked, button and
-// long spaniel's) on five coats, each pair once.
+// Dogs' faces of our own: four kinds of ears (floppy, pricked, folded
+// terrier's and long spaniel's) on five coats, each pair once.
 void dogFace(QPainter& p, int n)
 {
     static const std::array<std::pair<QColor, QColor>, 5> coats{{
@@ -950,21 +905,26 @@ void dogFace(QPainter& p, int n)
         case 1:
             e.addPolygon(QPolygonF({QPointF(4, 16), QPointF(6, 1), QPointF(14, 10)}));
             break; // pricked
-        case 2:
-            e.addEllipse(QRectF(6, 6, 9, 9));
-            break; // button
+        case 2:    // folded: a flap that stands at the crown and tips forward
+            e.moveTo(2, 10);
+            e.quadTo(8, 1, 17, 6);
+            e.lineTo(12, 20);
+            e.quadTo(10, 21, 9, 19);
+            e.quadTo(7, 12, 2, 10);
+            e.closeSubpath();
+            break;
         default:
             e.addRoundedRect(QRectF(9, 12, 8, 25), 4, 4);
             break; // spaniel
         }
         earPath.addPath(t.map(e));
     }
-    if (ears != 0 && ears != 3)
+    if (ears == 1)
         paintShape(p, earPath, ear, 1.0);
     QPainterPath head;
     head.addEllipse(QRectF(8, 8, 24, 26));
     paintShape(p, head, fur, 1.0);
-    if (ears == 0 || ears == 3)
+    if (ears != 1)
         paintShape(p, earPath, ear, 1.0);
     if (coat == 3) { // the patch over one eye
         p.setPen(Qt::NoPen);
@@ -1230,39 +1190,25 @@ void beetle(QPainter& p, int n)
     p.drawLine(QPointF(20, r.top() + 1), QPointF(20, r.bottom() - 1));
 }
 
-// An emoji on a coloured disc or a perforated stamp.
-void framed(QPainter& p, const QString& kind, const QColor& ground, const QString& emoji, int outline = 0)
+// An emoji on a perforated stamp.
+void stamp(QPainter& p, const QColor& ground, const QString& emoji)
 {
-    if (kind == QLatin1String("disc")) {
-        // A round disc, a rounded square or a hexagon: pictures of one shape
-        // (a fist, a raised hand) differ in their plate as well.
-        QPainterPath plate;
-        if (outline == 1)
-            plate.addRoundedRect(QRectF(1.5, 1.5, 37, 37), 7, 7);
-        else if (outline == 2)
-            plate = fitPath(regularPolygon(6, 1, 0), DesignBox.adjusted(0.5, 0.5, -0.5, -0.5));
-        else
-            plate = circle(QPointF(20, 20), 19.5);
-        paintShape(p, plate, ground, 1.0);
-        drawEmoji(p, emoji, QRectF(7, 7, 26, 26));
-    } else { // stamp
-        QPainterPath paper;
-        paper.addRect(QRectF(3, 1, 34, 38));
-        for (int k = 0; k < 8; ++k) {
-            paper = paper.subtracted(circle(QPointF(3, 3 + k * 4.9), 1.3))
-                        .subtracted(circle(QPointF(37, 3 + k * 4.9), 1.3));
-            if (k < 7)
-                paper = paper.subtracted(circle(QPointF(5.5 + k * 4.9, 1), 1.3))
-                            .subtracted(circle(QPointF(5.5 + k * 4.9, 39), 1.3));
-        }
-        p.setPen(QPen(QColor(120, 110, 100), 0.6));
-        p.setBrush(QColor(252, 250, 242));
-        p.drawPath(paper);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ground);
-        p.drawRect(QRectF(6.5, 4.5, 27, 31));
-        drawEmoji(p, emoji, QRectF(8, 7, 24, 24));
+    QPainterPath paper;
+    paper.addRect(QRectF(3, 1, 34, 38));
+    for (int k = 0; k < 8; ++k) {
+        paper =
+            paper.subtracted(circle(QPointF(3, 3 + k * 4.9), 1.3)).subtracted(circle(QPointF(37, 3 + k * 4.9), 1.3));
+        if (k < 7)
+            paper = paper.subtracted(circle(QPointF(5.5 + k * 4.9, 1), 1.3))
+                        .subtracted(circle(QPointF(5.5 + k * 4.9, 39), 1.3));
     }
+    p.setPen(QPen(QColor(120, 110, 100), 0.6));
+    p.setBrush(QColor(252, 250, 242));
+    p.drawPath(paper);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ground);
+    p.drawRect(QRectF(6.5, 4.5, 27, 31));
+    drawEmoji(p, emoji, QRectF(8, 7, 24, 24));
 }
 
 void text(QPainter& p, const QString& t, const QColor& colour)
@@ -1273,63 +1219,33 @@ void text(QPainter& p, const QString& t, const QColor& colour)
     p.drawPath(path);
 }
 
-void colourSwatch(QPainter& p, int n)
+// Draws a drawing token's parts (kind first) in the design box; false for a
+// kind, or a name of the nature drawings, that no drawing has, so a mistyped
+// token is refused rather than drawn as a blank face.
+bool drawDrawing(QPainter& p, const QStringList& part)
 {
-    static const std::array<Shape, 3> shapes{Shape::Circle, Shape::Square, Shape::Star5};
-    const int i = (n - 1) % 36;
-    paintShape(p, fitPath(shapePath(shapes[i / 12]), DesignBox.adjusted(1, 1, -1, -1)), Hues[i % 12], 1.0);
-}
-
-} // namespace
-
-bool faceTokenDrawable(const QString& token)
-{
-    return token.startsWith(QLatin1Char('#')) || !emojiImage(token, 16).isNull();
-}
-
-void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const TileBody& body)
-{
-    (void)body;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    if (!token.startsWith(QLatin1Char('#'))) {
-        drawEmoji(p, token, box);
-        p.restore();
-        return;
-    }
-    QTransform map;
-    map.translate(box.left(), box.top());
-    map.scale(box.width() / Design, box.height() / Design);
-    p.setTransform(map, true);
-    const QStringList part = token.mid(1).split(QLatin1Char(':'));
     const QString& kind = part[0];
     const int n = part.size() > 1 ? part[1].toInt() : 1;
     if (kind == QLatin1String("mj"))
         mahjong(p, n);
-    else if (kind == QLatin1String("colour"))
-        colourSwatch(p, n);
     else if (kind == QLatin1String("text") && part.size() > 2)
         text(p, part[1], hex(part[2]));
     else if (kind == QLatin1String("han") && part.size() > 2) {
         p.setPen(QPen(shade(hex(part[2]), 0.5), 1.0));
         p.setBrush(hex(part[2]));
         p.drawPath(glyphPath(part[1], DesignBox.adjusted(2, 2, -2, -2), Han));
-    } else if ((kind == QLatin1String("disc") || kind == QLatin1String("stamp")) && part.size() > 2)
-        framed(p, kind, hex(part[1]), part[2], part.value(3).toInt());
+    } else if (kind == QLatin1String("stamp") && part.size() > 2)
+        stamp(p, hex(part[1]), part[2]);
     else if (kind == QLatin1String("plaque") && part.size() > 4)
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("planet"))
         planet(p, n);
     else if (kind == QLatin1String("shield"))
         heraldicShield(p, n);
-    else if (kind == QLatin1String("crest"))
-        crest(p, n);
     else if (kind == QLatin1String("pattern"))
         pattern(p, n);
     else if (kind == QLatin1String("pyramid"))
         pyramid(p, n);
-    else if (kind == QLatin1String("zodiac"))
-        zodiac(p, n);
     else if (kind == QLatin1String("sign"))
         roadSign(p, n);
     else if (kind == QLatin1String("element"))
@@ -1347,9 +1263,40 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
     else if (kind == QLatin1String("beetle"))
         beetle(p, n);
     else if (kind == QLatin1String("nature"))
-        drawNatureFace(p, part.value(1), part.value(2).toInt());
+        return drawNatureFace(p, part.value(1), part.value(2).toInt());
     else
-        drawEmblem(p, part);
+        return drawEmblem(p, part);
+    return true;
+}
+
+} // namespace
+
+bool faceTokenDrawable(const QString& token)
+{
+    if (!token.startsWith(QLatin1Char('#')))
+        return !emojiImage(token, 16).isNull();
+    // A drawing is known by drawing it once, out of sight.
+    QImage scratch(DesignBox.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter p(&scratch);
+    return drawDrawing(p, token.mid(1).split(QLatin1Char(':')));
+}
+
+void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const TileBody& body)
+{
+    (void)body;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!token.startsWith(QLatin1Char('#'))) {
+        drawEmoji(p, token, box);
+        p.restore();
+        return;
+    }
+    QTransform map;
+    map.translate(box.left(), box.top());
+    map.scale(box.width() / Design, box.height() / Design);
+    p.setTransform(map, true);
+    drawDrawing(p, token.mid(1).split(QLatin1Char(':')));
     p.restore();
 }
 

@@ -3,11 +3,8 @@
 // Draws one face token of a tile theme into the face's picture box: an emoji
 // in colour, or one of our own drawings:
 //   #mj:N                  the traditional set's face N (1-36)
-//   #colour:N              colour swatch N (1-36)
 //   #text:T:RRGGBB         a letter, number or sign T in a bold face
 //   #han:C:RRGGBB          a Chinese character C in a bold face
-//   #disc:RRGGBB:E[:S]     emoji E on a plate of that colour: a disc, or
-//                          S 1 a rounded square, 2 a hexagon
 //   #plaque:S:BG:INK:C     content C on a plate of shape S (cartouche, tablet,
 //                          obelisk, round, shield, diamond, triangle, octagon,
 //                          star, wings, stepped, badge) in colour BG; C is an
@@ -22,6 +19,7 @@
 //   #easteregg:N           a painted egg shown one of eighteen ways (1-36)
 //   #carved:N:STONE:INK:E  emoji E carved in a plaque of outline N (0-11)
 //   #hazard:N              a warning sign or a thing that warns (1-36)
+//   #craft:N               an African craft (1-6)
 // and of face_military.cpp:
 //   #insignia:N            military insignia (1-180, five sets of 36)
 

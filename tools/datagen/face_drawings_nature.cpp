@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "face_drawings.h"
+#include "face_paint.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -19,14 +20,6 @@ namespace
 
 const QColor Ink(32, 26, 22);
 const QColor Cream(252, 246, 226);
-
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(points));
-    path.closeSubpath();
-    return path;
-}
 
 QPainterPath ellipse(double x, double y, double w, double h)
 {
@@ -145,8 +138,10 @@ std::pair<QPainterPath, QPainterPath> wings(int outline)
     return {fore, hind};
 }
 
-// Wing colours: eyespots on a light wing, or dark veins and a white-dotted
-// dark margin on a bright one; two of one outline never share a pattern.
+// Wing colours: eyespots on a light wing (pattern 0), dark veins and a
+// white-dotted dark margin on a bright one (1), or a white admiral's black
+// wings with a white band down each side and white spots at the tips (2);
+// two of one outline never share a pattern.
 void lepidopteran(QPainter& p, int outline, int pattern)
 {
     static const std::array<QColor, 5> light{QColor(250, 222, 80), QColor(130, 190, 245), QColor(246, 240, 216),
@@ -155,7 +150,9 @@ void lepidopteran(QPainter& p, int outline, int pattern)
                                               QColor(150, 60, 170), QColor(236, 150, 30)};
     const auto [foreRight, hindRight] = wings(outline);
     const QPainterPath fore = bothSides(foreRight), hind = bothSides(hindRight);
-    const QColor wing = pattern == 0 ? light[std::size_t(outline)] : bright[std::size_t(outline)];
+    const QColor wing = pattern == 0   ? light[std::size_t(outline)]
+                        : pattern == 1 ? bright[std::size_t(outline)]
+                                       : QColor(36, 32, 34);
     const bool moth = outline >= 3;
     // Antennae: feathered on moths, clubbed on butterflies.
     p.setPen(QPen(Ink, moth ? 1.6 : 0.9, Qt::SolidLine, Qt::RoundCap));
@@ -186,6 +183,18 @@ void lepidopteran(QPainter& p, int outline, int pattern)
             p.setBrush(QColor(40, 100, 200));
             p.drawEllipse(eye, 1.1, 1.1);
         }
+    } else if (pattern == 2) {
+        const QColor white(250, 250, 244);
+        inside(p, fore.united(hind), [&] {
+            for (int s : {-1, 1}) {
+                p.setPen(QPen(white, 3.4));
+                p.drawLine(QPointF(20 + s * 12, 8), QPointF(20 + s * 8, 31));
+                p.setPen(Qt::NoPen);
+                p.setBrush(white);
+                for (const QPointF& dot : {QPointF(15, 4.5), QPointF(17.5, 8)})
+                    p.drawEllipse(QPointF(20 + s * dot.x(), dot.y()), 1.1, 1.1);
+            }
+        });
     } else {
         // Dark veins and a dark margin with white dots.
         inside(p, fore.united(hind), [&] {
@@ -244,12 +253,16 @@ void foldedButterfly(QPainter& p, int pattern)
     line(p, Ink, 0.9, {QPointF(29, 27), QPointF(37, 24)});
 }
 
-// A caterpillar crawling along a twig: bands of black and yellow on green,
-// or spots on brown.
+// A caterpillar crawling along a twig: a monarch's, banded white, black and
+// yellow with black filaments at both ends, or a woolly bear, spots on brown.
 void caterpillar(QPainter& p, int pattern)
 {
     line(p, QColor(110, 80, 50), 2.6, {QPointF(1, 34), QPointF(39, 34)});
-    const QColor skin = pattern == 0 ? QColor(120, 200, 70) : QColor(160, 110, 70);
+    const QColor skin = pattern == 0 ? QColor(248, 248, 238) : QColor(160, 110, 70);
+    if (pattern == 0) // the filaments, over the head and over the tail
+        for (const QPointF& root : {QPointF(8, 22), QPointF(32, 17)})
+            for (int s : {-1, 1})
+                line(p, Ink, 1.2, {root, root + QPointF(s * 3, -8), root + QPointF(s * 6, -10)});
     if (pattern == 1) { // a woolly bear: bristles all round
         p.setPen(QPen(QColor(70, 40, 20), 1.1));
         for (int k = 0; k < 7; ++k) {
@@ -267,9 +280,9 @@ void caterpillar(QPainter& p, int pattern)
         inside(p, segment, [&] {
             if (pattern == 0) {
                 p.setBrush(Ink);
-                p.drawRect(QRectF(c.x() - 1.2, c.y() - 6, 2.4, 12));
-                p.setBrush(QColor(250, 210, 40));
-                p.drawRect(QRectF(c.x() + 1.2, c.y() - 6, 1.2, 12));
+                p.drawRect(QRectF(c.x() - 1.6, c.y() - 6, 3.2, 12));
+                p.setBrush(QColor(250, 200, 30));
+                p.drawRect(QRectF(c.x() + 1.6, c.y() - 6, 1.4, 12));
             } else {
                 p.setBrush(Cream);
                 p.drawEllipse(c + QPointF(0, -1.5), 1.6, 1.6);
@@ -443,10 +456,9 @@ void onFlower(QPainter& p)
 {
     line(p, QColor(60, 130, 60), 2.4, {QPointF(20, 39), QPointF(20, 28)});
     for (int k = 0; k < 10; ++k) {
-        const double a = k * 2 * M_PI / 10;
         QPainterPath petal = ellipse(-2.4, -7, 4.8, 7);
         QTransform t;
-        t.translate(20 + std::sin(a) * 0, 28);
+        t.translate(20, 28);
         t.rotate(k * 36);
         paintShape(p, t.map(petal), Cream, 0.6);
     }
@@ -474,8 +486,8 @@ void butterflyPair(QPainter& p)
 
 // ---------------------------------------------------------------- small creatures
 
-// A dragonfly seen from above: a blue one with clear wings, or a red one
-// with dark wing tips.
+// A blue dragonfly seen from above with its clear wings spread, or a red
+// damselfly resting on a twig with its wings folded along its back.
 void dragonfly(QPainter& p, int pattern)
 {
     const QColor body = pattern == 0 ? QColor(40, 120, 220) : QColor(210, 50, 40);
@@ -506,11 +518,6 @@ void dragonfly(QPainter& p, int pattern)
             p.setPen(QPen(QColor(90, 100, 120), 0.8));
             p.setBrush(QColor(220, 235, 250, 200));
             p.drawPath(wing);
-            if (pattern == 1)
-                inside(p, wing, [&] {
-                    p.setBrush(QColor(70, 50, 40));
-                    p.drawEllipse(QPointF(20 + s * 16, 12.5 + k * 6), 3, 3);
-                });
         }
     QPainterPath tail;
     tail.addRoundedRect(QRectF(18.6, 14, 2.8, 25), 1.4, 1.4);
@@ -565,6 +572,31 @@ void woodlouse(QPainter& p)
     });
 }
 
+// A rhinoceros beetle side on, facing left: a great horn curving up from
+// its head, a small one on its back.
+void rhinocerosBeetle(QPainter& p)
+{
+    const QColor shell(120, 56, 26), dark(50, 26, 16);
+    p.setPen(QPen(dark, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const auto& [hip, knee, foot] : {std::array{QPointF(14, 27), QPointF(10, 32), QPointF(6, 38)},
+                                          std::array{QPointF(21, 29), QPointF(20, 34), QPointF(22, 38)},
+                                          std::array{QPointF(28, 28), QPointF(33, 32), QPointF(37, 38)}})
+        p.drawPolyline(QPolygonF({hip, knee, foot}));
+    QPainterPath horn;
+    horn.moveTo(7, 24);
+    horn.quadTo(-1, 16, 4, 3);
+    horn.lineTo(7, 5);
+    horn.quadTo(5, 15, 12, 20);
+    horn.closeSubpath();
+    paintShape(p, horn, dark, 0.8);
+    paintShape(p, ellipse(4, 19, 10, 9), dark, 0.8);
+    paintShape(p, polygon({{11, 17}, {14, 9}, {17, 16}}).united(ellipse(9, 13, 12, 15)), shade(shell, 0.7), 0.9);
+    const QPainterPath cases = ellipse(17, 11, 22, 19);
+    paintShape(p, cases, shell, 1.0);
+    line(p, shade(shell, 0.5), 0.9, {QPointF(18, 15), QPointF(38, 19)});
+}
+
 // A firefly: a dark beetle whose tail glows.
 void firefly(QPainter& p)
 {
@@ -585,18 +617,13 @@ void firefly(QPainter& p)
 
 // ---------------------------------------------------------------- fish
 
-QPainterPath fishEye(const QPointF& at)
-{
-    return circle(at, 1.5);
-}
-
 void eye(QPainter& p, const QPointF& at)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(at, 2.2, 2.2);
     p.setBrush(Ink);
-    p.drawPath(fishEye(at));
+    p.drawPath(circle(at, 1.5));
 }
 
 // An eel in a long wave.
@@ -999,6 +1026,7 @@ const std::map<QString, Drawing>& drawings()
 {
     static const std::map<QString, Drawing> all{
         {QStringLiteral("wings"), [](QPainter& p, int v) { lepidopteran(p, v / 2 % 5, v % 2); }},
+        {QStringLiteral("admiral"), [](QPainter& p, int) { lepidopteran(p, 0, 2); }},
         {QStringLiteral("folded"), [](QPainter& p, int v) { foldedButterfly(p, v % 2); }},
         {QStringLiteral("caterpillar"), [](QPainter& p, int v) { caterpillar(p, v % 2); }},
         {QStringLiteral("inchworm"), [](QPainter& p, int) { inchworm(p); }},
@@ -1015,6 +1043,7 @@ const std::map<QString, Drawing>& drawings()
         {QStringLiteral("centipede"), [](QPainter& p, int) { centipede(p); }},
         {QStringLiteral("woodlouse"), [](QPainter& p, int) { woodlouse(p); }},
         {QStringLiteral("firefly"), [](QPainter& p, int) { firefly(p); }},
+        {QStringLiteral("rhinoceros"), [](QPainter& p, int) { rhinocerosBeetle(p); }},
         {QStringLiteral("eel"), [](QPainter& p, int) { eel(p); }},
         {QStringLiteral("flatfish"), [](QPainter& p, int) { flatfish(p); }},
         {QStringLiteral("swordfish"), [](QPainter& p, int) { swordfish(p); }},

@@ -719,16 +719,12 @@ QPainterPath mesoOutline(int cut)
 {
     QPainterPath path;
     switch (cut % 12) {
-    case 0: { // a block with stepped corners
-        QPolygonF steps;
-        steps << QPointF(10, 1) << QPointF(30, 1) << QPointF(30, 5) << QPointF(35, 5) << QPointF(35, 10)
-              << QPointF(39, 10) << QPointF(39, 30) << QPointF(35, 30) << QPointF(35, 35) << QPointF(30, 35)
-              << QPointF(30, 39) << QPointF(10, 39) << QPointF(10, 35) << QPointF(5, 35) << QPointF(5, 30)
-              << QPointF(1, 30) << QPointF(1, 10) << QPointF(5, 10) << QPointF(5, 5) << QPointF(10, 5);
-        path.addPolygon(steps);
-        path.closeSubpath();
+    case 0: // a block with stepped corners
+        path = polygon({QPointF(10, 1),  QPointF(30, 1),  QPointF(30, 5),  QPointF(35, 5),  QPointF(35, 10),
+                        QPointF(39, 10), QPointF(39, 30), QPointF(35, 30), QPointF(35, 35), QPointF(30, 35),
+                        QPointF(30, 39), QPointF(10, 39), QPointF(10, 35), QPointF(5, 35),  QPointF(5, 30),
+                        QPointF(1, 30),  QPointF(1, 10),  QPointF(5, 10),  QPointF(5, 5),   QPointF(10, 5)});
         break;
-    }
     case 1: // a T-shaped window
         path = polygon({QPointF(1, 2), QPointF(39, 2), QPointF(39, 16), QPointF(29, 16), QPointF(29, 39),
                         QPointF(11, 39), QPointF(11, 16), QPointF(1, 16)});
@@ -746,16 +742,12 @@ QPainterPath mesoOutline(int cut)
         path.lineTo(31, 40);
         path.closeSubpath();
         break;
-    case 4: { // a stepped pyramid with its shrine
-        QPolygonF steps;
-        steps << QPointF(0, 40) << QPointF(0, 33) << QPointF(4, 33) << QPointF(4, 26) << QPointF(8, 26)
-              << QPointF(8, 19) << QPointF(12, 19) << QPointF(12, 12) << QPointF(14, 12) << QPointF(14, 3)
-              << QPointF(26, 3) << QPointF(26, 12) << QPointF(28, 12) << QPointF(28, 19) << QPointF(32, 19)
-              << QPointF(32, 26) << QPointF(36, 26) << QPointF(36, 33) << QPointF(40, 33) << QPointF(40, 40);
-        path.addPolygon(steps);
-        path.closeSubpath();
+    case 4: // a stepped pyramid with its shrine
+        path = polygon({QPointF(0, 40),  QPointF(0, 33),  QPointF(4, 33),  QPointF(4, 26),  QPointF(8, 26),
+                        QPointF(8, 19),  QPointF(12, 19), QPointF(12, 12), QPointF(14, 12), QPointF(14, 3),
+                        QPointF(26, 3),  QPointF(26, 12), QPointF(28, 12), QPointF(28, 19), QPointF(32, 19),
+                        QPointF(32, 26), QPointF(36, 26), QPointF(36, 33), QPointF(40, 33), QPointF(40, 40)});
         break;
-    }
     case 5: // a sun with its rays
         path = fitPath(starPath(8, 1, 0.66, M_PI / 8), DesignBox);
         break;
@@ -821,6 +813,159 @@ void mesoPlaque(QPainter& p, int cut, const QColor& stone, const QColor& ink, co
         return;
     }
     drawSilhouette(p, emoji, areas[k], ink);
+}
+
+// ---------------------------------------------------------------- African crafts
+
+// Things made by hand across Africa, each its own outline: an Ashanti stool,
+// an akuaba doll, a djembe drum, a Zulu cowhide shield with its spear, a
+// kora and a Maasai beaded collar.
+void africanCraft(QPainter& p, int n)
+{
+    const QColor wood(120, 70, 34), darkWood(60, 38, 24), hide(240, 226, 196), ink(30, 22, 16);
+    switch ((n - 1) % 6) {
+    case 0: { // a stool: a curved seat on openwork pillars and a broad foot
+        QPainterPath seat;
+        seat.moveTo(2, 7);
+        seat.quadTo(20, 18, 38, 7);
+        seat.lineTo(38, 12);
+        seat.quadTo(20, 23, 2, 12);
+        seat.closeSubpath();
+        QPainterPath pillars;
+        pillars.addRect(QRectF(16, 17, 8, 16));
+        pillars.addRect(QRectF(7, 14, 4, 19));
+        pillars.addRect(QRectF(29, 14, 4, 19));
+        QPainterPath foot;
+        foot.addRoundedRect(QRectF(4, 32, 32, 6), 2, 2);
+        paintShape(p, pillars, shade(wood, 0.85), 0.9);
+        paintShape(p, foot, wood, 1.0);
+        paintShape(p, seat, wood, 1.0);
+        p.setPen(QPen(shade(wood, 1.5), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(20, 19), QPointF(20, 31));
+        break;
+    }
+    case 1: { // an akuaba doll: a flat round head, ringed neck, arms out
+        const QPainterPath body = polygon({QPointF(17, 20), QPointF(23, 20), QPointF(25, 38), QPointF(15, 38)})
+                                      .united(strokes({{QPointF(8, 26), QPointF(32, 26)}}, 3.6));
+        paintShape(p, body, darkWood, 1.0);
+        QPainterPath head;
+        head.addEllipse(QRectF(9, 1, 22, 19));
+        paintShape(p, head, darkWood, 1.0);
+        p.setPen(QPen(QColor(210, 170, 110), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(13, 7, 6, 4), 0, 180 * 16);
+        p.drawArc(QRectF(21, 7, 6, 4), 0, 180 * 16);
+        p.drawLine(QPointF(20, 10), QPointF(20, 15));
+        p.setPen(Qt::NoPen);
+        static const std::array<QColor, 3> beads{QColor(220, 40, 40), QColor(250, 250, 240), QColor(40, 90, 200)};
+        for (int k = 0; k < 7; ++k) {
+            p.setBrush(beads[std::size_t(k % 3)]);
+            p.drawEllipse(QPointF(15 + k * 1.7, 21.5 + std::abs(k - 3) * -0.4), 1.1, 1.1);
+        }
+        break;
+    }
+    case 2: { // a djembe: a goblet drum laced with rope
+        QPainterPath shell;
+        shell.moveTo(8, 6);
+        shell.lineTo(32, 6);
+        shell.cubicTo(32, 16, 25, 20, 24, 25);
+        shell.lineTo(29, 38);
+        shell.lineTo(11, 38);
+        shell.lineTo(16, 25);
+        shell.cubicTo(15, 20, 8, 16, 8, 6);
+        shell.closeSubpath();
+        paintShape(p, shell, QColor(170, 80, 30), 1.0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(250, 236, 190), 1.4));
+        QPolygonF zig;
+        for (int k = 0; k <= 8; ++k)
+            zig << QPointF(9 + k * 2.75, k % 2 ? 8.5 : 18.5 - std::abs(k - 4) * 0.3);
+        p.drawPolyline(zig);
+        p.setPen(QPen(ink, 1.6));
+        p.drawLine(QPointF(11.5, 30), QPointF(28.5, 30));
+        QPainterPath skin;
+        skin.addEllipse(QRectF(7, 3, 26, 6));
+        paintShape(p, skin, hide, 1.0);
+        break;
+    }
+    case 3: { // a cowhide shield, its stick showing at both ends, and a spear
+        p.setPen(QPen(darkWood, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 39), QPointF(33, 6));
+        paintShape(p, polygon({QPointF(33, 6), QPointF(39, 0), QPointF(36, 7), QPointF(34, 9)}), QColor(190, 190, 196),
+                   0.6);
+        paintShape(p, strokes({{QPointF(20, 0), QPointF(20, 40)}}, 2.2), darkWood, 0.5);
+        QPainterPath shield;
+        shield.addEllipse(QRectF(11, 3, 18, 34));
+        paintShape(p, shield, hide, 1.0);
+        p.save();
+        p.setClipPath(shield);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QRectF(9, 4, 9, 9));
+        p.drawEllipse(QRectF(22, 12, 9, 8));
+        p.drawEllipse(QRectF(12, 27, 8, 10));
+        p.setBrush(hide);
+        for (int k = 0; k < 5; ++k)
+            p.drawRect(QRectF(17.5, 10 + k * 4.6, 5, 2.2));
+        p.restore();
+        p.setPen(QPen(ink, 1.0));
+        for (int k = 0; k < 5; ++k)
+            p.drawLine(QPointF(17.5, 12.2 + k * 4.6), QPointF(22.5, 12.2 + k * 4.6));
+        break;
+    }
+    case 4: { // a kora: a calabash with a hide face, a long neck and its strings
+        paintShape(p, strokes({{QPointF(20, 1), QPointF(20, 34)}}, 3), darkWood, 0.6);
+        QPainterPath gourd;
+        gourd.addEllipse(QRectF(5, 17, 30, 22));
+        paintShape(p, gourd, QColor(200, 120, 40), 1.0);
+        QPainterPath face;
+        face.addEllipse(QRectF(10, 20, 20, 16));
+        paintShape(p, face, hide, 0.8);
+        p.setPen(QPen(darkWood, 0.7));
+        for (int k = 0; k < 6; ++k) {
+            const double x = 13 + k * 2.8;
+            p.drawLine(QPointF(x, 32), QPointF(k < 3 ? 18.5 : 21.5, 3 + k * 2));
+        }
+        paintShape(p, strokes({{QPointF(14, 27), QPointF(26, 27)}}, 2), darkWood, 0.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 230, 160));
+        for (int k = 0; k < 4; ++k)
+            p.drawEllipse(QPointF(20, 4 + k * 3.5), 2.2, 1);
+        break;
+    }
+    default: { // a beaded collar: rings of coloured beads, a fringe below
+        p.setPen(QPen(ink, 0.9));
+        for (int k = 0; k < 9; ++k) {
+            const double x = 8 + k * 3;
+            p.drawLine(QPointF(x, 30), QPointF(x, 38 - std::abs(k - 4) * 1.2));
+        }
+        static const std::array<QColor, 5> rings{QColor(220, 40, 40), QColor(250, 250, 244), QColor(40, 90, 200),
+                                                 QColor(250, 170, 30), QColor(30, 130, 60)};
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 9; ++k) {
+            p.setBrush(rings[std::size_t(k % 5)]);
+            p.drawEllipse(QPointF(8 + k * 3, 38 - std::abs(k - 4) * 1.2), 1.2, 1.2);
+        }
+        for (int r = 0; r < 5; ++r) {
+            const double outer = 18 - r * 2.4;
+            QPainterPath band = circle(QPointF(20, 16), outer).subtracted(circle(QPointF(20, 16), outer - 2.4));
+            p.setPen(Qt::NoPen);
+            p.setBrush(rings[std::size_t(r)]);
+            p.drawPath(band);
+            p.setBrush(ink);
+            for (int k = 0; k < 12; k += 2) {
+                const double a = k * M_PI / 6 + r;
+                p.drawEllipse(QPointF(20 + std::cos(a) * (outer - 1.2), 16 + std::sin(a) * (outer - 1.2)), 0.9, 0.9);
+            }
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink, 0.8));
+        p.drawEllipse(QPointF(20, 16), 18, 18);
+        p.drawEllipse(QPointF(20, 16), 6, 6);
+        break;
+    }
+    }
 }
 
 // ---------------------------------------------------------------- warning signs
@@ -1212,6 +1357,8 @@ bool drawEmblem(QPainter& p, const QStringList& part)
         militaryInsignia(p, n);
     else if (kind == QLatin1String("dusk"))
         sunsetScene(p, n);
+    else if (kind == QLatin1String("craft"))
+        africanCraft(p, n);
     else
         return false;
     return true;

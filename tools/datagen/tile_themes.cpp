@@ -266,7 +266,7 @@ std::vector<TileTheme> buildThemes()
              "🌇 🌃 ⛺ 🎡 🎢 🎠 ⛽ 🚉 🛗 🚪 🪟 💈 🏧 ⛱️ 🌁 🏚️ 🏟️ 🌉 "
              "🗼");
     add("Bugs", Olive,
-        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🫙 🔍 🪵 🍯 🦎 🦇 🕯️ #beetle:1 #beetle:2 "
+        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🫙 🔍 🪵 🍯 🦎 🦇 🕯️ #nature:rhinoceros #beetle:2 "
                           "#beetle:3 #beetle:4 #beetle:21 #beetle:22 #beetle:23 #beetle:24 #nature:dragonfly:0 "
                           "#nature:dragonfly:1 #nature:centipede #nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
@@ -368,7 +368,7 @@ std::vector<TileTheme> buildThemes()
              "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 📈 🌐 🧑‍💻 "
              "🪫 📶 ⏏️ 🔢");
     add("Butterflies", Mint,
-        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 🌿 🔍 ☀️ 🌺 🍂 #nature:wings:0 #nature:wings:1 #nature:wings:2 #nature:wings:3 "
+        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 🌿 🔍 ☀️ 🌺 🍂 #nature:wings:0 #nature:admiral #nature:wings:2 #nature:wings:3 "
                           "#nature:wings:4 #nature:wings:5 #nature:wings:6 #nature:wings:7 #nature:wings:8 "
                           "#nature:wings:9 #nature:folded:0 #nature:folded:1 #nature:caterpillar:0 "
                           "#nature:caterpillar:1 #nature:inchworm #nature:chrysalis:0 #nature:chrysalis:1 #nature:cocoon "
@@ -378,12 +378,12 @@ std::vector<TileTheme> buildThemes()
              "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
              "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
              "🌁 🏂 🏔️ 🍂");
-    // Cloth patterns, carvings of animals on plates of twelve shapes, and the
-    // crafts they come with.
+    // Cloth patterns, crafts of our own drawing, carvings of animals on plates
+    // of twelve shapes, and the crafts they come with.
     add("African Art", Sand,
         QString::fromUtf8(
-                          "#pattern:1 #pattern:2 #pattern:3 #pattern:4 #pattern:5 #pattern:6 #pattern:7 "
-                          "#pattern:8 #pattern:9 #pattern:10 #pattern:11 #pattern:12 "
+                          "#pattern:1 #pattern:2 #pattern:3 #pattern:4 #pattern:5 #pattern:6 #craft:1 "
+                          "#craft:2 #craft:3 #craft:4 #craft:5 #craft:6 "
                           "#plaque:shield:b5532e:f4e1c1:🐘 #plaque:round:e9c46a:2b2118:🦒 "
                           "#plaque:diamond:6b4226:f4e1c1:🦓 #plaque:cartouche:e9c46a:1b4332:🦏 "
                           "#plaque:tablet:b5532e:f4e1c1:🐆 #plaque:octagon:e9c46a:2b2118:🐊 "

@@ -107,14 +107,14 @@ int main(int argc, char* argv[])
             {QStringLiteral("game-%1").arg(set, 2, 10, QLatin1Char('0')),
              QStringLiteral("game %1 %2").arg(set).arg(gameNames[set - 1]),
              {readSheet(game.filePath(QStringLiteral("DATA/TS%1").arg(set, 4, 10, QLatin1Char('0')))), gameSheetFace()},
-             set == 1 ? traditionalIndexMarks() : IndexMarks{}});
+             indexMarksOf(gameNames[set - 1])});
     const QStringList& roomNames = roomTileSetNames();
     for (int room = 1; room <= roomNames.size(); ++room)
         sets.push_back({QStringLiteral("room-%1").arg(room, 2, 10, QLatin1Char('0')),
                         QStringLiteral("room %1 %2").arg(room).arg(roomNames[room - 1]),
                         {readSheet(client.filePath(QStringLiteral("DATA/001/TS%1").arg(room, 4, 10, QLatin1Char('0')))),
                          roomSheetFace()},
-                        room == 1 ? traditionalIndexMarks() : IndexMarks{}});
+                        indexMarksOf(roomNames[room - 1])});
 
     int failing = 0;
     for (const Set& set : sets) {
