@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <barrier>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -170,6 +173,60 @@ TEST_F(ArtTest, SheetsAreTheSameAtEveryRun)
 {
     for (int set : {0, 1, 4, 23, 63})
         EXPECT_EQ(renderTileSheet(set), renderTileSheet(set)) << set;
+}
+
+// The generator draws its sheets on eight threads. Each round hands all of
+// them the same new geometry at the same moment, so any path, font or picture
+// the threads shared would be filled lazily by several at once (that aborted
+// the build with a corrupted heap); every thread's picture must also be the
+// one a single thread draws. Blocks in many rounds, whole tiles (emoji,
+// letters, glyphs, shapes, plaques) in fewer.
+TEST_F(ArtTest, EightThreadsDrawingOneNewBlockAtOnceDrawWhatOneThreadDraws)
+{
+    constexpr int Threads = 8;
+    constexpr int Rounds = 1500;
+    constexpr int TileEvery = 10;
+    auto blockAlone = [](const TileGeometry& geometry, const TileBody& body) {
+        QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawBlock(p, geometry, body, Look::Normal);
+        return image;
+    };
+    auto geometryOf = [](int round) { return TileGeometry{QRectF(0, 0, 60, 60), 2.0 + round * 0.003}; };
+    auto themeOf = [](int round) -> const TileTheme& { return tileThemes()[(round * 7) % tileThemes().size()]; };
+
+    std::vector<QImage> blocks(Threads), tiles(Threads);
+    std::barrier roundStart(Threads + 1), roundEnd(Threads + 1);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < Rounds; ++round) {
+                roundStart.arrive_and_wait();
+                blocks[t] = blockAlone(geometryOf(round), themeOf(round).body);
+                if (round % TileEvery == 0)
+                    tiles[t] = renderTile(themeOf(round), 1 + round % FaceCount, geometryOf(round), 60);
+                roundEnd.arrive_and_wait();
+            }
+        });
+    int wrong = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        roundStart.arrive_and_wait();
+        roundEnd.arrive_and_wait();
+        const QImage block = blockAlone(geometryOf(round), themeOf(round).body);
+        const QImage tile =
+            round % TileEvery == 0 ? renderTile(themeOf(round), 1 + round % FaceCount, geometryOf(round), 60) : QImage();
+        for (int t = 0; t < Threads; ++t) {
+            wrong += blocks[t] != block;
+            if (round % TileEvery == 0)
+                EXPECT_EQ(tiles[t], tile) << "round " << round << ", thread " << t << ", "
+                                          << themeOf(round).name.toStdString();
+        }
+    }
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong, 0) << "blocks unlike the one a single thread draws";
 }
 
 TEST_F(ArtTest, ChooserSheetPlacesSamplesRowByRowAndLeavesTheRestBlack)

@@ -89,9 +89,7 @@ QPainterPath fitPath(const QPainterPath& path, const QRectF& box)
 
 QPainterPath textPath(const QString& text, const QRectF& box, bool serif)
 {
-    // Font engines are shared between threads; outlines are taken one at a time.
-    static std::mutex fontLock;
-    std::lock_guard lock(fontLock);
+    const auto fonts = lockFonts();
     QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
     font.setPixelSize(100);
     font.setBold(true);
@@ -125,6 +123,12 @@ bool savePicture(const QImage& image, const QString& path, const char* format)
         return writePictureFile(image.convertToFormat(QImage::Format_RGB32), path, "PPM");
     // A middle zlib level: well packed without making the build wait.
     return writePictureFile(image, path, "PNG", 40);
+}
+
+std::unique_lock<std::mutex> lockFonts()
+{
+    static std::mutex fonts;
+    return std::unique_lock(fonts);
 }
 
 bool parallelFor(int count, const std::function<bool(int)>& job)

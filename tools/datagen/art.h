@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 namespace datagen::art
 {
@@ -65,7 +66,16 @@ QPainterPath textPath(const QString& text, const QRectF& box, bool serif = false
 bool savePicture(const QImage& image, const QString& path, const char* format);
 
 // Runs job(0) .. job(count - 1) on a few threads; true when every job did.
-// Jobs must touch only their own pictures.
+// Jobs must touch only their own pictures. Qt fills some objects' shared
+// data lazily without a lock (a path's drawing form and bounds, a font's
+// engine, a picture's conversions), so no such object is used by two jobs at
+// once: a cache of paths or pictures hands each thread its own
+// (thread_local, or a deep copy), and fonts follow lockFonts().
 bool parallelFor(int count, const std::function<bool(int)>& job);
+
+// The one rule for fonts in the generator: a font is made, measured, drawn
+// with or turned into outlines only while the lock this returns is held.
+// Steps that run on one thread need not take it.
+[[nodiscard]] std::unique_lock<std::mutex> lockFonts();
 
 } // namespace datagen::art

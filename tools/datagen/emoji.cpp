@@ -1,5 +1,7 @@
 #include "emoji.h"
 
+#include "art.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -45,14 +47,16 @@ QImage renderTrimmed(const QString& emoji)
     return canvas.copy(left, top, right - left + 1, bottom - top + 1);
 }
 
-// Cached; text rendering is done one picture at a time.
+// Cached for every thread; each caller gets its own deep copy, so no two
+// threads ever read one picture's data.
 QImage masterImage(const QString& emoji)
 {
     static std::mutex lock;
     static std::map<QString, QImage> cache;
     std::lock_guard guard(lock);
     if (const auto found = cache.find(emoji); found != cache.end())
-        return found->second;
+        return found->second.copy();
+    const auto fonts = lockFonts();
     QImage picture = renderTrimmed(emoji);
     // A person or hand the font draws in one tone only comes out as two
     // pictures side by side: it is drawn without the tone instead.
@@ -62,7 +66,7 @@ QImage masterImage(const QString& emoji)
     if (plain != emoji && picture.width() > picture.height() * 1.3)
         picture = renderTrimmed(plain);
     cache.emplace(emoji, picture);
-    return picture;
+    return picture.copy();
 }
 
 // How many device pixels one unit of the painter's drawing covers, also

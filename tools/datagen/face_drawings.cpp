@@ -12,7 +12,6 @@
 
 #include <array>
 #include <cmath>
-#include <mutex>
 
 namespace datagen::art
 {
@@ -24,8 +23,7 @@ QColor hex(const QString& text)
 
 QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family, bool bold)
 {
-    static std::mutex fontLock;
-    std::lock_guard lock(fontLock);
+    const auto fonts = lockFonts();
     QFont font(family);
     font.setPixelSize(100);
     font.setBold(bold);

@@ -595,9 +595,11 @@ QPainterPath buildShape(Shape shape)
 
 QPainterPath shapePath(Shape shape)
 {
-    // Built once: the boolean operations behind some outlines are slow, and
-    // every sheet asks for the same few dozen shapes hundreds of times.
-    static const std::vector<QPainterPath> built = [] {
+    // Built once per thread: the boolean operations behind some outlines are
+    // slow, and every sheet asks for the same few dozen shapes hundreds of
+    // times. Not once for all threads: a path's bounds and drawing form are
+    // filled lazily in the data its copies share.
+    thread_local const std::vector<QPainterPath> built = [] {
         std::vector<QPainterPath> all;
         for (int s = 0; s <= int(Shape::Tulip); ++s)
             all.push_back(small(buildShape(Shape(s))));

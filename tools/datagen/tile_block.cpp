@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <deque>
-#include <mutex>
 
 namespace datagen::art
 {
@@ -48,7 +47,7 @@ QPainterPath sweptFace(const QRectF& faceRect, double depth)
     return face.united(face.translated(v)).united(band).simplified();
 }
 
-// The outlines of one geometry, built once.
+// The outlines of one geometry, built once per thread.
 struct BlockPaths {
     QPainterPath face;
     std::array<QPainterPath, EdgeSteps> steps; // outermost first
@@ -57,11 +56,11 @@ struct BlockPaths {
 
 const BlockPaths& pathsFor(const TileGeometry& g)
 {
-    static std::mutex lock;
-    // A deque: the paths handed out stay where they are when another is added.
-    static std::deque<std::pair<std::array<double, 5>, BlockPaths>> cache;
+    // Per thread: drawing a path fills its drawing form inside the path's
+    // shared data, so two threads drawing one path corrupt the heap. A deque:
+    // the paths handed out stay where they are when another is added.
+    thread_local std::deque<std::pair<std::array<double, 5>, BlockPaths>> cache;
     const std::array<double, 5> key{g.block.x(), g.block.y(), g.block.width(), g.block.height(), g.edge};
-    std::lock_guard guard(lock);
     for (const auto& [k, paths] : cache)
         if (k == key)
             return paths;
