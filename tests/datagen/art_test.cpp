@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <barrier>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -215,13 +215,14 @@ TEST_F(ArtTest, EightThreadsDrawingOneNewBlockAtOnceDrawWhatOneThreadDraws)
         roundStart.arrive_and_wait();
         roundEnd.arrive_and_wait();
         const QImage block = blockAlone(geometryOf(round), themeOf(round).body);
-        const QImage tile =
-            round % TileEvery == 0 ? renderTile(themeOf(round), 1 + round % FaceCount, geometryOf(round), 60) : QImage();
+        const QImage tile = round % TileEvery == 0
+                                ? renderTile(themeOf(round), 1 + round % FaceCount, geometryOf(round), 60)
+                                : QImage();
         for (int t = 0; t < Threads; ++t) {
             wrong += blocks[t] != block;
             if (round % TileEvery == 0)
-                EXPECT_EQ(tiles[t], tile) << "round " << round << ", thread " << t << ", "
-                                          << themeOf(round).name.toStdString();
+                EXPECT_EQ(tiles[t], tile)
+                    << "round " << round << ", thread " << t << ", " << themeOf(round).name.toStdString();
         }
     }
     for (std::thread& t : threads)
