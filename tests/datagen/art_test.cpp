@@ -220,9 +220,10 @@ TEST_F(ArtTest, EightThreadsDrawingOneNewBlockAtOnceDrawWhatOneThreadDraws)
                                 : QImage();
         for (int t = 0; t < Threads; ++t) {
             wrong += blocks[t] != block;
-            if (round % TileEvery == 0)
+            if (round % TileEvery == 0) {
                 EXPECT_EQ(tiles[t], tile)
                     << "round " << round << ", thread " << t << ", " << themeOf(round).name.toStdString();
+            }
         }
     }
     for (std::thread& t : threads)
