@@ -5,7 +5,7 @@
 // the window takes no input while a call runs.
 
 #include "platform/mp3_player.h"
-#include "platform/sound_player.h"
+#include "platform/qt_sound_player.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

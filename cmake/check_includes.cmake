@@ -1,35 +1,116 @@
-# Run by quilmar_forbid_includes (include_rules.cmake) with
-#   TARGET      the library's name, for the message
-#   SOURCE_ROOT the source tree
-#   FILES       its sources, separated by |
-#   FORBIDDEN   the folders it must not include from, separated by |
-# Fails, naming every offending line, when a source includes a header under
-# one of the folders, by its path from the source root or by a relative path.
-string(REPLACE "|" ";" files "${FILES}")
-string(REPLACE "|" ";" folders "${FORBIDDEN}")
+# Run by the include checks of include_rules.cmake with
+#   RULES  a file that sets TARGET (the library's name, for the message),
+#          SOURCE_ROOT, QT_ROOT (Qt's include root), FILES (its sources),
+#          FORBIDDEN (folders it must not include from), QT_ALLOWED (the Qt
+#          modules it links, as QtCore, QtGui...) and FOREIGN (headers of the
+#          project's libraries it does not link)
+#   STAMP  the file to touch when every rule holds; STAMP.d lists every file
+#          read, so the check runs again when any of them changes
+# Reads the sources and every project header they include, step by step, and
+# fails naming each include that breaks a rule with the chain that led to it.
+cmake_minimum_required(VERSION 3.25)
+include(${RULES})
+
+set(qt_modules)
+if(QT_ROOT)
+  file(GLOB qt_module_dirs LIST_DIRECTORIES true RELATIVE ${QT_ROOT} ${QT_ROOT}/Qt*)
+  foreach(dir ${qt_module_dirs})
+    if(IS_DIRECTORY ${QT_ROOT}/${dir})
+      list(APPEND qt_modules ${dir})
+    endif()
+  endforeach()
+endif()
+
+# The Qt module a header of Qt's belongs to ("" when it is none of Qt's).
+function(qt_module_of header out)
+  set(module "")
+  if(header MATCHES "^(Qt[A-Za-z0-9]+)(/|$)" AND CMAKE_MATCH_1 IN_LIST qt_modules)
+    set(module ${CMAKE_MATCH_1})
+  elseif(header MATCHES "^Q[A-Za-z0-9_]*$")
+    foreach(candidate ${qt_modules})
+      if(EXISTS ${QT_ROOT}/${candidate}/${header} AND NOT IS_DIRECTORY ${QT_ROOT}/${candidate}/${header})
+        set(module ${candidate})
+        break()
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${module} PARENT_SCOPE)
+endfunction()
+
 set(found "")
-foreach(file ${files})
-  if(NOT EXISTS ${file})
+set(read)
+# A queue of files with the chain of includes that reached each (| between
+# the items of a chain).
+set(queue)
+foreach(file ${FILES})
+  if(EXISTS ${file})
+    file(RELATIVE_PATH shown ${SOURCE_ROOT} ${file})
+    list(APPEND queue "${file}=${shown}")
+  endif()
+endforeach()
+
+while(queue)
+  list(POP_FRONT queue item)
+  string(REGEX REPLACE "=.*$" "" file "${item}")
+  string(REGEX REPLACE "^[^=]*=" "" chain "${item}")
+  if(file IN_LIST read)
     continue()
   endif()
+  list(APPEND read ${file})
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   get_filename_component(here ${file} DIRECTORY)
   foreach(line ${lines})
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
-    # A relative include names the folder only once it is resolved.
-    set(resolved "${header}")
-    if(header MATCHES "^\\.")
-      get_filename_component(absolute "${here}/${header}" ABSOLUTE)
-      file(RELATIVE_PATH resolved ${SOURCE_ROOT} ${absolute})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]*)[\">].*$" "\\1\\2" quoted "${line}")
+    string(SUBSTRING "${quoted}" 0 1 mark)
+    string(SUBSTRING "${quoted}" 1 -1 header)
+    if(mark STREQUAL "<")
+      set(shown_include "<${header}>")
+    else()
+      set(shown_include "\"${header}\"")
     endif()
-    foreach(folder ${folders})
-      if(resolved MATCHES "^${folder}/")
-        file(RELATIVE_PATH shown ${SOURCE_ROOT} ${file})
-        string(APPEND found "  ${shown}: #include \"${header}\" (nothing from ${folder})\n")
+    string(REPLACE "|" " -> " via "${chain}")
+
+    # A project file: beside the including file (quoted) or from the root.
+    set(target_file "")
+    if(mark STREQUAL "\"" AND EXISTS ${here}/${header} AND NOT IS_DIRECTORY ${here}/${header})
+      get_filename_component(target_file ${here}/${header} ABSOLUTE)
+    elseif(EXISTS ${SOURCE_ROOT}/${header} AND NOT IS_DIRECTORY ${SOURCE_ROOT}/${header})
+      get_filename_component(target_file ${SOURCE_ROOT}/${header} ABSOLUTE)
+    endif()
+
+    if(target_file)
+      file(RELATIVE_PATH resolved ${SOURCE_ROOT} ${target_file})
+      set(broken FALSE)
+      foreach(folder ${FORBIDDEN})
+        if(resolved MATCHES "^${folder}/")
+          string(APPEND found "  ${via}: #include ${shown_include} (nothing from ${folder})\n")
+          set(broken TRUE)
+        endif()
+      endforeach()
+      if(NOT broken AND target_file IN_LIST FOREIGN)
+        string(APPEND found "  ${via}: #include ${shown_include} (a header of a library ${TARGET} does not link)\n")
+        set(broken TRUE)
       endif()
-    endforeach()
+      if(NOT broken)
+        list(APPEND queue "${target_file}=${chain}|${resolved}")
+      endif()
+    else()
+      qt_module_of("${header}" module)
+      if(module AND NOT module IN_LIST QT_ALLOWED)
+        if(QT_ALLOWED)
+          string(REPLACE ";" ", " linked "${QT_ALLOWED}")
+        else()
+          set(linked "none")
+        endif()
+        string(APPEND found "  ${via}: #include ${shown_include} (${module}; ${TARGET} links Qt modules: ${linked})\n")
+      endif()
+    endif()
   endforeach()
-endforeach()
+endwhile()
+
 if(found)
   message(FATAL_ERROR "${TARGET} includes what it must not:\n${found}")
 endif()
+string(REPLACE ";" " \\\n  " deps "${read}")
+file(WRITE ${STAMP}.d "${STAMP}: \\\n  ${deps}\n")
+file(TOUCH ${STAMP})

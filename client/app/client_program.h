@@ -14,7 +14,7 @@
 #include "platform/event_pump.h"
 #include "platform/folder_lock.h"
 #include "platform/program_folder.h"
-#include "platform/sound_player.h"
+#include "platform/qt_sound_player.h"
 #include "platform/tcp_port.h"
 #include "platform/timer.h"
 

@@ -16,7 +16,7 @@
 #include "platform/folder_lock.h"
 #include "platform/mp3_player.h"
 #include "platform/program_folder.h"
-#include "platform/sound_player.h"
+#include "platform/qt_sound_player.h"
 
 #include <QObject>
 #include <QPointer>

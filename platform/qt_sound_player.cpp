@@ -1,4 +1,4 @@
-#include "sound_player.h"
+#include "qt_sound_player.h"
 
 namespace quilmar
 {

@@ -1,0 +1,8 @@
+#include "clean.h"
+
+#include "other/linked.h"
+
+#include <QString>
+#include <QtCore/QList>
+
+#include <vector>

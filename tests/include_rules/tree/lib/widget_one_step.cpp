@@ -1,0 +1,1 @@
+#include "lib/widget_helper.h"
