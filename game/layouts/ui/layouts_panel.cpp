@@ -18,34 +18,25 @@
 namespace quilmar
 {
 
-// A transparent click area over one thumbnail: a left press and release
-// over it chooses the layout; the pointer moving over it places the frame.
-class ThumbArea : public QWidget
+// A transparent click area over one thumbnail: a click over it (the
+// labels' press-then-release rule) chooses the layout; the pointer moving
+// over it places the frame.
+class ThumbArea : public ClickLabel
 {
   public:
-    ThumbArea(QWidget* parent, std::function<void()> onClick, std::function<void()> onMove)
-        : QWidget(parent), onClick_(std::move(onClick)), onMove_(std::move(onMove))
+    ThumbArea(QWidget* parent, const std::function<void()>& onClick, std::function<void()> onMove)
+        : ClickLabel(parent), onMove_(std::move(onMove))
     {
         setMouseTracking(true);
         setCursor(Qt::PointingHandCursor);
+        connect(this, &ClickLabel::clicked, this, onClick);
     }
 
   protected:
-    void mousePressEvent(QMouseEvent* event) override { leftDown_ = event->button() == Qt::LeftButton; }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const bool click =
-            leftDown_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-        leftDown_ = false;
-        if (click)
-            onClick_();
-    }
     void mouseMoveEvent(QMouseEvent*) override { onMove_(); }
 
   private:
-    std::function<void()> onClick_;
     std::function<void()> onMove_;
-    bool leftDown_ = false;
 };
 
 // The thumbnail sheet box: its picture is the page's sheet, black where none
