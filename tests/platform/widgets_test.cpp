@@ -85,7 +85,7 @@ TEST_F(Widgets, ShadowLabelFollowsAndShowsPlainText)
 
 TEST_F(Widgets, ManualTimerTicksOnlyWhenEnabled)
 {
-    Timer timer(100, Timer::Mode::Manual);
+    Timer timer(0, Timer::Mode::Manual);
     QSignalSpy ticks(&timer, &Timer::timeout);
     timer.tick();
     EXPECT_EQ(ticks.count(), 0);
@@ -93,7 +93,13 @@ TEST_F(Widgets, ManualTimerTicksOnlyWhenEnabled)
     timer.tick();
     timer.tick();
     EXPECT_EQ(ticks.count(), 2);
-    QTest::qWait(250); // a manual timer never fires by itself
+    // A manual timer never fires by itself: a real one of the same interval,
+    // which fires at every pass of the event loop, has fired several times
+    // meanwhile.
+    Timer real(0, Timer::Mode::Real);
+    QSignalSpy realTicks(&real, &Timer::timeout);
+    real.setEnabled(true);
+    QTRY_VERIFY(realTicks.count() >= 3);
     EXPECT_EQ(ticks.count(), 2);
 }
 

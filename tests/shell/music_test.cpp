@@ -154,13 +154,44 @@ TEST_F(MusicTest, ExitStopsThePlayerWithoutChangingMusicPlaying)
 
 // The real player on a machine without sound, and with files it cannot play:
 // nothing fails, and no end of a file is reported, since a file that cannot
-// be played has none and each play is overtaken by its Stop. (How long the
-// calls take is measured by bench/sound_bench.)
+// be played has none and each play is overtaken by its Stop. The sound
+// system's own music object does every call; the test only counts the plays
+// that reached it, so a Play that never ran cannot pass for a quiet one. (How
+// long the calls take is measured by bench/sound_bench.)
 TEST_F(MusicTest, QtPlayerNeverFailsWithoutASoundDevice)
 {
+    // Counts what reaches the sound system's music object, on its thread.
+    class CountedMusic final : public audio::Music
+    {
+      public:
+        CountedMusic(std::unique_ptr<audio::Music> real, QSemaphore& plays) : real_(std::move(real)), plays_(plays) {}
+        void play(const QString& path) override
+        {
+            real_->play(path);
+            plays_.release();
+        }
+        void stop() override { real_->stop(); }
+        void setListener(std::function<void(State)> listener) override { real_->setListener(std::move(listener)); }
+
+      private:
+        std::unique_ptr<audio::Music> real_;
+        QSemaphore& plays_;
+    };
+
+    constexpr int GuardMs = 60000; // only a stuck test waits this long
+    QSemaphore plays;
+    bool soundSystemLoaded = false;
     int ends = 0;
     {
-        QtMp3Player player;
+        QtMp3Player player(nullptr, [&]() -> std::unique_ptr<audio::Music> {
+            std::unique_ptr<audio::Music> real = audio::makeMusic();
+            soundSystemLoaded = real != nullptr;
+            if (!real) {
+                plays.release(2); // nothing will play: fail below instead of waiting
+                return nullptr;
+            }
+            return std::make_unique<CountedMusic>(std::move(real), plays);
+        });
         QObject::connect(&player, &Mp3Player::StateChanged, [&](int s) { ends += s == Mp3Player::PLAYER_STATE_EOS; });
         player.Stop(); // before any Play
         folder.write(QStringLiteral("\\DATA\\MS0001"), QByteArray("not music at all"));
@@ -168,11 +199,13 @@ TEST_F(MusicTest, QtPlayerNeverFailsWithoutASoundDevice)
              {folder.path(QStringLiteral("\\DATA\\MS0001")), folder.path(QStringLiteral("\\DATA\\MS0099"))}) {
             player.setSource(path);
             player.Play();
-            QTest::qWait(50);
+            // The Stop overtakes a play that has begun on the player's thread.
+            ASSERT_TRUE(plays.tryAcquire(1, GuardMs)) << "the sound system never played " << path.toStdString();
             player.Stop();
         }
     } // waits for the player's thread to finish its calls
     QCoreApplication::processEvents();
+    EXPECT_TRUE(soundSystemLoaded);
     EXPECT_EQ(ends, 0);
 }
 
