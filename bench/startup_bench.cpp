@@ -16,6 +16,8 @@
 // the figure to compare. The probes run on the platform this benchmark runs
 // on (offscreen unless QT_QPA_PLATFORM says otherwise).
 
+#include "program_folder_copy.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,17 +35,11 @@ namespace
 
 constexpr int ChildTimeoutMs = 60000;
 
-// A throw-away program folder whose DATA is the generated data folder.
-struct ProgramFolderCopy {
-    ProgramFolderCopy()
-    {
-        const QString data =
-            qEnvironmentVariable("QUILMAR_HOME", QStringLiteral(QUILMAR_BENCH_DATA_DIR)) + QStringLiteral("/DATA");
-        QFile::link(data, dir.filePath(QStringLiteral("DATA")));
-        QDir(dir.path()).mkpath(QStringLiteral("SCOR"));
-    }
-    QTemporaryDir dir;
-};
+// A throw-away program folder of the game (program_folder_copy.h).
+ProgramFolderCopy gameFolderCopy()
+{
+    return ProgramFolderCopy(qEnvironmentVariable("QUILMAR_HOME", QStringLiteral(QUILMAR_BENCH_DATA_DIR)));
+}
 
 struct ChildRun {
     QByteArray line;      // the probe's report
@@ -81,11 +77,11 @@ double peakMiB(const QByteArray& line)
 
 void FirstWindow(benchmark::State& state)
 {
-    ProgramFolderCopy folder;
+    ProgramFolderCopy folder = gameFolderCopy();
     double bareMin = std::numeric_limits<double>::max(), splashMin = bareMin;
     for (auto _ : state) {
         const auto bare = runProbe(QStringLiteral(BARE_WINDOW_PROBE), {QStringLiteral("shown")});
-        const auto splash = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("splash"), folder.dir.path()});
+        const auto splash = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("splash"), folder.path()});
         if (!bare || !splash) {
             state.SkipWithError("a probe did not report");
             return;
@@ -100,17 +96,16 @@ void FirstWindow(benchmark::State& state)
 }
 BENCHMARK(FirstWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-// A throw-away program folder of the online client: its generated DATA, and
-// an update server on a loopback port where nothing listens.
+// A throw-away program folder of the online client (program_folder_copy.h),
+// with an update server on a loopback port where nothing listens.
 struct ClientFolderCopy {
     ClientFolderCopy()
     {
-        QFile::link(QStringLiteral(QUILMAR_BENCH_CLIENT_DIR "/DATA"), dir.filePath(QStringLiteral("DATA")));
-        QFile ini(dir.filePath(QStringLiteral("Quilmar-Online.ini")));
+        QFile ini(copy.filePath(QStringLiteral("Quilmar-Online.ini")));
         if (ini.open(QIODevice::WriteOnly))
             ini.write("[Server]\nUpdateServer=http://127.0.0.1:1/\n");
     }
-    QTemporaryDir dir;
+    ProgramFolderCopy copy{QStringLiteral(QUILMAR_BENCH_CLIENT_DIR)};
 };
 
 void ClientFirstWindow(benchmark::State& state)
@@ -120,8 +115,8 @@ void ClientFirstWindow(benchmark::State& state)
     double idleMiB = 0;
     for (auto _ : state) {
         const auto bare = runProbe(QStringLiteral(BARE_WINDOW_PROBE), {QStringLiteral("shown")});
-        const auto logIn = runProbe(QStringLiteral(CLIENT_PROBE), {QStringLiteral("login"), client.dir.path()});
-        const auto idle = runProbe(QStringLiteral(CLIENT_PROBE), {QStringLiteral("idle"), client.dir.path()});
+        const auto logIn = runProbe(QStringLiteral(CLIENT_PROBE), {QStringLiteral("login"), client.copy.path()});
+        const auto idle = runProbe(QStringLiteral(CLIENT_PROBE), {QStringLiteral("idle"), client.copy.path()});
         if (!bare || !logIn || logIn->line != "shown" || !idle || !idle->line.startsWith("idle ")) {
             state.SkipWithError("a probe did not report its first window");
             return;
@@ -143,10 +138,10 @@ BENCHMARK(ClientFirstWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 void PeakMemory(benchmark::State& state)
 {
-    ProgramFolderCopy folder;
+    ProgramFolderCopy folder = gameFolderCopy();
     for (auto _ : state) {
         const auto bare = runProbe(QStringLiteral(BARE_WINDOW_PROBE), {QStringLiteral("peak")});
-        const auto game = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("main"), folder.dir.path()});
+        const auto game = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("main"), folder.path()});
         if (!bare || !game || !bare->line.startsWith("peak ") || !game->line.startsWith("peak ")) {
             state.SkipWithError("a probe did not report its peak");
             return;
@@ -162,8 +157,8 @@ void ExitTime(benchmark::State& state)
 {
     double exitMin = std::numeric_limits<double>::max();
     for (auto _ : state) {
-        ProgramFolderCopy folder; // a new settings file at each run
-        const auto game = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("exit"), folder.dir.path()});
+        ProgramFolderCopy folder = gameFolderCopy(); // a new settings file at each run
+        const auto game = runProbe(QStringLiteral(GAME_PROBE), {QStringLiteral("exit"), folder.path()});
         if (!game || game->line != "closing") {
             state.SkipWithError("the game probe did not close");
             return;
