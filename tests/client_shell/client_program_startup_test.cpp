@@ -16,6 +16,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 // The whole client's start-up and its exits on a fixture folder.
 
 using namespace quilmar;
@@ -245,18 +247,22 @@ TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
         struct Case {
             const char* what;
             std::optional<QByteArray> bytes; // none: the file is removed
+            bool fifo = false;               // a FIFO in its place, which a plain open waits on
         };
         const std::vector<Case> cases = {
             {"missing", std::nullopt},
             {"empty", QByteArray()},
             {"cut short", whole.left(whole.size() / 2)},
             {"not a picture", QByteArray("P6 junk junk junk\n")},
+            {"a FIFO", std::nullopt, true},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(picture) + " " + c.what);
             QFile::remove(path(file));
             if (c.bytes)
                 writeFile(file, *c.bytes);
+            if (c.fifo)
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path(file)).constData(), 0600), 0);
             messages.shown.clear();
             ends.clear();
             const int windowsBefore = int(QApplication::topLevelWidgets().size());
@@ -277,6 +283,7 @@ TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
             program.reset();
             EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windowsBefore);
         }
+        QFile::remove(path(file));
         writeFile(file, whole);
     }
 }
@@ -329,6 +336,7 @@ TEST_F(StartUp, ADamagedLayoutOrLevelNameFileEndsWithItsMessage)
         bool remove;
         MainOutcome outcome;
         std::string message; // found in the box's text
+        bool fifo = false;   // a FIFO in the file's place: read as a missing file, never waited on
     };
     const std::vector<Case> cases = {
         {"short layouts", QStringLiteral("DATA/001/LYD"), layoutFixture.left(3000), false, MainOutcome::LayoutSumWrong,
@@ -337,6 +345,8 @@ TEST_F(StartUp, ADamagedLayoutOrLevelNameFileEndsWithItsMessage)
         {"short names", QStringLiteral("DATA/001/LYN"), QByteArray(LevelNameFileBytes - 12, ' '), false,
          MainOutcome::MissingFile, "LYN"},
         {"no names", QStringLiteral("DATA/001/LYN"), {}, true, MainOutcome::MissingFile, "LYN"},
+        {"a FIFO for layouts", QStringLiteral("DATA/001/LYD"), {}, true, MainOutcome::MissingFile, "LYD", true},
+        {"a FIFO for names", QStringLiteral("DATA/001/LYN"), {}, true, MainOutcome::MissingFile, "LYN", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -345,6 +355,8 @@ TEST_F(StartUp, ADamagedLayoutOrLevelNameFileEndsWithItsMessage)
             QFile::remove(path(c.file));
         else
             writeFile(c.file, c.bytes);
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path(c.file)).constData(), 0600), 0);
         messages.shown.clear();
         ends.clear();
         start();
@@ -354,6 +366,7 @@ TEST_F(StartUp, ADamagedLayoutOrLevelNameFileEndsWithItsMessage)
         EXPECT_NE(messages.shown[0].text.find(c.message), std::string::npos) << messages.shown[0].text;
         EXPECT_EQ(ends, std::vector<int>{1});
         program.reset();
+        QFile::remove(path(c.file));
         writeFile(c.file, before);
     }
 }
