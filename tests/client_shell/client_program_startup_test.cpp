@@ -8,12 +8,14 @@
 #include "tests/client_support/fake_tcp_port.h"
 #include "tests/support/display_doubles.h"
 #include "tests/support/folder_safety.h"
+#include "tests/support/lock_cases.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <iostream>
 #include <optional>
 
 #include <sys/stat.h>
@@ -221,6 +223,43 @@ TEST_F(StartUp, ASaveOfALinkedLogInCutShortIsRemovedBesideTheLinksTarget)
         EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("DATA/000/LogIn.Set"))).isSymLink());
     EXPECT_EQ(logIn().txtMain_Name->text(), QStringLiteral("Ann"));
+}
+
+TEST_F(StartUp, ALockFileNobodyHoldsIsTakenOverAndARunningCopysIsNot)
+{
+    // Whatever a crash, a kill, a full disk or another user left at the
+    // lock's name, the client starts unless a copy runs; a running copy's
+    // lock, whoever runs it, stops the start with the message and is not
+    // touched.
+    for (const LockCase& c : lockCases()) {
+        SCOPED_TRACE(c.what);
+        LockCaseInPlace inPlace(root.path(), lockFile(), c.leftover);
+        if (!inPlace.skipped.empty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << inPlace.skipped << "\n";
+            continue;
+        }
+        ASSERT_TRUE(inPlace.failure.empty()) << inPlace.failure;
+        const FolderState before = folderState(root.path());
+        messages.shown.clear();
+        ends.clear();
+        start();
+        if (c.startsOverIt) {
+            EXPECT_EQ(program->outcome(), MainOutcome::Running);
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_TRUE(logIn().isVisible());
+            EXPECT_TRUE(QFileInfo(lockFile()).isFile() && !QFileInfo(lockFile()).isSymLink());
+        } else {
+            EXPECT_EQ(program->outcome(), MainOutcome::AlreadyRunning);
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, "Quilmar Online is already running");
+            EXPECT_EQ(ends, std::vector<int>{1});
+            program.reset();
+            EXPECT_EQ(folderState(root.path()), before);
+        }
+        program.reset();
+        inPlace.holder.reset();
+        ASSERT_TRUE(QFile::remove(lockFile()));
+    }
 }
 
 TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)

@@ -4,6 +4,7 @@
 // folder that lost its tile sheet and background.
 #include "tests/support/file_bytes.h"
 #include "tests/support/folder_safety.h"
+#include "tests/support/lock_cases.h"
 #include "tests/support/program_on_data.h"
 #include "tests/support/window_pointer.h"
 
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <iostream>
 #include <optional>
 
 #include <sys/stat.h>
@@ -69,6 +71,39 @@ TEST_F(ProgramFolderSafety, TheLockOfACrashedCopyDoesNotBlockTheNextStart)
     program.setAlreadyRunningNotice([&](const QString&) { told = true; });
     EXPECT_TRUE(program.start());
     EXPECT_FALSE(told);
+}
+
+TEST_F(ProgramFolderSafety, ALockFileNobodyHoldsIsTakenOverAndARunningCopysIsNot)
+{
+    // An empty Quilmar.lock (a crash or a full disk) once said "already
+    // running" at every start; now only a running copy's lock does, and
+    // that copy's files stay as they are.
+    const QString lock = at(QStringLiteral("Quilmar.lock"));
+    for (const test::LockCase& c : test::lockCases()) {
+        SCOPED_TRACE(c.what);
+        test::LockCaseInPlace inPlace(root.path(), lock, c.leftover);
+        if (!inPlace.skipped.empty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << inPlace.skipped << "\n";
+            continue;
+        }
+        ASSERT_TRUE(inPlace.failure.empty()) << inPlace.failure;
+        const test::FolderState before = test::folderState(root.path());
+        QStringList notices;
+        {
+            GameProgram program{ProgramFolder(root.path())};
+            program.setAlreadyRunningNotice([&](const QString& text) { notices << text; });
+            EXPECT_EQ(program.start(), c.startsOverIt);
+        }
+        if (c.startsOverIt) {
+            EXPECT_TRUE(notices.isEmpty());
+            EXPECT_TRUE(QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink());
+        } else {
+            EXPECT_EQ(notices, QStringList{QStringLiteral("Quilmar is already running.")});
+            EXPECT_EQ(test::folderState(root.path()), before) << "no file created, changed or removed";
+        }
+        inPlace.holder.reset();
+        ASSERT_TRUE(QFile::remove(lock));
+    }
 }
 
 TEST_F(ProgramFolderSafety, TheStartRemovesWhatSavesCutShortLeftAndNothingElse)
