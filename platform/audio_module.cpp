@@ -1,8 +1,9 @@
 #include "audio_module.h"
 
+#include "regular_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QtDebug>
 
@@ -12,12 +13,13 @@ namespace quilmar::audio
 namespace
 {
 
-// The module beside the program, else where this build put it.
+// The module beside the program, else where this build put it. Only a
+// regular file is loaded: the loader's open would wait on a FIFO.
 QString modulePath()
 {
     const QString besideProgram =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUILMAR_AUDIO_MODULE_NAME));
-    if (QCoreApplication::instance() && QFileInfo::exists(besideProgram))
+    if (QCoreApplication::instance() && isRegularFile(besideProgram))
         return besideProgram;
     return QStringLiteral(QUILMAR_AUDIO_MODULE_PATH);
 }

@@ -1,5 +1,7 @@
 #include "picture_sheet.h"
 
+#include "regular_file.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -158,30 +160,35 @@ bool pngLooksWhole(QFile& file)
 
 QImage loadPicture(const QString& path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.peek(2) == "P6") {
+    // Opened as every start-up file is: a FIFO or a device in a picture's
+    // place reads as a missing picture instead of holding the start.
+    QFile file;
+    if (!openRegularFile(file, path))
+        return {};
+    if (file.peek(2) == "P6") {
         QImage image = readBinaryPpm(file);
         if (!image.isNull())
             return image;
+        file.seek(0);
     }
     // A PNG goes straight to the built-in reader: guessing the format of a
     // file without an extension would look through the image plugins first.
-    if (file.isOpen() && file.peek(pngSignature().size()) == pngSignature()) {
+    if (file.peek(pngSignature().size()) == pngSignature()) {
         QImageReader reader(&file, QByteArrayLiteral("png"));
         QImage image = reader.read();
         if (!image.isNull())
             return image;
+        file.seek(0);
     }
-    file.close();
-    QImageReader reader(path);
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
 
 bool pictureLooksReadable(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return false;
     // A whole binary PPM is known from its header and length, a PNG from its
     // chunks; anything else is decoded to be sure.

@@ -4,10 +4,10 @@
 // programs never check a sound.
 
 #include "platform/audio_module.h"
+#include "platform/regular_file.h"
 #include "platform/sound_channel.h"
 
 #include <QAudioOutput>
-#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QUrl>
@@ -25,8 +25,10 @@ class QtEffects final : public Effects
   public:
     void play(const QString& path) override
     {
-        // A missing file plays nothing and leaves the playing sound alone.
-        if (!QFileInfo::exists(path))
+        // A missing file plays nothing and leaves the playing sound alone; so
+        // does a FIFO or device in a sound's place, which the effect's loader
+        // would open and wait on.
+        if (!isRegularFile(path))
             return;
         channel_.play(path);
     }
@@ -50,6 +52,13 @@ class QtMusic final : public Music
         awaitingEnd_ = false;
         if (player_ && !failed_)
             player_->stop();
+        // The player opens the file itself: what is not a regular file (a
+        // FIFO would hold it, and its end, for good) is refused as a file
+        // that cannot be played, which reports no end either.
+        if (!isRegularFile(path)) {
+            qWarning("Music player: %s is not a file that can be played", qPrintable(path));
+            return;
+        }
         makePlayer();
         player_->setSource(QUrl::fromLocalFile(path));
         awaitingEnd_ = true;

@@ -1,5 +1,7 @@
 #include "record_file.h"
 
+#include "regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,7 +122,7 @@ QByteArray nativeName(const QString& path)
     return QFile::encodeName(path);
 }
 
-bool isRegularFile(const QByteArray& native, struct stat* info = nullptr)
+bool regularFileInfo(const QByteArray& native, struct stat* info = nullptr)
 {
     struct stat st {
     };
@@ -131,17 +133,11 @@ bool isRegularFile(const QByteArray& native, struct stat* info = nullptr)
     return true;
 }
 
-// Opens a regular file for reading. The type is checked before the open, so
-// a FIFO or a device is never opened, and again on the open file, since the
-// name may have changed in between; the open does not block either way.
+// Opens a regular file for reading, without blocking and without opening
+// anything else (see regular_file.h).
 Descriptor openRegularForReading(const QByteArray& native, struct stat& info)
 {
-    if (!isRegularFile(native))
-        return Descriptor();
-    Descriptor fd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return Descriptor();
-    return fd;
+    return Descriptor(openRegularDescriptor(native, O_RDONLY, info));
 }
 
 // Reads up to `size` bytes; fewer at the end of the file or on an error.
@@ -186,7 +182,7 @@ bool copyTail(const FileWriter& writer, int out, const QByteArray& oldNative, qi
     copied = 0;
     struct stat info {
     };
-    if (!isRegularFile(oldNative, &info) || info.st_size <= from)
+    if (!regularFileInfo(oldNative, &info) || info.st_size <= from)
         return true;
     const Descriptor in = openRegularForReading(oldNative, info);
     if (!in.valid() || ::lseek(in.get(), from, SEEK_SET) != from)

@@ -1,8 +1,7 @@
 #include "online_settings.h"
 
+#include "platform/ini_file.h"
 #include "protocol.h"
-
-#include <QSettings>
 
 namespace quilmar::online
 {
@@ -17,14 +16,15 @@ OnlineSettings OnlineSettings::placeholders()
 OnlineSettings OnlineSettings::load(const ProgramFolder& folder)
 {
     OnlineSettings settings = placeholders();
-    const QSettings ini(folder.path(QStringLiteral("\\Quilmar-Online.ini")), QSettings::IniFormat);
-    settings.GameServerHost = ini.value(QStringLiteral("Server/GameServerHost"), settings.GameServerHost).toString();
+    const IniFile ini = IniFile::read(folder.path(QStringLiteral("\\Quilmar-Online.ini")));
+    settings.GameServerHost = ini.value(QStringLiteral("Server/GameServerHost"), settings.GameServerHost);
     bool ok = false;
-    const int port = ini.value(QStringLiteral("Server/GameServerPort"), settings.GameServerPort).toInt(&ok);
+    const int port =
+        ini.value(QStringLiteral("Server/GameServerPort"), QString::number(settings.GameServerPort)).toInt(&ok);
     if (ok && port >= 1 && port <= 65535)
         settings.GameServerPort = static_cast<quint16>(port);
-    settings.UpdateServer = ini.value(QStringLiteral("Server/UpdateServer"), settings.UpdateServer).toString();
-    settings.DownloadPage = ini.value(QStringLiteral("Links/DownloadPage"), settings.DownloadPage).toString();
+    settings.UpdateServer = ini.value(QStringLiteral("Server/UpdateServer"), settings.UpdateServer);
+    settings.DownloadPage = ini.value(QStringLiteral("Links/DownloadPage"), settings.DownloadPage);
     return settings;
 }
 

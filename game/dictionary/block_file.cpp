@@ -1,5 +1,7 @@
 #include "block_file.h"
 
+#include "platform/regular_file.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -22,9 +24,11 @@ qint64 offsetOf(std::int32_t block)
 bool BlockFile::open(const QString& path)
 {
     close();
-    file_.setFileName(path);
+    path_ = path;
     // Unbuffered: every read is one 128-byte block, a bigger buffer only costs.
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // Only a regular file is a word file: a FIFO in its place would hold the
+    // start-up in its open.
+    if (!openRegularFile(file_, path, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     blocks_ = static_cast<std::int32_t>(std::min<qint64>(file_.size() / BlockSize, INT32_MAX));
     return true;
@@ -36,12 +40,11 @@ bool BlockFile::makeWritable()
         return true;
     if (!file_.isOpen())
         return false;
-    const QString path = file_.fileName();
     file_.close();
-    if (file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (openRegularFile(file_, path_, QIODevice::ReadWrite | QIODevice::Unbuffered))
         return true;
     // Not writable: keep reading as before.
-    file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    openRegularFile(file_, path_, QIODevice::ReadOnly | QIODevice::Unbuffered);
     return false;
 }
 

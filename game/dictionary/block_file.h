@@ -43,6 +43,7 @@ class BlockFile
 
   private:
     QFile file_;
+    QString path_; // the file opened: the descriptor carries no name
     std::int32_t blocks_ = 0;
 };
 

@@ -4,8 +4,8 @@
 #include "game/layouts/layout_group.h"
 #include "platform/program_folder.h"
 #include "platform/record_file.h"
+#include "platform/regular_file.h"
 
-#include <QFile>
 #include <QtDebug>
 
 #include <algorithm>
@@ -87,7 +87,8 @@ int ParseLayoutList(LayoutState& state, const QByteArray& text)
 int ReadLayoutList(LayoutState& state, const ProgramFolder& folder)
 {
     const QString path = folder.path(LayoutListFileName());
-    if (!QFile::exists(path))
+    // Anything but a regular file is read as missing (a FIFO is never opened).
+    if (!isRegularFile(path))
         qWarning("Layout list %s is missing: layouts have no names", qPrintable(path));
     const int lines = ParseLayoutList(state, readRecordFile(path));
     if (lines > 0 && lines < LayoutListLines)

@@ -1,7 +1,8 @@
 #include "expansion_packs.h"
 
+#include "platform/regular_file.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QtDebug>
 
 #include <memory>
@@ -24,8 +25,8 @@ namespace
 std::vector<std::string> readLines(const QString& path, int count)
 {
     std::vector<std::string> lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return lines;
     while (static_cast<int>(lines.size()) < count && !file.atEnd()) {
         QByteArray line = file.readLine();
@@ -47,7 +48,7 @@ void LoadExpansionPacks(const ProgramFolder& folder, ExpansionPacks& packs,
     int n = 0;
     for (int k = 1; k <= ExpansionPacks::MaxPackNumber; ++k) {
         const QString relative = dataFileName(QStringLiteral("XP"), k);
-        if (!QFileInfo(folder.path(relative)).isFile())
+        if (!isRegularFile(folder.path(relative)))
             continue;
         if (k > ExpansionPacks::HighestFittingPack) {
             qWarning() << "expansion pack" << k << "ignored: only packs 1 to" << ExpansionPacks::HighestFittingPack

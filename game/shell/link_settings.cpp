@@ -1,6 +1,6 @@
 #include "link_settings.h"
 
-#include <QSettings>
+#include "platform/ini_file.h"
 
 namespace quilmar
 {
@@ -14,10 +14,10 @@ LinkSettings LinkSettings::placeholders()
 LinkSettings LinkSettings::load(const ProgramFolder& folder)
 {
     const LinkSettings defaults = placeholders();
-    const QSettings ini(folder.path(QStringLiteral("\\Quilmar.ini")), QSettings::IniFormat);
-    return {ini.value(QStringLiteral("Links/ExpansionPacksPage"), defaults.ExpansionPacksPage).toString(),
-            ini.value(QStringLiteral("Links/ComposerPage"), defaults.ComposerPage).toString(),
-            ini.value(QStringLiteral("Links/MakerMail"), defaults.MakerMail).toString()};
+    const IniFile ini = IniFile::read(folder.path(QStringLiteral("\\Quilmar.ini")));
+    return {ini.value(QStringLiteral("Links/ExpansionPacksPage"), defaults.ExpansionPacksPage),
+            ini.value(QStringLiteral("Links/ComposerPage"), defaults.ComposerPage),
+            ini.value(QStringLiteral("Links/MakerMail"), defaults.MakerMail)};
 }
 
 } // namespace quilmar

@@ -61,7 +61,8 @@ std::map<QString, QByteArray> recordFiles(const QString& root)
     for (const QString& sub : {QStringLiteral("."), QStringLiteral("SCOR")}) {
         const QDir dir(QDir(root).filePath(sub));
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            files[sub + QLatin1Char('/') + name] = fileBytes(dir.filePath(name));
+            if (name != QLatin1String("Quilmar.lock")) // the single-copy lock stays; it holds no record
+                files[sub + QLatin1Char('/') + name] = fileBytes(dir.filePath(name));
     }
     return files;
 }

@@ -8,13 +8,17 @@
 #include "tests/client_support/fake_tcp_port.h"
 #include "tests/support/display_doubles.h"
 #include "tests/support/folder_safety.h"
+#include "tests/support/lock_cases.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <iostream>
 #include <optional>
+
+#include <sys/stat.h>
 
 // The whole client's start-up and its exits on a fixture folder.
 
@@ -221,6 +225,43 @@ TEST_F(StartUp, ASaveOfALinkedLogInCutShortIsRemovedBesideTheLinksTarget)
     EXPECT_EQ(logIn().txtMain_Name->text(), QStringLiteral("Ann"));
 }
 
+TEST_F(StartUp, ALockFileNobodyHoldsIsTakenOverAndARunningCopysIsNot)
+{
+    // Whatever a crash, a kill, a full disk or another user left at the
+    // lock's name, the client starts unless a copy runs; a running copy's
+    // lock, whoever runs it, stops the start with the message and is not
+    // touched.
+    for (const LockCase& c : lockCases()) {
+        SCOPED_TRACE(c.what);
+        LockCaseInPlace inPlace(root.path(), lockFile(), c.leftover);
+        if (!inPlace.skipped.empty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << inPlace.skipped << "\n";
+            continue;
+        }
+        ASSERT_TRUE(inPlace.failure.empty()) << inPlace.failure;
+        const FolderState before = folderState(root.path());
+        messages.shown.clear();
+        ends.clear();
+        start();
+        if (c.startsOverIt) {
+            EXPECT_EQ(program->outcome(), MainOutcome::Running);
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_TRUE(logIn().isVisible());
+            EXPECT_TRUE(QFileInfo(lockFile()).isFile() && !QFileInfo(lockFile()).isSymLink());
+        } else {
+            EXPECT_EQ(program->outcome(), MainOutcome::AlreadyRunning);
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, "Quilmar Online is already running");
+            EXPECT_EQ(ends, std::vector<int>{1});
+            program.reset();
+            EXPECT_EQ(folderState(root.path()), before);
+        }
+        program.reset();
+        inPlace.holder.reset();
+        ASSERT_TRUE(QFile::remove(lockFile()));
+    }
+}
+
 TEST_F(StartUp, ALockLeftByACrashedCopyDoesNotBlock)
 {
     ASSERT_TRUE(leaveLockOfDeadCopy(lockFile()));
@@ -245,18 +286,22 @@ TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
         struct Case {
             const char* what;
             std::optional<QByteArray> bytes; // none: the file is removed
+            bool fifo = false;               // a FIFO in its place, which a plain open waits on
         };
         const std::vector<Case> cases = {
             {"missing", std::nullopt},
             {"empty", QByteArray()},
             {"cut short", whole.left(whole.size() / 2)},
             {"not a picture", QByteArray("P6 junk junk junk\n")},
+            {"a FIFO", std::nullopt, true},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(picture) + " " + c.what);
             QFile::remove(path(file));
             if (c.bytes)
                 writeFile(file, *c.bytes);
+            if (c.fifo)
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path(file)).constData(), 0600), 0);
             messages.shown.clear();
             ends.clear();
             const int windowsBefore = int(QApplication::topLevelWidgets().size());
@@ -277,6 +322,7 @@ TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
             program.reset();
             EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windowsBefore);
         }
+        QFile::remove(path(file));
         writeFile(file, whole);
     }
 }
@@ -329,6 +375,7 @@ TEST_F(StartUp, ADamagedLayoutOrLevelNameFileEndsWithItsMessage)
         bool remove;
         MainOutcome outcome;
         std::string message; // found in the box's text
+        bool fifo = false;   // a FIFO in the file's place: read as a missing file, never waited on
     };
     const std::vector<Case> cases = {
         {"short layouts", QStringLiteral("DATA/001/LYD"), layoutFixture.left(3000), false, MainOutcome::LayoutSumWrong,
@@ -337,6 +384,8 @@ TEST_F(StartUp, ADamagedLayoutOrLevelNameFileEndsWithItsMessage)
         {"short names", QStringLiteral("DATA/001/LYN"), QByteArray(LevelNameFileBytes - 12, ' '), false,
          MainOutcome::MissingFile, "LYN"},
         {"no names", QStringLiteral("DATA/001/LYN"), {}, true, MainOutcome::MissingFile, "LYN"},
+        {"a FIFO for layouts", QStringLiteral("DATA/001/LYD"), {}, true, MainOutcome::MissingFile, "LYD", true},
+        {"a FIFO for names", QStringLiteral("DATA/001/LYN"), {}, true, MainOutcome::MissingFile, "LYN", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -345,6 +394,8 @@ TEST_F(StartUp, ADamagedLayoutOrLevelNameFileEndsWithItsMessage)
             QFile::remove(path(c.file));
         else
             writeFile(c.file, c.bytes);
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path(c.file)).constData(), 0600), 0);
         messages.shown.clear();
         ends.clear();
         start();
@@ -354,6 +405,7 @@ TEST_F(StartUp, ADamagedLayoutOrLevelNameFileEndsWithItsMessage)
         EXPECT_NE(messages.shown[0].text.find(c.message), std::string::npos) << messages.shown[0].text;
         EXPECT_EQ(ends, std::vector<int>{1});
         program.reset();
+        QFile::remove(path(c.file));
         writeFile(c.file, before);
     }
 }

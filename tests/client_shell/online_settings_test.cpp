@@ -1,9 +1,14 @@
 #include "client/shell/online_settings.h"
 #include "tests/support/file_bytes.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include <sys/stat.h>
 
 using namespace quilmar;
 using namespace quilmar::online;
@@ -39,6 +44,29 @@ TEST(OnlineSettings, FileOverridesEachValueAndABadPortKeepsTheDefault)
     for (const char* port : {"0", "70000", "-1", "abc"}) {
         writeIni(dir, QByteArray("[Server]\nGameServerPort=") + port + "\n");
         EXPECT_EQ(OnlineSettings::load(ProgramFolder(dir.path())).GameServerPort, 1965) << port;
+    }
+}
+
+TEST(OnlineSettings, AFifoOrAFolderInPlaceOfTheFileGivesThePlaceholders)
+{
+    // Either was read as settings by an open that waits (a FIFO without a
+    // writer held the start before any window).
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quilmar-Online.ini"));
+    for (const char* what : {"fifo", "folder"}) {
+        SCOPED_TRACE(what);
+        QFile::remove(path);
+        QDir(dir.path()).rmdir(QStringLiteral("Quilmar-Online.ini"));
+        if (std::string(what) == "fifo")
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Quilmar-Online.ini")));
+        const OnlineSettings settings = OnlineSettings::load(ProgramFolder(dir.path()));
+        const OnlineSettings placeholders = OnlineSettings::placeholders();
+        EXPECT_EQ(settings.GameServerHost, placeholders.GameServerHost);
+        EXPECT_EQ(settings.GameServerPort, placeholders.GameServerPort);
+        EXPECT_EQ(settings.UpdateServer, placeholders.UpdateServer);
+        EXPECT_EQ(settings.DownloadPage, placeholders.DownloadPage);
     }
 }
 

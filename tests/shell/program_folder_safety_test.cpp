@@ -4,11 +4,14 @@
 // folder that lost its tile sheet and background.
 #include "tests/support/file_bytes.h"
 #include "tests/support/folder_safety.h"
+#include "tests/support/lock_cases.h"
 #include "tests/support/program_on_data.h"
+#include "tests/support/window_pointer.h"
 
 #include "common/tile_tag.h"
 #include "game/records/record_files.h"
 #include "game/shell/frm_main.h"
+#include "game/shell/link_settings.h"
 #include "game/shell/settings_file.h"
 
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <iostream>
 #include <optional>
 
 #include <sys/stat.h>
@@ -67,6 +71,39 @@ TEST_F(ProgramFolderSafety, TheLockOfACrashedCopyDoesNotBlockTheNextStart)
     program.setAlreadyRunningNotice([&](const QString&) { told = true; });
     EXPECT_TRUE(program.start());
     EXPECT_FALSE(told);
+}
+
+TEST_F(ProgramFolderSafety, ALockFileNobodyHoldsIsTakenOverAndARunningCopysIsNot)
+{
+    // An empty Quilmar.lock (a crash or a full disk) once said "already
+    // running" at every start; now only a running copy's lock does, and
+    // that copy's files stay as they are.
+    const QString lock = at(QStringLiteral("Quilmar.lock"));
+    for (const test::LockCase& c : test::lockCases()) {
+        SCOPED_TRACE(c.what);
+        test::LockCaseInPlace inPlace(root.path(), lock, c.leftover);
+        if (!inPlace.skipped.empty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << inPlace.skipped << "\n";
+            continue;
+        }
+        ASSERT_TRUE(inPlace.failure.empty()) << inPlace.failure;
+        const test::FolderState before = test::folderState(root.path());
+        QStringList notices;
+        {
+            GameProgram program{ProgramFolder(root.path())};
+            program.setAlreadyRunningNotice([&](const QString& text) { notices << text; });
+            EXPECT_EQ(program.start(), c.startsOverIt);
+        }
+        if (c.startsOverIt) {
+            EXPECT_TRUE(notices.isEmpty());
+            EXPECT_TRUE(QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink());
+        } else {
+            EXPECT_EQ(notices, QStringList{QStringLiteral("Quilmar is already running.")});
+            EXPECT_EQ(test::folderState(root.path()), before) << "no file created, changed or removed";
+        }
+        inPlace.holder.reset();
+        ASSERT_TRUE(QFile::remove(lock));
+    }
 }
 
 TEST_F(ProgramFolderSafety, TheStartRemovesWhatSavesCutShortLeftAndNothingElse)
@@ -156,6 +193,90 @@ class DamagedDataFolder : public ProgramFolderSafety
             }
     }
 };
+
+// A copy of the data folder whose files are each a link to the generated
+// one, so that a test may put something else in one file's place.
+class LinkedDataFolder : public ProgramFolderSafety
+{
+  protected:
+    void SetUp() override
+    {
+        ProgramFolderSafety::SetUp();
+        if (setUpStopped())
+            return;
+        const QString data = at(QStringLiteral("DATA"));
+        generated = QFileInfo(data).symLinkTarget();
+        ASSERT_TRUE(QFile::remove(data));
+        ASSERT_TRUE(QDir().mkdir(data));
+        for (const QString& name : QDir(generated).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::link(QDir(generated).filePath(name), QDir(data).filePath(name)));
+    }
+
+    QString generated;
+};
+
+// The warnings that name `name` of one whole start and the first deal (the
+// tile sheet is read when the first board is drawn).
+QStringList startWarningsAbout(const QString& root, const QString& name)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    {
+        GameProgram program{ProgramFolder(root)};
+        if (program.start()) {
+            program.startup().logoTick();
+            program.startup().titleTick();
+            EXPECT_TRUE(program.startup().mainWindowShown());
+            test::WindowPointer(program.mainWindow()).click(program.mainWindow()->imgbutStart);
+            EXPECT_EQ(program.mainWindow()->game().GameInProgress, 1);
+        } else {
+            ADD_FAILURE() << "the start was refused";
+        }
+    }
+    qInstallMessageHandler(previous);
+    return warnings.filter(name);
+}
+
+TEST_F(LinkedDataFolder, AFifoInPlaceOfAStartUpFileIsReadAsAMissingFile)
+{
+    // A FIFO without a writer held the start in its open for good; now it
+    // reads as the missing file reads, with the same word in the log and
+    // the same fallback (names left blank, plain tiles, a plain board, no
+    // dictionary, the placeholder links).
+    struct Case {
+        QString file; // under the program folder
+        bool warns;   // a missing one is logged
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("DATA/LY0000"), true}, {QStringLiteral("DATA/LY9000"), true},
+        {QStringLiteral("DATA/TS0001"), true}, {QStringLiteral("DATA/BD0001"), true},
+        {QStringLiteral("DATA/AS0001"), true}, {QStringLiteral("Quilmar.ini"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString name = QFileInfo(c.file).fileName();
+        QFile::remove(at(c.file));
+        const QStringList missing = startWarningsAbout(root.path(), name);
+        EXPECT_EQ(!missing.isEmpty(), c.warns) << missing.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(::mkfifo(QFile::encodeName(at(c.file)).constData(), 0600), 0);
+        const QStringList fifo = startWarningsAbout(root.path(), name);
+        EXPECT_EQ(fifo, missing);
+        ASSERT_TRUE(QFile::remove(at(c.file)));
+        if (c.file.startsWith(QLatin1String("DATA/")))
+            ASSERT_TRUE(QFile::link(QDir(generated).filePath(name), at(c.file)));
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("Quilmar.ini"))).constData(), 0600), 0);
+    const LinkSettings links = LinkSettings::load(ProgramFolder(root.path()));
+    const LinkSettings placeholders = LinkSettings::placeholders();
+    EXPECT_EQ(links.ExpansionPacksPage, placeholders.ExpansionPacksPage);
+    EXPECT_EQ(links.ComposerPage, placeholders.ComposerPage);
+    EXPECT_EQ(links.MakerMail, placeholders.MakerMail);
+}
 
 // A point of the tile, in its own coordinates, that the window's
 // hit-testing gives to that tile, where a player's click lands on it.
