@@ -300,8 +300,9 @@ TEST_F(StartUp, AMissingOrDamagedPanelOrFramePictureEndsWithAClearMessage)
             QFile::remove(path(file));
             if (c.bytes)
                 writeFile(file, *c.bytes);
-            if (c.fifo)
+            if (c.fifo) {
                 ASSERT_EQ(::mkfifo(QFile::encodeName(path(file)).constData(), 0600), 0);
+            }
             messages.shown.clear();
             ends.clear();
             const int windowsBefore = int(QApplication::topLevelWidgets().size());
@@ -394,8 +395,9 @@ TEST_F(StartUp, ADamagedLayoutOrLevelNameFileEndsWithItsMessage)
             QFile::remove(path(c.file));
         else
             writeFile(c.file, c.bytes);
-        if (c.fifo)
+        if (c.fifo) {
             ASSERT_EQ(::mkfifo(QFile::encodeName(path(c.file)).constData(), 0600), 0);
+        }
         messages.shown.clear();
         ends.clear();
         start();

@@ -90,13 +90,15 @@ TEST(RegularFile, EachReaderReadsOnlyARegularFileAndNeverWaits)
         QFile file;
         EXPECT_EQ(openRegularFile(file, pictureAt), place.readable);
         EXPECT_EQ(file.isOpen(), place.readable);
-        if (place.readable)
+        if (place.readable) {
             EXPECT_EQ(file.readAll(), pngBytes()) << "a plain, blocking read of the whole file";
+        }
         EXPECT_EQ(readRecordFile(pictureAt).isEmpty(), !place.readable);
         const QImage image = loadPicture(pictureAt);
         EXPECT_EQ(image.isNull(), !place.readable);
-        if (place.readable)
+        if (place.readable) {
             EXPECT_EQ(image.size(), QSize(4, 3));
+        }
         EXPECT_EQ(pictureLooksReadable(pictureAt), place.readable);
         EXPECT_EQ(IniFile::read(iniAt).value(QStringLiteral("Server/Host"), QStringLiteral("default")),
                   place.readable ? QStringLiteral("example.test") : QStringLiteral("default"));
@@ -154,8 +156,9 @@ TEST(IniFile, ReadsSectionsKeysAndValuesAsTheSettingsFilesWriteThem)
         const IniFile ini = IniFile::parse(c.text);
         const QString key = QString::fromLatin1(c.key);
         EXPECT_EQ(ini.contains(key), c.expected != nullptr);
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(ini.value(key), QString::fromUtf8(c.expected));
+        }
     }
 }
 

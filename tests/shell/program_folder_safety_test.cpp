@@ -267,8 +267,9 @@ TEST_F(LinkedDataFolder, AFifoInPlaceOfAStartUpFileIsReadAsAMissingFile)
         const QStringList fifo = startWarningsAbout(root.path(), name);
         EXPECT_EQ(fifo, missing);
         ASSERT_TRUE(QFile::remove(at(c.file)));
-        if (c.file.startsWith(QLatin1String("DATA/")))
+        if (c.file.startsWith(QLatin1String("DATA/"))) {
             ASSERT_TRUE(QFile::link(QDir(generated).filePath(name), at(c.file)));
+        }
     }
     ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("Quilmar.ini"))).constData(), 0600), 0);
     const LinkSettings links = LinkSettings::load(ProgramFolder(root.path()));
