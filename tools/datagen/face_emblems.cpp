@@ -4,6 +4,7 @@
 
 #include "art.h"
 #include "emoji.h"
+#include "face_landmarks.h"
 #include "face_paint.h"
 #include "shapes.h"
 
@@ -1359,6 +1360,8 @@ bool drawEmblem(QPainter& p, const QStringList& part)
         sunsetScene(p, n);
     else if (kind == QLatin1String("craft"))
         africanCraft(p, n);
+    else if (kind == QLatin1String("landmark"))
+        return drawLandmark(p, part.value(1));
     else
         return false;
     return true;
