@@ -12,6 +12,20 @@
 namespace datagen::art
 {
 
+QPainterPath box(double x, double y, double w, double h)
+{
+    QPainterPath path;
+    path.addRect(QRectF(x, y, w, h));
+    return path;
+}
+
+void flat(QPainter& p, const QPainterPath& path, const QColor& colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path);
+}
+
 namespace
 {
 
@@ -20,13 +34,6 @@ namespace
 const QColor Sandstone(204, 172, 112), Limestone(214, 200, 168), Granite(150, 146, 136), Marble(232, 228, 214),
     Brick(168, 70, 48), Slate(74, 82, 98), Copper(64, 140, 120), Gold(226, 172, 40), Opening(54, 44, 38),
     Grass(104, 150, 76), Water(70, 136, 200), Wood(140, 94, 54);
-
-QPainterPath box(double x, double y, double w, double h)
-{
-    QPainterPath path;
-    path.addRect(QRectF(x, y, w, h));
-    return path;
-}
 
 // A doorway or an arcade's opening: straight sides under a round top.
 QPainterPath roundArch(double x, double top, double w, double bottom)
@@ -62,13 +69,6 @@ QPainterPath onion(double cx, double base, double w, double h)
     path.cubicTo(cx + w * 0.45, base - h * 0.72, cx + w * 0.8, base - h * 0.3, cx + w * 0.32, base);
     path.closeSubpath();
     return path;
-}
-
-void flat(QPainter& p, const QPainterPath& path, const QColor& colour)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(path);
 }
 
 void line(QPainter& p, const QPointF& a, const QPointF& b, const QColor& colour, double width)
@@ -341,6 +341,28 @@ void stonehenge(QPainter& p)
     stone(-2.5, -16, 4.5, 16);
     p.restore();
     stone(30, 33.5, 10, 3.8);
+}
+
+// A stone bridge of one broad arch over a canal, its arcade roofed on top.
+void archBridge(QPainter& p)
+{
+    const QColor stone(222, 208, 176);
+    paintShape(p, box(0, 32, 40, 8), Water, 0.4);
+    QPainterPath bridge;
+    bridge.moveTo(0, 33);
+    bridge.lineTo(0, 24);
+    bridge.quadTo(20, 14, 40, 24);
+    bridge.lineTo(40, 33);
+    bridge.lineTo(33, 33);
+    bridge.quadTo(20, 18, 7, 33);
+    bridge.closeSubpath();
+    paintShape(p, bridge, stone, 0.8);
+    paintShape(p, box(9, 11, 22, 9), stone, 0.7);
+    for (double x = 11.5; x < 29; x += 4.4)
+        flat(p, roundArch(x, 13, 2.6, 19.5), Opening);
+    paintShape(p, polygon({QPointF(7.5, 11.5), QPointF(20, 5), QPointF(32.5, 11.5)}), QColor(176, 84, 56), 0.6);
+    paintShape(p, box(3, 22.5, 6, 2), shade(stone, 0.85), 0.4);
+    paintShape(p, box(31, 22.5, 6, 2), shade(stone, 0.85), 0.4);
 }
 
 void triumphalArch(QPainter& p)
@@ -848,6 +870,7 @@ const std::map<QString, Drawing>& landmarks()
         {QStringLiteral("greatwall"), greatWall},
         {QStringLiteral("stonehenge"), stonehenge},
         {QStringLiteral("arch"), triumphalArch},
+        {QStringLiteral("bridge"), archBridge},
         {QStringLiteral("aqueduct"), aqueduct},
         {QStringLiteral("cathedral"), cathedral},
         {QStringLiteral("stupa"), stupa},

@@ -189,9 +189,9 @@ QString inTones(const char* emoji)
     return tokens.join(QLatin1Char(' '));
 }
 
-// Sitters in picture frames of eighteen cuts, each cut once in a gilt and
-// once in a dark wooden frame, on grounds of twelve colours, in turn in the
-// five skin tones.
+// Sitters in picture frames of 36 cuts, each cut once, so no two portraits
+// share a frame; on grounds of twelve colours, in turn in the five skin
+// tones.
 QString inFrames(const char* emoji)
 {
     static const QStringList grounds = words("2a9d8f 6a4c93 e9c46a 1d70b8 b5179e 8ab17d e76f51 277da1 f4a261 "
@@ -258,7 +258,7 @@ std::vector<TileTheme> buildThemes()
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🐯 🐼 🛵 🦧 "
              "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 ✍️ 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 👋 🖊️ 🪶 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     add("Traffic Signs", Stone,
         QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚧 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
@@ -268,7 +268,7 @@ std::vector<TileTheme> buildThemes()
     // apart only by their skies, one each.
     add("Buildings", Stone,
         QString::fromUtf8("🏠 🕌 🏥 🏦 🏪 🏫 🏭 🏗️ #landmark:watertower 🏙️ ⛺ 🎪 🎡 🎢 🎠 ⛽ 🚉 #landmark:greenhouse 🚪 🪟 💈 🏧 🏟️ 🗼 🧱 "
-                          "#landmark:igloo ⛲ 🚏 🚧 🪜 ⛪ #landmark:barn #landmark:skyscraper #landmark:lighthouse 🌉 #landmark:treehouse"));
+                          "#landmark:igloo ⛲ 🚏 🚧 🪜 ⛪ #landmark:barn #landmark:skyscraper #landmark:lighthouse #landmark:windmill #landmark:treehouse"));
     add("Bugs", Olive,
         QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🫙 🔍 🪵 🍯 🦎 🦇 🕯️ #nature:rhinoceros #beetle:2 "
                           "#beetle:3 #beetle:4 #beetle:21 #beetle:22 #beetle:23 #beetle:24 #nature:dragonfly:0 "
@@ -281,7 +281,7 @@ std::vector<TileTheme> buildThemes()
     // salamander, the raven, the peacock, the phoenix, the lion) and the
     // signs of fire and of the metals.
     add("Alchemy", Parchment,
-        QString::fromUtf8("⚗️ 🧪 🧫 🫙 🥣 🧂 ⏳ 🥚 🔥 💧 🌬️ 🪨 🦎 🧲 ⚖️ 🗝️ 💎 🪙 🍄 🐍 🦉 🐦‍⬛ 🐉 🏺 #element:1 🐦‍🔥 "
+        QString::fromUtf8("⚗️ 🧪 🧫 🫙 🥣 🧂 ⏳ 🪔 🔥 💧 🌬️ 🪨 🦎 🧲 ⚖️ 🗝️ 💎 🐸 🍄 🐍 🦉 🐦‍⬛ 🐉 🏺 #element:1 🐦‍🔥 "
                           "🦚 🦁 #text:☉:e9a30c #text:☽:8d99ae 🌿 #text:♀:2d6a4f "
                           "#text:♂:9d0208 #text:♃:6a4c93 #text:♄:495057 #text:☊:b08900"));
     add("Chinese Zodiac", Lacquer,
@@ -323,13 +323,16 @@ std::vector<TileTheme> buildThemes()
                           "#plaque:obelisk:1b5e20:e8b923:🌾 #plaque:obelisk:d9d9d9:1f3a93:🌙 "
                           "#plaque:stepped:5a189a:f5f5f5:👑 #plaque:stepped:f5e6c8:7a1f1f:🐬 ⚜️ 🔱 🎖️ 🏅 🎗️ 🪖 📯 🌹 🌊 "
                           "🏔️ 💂 🛡️"));
-    add("Warning Signs", Stone, numbered("hazard", 1, 36));
+    // Signs of the road, the works and the factory, one of each cut and
+    // mount, and the things that warn without a sign.
+    add("Warning Signs", Stone,
+        numbered("hazard", 1, 28) + QString::fromUtf8(" ☠️ 🚨 ⚡ 📢 🦺 🚦 🔔 #landmark:lighthouse"));
     add("Dogs", Peach,
         QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 🦊 🌭 🐈 🐿️ 🥣 🐑 🏆 🪵 🧼 🪮 🦺 🛏️ "
                           "#dog:5 #dog:13 #dog:2 #dog:10 #dog:3 #dog:7 #dog:4 #dog:16"));
     addEmoji("Fashion", Rose,
              "👗 👠 👕 👖 👔 🧥 📿 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
-             "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧵 🦺");
+             "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🦺");
     addEmoji("School", Chalk,
              "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
@@ -386,7 +389,7 @@ std::vector<TileTheme> buildThemes()
              "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
              "🌁 🏂 🏔️ 🍂");
     // Cloth patterns, crafts of our own drawing, carvings of animals on plates
-    // of twelve shapes, and the crafts they come with.
+    // of eleven shapes (no two alike), and the crafts they come with.
     add("African Art", Sand,
         QString::fromUtf8(
                           "#pattern:1 #pattern:2 #pattern:3 #pattern:4 #pattern:5 #pattern:6 #craft:1 "
@@ -395,8 +398,8 @@ std::vector<TileTheme> buildThemes()
                           "#plaque:diamond:6b4226:f4e1c1:🦓 #plaque:cartouche:e9c46a:1b4332:🦏 "
                           "#plaque:tablet:b5532e:f4e1c1:🐆 #plaque:octagon:e9c46a:2b2118:🐊 "
                           "#plaque:star:6b4226:f4e1c1:🦍 #plaque:wings:e9c46a:1b4332:🐃 "
-                          "#plaque:badge:b5532e:f4e1c1:🦅 #plaque:triangle:e9c46a:2b2118:🦎 "
-                          "#plaque:obelisk:6b4226:f4e1c1:🐢 #plaque:stepped:e9c46a:1b4332:🦛 🥁 🪡 🏹 💍 🎭 🗿 🏺 📿 🪶 🐚 "
+                          "#craft:9 #plaque:triangle:e9c46a:2b2118:🦎 "
+                          "#plaque:obelisk:6b4226:f4e1c1:🐢 #plaque:stepped:e9c46a:1b4332:🦛 🥁 🪡 🏹 🧺 #craft:7 🪮 #craft:8 📿 🪶 🐚 "
                           "🧶 🪵"));
     addEmoji("Science", Porcelain,
              "🔬 🔭 🧑‍🔬 🥼 🔎 🧬 🦠 🌌 🧲 🌡️ 🧮 💡 🔋 ⚡ 🌍 🪐 🌋 "
@@ -422,7 +425,7 @@ std::vector<TileTheme> buildThemes()
     add("Buildings Historical", Sand,
         QString::fromUtf8("🏛️ #landmark:pyramids #landmark:colosseum #landmark:leaningtower #landmark:clocktower "
                           "#landmark:eiffeltower 🏰 #landmark:windmill #landmark:lighthouse #landmark:pagoda "
-                          "#landmark:onions #landmark:stonehenge 🏯 #landmark:arch #landmark:aqueduct "
+                          "#landmark:onions #landmark:stonehenge #landmark:bridge #landmark:arch #landmark:aqueduct "
                           "#landmark:cathedral #landmark:stupa #landmark:towerbridge 🕌 #landmark:steppyramid "
                           "#landmark:pueblo #landmark:theatre #landmark:canalhouse #landmark:watermill ⛪ "
                           "#landmark:dome #landmark:angkor #landmark:obelisk #landmark:ruins #landmark:greatwall 🕋 "
@@ -459,7 +462,7 @@ std::vector<TileTheme> buildThemes()
     // Landscapes and the sights and pastimes of the open air; few of the
     // font's square scenes, whose frames are all one outline.
     addEmoji("Scenery", Wood,
-             "🏞️ 🏔️ 🌋 🏕️ 🏖️ 🏜️ 🏝️ 🌅 🌌 🌾 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🪂 🗽 🏡 ⛩️ 🎡 📷 🔭 "
+             "🏞️ 🏔️ 🌋 🏕️ 🏖️ 🏜️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
              "🗿 🐚 🌻 🗼 🪁");
     add("Sign Language", Peach,
         inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
