@@ -263,9 +263,10 @@ std::vector<TileTheme> buildThemes()
     add("Traffic Signs", Stone,
         QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚧 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
                           "#plaque:tablet:2b9348:ffffff:=A1 #plaque:round:1d70b8:ffffff:🚶 #plaque:tablet:1d4ed8:ffffff:=i #plaque:triangle:ffffff:c1121f:=! #plaque:round:1d70b8:ffffff:🚗 ") + numbered("sign", 1, 10));
-    // Buildings of every day and what they are built of and fitted with; of the
-    // font's white fronts, told apart only by a sign, and its skylines, told
-    // apart only by their skies, one each.
+    // Buildings of every day, some of our own drawing, and what they are
+    // built of and fitted with. The font draws several white fronts told
+    // apart only by a sign, and several skylines told apart only by their
+    // skies: the set shows one of each.
     add("Buildings", Stone,
         QString::fromUtf8("🏠 🕌 🏥 🏦 🏪 🏫 🏭 🏗️ #landmark:watertower 🏙️ ⛺ 🎪 🎡 🎢 🎠 ⛽ 🚉 #landmark:greenhouse 🚪 🪟 💈 🏧 🏟️ 🗼 🧱 "
                           "#landmark:igloo ⛲ 🚏 🚧 🪜 ⛪ #landmark:barn #landmark:skyscraper #landmark:lighthouse #landmark:windmill #landmark:treehouse"));
@@ -277,15 +278,18 @@ std::vector<TileTheme> buildThemes()
              "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
              "🎙️ 🎚️ 🎛️ 📯 🪩 💿 💽 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
              "📢 🔉 🪅");
-    // The alchemist's vessels and stuff, the creatures of the great work (the
+    // The alchemist's vessels and materials, the creatures of the great work (the
     // salamander, the raven, the peacock, the phoenix, the lion) and the
     // signs of fire and of the metals.
     add("Alchemy", Parchment,
         QString::fromUtf8("⚗️ 🧪 🧫 🫙 🥣 🧂 ⏳ 🪔 🔥 💧 🌬️ 🪨 🦎 🧲 ⚖️ 🗝️ 💎 🐸 🍄 🐍 🦉 🐦‍⬛ 🐉 🏺 #element:1 🐦‍🔥 "
                           "🦚 🦁 #text:☉:e9a30c #text:☽:8d99ae 🌿 #text:♀:2d6a4f "
                           "#text:♂:9d0208 #text:♃:6a4c93 #text:♄:495057 #text:☊:b08900"));
+    // The twelve animals, their characters and the things of the new year,
+    // all light or bright enough to show on black lacquer (the dark brown
+    // ox gives way to a pied one).
     add("Chinese Zodiac", Lacquer,
-        QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
+        QString::fromUtf8("🐀 🐄 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 🌸 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
     add("Africa", Sand,
         QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 ") + numbered("pattern", 1, 4));
     // Colours read broadly: the painter's things and things known by their
