@@ -286,10 +286,10 @@ std::vector<TileTheme> buildThemes()
                           "🦚 🦁 #text:☉:e9a30c #text:☽:8d99ae 🌿 #text:♀:2d6a4f "
                           "#text:♂:9d0208 #text:♃:6a4c93 #text:♄:495057 #text:☊:b08900"));
     // The twelve animals, their characters and the things of the new year,
-    // all light or bright enough to show on black lacquer (the dark brown
-    // ox gives way to a pied one).
+    // all light or bright enough to show on black lacquer (the ox is a grey
+    // water buffalo, as it is often shown, not the dark brown bull).
     add("Chinese Zodiac", Lacquer,
-        QString::fromUtf8("🐀 🐄 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 🌸 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
+        QString::fromUtf8("🐀 🐃 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 ✨ 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
     add("Africa", Sand,
         QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 ") + numbered("pattern", 1, 4));
     // Colours read broadly: the painter's things and things known by their
