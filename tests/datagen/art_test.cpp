@@ -119,10 +119,12 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#mj:5", true},
         {"#nature:dragonfly:1", true},
         {"#hazard:3", true},
+        {"#landmark:pagoda", true},
         {"#plaque:round:1d70b8:ffffff:=i", true},
         {"\xF0\x9F\x90\x9E", true}, // the ladybird emoji
         {"#beetel:1", false},
         {"#nature:dragonfyl:1", false},
+        {"#landmark:pagode", false},
         {"#plaque:round:1d70b8", false},
         {"#", false},
     };

@@ -741,20 +741,14 @@ void roadSign(QPainter& p, int n)
     }
 }
 
-// The four elements of the alchemists.
-void element(QPainter& p, int n)
+// The alchemists' sign of fire: a triangle pointing up. (Their other
+// elements are this triangle turned or barred, one drawing to a player, so
+// the set shows fire alone.)
+void element(QPainter& p)
 {
-    static const std::array<QColor, 4> colours{QColor(230, 60, 40), QColor(30, 100, 200), QColor(60, 160, 220),
-                                               QColor(90, 120, 40)};
-    const int i = (n - 1) % 4;
-    const bool up = i == 0 || i == 2; // fire and air point up
-    QPolygonF t = up ? QPolygonF({QPointF(20, 3), QPointF(37, 35), QPointF(3, 35)})
-                     : QPolygonF({QPointF(3, 5), QPointF(37, 5), QPointF(20, 37)});
-    p.setPen(QPen(colours[i], 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(230, 60, 40), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolygon(t);
-    if (i >= 2)
-        p.drawLine(QPointF(9, up ? 24 : 16), QPointF(31, up ? 24 : 16));
+    p.drawPolygon(QPolygonF({QPointF(20, 3), QPointF(37, 35), QPointF(3, 35)}));
 }
 
 // A pattern laid over a filled outline: none, stripes or spots in `ink`.
@@ -1247,7 +1241,7 @@ bool drawDrawing(QPainter& p, const QStringList& part)
     else if (kind == QLatin1String("sign"))
         roadSign(p, n);
     else if (kind == QLatin1String("element"))
-        element(p, n);
+        element(p);
     else if (kind == QLatin1String("fish"))
         fish(p, n);
     else if (kind == QLatin1String("shoe"))

@@ -18,8 +18,10 @@
 //   #dusk:N                a silhouette against the setting sun (1-36)
 //   #easteregg:N           a painted egg shown one of eighteen ways (1-36)
 //   #carved:N:STONE:INK:E  emoji E carved in a plaque of outline N (0-11)
-//   #hazard:N              a warning sign or a thing that warns (1-36)
-//   #craft:N               an African craft (1-6)
+//   #hazard:N              a warning sign or a thing that warns (1-28)
+//   #craft:N               an African craft (1-9)
+// and of face_landmarks.cpp:
+//   #landmark:NAME         a building of history or of every day
 // and of face_military.cpp:
 //   #insignia:N            military insignia (1-180, five sets of 36)
 

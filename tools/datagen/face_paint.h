@@ -48,6 +48,10 @@ QPainterPath strokes(std::initializer_list<std::pair<QPointF, QPointF>> segments
 QPainterPath heaterShield(const QRectF& r);
 // The path shrunk towards the centre of its box by `by` on every side.
 QPainterPath inset(const QPainterPath& path, double by);
+// A rectangle as a path, and a path filled flat in one colour without an
+// outline (face_landmarks.cpp).
+QPainterPath box(double x, double y, double w, double h);
+void flat(QPainter& p, const QPainterPath& path, const QColor& colour);
 
 // Military insignia, face n of 180: five sets of 36, each its own kind
 // (sleeve patches, medals, badges of rank, colours and standards, badges of

@@ -19,7 +19,9 @@ const TileBody Sky{{232, 242, 252}, {196, 216, 238}, {40, 80, 140}};
 const TileBody Sand{{246, 232, 196}, {224, 200, 152}, {150, 100, 50}};
 const TileBody Stone{{236, 236, 232}, {204, 204, 200}, {90, 90, 96}};
 const TileBody Night{{46, 58, 104}, {26, 34, 70}, {12, 16, 38}, true};
-const TileBody Lacquer{{156, 34, 34}, {112, 20, 22}, {50, 10, 10}, true};
+// Black lacquer on a red ground: the red of lanterns, envelopes and
+// firecrackers shows on it, as it would not on red.
+const TileBody Lacquer{{46, 38, 40}, {26, 20, 22}, {140, 28, 28}, true};
 const TileBody Wood{{236, 206, 160}, {210, 172, 118}, {110, 70, 36}};
 const TileBody Mint{{222, 244, 238}, {184, 226, 216}, {30, 110, 110}};
 const TileBody Lavender{{240, 232, 252}, {214, 200, 240}, {100, 70, 150}};
@@ -187,9 +189,9 @@ QString inTones(const char* emoji)
     return tokens.join(QLatin1Char(' '));
 }
 
-// Sitters in picture frames of eighteen cuts, each cut once in a gilt and
-// once in a dark wooden frame, on grounds of twelve colours, in turn in the
-// five skin tones.
+// Sitters in picture frames of 36 cuts, each cut once, so no two portraits
+// share a frame; on grounds of twelve colours, in turn in the five skin
+// tones.
 QString inFrames(const char* emoji)
 {
     static const QStringList grounds = words("2a9d8f 6a4c93 e9c46a 1d70b8 b5179e 8ab17d e76f51 277da1 f4a261 "
@@ -256,15 +258,18 @@ std::vector<TileTheme> buildThemes()
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🐯 🐼 🛵 🦧 "
              "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🪶 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     add("Traffic Signs", Stone,
         QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚧 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
                           "#plaque:tablet:2b9348:ffffff:=A1 #plaque:round:1d70b8:ffffff:🚶 #plaque:tablet:1d4ed8:ffffff:=i #plaque:triangle:ffffff:c1121f:=! #plaque:round:1d70b8:ffffff:🚗 ") + numbered("sign", 1, 10));
-    addEmoji("Buildings", Stone,
-             "🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 🏩 🏪 🏫 🏬 🏭 🏗️ 🏘️ 🏙️ 🌆 "
-             "🌇 🌃 ⛺ 🎡 🎢 🎠 ⛽ 🚉 🛗 🚪 🪟 💈 🏧 ⛱️ 🌁 🏚️ 🏟️ 🌉 "
-             "🗼");
+    // Buildings of every day, some of our own drawing, and what they are
+    // built of and fitted with. The font draws several white fronts told
+    // apart only by a sign, and several skylines told apart only by their
+    // skies: the set shows one of each.
+    add("Buildings", Stone,
+        QString::fromUtf8("🏠 🕌 🏥 🏦 🏪 🏫 🏭 🏗️ #landmark:watertower 🏙️ ⛺ 🎪 🎡 🎢 🎠 ⛽ 🚉 #landmark:greenhouse 🚪 🪟 💈 🏧 🏟️ 🗼 🧱 "
+                          "#landmark:igloo ⛲ 🚏 🚧 🪜 ⛪ #landmark:barn #landmark:skyscraper #landmark:lighthouse #landmark:windmill #landmark:treehouse"));
     add("Bugs", Olive,
         QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🫙 🔍 🪵 🍯 🦎 🦇 🕯️ #nature:rhinoceros #beetle:2 "
                           "#beetle:3 #beetle:4 #beetle:21 #beetle:22 #beetle:23 #beetle:24 #nature:dragonfly:0 "
@@ -273,12 +278,18 @@ std::vector<TileTheme> buildThemes()
              "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
              "🎙️ 🎚️ 🎛️ 📯 🪩 💿 💽 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
              "📢 🔉 🪅");
+    // The alchemist's vessels and materials, the creatures of the great work (the
+    // salamander, the raven, the peacock, the phoenix, the lion) and the
+    // signs of fire and of the metals.
     add("Alchemy", Parchment,
-        QString::fromUtf8("⚗️ 🧪 🧫 🫙 🥣 🧂 ⏳ 🧿 🔥 💧 🌬️ 🪨 ⚛️ 🧲 ⚖️ 🗝️ 💎 🪙 🍄 🐍 🦉 🌑 🐉 🏺 #element:1 #element:2 "
-                          "#element:3 #element:4 #text:☉:e9a30c #text:☽:8d99ae #text:☿:5e548e #text:♀:2d6a4f "
+        QString::fromUtf8("⚗️ 🧪 🧫 🫙 🥣 🧂 ⏳ 🪔 🔥 💧 🌬️ 🪨 🦎 🧲 ⚖️ 🗝️ 💎 🐸 🍄 🐍 🦉 🐦‍⬛ 🐉 🏺 #element:1 🐦‍🔥 "
+                          "🦚 🦁 #text:☉:e9a30c #text:☽:8d99ae 🌿 #text:♀:2d6a4f "
                           "#text:♂:9d0208 #text:♃:6a4c93 #text:♄:495057 #text:☊:b08900"));
+    // The twelve animals, their characters and the things of the new year,
+    // all light or bright enough to show on black lacquer (the ox is a grey
+    // water buffalo, as it is often shown, not the dark brown bull).
     add("Chinese Zodiac", Lacquer,
-        QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
+        QString::fromUtf8("🐀 🐃 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 ✨ 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
     add("Africa", Sand,
         QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 ") + numbered("pattern", 1, 4));
     // Colours read broadly: the painter's things and things known by their
@@ -316,15 +327,18 @@ std::vector<TileTheme> buildThemes()
                           "#plaque:obelisk:1b5e20:e8b923:🌾 #plaque:obelisk:d9d9d9:1f3a93:🌙 "
                           "#plaque:stepped:5a189a:f5f5f5:👑 #plaque:stepped:f5e6c8:7a1f1f:🐬 ⚜️ 🔱 🎖️ 🏅 🎗️ 🪖 📯 🌹 🌊 "
                           "🏔️ 💂 🛡️"));
-    add("Warning Signs", Stone, numbered("hazard", 1, 36));
+    // Signs of the road, the works and the factory, one of each cut and
+    // mount, and the things that warn without a sign.
+    add("Warning Signs", Stone,
+        numbered("hazard", 1, 28) + QString::fromUtf8(" ☠️ 🚨 ⚡ 📢 🦺 🚦 🔔 #landmark:lighthouse"));
     add("Dogs", Peach,
         QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 🦊 🌭 🐈 🐿️ 🥣 🐑 🏆 🪵 🧼 🪮 🦺 🛏️ "
                           "#dog:5 #dog:13 #dog:2 #dog:10 #dog:3 #dog:7 #dog:4 #dog:16"));
     addEmoji("Fashion", Rose,
-             "👗 👚 👕 👖 👔 🧥 🥼 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
-             "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧵 🦺");
+             "👗 👠 👕 👖 👔 🧥 📿 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
+             "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🦺");
     addEmoji("School", Chalk,
-             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🖍️ 🖊️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
+             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
              "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
@@ -379,7 +393,7 @@ std::vector<TileTheme> buildThemes()
              "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
              "🌁 🏂 🏔️ 🍂");
     // Cloth patterns, crafts of our own drawing, carvings of animals on plates
-    // of twelve shapes, and the crafts they come with.
+    // of eleven shapes (no two alike), and the crafts they come with.
     add("African Art", Sand,
         QString::fromUtf8(
                           "#pattern:1 #pattern:2 #pattern:3 #pattern:4 #pattern:5 #pattern:6 #craft:1 "
@@ -388,8 +402,8 @@ std::vector<TileTheme> buildThemes()
                           "#plaque:diamond:6b4226:f4e1c1:🦓 #plaque:cartouche:e9c46a:1b4332:🦏 "
                           "#plaque:tablet:b5532e:f4e1c1:🐆 #plaque:octagon:e9c46a:2b2118:🐊 "
                           "#plaque:star:6b4226:f4e1c1:🦍 #plaque:wings:e9c46a:1b4332:🐃 "
-                          "#plaque:badge:b5532e:f4e1c1:🦅 #plaque:triangle:e9c46a:2b2118:🦎 "
-                          "#plaque:obelisk:6b4226:f4e1c1:🐢 #plaque:stepped:e9c46a:1b4332:🦛 🥁 🪡 🏹 💍 🎭 🗿 🏺 📿 🪶 🐚 "
+                          "#craft:9 #plaque:triangle:e9c46a:2b2118:🦎 "
+                          "#plaque:obelisk:6b4226:f4e1c1:🐢 #plaque:stepped:e9c46a:1b4332:🦛 🥁 🪡 🏹 🧺 #craft:7 🪮 #craft:8 📿 🪶 🐚 "
                           "🧶 🪵"));
     addEmoji("Science", Porcelain,
              "🔬 🔭 🧑‍🔬 🥼 🔎 🧬 🦠 🌌 🧲 🌡️ 🧮 💡 🔋 ⚡ 🌍 🪐 🌋 "
@@ -399,8 +413,10 @@ std::vector<TileTheme> buildThemes()
              "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 🏵️ 💮 🌾 ☘️ 🍀 🌱 🪴 🌵 "
              "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 🫖 🌈 🪺 "
              "🦋");
+    // China's creatures, food and crafts, its Great Wall and twelve of its
+    // characters.
     add("China", Porcelain,
-        QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🎐 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 🏯 🏮 🏔️ #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
+        QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
              "✈️ 🛩️ 🛫 🛬 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ 🛞 ⛽ 🚠 🚡 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
@@ -408,9 +424,16 @@ std::vector<TileTheme> buildThemes()
     add("Portraits", Parchment,
         inFrames("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
                  "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾"));
-    addEmoji("Buildings Historical", Sand,
-             "🏛️ 🏰 🏯 🗽 🗿 🕌 ⛪ ⛩️ 🗼 💒 🏟️ 🏚️ 🛖 🌉 🪦 🏺 🕰️ 🧱 🗺️ 🗝️ 🛤️ 🚂 "
-             "🏦 🏭 🚃 🚞 ⚓ 🪜 🛞 ⌛ ⚒️ 🪓 🧭 📯 🪵 ⛲");
+    // The famous buildings of history, most of our own drawing: temples,
+    // towers, walls, bridges and mills of every age and land.
+    add("Buildings Historical", Sand,
+        QString::fromUtf8("🏛️ #landmark:pyramids #landmark:colosseum #landmark:leaningtower #landmark:clocktower "
+                          "#landmark:eiffeltower 🏰 #landmark:windmill #landmark:lighthouse #landmark:pagoda "
+                          "#landmark:onions #landmark:stonehenge #landmark:bridge #landmark:arch #landmark:aqueduct "
+                          "#landmark:cathedral #landmark:stupa #landmark:towerbridge 🕌 #landmark:steppyramid "
+                          "#landmark:pueblo #landmark:theatre #landmark:canalhouse #landmark:watermill ⛪ "
+                          "#landmark:dome #landmark:angkor #landmark:obelisk #landmark:ruins #landmark:greatwall 🕋 "
+                          "🛕 ⛩️ 🏚️ 🛖 #landmark:operahouse"));
     addEmoji("Country", Wood,
              "🐄 🐖 🐑 🐐 🐓 🐔 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
              "🪣 🧺 🍞");
@@ -440,10 +463,11 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Masks", Lavender,
              "🎭 👺 👹 🤡 😷 🥽 🤿 🐭 💀 ☠️ 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 "
              "🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐙 🐷 🐻 🪆 🐹 🦝 🐱 🐰");
+    // Landscapes and the sights and pastimes of the open air; few of the
+    // font's square scenes, whose frames are all one outline.
     addEmoji("Scenery", Wood,
-             "🏔️ ⛰️ 🌋 🗻 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🌅 🌄 🌠 🎇 🎆 🌇 "
-             "🌆 🏙️ 🪸 🌌 🌾 🌵 🗾 🎑 🛤️ ⛲ 🧗 ⛷️ 🏰 ⛺ 🛶 ⛵ 🚠 🌈 "
-             "🪨 🛣️ 🏟️");
+             "🏞️ 🏔️ 🌋 🏕️ 🏖️ 🏜️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
+             "🗿 🐚 🌻 🗼 🪁");
     add("Sign Language", Peach,
         inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
                 "✍️ 💪 🫰 🫵 🫱 🫳 🫴"));
