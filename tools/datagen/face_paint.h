@@ -54,6 +54,10 @@ QPainterPath inset(const QPainterPath& path, double by);
 // the arms of service); face_military.cpp.
 void militaryInsignia(QPainter& p, int n);
 
+// Draws the heraldic faces (face_heraldry.cpp) from a token's parts (kind
+// first); false for a kind it does not know.
+bool drawHeraldry(QPainter& p, const QStringList& part);
+
 // Draws the faces of the kinds face_emblems.cpp holds, from a token's parts
 // (kind first); false for a kind it does not know.
 bool drawEmblem(QPainter& p, const QStringList& part);
