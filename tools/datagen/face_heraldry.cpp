@@ -34,7 +34,9 @@ const QColor Iron(120, 124, 132);
 // silhouette in the tincture, darkened where the emoji is dark so its eyes,
 // feathers and folds still show, and a light from the upper left. Drawn
 // through layers of its own, so the light falls on the charge alone.
-void charge(QPainter& p, const QString& emoji, const QRectF& box, const QColor& tincture)
+} // namespace
+
+void tintedEmoji(QPainter& p, const QString& emoji, const QRectF& box, const QColor& tincture)
 {
     constexpr int Scale = 4;
     const QSize size(int(Design) * Scale, int(Design) * Scale);
@@ -80,6 +82,14 @@ void charge(QPainter& p, const QString& emoji, const QRectF& box, const QColor& 
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(DesignBox, layer);
     p.restore();
+}
+
+namespace
+{
+
+void charge(QPainter& p, const QString& emoji, const QRectF& box, const QColor& tincture)
+{
+    tintedEmoji(p, emoji, box, tincture);
 }
 
 // ---------------------------------------------------------------- crests

@@ -1,9 +1,9 @@
-// Military insignia in five sets of 36, each set its own kind of thing, so
-// that no set repeats another in other colours: embroidered sleeve patches
-// of eighteen cuts, medals of twelve shapes on three kinds of ribbon, badges
-// of rank (chevrons, bars, stars, pips, cuff rings, boards and wings),
-// colours and standards of twelve cuts, and the metal badges of the arms of
-// service.
+// Military insignia and the things of the services in five sets of 36, each
+// set its own kind of thing and each face its own outline: embroidered
+// sleeve patches of fifteen cuts and of their emblems' own outlines; medals
+// and decorations with the aircraft of the air arm; badges of rank with the
+// navy's ships and gear; colours and standards with the army's kit and
+// vehicles; and the metal badges of the arms of service.
 
 #include "art.h"
 #include "emoji.h"
@@ -158,34 +158,49 @@ QRectF patchCharge(int cut)
     return areas[cut % 18];
 }
 
-// An embroidered patch: a stitched rim, a field and a charge; the first
-// eighteen on dark fields with light charges, the rest the other way.
+// An embroidered patch: a stitched rim, a field and a charge, on fifteen
+// cuts of their own; then patches cut to their emblem's own outline, with a
+// merrowed edge all round it.
 void sleevePatch(QPainter& p, int i)
 {
-    // Emoji lists: clang-format measures their width differently on each pass.
+    static const std::array<int, 15> cuts{0, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    if (i < int(cuts.size())) {
+        // Emoji lists: clang-format measures their width differently on each pass.
+        // clang-format off
+        static const QStringList charges = QString::fromUtf8(
+            "🦅 🐺 🐻 🐗 🦁 🐍 🐉 ⚓ 🦈 🚁 🪂 🐎 🏰 🔥 ⚔️").split(QLatin1Char(' '));
+        // clang-format on
+        static const std::array<QColor, 6> fields{Navy, Scarlet, Olive, QColor(20, 90, 70), QColor(90, 30, 100), Ink};
+        const int cut = cuts[std::size_t(i)];
+        const QColor charge = i % 3 == 1 ? Silver : Gold;
+        const QPainterPath outline = patchCut(cut);
+        paintShape(p, outline, Gold, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fields[std::size_t(i) % fields.size()]);
+        p.drawPath(inset(outline, 2.4));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(shade(Gold, 0.7), 0.5, Qt::DashLine));
+        p.drawPath(inset(outline, 1.2));
+        drawSilhouette(p, charges[i], patchCharge(cut), charge);
+        return;
+    }
     // clang-format off
-    static const QStringList charges = QString::fromUtf8(
-        "🦅 ⚔️ 🐺 🐻 🐗 🦁 🐍 🦂 🐉 ⚓ 🦈 ✈️ 🚁 🪂 🐎 🏰 ⚡ 🔥 🌲 🏔️ 🦌 🐂 🦉 🐆 🐅 🦏 🐘 🦬 💀 ⭐ 🌙 🔱 ⚜️ 👑 🐝 🗡️")
-        .split(QLatin1Char(' '));
+    static const QStringList shapes = QString::fromUtf8(
+        "⚡ 🏔️ 🔥 💀 🍁 🌵 ✈️ 🐆 🦬 🐊 🦖 🐢 🐙 🦇 🕷️ 🦈 🌪️ 🦘 🐫 🦀 🦔").split(QLatin1Char(' '));
     // clang-format on
-    static const std::array<QColor, 6> darkFields{Navy, Scarlet, Olive, QColor(20, 90, 70), QColor(90, 30, 100), Ink};
-    static const std::array<QColor, 6> lightFields{QColor(240, 200, 60),  Cream,
-                                                   QColor(150, 200, 230), QColor(250, 170, 60),
-                                                   QColor(190, 220, 150), QColor(230, 230, 236)};
-    const int cut = i % 18;
-    const bool dark = i < 18;
-    const QColor field = dark ? darkFields[cut % 6] : lightFields[(cut + 2) % 6];
-    const QColor rim = dark ? Gold : Navy;
-    const QColor charge = dark ? (cut % 3 == 1 ? Silver : Gold) : (cut % 2 ? Scarlet : Ink);
-    const QPainterPath outline = patchCut(cut);
-    paintShape(p, outline, rim, 0.8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(field);
-    p.drawPath(inset(outline, 2.4));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(shade(rim, 0.7), 0.5, Qt::DashLine));
-    p.drawPath(inset(outline, 1.2));
-    drawSilhouette(p, charges[i % charges.size()], patchCharge(cut), charge);
+    static const std::array<QColor, 7> fields{QColor(240, 200, 60),  QColor(150, 200, 230), QColor(250, 150, 50),
+                                              QColor(170, 210, 130), QColor(236, 230, 210), QColor(230, 90, 80),
+                                              QColor(200, 170, 230)};
+    static const std::array<QColor, 3> edges{Navy, Ink, QColor(120, 20, 30)};
+    const int k = i - int(cuts.size());
+    const QString emblem = shapes[k];
+    const QRectF box = DesignBox.adjusted(3.5, 3.5, -3.5, -3.5);
+    const QColor edge = edges[std::size_t(k) % edges.size()];
+    for (int step = 0; step < 16; ++step) {
+        const double a = step * M_PI / 8;
+        drawSilhouette(p, emblem, box.translated(2.6 * std::cos(a), 2.6 * std::sin(a)), edge);
+    }
+    tintedEmoji(p, emblem, box, fields[std::size_t(k) % fields.size()]);
 }
 
 // ---------------------------------------------------------------- medals
@@ -247,8 +262,9 @@ QPainterPath medalShape(int shape, const QRectF& r)
 }
 
 // A medal on its ribbon: a short straight ribbon, a ribbon folded to a point,
-// or a neck ribbon; the ribbon's stripes and the medal's metal vary.
-void medal(QPainter& p, int i)
+// or a neck ribbon, with a body of `shape` (0-11), or, when `emblem` is set,
+// a body cast in that emblem's outline.
+void medal(QPainter& p, int i, int shape, const QString& emblem = {})
 {
     static const std::array<std::array<QColor, 3>, 6> ribbons{{
         {Scarlet, Cream, Navy},
@@ -259,9 +275,9 @@ void medal(QPainter& p, int i)
         {QColor(60, 150, 210), Cream, Scarlet},
     }};
     static const std::array<QColor, 3> metals{Gold, Silver, Bronze};
-    const int ribbon = i / 12, shape = i % 12;
-    const auto& stripes = ribbons[(i * 5) % 6];
-    const QColor metal = metals[(shape + ribbon) % 3];
+    const int ribbon = i % 3;
+    const auto& stripes = ribbons[std::size_t(i) % ribbons.size()];
+    const QColor metal = metals[std::size_t(i / 3 + i) % metals.size()];
     auto striped = [&](const QPainterPath& band, const QRectF& across) {
         paintShape(p, band, stripes[0], 0.7);
         p.save();
@@ -283,26 +299,30 @@ void medal(QPainter& p, int i)
         QPainterPath bar;
         bar.addRect(QRectF(11, 10, 18, 2.4));
         paintMetal(p, bar, metal, 0.5);
-        body = QRectF(9, 15, 22, 25);
+        body = QRectF(7, 14, 26, 26);
         break;
     }
     case 1: { // a ribbon folded to a point
         const QPainterPath band =
             polygon({QPointF(8, 0), QPointF(32, 0), QPointF(32, 8), QPointF(20, 17), QPointF(8, 8)});
         striped(band, QRectF(8, 0, 24, 17));
-        body = QRectF(10, 17, 20, 23);
+        body = QRectF(8, 16, 24, 24);
         break;
     }
     default: { // a neck ribbon from the top corners
         const QPainterPath band = strokes({{QPointF(2, 0), QPointF(18, 16)}, {QPointF(38, 0), QPointF(22, 16)}}, 5);
         paintShape(p, band, stripes[0], 0.7);
-        body = QRectF(10, 15, 20, 25);
+        body = QRectF(8, 14, 24, 26);
         break;
     }
     }
     p.setPen(QPen(shade(metal, 0.5), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(20, body.top() - 0.4), 1.6, 1.6);
+    if (!emblem.isEmpty()) {
+        tintedEmoji(p, emblem, body.adjusted(0, 1.5, 0, 0), metal);
+        return;
+    }
     const QPainterPath medalPath = medalShape(shape, body.adjusted(0, 1.5, 0, 0));
     paintMetal(p, medalPath, metal);
     // The centre: a small disc in the ribbon's colour, or a star.
@@ -310,6 +330,90 @@ void medal(QPainter& p, int i)
     if (shape % 12 != 8)
         paintShape(p, shape % 2 ? circle(c, 3.2) : fitPath(starPath(5, 1, 0.45), QRectF(c.x() - 4, c.y() - 4, 8, 8)),
                    shape % 2 ? stripes[0] : shade(metal, 0.8), 0.5);
+}
+
+// Medals and decorations, each its own outline: medals of seven shapes and of
+// emblems' outlines on their ribbons, an order's breast star, a rack of
+// ribbons and an order's collar; and the aircraft of the air arm, drawn and
+// in its grey.
+void decoration(QPainter& p, int i)
+{
+    static const std::array<int, 7> shapes{0, 2, 3, 7, 8, 9, 10};
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const QStringList emblems = QString::fromUtf8("❄️ 🍀 🕊️ 🌸 🦋 🐧 🏛️ 🐾 🌿 🪽 🗻").split(QLatin1Char(' '));
+    static const QStringList aircraft = QString::fromUtf8("✈️ 🚀 🚁 🪂 🛰️ 🎈").split(QLatin1Char(' '));
+    static const QStringList drawn = QStringLiteral("jet fighter|bomber|biplane|airship|propeller|drone|windsock")
+        .split(QLatin1Char('|'));
+    // clang-format on
+    if (i < int(shapes.size()))
+        return medal(p, i, shapes[std::size_t(i)]);
+    i -= int(shapes.size());
+    if (i < int(emblems.size()))
+        return medal(p, i + 2, 0, emblems[i]);
+    i -= int(emblems.size());
+    switch (i) {
+    case 0: { // an order's breast star
+        QPainterPath rays;
+        for (int k = 0; k < 8; ++k) {
+            QTransform t;
+            t.translate(20, 20);
+            t.rotate(k * 45);
+            rays = rays.united(t.map(polygon({QPointF(0, -19.5), QPointF(4.5, -5), QPointF(-4.5, -5)})));
+        }
+        paintMetal(p, rays, Silver);
+        paintShape(p, circle(QPointF(20, 20), 7.5), Scarlet, 0.6);
+        paintMetal(p, circle(QPointF(20, 20), 4), Gold, 0.4);
+        return;
+    }
+    case 1: { // a rack of ribbons, three rows of three
+        static const std::array<QColor, 9> colours{Scarlet,
+                                                   Navy,
+                                                   QColor(30, 110, 60),
+                                                   Gold,
+                                                   Cream,
+                                                   QColor(110, 30, 110),
+                                                   QColor(240, 130, 30),
+                                                   QColor(60, 150, 210),
+                                                   Ink};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                QPainterPath bar;
+                bar.addRect(QRectF(2 + c * 12.2, 8 + r * 8.6, 11.6, 7.6));
+                paintShape(p, bar, colours[std::size_t((r * 3 + c) * 4 % 9)], 0.5);
+                p.setPen(Qt::NoPen);
+                p.setBrush(colours[std::size_t((r * 3 + c) * 4 % 9 + 3) % 9]);
+                p.drawRect(QRectF(6.5 + c * 12.2, 8 + r * 8.6, 2.6, 7.6));
+            }
+        return;
+    }
+    case 2: { // an order's collar: a chain of links and its badge
+        QPainterPath links;
+        for (int k = 0; k < 9; ++k) {
+            const double a = M_PI * (1.05 - k * 0.1375);
+            links = links.united(circle(QPointF(20 + 17 * std::cos(a), 4 - 14 * std::sin(a) * -1), 2.6));
+        }
+        paintMetal(p, links, Gold, 0.5);
+        paintMetal(p, medalShape(5, QRectF(12, 22, 16, 17)), Gold);
+        paintShape(p, circle(QPointF(20, 30.5), 2.6), Scarlet, 0.4);
+        return;
+    }
+    case 3:
+        drawEmoji(p, QString::fromUtf8("📜"), DesignBox.adjusted(2, 1, -2, -1));
+        return;
+    case 4:
+        drawEmoji(p, QString::fromUtf8("🏆"), DesignBox.adjusted(2, 1, -2, -1));
+        return;
+    default:
+        break;
+    }
+    i -= 5;
+    if (i < int(aircraft.size())) {
+        tintedEmoji(p, aircraft[i], DesignBox.adjusted(2, 2, -2, -2), QColor(120, 150, 190));
+        return;
+    }
+    i -= int(aircraft.size());
+    drawServiceThing(p, drawn[i % drawn.size()]);
 }
 
 // ---------------------------------------------------------------- badges of rank
@@ -354,9 +458,48 @@ QPainterPath pip(const QPointF& c, double r)
 }
 
 // Badges of rank: chevrons and rockers of the ranks, bars, a leaf, an eagle,
-// rows of stars, pips and crowns, cuff rings, shoulder boards and wings.
+// rows of stars, pips and crowns, cuff rings, shoulder boards and wings; and
+// the epaulette, the collar's gorget patch and the aiguillette of officers.
 void rankBadge(QPainter& p, int i)
 {
+    if (i == 36) { // an epaulette with its fringe
+        QPainterPath fringe;
+        for (int k = 0; k < 8; ++k)
+            fringe.addRoundedRect(QRectF(5 + k * 3.9, 22, 2.6, 16), 1.2, 1.2);
+        paintMetal(p, fringe, Gold, 0.4);
+        QPainterPath strap;
+        strap.moveTo(3, 24);
+        strap.quadTo(3, 14, 14, 12);
+        strap.lineTo(16, 2);
+        strap.lineTo(24, 2);
+        strap.lineTo(26, 12);
+        strap.quadTo(37, 14, 37, 24);
+        strap.closeSubpath();
+        paintShape(p, strap, Navy, 0.8);
+        paintMetal(p, circle(QPointF(20, 5), 2.2), Gold, 0.4);
+        paintMetal(p, star(QPointF(20, 18), 4.5), Silver, 0.4);
+        return;
+    }
+    if (i == 37) { // a gorget patch of the collar, red with its cord and button
+        const QPainterPath patch = polygon({QPointF(6, 4), QPointF(34, 10), QPointF(34, 34), QPointF(6, 28)});
+        paintShape(p, patch, Scarlet, 0.8);
+        paintMetal(p, strokes({{QPointF(9, 16), QPointF(29, 20.5)}}, 2.4), Gold, 0.4);
+        paintMetal(p, circle(QPointF(28, 27), 3.6), Gold, 0.5);
+        return;
+    }
+    if (i == 38) { // an aiguillette: braided cords in loops, with their tips
+        QPainterPath cords;
+        cords.moveTo(4, 3);
+        cords.cubicTo(2, 26, 18, 34, 30, 20);
+        cords.moveTo(8, 3);
+        cords.cubicTo(10, 20, 20, 24, 34, 8);
+        QPainterPathStroker stroker;
+        stroker.setWidth(2.6);
+        paintMetal(p, stroker.createStroke(cords), Gold, 0.5);
+        for (const QPointF& tip : {QPointF(31, 26), QPointF(36, 14)})
+            paintMetal(p, polygon({tip + QPointF(-2, -4), tip + QPointF(2, -4), tip + QPointF(0, 8)}), Silver, 0.4);
+        return;
+    }
     QPainterPath mark;
     QColor colour = Gold;
     QPainterPath extra; // drawn under the mark, in its own colour
@@ -620,7 +763,7 @@ void standard(QPainter& p, int i)
         {QColor(240, 190, 40), Ink, Scarlet},
         {QColor(110, 30, 110), Gold, Cream},
     }};
-    const int cut = i / 3, design = (cut * 5 + (i % 3) * 4) % 12;
+    const int cut = i, design = (cut * 5) % 12;
     const auto& c = colours[(i * 7) % 6];
     const QColor pole(110, 80, 50);
     auto poleAt = [&](double x, double top = 0) {
@@ -740,16 +883,61 @@ void standard(QPainter& p, int i)
     flagDesign(p, cloth, r, design, c);
 }
 
+// The colours of eight cuts, each once, and the kit, the vehicles and the
+// music of the army: helmets and caps, a tank and a field gun, drums and
+// bugles.
+void armyThing(QPainter& p, int i)
+{
+    static const std::array<int, 8> cuts{0, 1, 2, 3, 4, 5, 7, 10};
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const QStringList kit = QString::fromUtf8("🪖 🥾 🎒 ⛺ 🥁 📯 🎺 🔦 🗺️ 📻 💣 🎯 ⛏️ 🎖️ 🐕‍🦺 🥫").split(QLatin1Char(' '));
+    static const QStringList vehicles = QString::fromUtf8("🚚 🏍️ 🚜").split(QLatin1Char(' '));
+    static const QStringList drawn = QStringLiteral(
+        "tank|field gun|bearskin|peaked cap|beret|sandbags|dog tags|binoculars|grenade").split(QLatin1Char('|'));
+    // clang-format on
+    if (i < int(cuts.size()))
+        return standard(p, cuts[std::size_t(i)]);
+    i -= int(cuts.size());
+    if (i < int(kit.size()))
+        return drawEmoji(p, kit[i], DesignBox.adjusted(2, 2, -2, -2));
+    i -= int(kit.size());
+    if (i < int(vehicles.size()))
+        return tintedEmoji(p, vehicles[i], DesignBox.adjusted(1, 3, -1, -3), QColor(120, 134, 76));
+    i -= int(vehicles.size());
+    drawServiceThing(p, drawn[i % drawn.size()]);
+}
+
+// The navy: its ranks' badges, its ships and the things of a sailor's trade.
+void naval(QPainter& p, int i)
+{
+    static const std::array<int, 15> ranks{5, 14, 15, 16, 17, 21, 22, 25, 28, 29, 33, 35, 36, 37, 38};
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const QStringList things = QString::fromUtf8("⚓ 🛟 🧭 🔭 🌊 🚤 🔔 🪢 🪝").split(QLatin1Char(' '));
+    static const QStringList drawn = QStringLiteral(
+        "battleship|carrier|submarine|sailing warship|torpedo|sea mine|lighthouse|ship's wheel|sailor's cap|"
+        "diving helmet|bosun's call|depth charge").split(QLatin1Char('|'));
+    // clang-format on
+    if (i < int(ranks.size()))
+        return rankBadge(p, ranks[std::size_t(i)]);
+    i -= int(ranks.size());
+    if (i < int(things.size()))
+        return drawEmoji(p, things[i], DesignBox.adjusted(2, 2, -2, -2));
+    i -= int(things.size());
+    drawServiceThing(p, drawn[i % drawn.size()]);
+}
+
 // ---------------------------------------------------------------- badges of the arms of service
 
-// The metal badges of the arms and services: weapons crossed, emblems alone
-// and in wreaths, in gold and silver.
+// The metal badges of the arms and services: weapons crossed, a sword in a
+// wreath and emblems alone, in gold and silver.
 void armsBadge(QPainter& p, int i)
 {
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
     static const QStringList alone = QString::fromUtf8(
-        "🏰 ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 💣 🐴 🛡️ 🐗 ⚖️ 🎺 🔔 🚁 🗼 🐉 🦂 🐍 🌲")
+        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 💣 🐴 🛡️ 🐗 ⚖️ 🎺 🔔 🚁 🗼 🐉 🦂 🐕 🌲 📡 🦈 🌙")
         .split(QLatin1Char(' '));
     // Things that lie on the slant, each crossed with its mirror image.
     static const QStringList crossed = QString::fromUtf8("🗡️ 🪓 🗝️ 🏹 ⛏️ 🔧").split(QLatin1Char(' '));
@@ -764,7 +952,7 @@ void armsBadge(QPainter& p, int i)
         p.restore();
         return;
     }
-    if (i < int(crossed.size()) + 4) { // an emblem in a wreath
+    if (i == int(crossed.size())) { // a sword in a laurel wreath
         QPainterPath wreath;
         for (int k = 0; k < 9; ++k)
             for (int side : {-1, 1}) {
@@ -777,11 +965,10 @@ void armsBadge(QPainter& p, int i)
                 wreath = wreath.united(t.map(leaf));
             }
         paintMetal(p, wreath, i % 2 ? Gold : Silver, 0.5);
-        static const std::array<const char*, 4> centres{"🗡️", "🪶", "🦬", "🌙"};
-        drawSilhouette(p, QString::fromUtf8(centres[i - crossed.size()]), QRectF(10, 6, 20, 24), metal);
+        drawSilhouette(p, QString::fromUtf8("🗡️"), QRectF(10, 6, 20, 24), metal);
         return;
     }
-    drawSilhouette(p, alone[(i - crossed.size() - 4) % alone.size()], DesignBox.adjusted(2, 2, -2, -2), metal);
+    drawSilhouette(p, alone[(i - crossed.size() - 1) % alone.size()], DesignBox.adjusted(2, 2, -2, -2), metal);
 }
 
 } // namespace
@@ -794,13 +981,13 @@ void militaryInsignia(QPainter& p, int n)
         sleevePatch(p, k);
         break;
     case 1:
-        medal(p, k);
+        decoration(p, k);
         break;
     case 2:
-        rankBadge(p, k);
+        naval(p, k);
         break;
     case 3:
-        standard(p, k);
+        armyThing(p, k);
         break;
     default:
         armsBadge(p, k);

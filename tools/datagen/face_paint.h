@@ -54,6 +54,16 @@ QPainterPath inset(const QPainterPath& path, double by);
 // the arms of service); face_military.cpp.
 void militaryInsignia(QPainter& p, int n);
 
+// An emoji in one colour, as a charge cut from enamelled metal: darkened
+// where the emoji is dark, so its features still show, and lit from the
+// upper left (face_heraldry.cpp).
+void tintedEmoji(QPainter& p, const QString& emoji, const QRectF& box, const QColor& tincture);
+
+// Draws one of the things of the armed services by its name (a ship, an
+// aircraft, a vehicle, a piece of kit); false for a name it does not know
+// (face_service.cpp).
+bool drawServiceThing(QPainter& p, const QString& name);
+
 // Draws the heraldic faces (face_heraldry.cpp) from a token's parts (kind
 // first); false for a kind it does not know.
 bool drawHeraldry(QPainter& p, const QStringList& part);
