@@ -168,7 +168,7 @@ void sleevePatch(QPainter& p, int i)
         // Emoji lists: clang-format measures their width differently on each pass.
         // clang-format off
         static const QStringList charges = QString::fromUtf8(
-            "🦅 🐺 🐻 🐗 🦁 🐍 🐉 ⚓ 🦈 🚁 🪂 🐎 🏰 🔥 ⚔️").split(QLatin1Char(' '));
+            "🦅 🐺 🐻 🐗 🦁 🐂 🐉 ⚓ 🦈 🚁 🪂 🐎 🏰 🔥 ⚔️").split(QLatin1Char(' '));
         // clang-format on
         static const std::array<QColor, 6> fields{Navy, Scarlet, Olive, QColor(20, 90, 70), QColor(90, 30, 100), Ink};
         const int cut = cuts[std::size_t(i)];
@@ -186,7 +186,7 @@ void sleevePatch(QPainter& p, int i)
     }
     // clang-format off
     static const QStringList shapes = QString::fromUtf8(
-        "⚡ 🏔️ 🔥 💀 🍁 🌵 ✈️ 🐆 🦬 🐊 🦖 🐢 🐙 🦇 🕷️ 🦈 🌪️ 🦘 🐫 🦀 🦔").split(QLatin1Char(' '));
+        "⚡ 🏔️ 🔥 💀 🍁 🌵 ✈️ 🐆 🦬 🐊 🦖 🐢 🐙 🦇 🕷️ 🦈 🌋 🦘 🐫 🦀 🦔").split(QLatin1Char(' '));
     // clang-format on
     static const std::array<QColor, 7> fields{QColor(240, 200, 60),  QColor(150, 200, 230), QColor(250, 150, 50),
                                               QColor(170, 210, 130), QColor(236, 230, 210), QColor(230, 90, 80),
@@ -341,7 +341,7 @@ void decoration(QPainter& p, int i)
     static const std::array<int, 7> shapes{0, 2, 3, 7, 8, 9, 10};
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
-    static const QStringList emblems = QString::fromUtf8("❄️ 🍀 🕊️ 🌸 🦋 🐧 🏛️ 🐾 🌿 🪽 🗻").split(QLatin1Char(' '));
+    static const QStringList emblems = QString::fromUtf8("❄️ 🍀 🕊️ 🌸 🦋 🌵 🏛️ 🗽 🌿 🐚 🗻").split(QLatin1Char(' '));
     static const QStringList aircraft = QString::fromUtf8("✈️ 🚀 🚁 🪂 🛰️ 🎈").split(QLatin1Char(' '));
     static const QStringList drawn = QStringLiteral("jet fighter|bomber|biplane|airship|propeller|drone|windsock")
         .split(QLatin1Char('|'));
@@ -894,7 +894,7 @@ void armyThing(QPainter& p, int i)
     static const QStringList kit = QString::fromUtf8("🪖 🥾 🎒 ⛺ 🥁 📯 🎺 🔦 🗺️ 📻 💣 🎯 ⛏️ 🎖️ 🐕‍🦺 🥫").split(QLatin1Char(' '));
     static const QStringList vehicles = QString::fromUtf8("🚚 🏍️ 🚜").split(QLatin1Char(' '));
     static const QStringList drawn = QStringLiteral(
-        "tank|field gun|bearskin|peaked cap|beret|sandbags|dog tags|binoculars|grenade").split(QLatin1Char('|'));
+        "tank|field gun|bearskin|peaked cap|gas mask|sandbags|dog tags|binoculars|grenade").split(QLatin1Char('|'));
     // clang-format on
     if (i < int(cuts.size()))
         return standard(p, cuts[std::size_t(i)]);
@@ -937,7 +937,7 @@ void armsBadge(QPainter& p, int i)
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
     static const QStringList alone = QString::fromUtf8(
-        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 💣 🐴 🛡️ 🐗 ⚖️ 🎺 🔔 🚁 🗼 🐉 🦂 🐕 🌲 📡 🦈 🌙")
+        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 💣 🐴 🛡️ 🕊️ ⚖️ 🎺 🔔 🚁 🗼 🔥 🦂 🦬 🌲 📡 🦈 🌙")
         .split(QLatin1Char(' '));
     // Things that lie on the slant, each crossed with its mirror image.
     static const QStringList crossed = QString::fromUtf8("🗡️ 🪓 🗝️ 🏹 ⛏️ 🔧").split(QLatin1Char(' '));

@@ -81,15 +81,20 @@ bool drawServiceThing(QPainter& p, const QString& name)
         p.drawRect(QRectF(4.5, 28, 29, 2));
         return true;
     }
-    if (name == QLatin1String("carrier")) {
-        lit(p, box(0, 17, 40, 3), Deck, 0.5);
-        lit(p, box(27, 8, 6, 9), Hull, 0.5);
-        lit(p, strokes({{QPointF(30, 3), QPointF(30, 8)}}, 1.2), Deck, 0.2);
-        lit(p, polygon({QPointF(2, 20), QPointF(38, 20), QPointF(34, 30), QPointF(6, 30)}), Hull);
-        // a jet on the deck
-        lit(p, polygon({QPointF(6, 16.5), QPointF(14, 15), QPointF(17, 16.5)}), QColor(60, 64, 72), 0.3);
-        p.setPen(QPen(White, 0.7, Qt::DashLine));
-        p.drawLine(QPointF(2, 18.5), QPointF(26, 18.5));
+    if (name == QLatin1String("carrier")) { // from above, its flight deck on the slant
+        QTransform t;
+        t.translate(20, 20);
+        t.rotate(-40);
+        const QPainterPath deck = polygon({QPointF(-21, -4), QPointF(14, -5), QPointF(21, 0), QPointF(14, 5),
+                                           QPointF(-4, 6), QPointF(-12, 10), QPointF(-21, 7)});
+        lit(p, t.map(deck), Deck);
+        lit(p, t.map(box(-2, 6, 9, 3.5, 1)), Hull, 0.4);
+        p.setPen(QPen(White, 0.8, Qt::DashLine));
+        p.drawLine(t.map(QPointF(-19, 1)), t.map(QPointF(17, 0)));
+        p.drawLine(t.map(QPointF(-19, 6)), t.map(QPointF(-2, 0)));
+        for (const QPointF& at : {QPointF(-14, -1.5), QPointF(-6, -2)})
+            lit(p, t.map(polygon({at + QPointF(3, 0), at + QPointF(-2, -2.2), at + QPointF(-2, 2.2)})),
+                QColor(200, 204, 210), 0.2);
         return true;
     }
     if (name == QLatin1String("submarine")) {
@@ -345,16 +350,22 @@ bool drawServiceThing(QPainter& p, const QString& name)
         lit(p, fitPath(starPath(5, 1, 0.45), QRectF(16, 9, 8, 8)), Brass, 0.4);
         return true;
     }
-    if (name == QLatin1String("beret")) {
-        QPainterPath b;
-        b.moveTo(3, 24);
-        b.cubicTo(0, 8, 26, 2, 38, 14);
-        b.cubicTo(40, 20, 34, 26, 30, 26);
-        b.lineTo(6, 28);
-        b.closeSubpath();
-        lit(p, b, QColor(150, 30, 40));
-        lit(p, box(5, 25, 27, 5, 2), Black, 0.4);
-        lit(p, fitPath(shapePath(Shape::Shield), QRectF(10, 13, 8, 10)), Brass, 0.4);
+    if (name == QLatin1String("gas mask")) {
+        QPainterPath face;
+        face.moveTo(20, 1);
+        face.cubicTo(33, 1, 37, 12, 35, 22);
+        face.cubicTo(33, 30, 26, 32, 20, 32);
+        face.cubicTo(14, 32, 7, 30, 5, 22);
+        face.cubicTo(3, 12, 7, 1, 20, 1);
+        lit(p, face, QColor(80, 92, 60));
+        for (double x : {13.0, 27.0}) {
+            lit(p, circle(QPointF(x, 14), 5.2), QColor(40, 40, 44), 0.5);
+            lit(p, circle(QPointF(x, 14), 3.6), QColor(150, 190, 210), 0.3);
+        }
+        lit(p, box(14, 26, 12, 13, 3), QColor(70, 72, 76));
+        p.setPen(QPen(QColor(40, 40, 44), 0.8));
+        for (double y : {30.0, 33.0, 36.0})
+            p.drawLine(QPointF(15, y), QPointF(25, y));
         return true;
     }
     if (name == QLatin1String("sandbags")) { // a wall of them, laid like bricks
