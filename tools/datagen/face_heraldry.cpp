@@ -109,14 +109,14 @@ void crest(QPainter& p, int n)
     // clang-format off
     const std::array<Charge, 36> charges{{
         {"🐅", &Gules, wide}, {"🦅", &Sable, full}, {"🐉", &Vert, full}, {"🦄", &Azure, full},
-        {"🦌", &Gules, full}, {"🐎", &Sable, full}, {"🐗", &Azure, full}, {"🦢", &Gules, full},
+        {"🦌", &Gules, full}, {"🐎", &Sable, full}, {"🐫", &Azure, full}, {"🦢", &Gules, full},
         {"🐓", &Azure, tall}, {"🐬", &Azure, wide}, {"🐿️", &Gules, full}, {"🐘", &Purpure, wide},
         {"🏰", &Sable, full}, {"⛵", &Azure, tall}, {"🗝️", &Sable, full}, {"👑", &Or, wide},
         {"⚓", &Azure, tall}, {"⚜️", &Or, tall}, {"🔔", &Or, full}, {"⚔️", &Sable, full},
-        {"🌳", &Vert, tall}, {"🏵️", &Gules, full}, {"🌾", &Or, tall}, {"🌙", &Azure, full},
+        {"🌳", &Vert, tall}, {"🍁", &Gules, full}, {"🌾", &Or, tall}, {"🌙", &Azure, full},
         {"⭐", &Gules, full}, {"☀️", &Or, full}, {"📯", &Sable, full}, {"🐝", &Or, full},
         {"🪶", &Azure, tall}, {"✋", &Gules, tall}, {"❤️", &Gules, full}, {"☘️", &Vert, full},
-        {"🪓", &Sable, full}, {"🐇", &Sable, tall}, {"🦉", &Purpure, tall}, {"🐐", &Purpure, full},
+        {"🪓", &Sable, full}, {"🐇", &Sable, tall}, {"🦉", &Purpure, tall}, {"🏹", &Purpure, full},
     }};
     // clang-format on
     const Charge& c = charges[std::size_t((n - 1) % 36)];
@@ -542,8 +542,8 @@ void shield(QPainter& p, int n)
         divide(p, smallHeater(QRectF(11, 9, 18, 22)), Division::Chevron, Azure, Or);
         break;
     case 24: // a shield under a crown
-        material(p, fitPath(shapePath(Shape::Crown), QRectF(7, 0, 26, 12)), Or, 0.6);
-        divide(p, smallHeater(QRectF(9, 12, 22, 27)), Division::Bordure, Gules, Or);
+        material(p, fitPath(shapePath(Shape::Crown), QRectF(3, 0, 34, 16)), Or, 0.6);
+        divide(p, smallHeater(QRectF(11, 16, 18, 23)), Division::Bordure, Gules, Or);
         break;
     case 25: { // a shield between two wings
         const QString wing = QString::fromUtf8("🪽");
@@ -560,15 +560,19 @@ void shield(QPainter& p, int n)
         laurel(p, QColor(70, 140, 50));
         divide(p, smallHeater(QRectF(13, 9, 14, 18)), Division::Plain, Gules, Or);
         break;
-    case 27: { // a shield over a scroll for its motto
-        QPainterPath scroll;
-        scroll.moveTo(1, 29);
-        scroll.quadTo(20, 35, 39, 29);
-        scroll.lineTo(39, 37);
-        scroll.quadTo(20, 43, 1, 37);
-        scroll.closeSubpath();
-        paintShape(p, scroll, QColor(246, 238, 210), 0.8);
-        divide(p, smallHeater(QRectF(9, 0, 22, 31)), Division::Bend, Vert, Or);
+    case 27: { // the tortoise: legionaries under a roof of their shields
+        QPainterPath legs;
+        for (int k = 0; k < 5; ++k)
+            legs.addRect(QRectF(5 + k * 7, 30, 2.6, 9));
+        paintShape(p, legs, QColor(140, 90, 60), 0.4);
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k < 4; ++k) {
+                const QRectF r(1 + k * 9.6, 4 + row * 9, 9.2, 10);
+                QPainterPath scutum;
+                scutum.addRoundedRect(r, 1.5, 1.5);
+                paintShape(p, scutum, Gules, 0.7);
+                paintShape(p, circle(r.center(), 1.6), Or, 0.3);
+            }
         break;
     }
     case 28: { // a longship with its shields along the side

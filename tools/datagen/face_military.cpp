@@ -186,7 +186,7 @@ void sleevePatch(QPainter& p, int i)
     }
     // clang-format off
     static const QStringList shapes = QString::fromUtf8(
-        "⚡ 🏔️ 🔥 💀 🍁 🌵 ✈️ 🐆 🦬 🐊 🦖 🐢 🐙 🦇 🕷️ 🦈 🌋 🦘 🐫 🦀 🦔").split(QLatin1Char(' '));
+        "⚡ 🏔️ 🔥 💀 🍁 🌵 ✈️ 🐆 🦬 💥 🦖 🐢 🐙 🦇 🕷️ 🦈 🌋 🦘 🐫 🦀 🐧").split(QLatin1Char(' '));
     // clang-format on
     static const std::array<QColor, 7> fields{QColor(240, 200, 60),  QColor(150, 200, 230), QColor(250, 150, 50),
                                               QColor(170, 210, 130), QColor(236, 230, 210), QColor(230, 90, 80),
@@ -341,7 +341,7 @@ void decoration(QPainter& p, int i)
     static const std::array<int, 7> shapes{0, 2, 3, 7, 8, 9, 10};
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
-    static const QStringList emblems = QString::fromUtf8("❄️ 🍀 🕊️ 🌸 🦋 🌵 🏛️ 🗽 🌿 🐚 🗻").split(QLatin1Char(' '));
+    static const QStringList emblems = QString::fromUtf8("❄️ 🍀 🕊️ 🌙 🦋 🌵 🏛️ 🗽 🌿 🐚 🗻").split(QLatin1Char(' '));
     static const QStringList aircraft = QString::fromUtf8("✈️ 🚀 🚁 🪂 🛰️ 🎈").split(QLatin1Char(' '));
     static const QStringList drawn = QStringLiteral("jet fighter|bomber|biplane|airship|propeller|drone|windsock")
         .split(QLatin1Char('|'));
@@ -891,7 +891,7 @@ void armyThing(QPainter& p, int i)
     static const std::array<int, 8> cuts{0, 1, 2, 3, 4, 5, 7, 10};
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
-    static const QStringList kit = QString::fromUtf8("🪖 🥾 🎒 ⛺ 🥁 📯 🎺 🔦 🗺️ 📻 💣 🎯 ⛏️ 🎖️ 🐕‍🦺 🥫").split(QLatin1Char(' '));
+    static const QStringList kit = QString::fromUtf8("🪖 🥾 🎒 ⛺ 🥁 📯 🎺 🔦 🗺️ 📻 🧥 🎯 ⛏️ 🎖️ 🐕‍🦺 🥫").split(QLatin1Char(' '));
     static const QStringList vehicles = QString::fromUtf8("🚚 🏍️ 🚜").split(QLatin1Char(' '));
     static const QStringList drawn = QStringLiteral(
         "tank|field gun|bearskin|peaked cap|gas mask|sandbags|dog tags|binoculars|grenade").split(QLatin1Char('|'));
@@ -937,10 +937,10 @@ void armsBadge(QPainter& p, int i)
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
     static const QStringList alone = QString::fromUtf8(
-        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 💣 🐴 🛡️ 🕊️ ⚖️ 🎺 🔔 🚁 🗼 🔥 🦂 🦬 🌲 📡 🦈 🌙")
+        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 ✈️ 🐴 🛡️ 🐢 ⚖️ 🎺 🔔 🚁 🗼 🔥 🦂 🦬 🌲 📡 🦈 🌙")
         .split(QLatin1Char(' '));
     // Things that lie on the slant, each crossed with its mirror image.
-    static const QStringList crossed = QString::fromUtf8("🗡️ 🪓 🗝️ 🏹 ⛏️ 🔧").split(QLatin1Char(' '));
+    static const QStringList crossed = QString::fromUtf8("🗡️ 🪶 🗝️ 🏹 ⛏️ 🔧").split(QLatin1Char(' '));
     // clang-format on
     const QColor metal = i % 2 ? Silver : Gold;
     if (i < int(crossed.size())) { // two of one thing crossed
