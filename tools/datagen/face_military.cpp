@@ -50,60 +50,47 @@ void paintMetal(QPainter& p, const QPainterPath& path, const QColor& metal, doub
 
 // ---------------------------------------------------------------- sleeve patches
 
-// The eighteen cuts of a sleeve patch.
+// The fifteen cuts of a sleeve patch.
 QPainterPath patchCut(int cut)
 {
     QPainterPath path;
-    switch (cut % 18) {
+    switch (cut % 15) {
     case 0:
         path = heaterShield(QRectF(3, 1, 34, 38));
         break;
-    case 1: // a shield with a round foot
-        path.moveTo(5, 1);
-        path.lineTo(35, 1);
-        path.lineTo(35, 24);
-        path.arcTo(QRectF(5, 9, 30, 30), 0, -180);
-        path.closeSubpath();
-        break;
-    case 2:
+    case 1:
         path.addEllipse(QRectF(1, 1, 38, 38));
         break;
-    case 3:
+    case 2:
         path.addEllipse(QRectF(7, 0, 26, 40));
         break;
-    case 4: // an arrowhead
+    case 3: // an arrowhead
         path = polygon(
             {QPointF(20, 0), QPointF(35, 26), QPointF(31, 40), QPointF(20, 34), QPointF(9, 40), QPointF(5, 26)});
         break;
-    case 5: // a spade
+    case 4: // a spade
         path.moveTo(20, 40);
         path.cubicTo(8, 30, 2, 22, 3, 13);
         path.cubicTo(4, 3, 14, 0, 20, 0);
         path.cubicTo(26, 0, 36, 3, 37, 13);
         path.cubicTo(38, 22, 32, 30, 20, 40);
         break;
-    case 6: // a pentagon, point down
-        path = polygon({QPointF(2, 2), QPointF(38, 2), QPointF(38, 24), QPointF(20, 39), QPointF(2, 24)});
-        break;
-    case 7:
+    case 5:
         path = fitPath(regularPolygon(6, 1, 0), DesignBox);
         break;
-    case 8:
-        path = fitPath(regularPolygon(8, 1, M_PI / 8), DesignBox.adjusted(1, 1, -1, -1));
-        break;
-    case 9:
+    case 6:
         path = polygon({QPointF(20, 0), QPointF(38, 20), QPointF(20, 40), QPointF(2, 20)});
         break;
-    case 10:
+    case 7:
         path.addRoundedRect(QRectF(3, 5, 34, 30), 6, 6);
         break;
-    case 11: // a keystone
+    case 8: // a keystone
         path = polygon({QPointF(1, 3), QPointF(39, 3), QPointF(31, 37), QPointF(9, 37)});
         break;
-    case 12: // a triangle, point down
+    case 9: // a triangle, point down
         path = polygon({QPointF(1, 3), QPointF(39, 3), QPointF(20, 39)});
         break;
-    case 13: // a disc under an arched tab
+    case 10: // a disc under an arched tab
         path.addEllipse(QRectF(6, 10, 28, 28));
         path.moveTo(3, 13);
         path.arcTo(QRectF(3, 0, 34, 26), 180, -180);
@@ -112,14 +99,14 @@ QPainterPath patchCut(int cut)
         path.closeSubpath();
         path = path.simplified();
         break;
-    case 14: // a square under a straight tab
+    case 11: // a square under a straight tab
         path.addRect(QRectF(6, 14, 28, 25));
         path.addRect(QRectF(2, 1, 36, 9));
         break;
-    case 15:
+    case 12:
         path = fitPath(starPath(5, 1, 0.5), DesignBox);
         break;
-    case 16: // a cross with splayed arms
+    case 13: // a cross with splayed arms
         path =
             polygon({QPointF(14, 0), QPointF(26, 0), QPointF(22, 14), QPointF(26, 18), QPointF(40, 14), QPointF(40, 26),
                      QPointF(26, 22), QPointF(22, 26), QPointF(26, 40), QPointF(14, 40), QPointF(18, 26),
@@ -135,16 +122,13 @@ QPainterPath patchCut(int cut)
 // Where a patch's charge goes.
 QRectF patchCharge(int cut)
 {
-    static const std::array<QRectF, 18> areas{{
+    static const std::array<QRectF, 15> areas{{
         QRectF(10, 6, 20, 20),
-        QRectF(10, 7, 20, 20),
         QRectF(9, 9, 22, 22),
         QRectF(12, 9, 16, 22),
         QRectF(12, 12, 16, 16),
         QRectF(11, 7, 18, 18),
-        QRectF(10, 6, 20, 18),
         QRectF(11, 10, 18, 20),
-        QRectF(10, 10, 20, 20),
         QRectF(13, 13, 14, 14),
         QRectF(10, 10, 20, 20),
         QRectF(10, 8, 20, 20),
@@ -155,7 +139,7 @@ QRectF patchCharge(int cut)
         QRectF(13, 13, 14, 14),
         QRectF(12, 11, 16, 18),
     }};
-    return areas[cut % 18];
+    return areas[std::size_t(cut % 15)];
 }
 
 // An embroidered patch: a stitched rim, a field and a charge, on fifteen
@@ -163,15 +147,15 @@ QRectF patchCharge(int cut)
 // merrowed edge all round it.
 void sleevePatch(QPainter& p, int i)
 {
-    static const std::array<int, 15> cuts{0, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-    if (i < int(cuts.size())) {
+    constexpr int Cuts = 15;
+    if (i < Cuts) {
         // Emoji lists: clang-format measures their width differently on each pass.
         // clang-format off
         static const QStringList charges = QString::fromUtf8(
             "🦅 🐺 🐻 🐗 🦁 🐂 🐉 ⚓ 🦈 🚁 🪂 🐎 🏰 🔥 ⚔️").split(QLatin1Char(' '));
         // clang-format on
         static const std::array<QColor, 6> fields{Navy, Scarlet, Olive, QColor(20, 90, 70), QColor(90, 30, 100), Ink};
-        const int cut = cuts[std::size_t(i)];
+        const int cut = i;
         const QColor charge = i % 3 == 1 ? Silver : Gold;
         const QPainterPath outline = patchCut(cut);
         paintShape(p, outline, Gold, 0.8);
@@ -192,7 +176,7 @@ void sleevePatch(QPainter& p, int i)
                                               QColor(170, 210, 130), QColor(236, 230, 210), QColor(230, 90, 80),
                                               QColor(200, 170, 230)};
     static const std::array<QColor, 3> edges{Navy, Ink, QColor(120, 20, 30)};
-    const int k = i - int(cuts.size());
+    const int k = i - Cuts;
     const QString emblem = shapes[k];
     const QRectF box = DesignBox.adjusted(3.5, 3.5, -3.5, -3.5);
     const QColor edge = edges[std::size_t(k) % edges.size()];
@@ -205,19 +189,14 @@ void sleevePatch(QPainter& p, int i)
 
 // ---------------------------------------------------------------- medals
 
-// The twelve shapes of a medal, in `r`.
+// The shapes of a medal, in `r`: a disc, crosses, a star, a lozenge, a
+// wreath, a shield and a heart.
 QPainterPath medalShape(int shape, const QRectF& r)
 {
     QPainterPath path;
     switch (shape % 12) {
     case 0:
         path.addEllipse(r);
-        break;
-    case 1: // a cross with splayed arms
-        path = fitPath(polygon({QPointF(-0.3, -1), QPointF(0.3, -1), QPointF(0.12, -0.12), QPointF(1, -0.3),
-                                QPointF(1, 0.3), QPointF(0.12, 0.12), QPointF(0.3, 1), QPointF(-0.3, 1),
-                                QPointF(-0.12, 0.12), QPointF(-1, 0.3), QPointF(-1, -0.3), QPointF(-0.12, -0.12)}),
-                       r);
         break;
     case 2: { // a Maltese cross: four arms, each with a notch
         QPainterPath arm = polygon({QPointF(0, -0.1), QPointF(-0.45, -1), QPointF(0, -0.72), QPointF(0.45, -1)});
@@ -229,17 +208,11 @@ QPainterPath medalShape(int shape, const QRectF& r)
     case 3:
         path = fitPath(starPath(5, 1, 0.45), r);
         break;
-    case 4:
-        path = fitPath(starPath(8, 1, 0.6), r);
-        break;
     case 5: // a cross with straight arms widening to their ends
         path = fitPath(polygon({QPointF(-0.22, -0.22), QPointF(-0.4, -1), QPointF(0.4, -1), QPointF(0.22, -0.22),
                                 QPointF(1, -0.4), QPointF(1, 0.4), QPointF(0.22, 0.22), QPointF(0.4, 1),
                                 QPointF(-0.4, 1), QPointF(-0.22, 0.22), QPointF(-1, 0.4), QPointF(-1, -0.4)}),
                        r);
-        break;
-    case 6:
-        path = fitPath(starPath(16, 1, 0.7), r);
         break;
     case 7:
         path = fitPath(polygon({QPointF(0, -1), QPointF(0.62, 0), QPointF(0, 1), QPointF(-0.62, 0)}), r);
@@ -251,11 +224,8 @@ QPainterPath medalShape(int shape, const QRectF& r)
     case 9:
         path = fitPath(shapePath(Shape::Shield), r);
         break;
-    case 10:
-        path = fitPath(shapePath(Shape::Heart), r);
-        break;
     default:
-        path = fitPath(regularPolygon(6, 1, 0), r);
+        path = fitPath(shapePath(Shape::Heart), r);
         break;
     }
     return path;
@@ -418,15 +388,14 @@ void decoration(QPainter& p, int i)
 
 // ---------------------------------------------------------------- badges of rank
 
-// A chevron of the badges of rank, its point up or down, centred at x = 20
-// with its point at y.
-QPainterPath chevron(double y, bool up, double width = 30, double depth = 9, double thickness = 3.2)
+// A chevron of the badges of rank, its point up, centred at x = 20 with its
+// point at y.
+QPainterPath chevron(double y, double width = 30, double depth = 9, double thickness = 3.2)
 {
-    const double s = up ? 1 : -1;
     QPainterPath line;
-    line.moveTo(20 - width / 2, y + s * depth);
+    line.moveTo(20 - width / 2, y + depth);
     line.lineTo(20, y);
-    line.lineTo(20 + width / 2, y + s * depth);
+    line.lineTo(20 + width / 2, y + depth);
     QPainterPathStroker stroker;
     stroker.setWidth(thickness);
     stroker.setJoinStyle(Qt::MiterJoin);
@@ -457,12 +426,13 @@ QPainterPath pip(const QPointF& c, double r)
     return fitPath(starPath(4, 1, 0.45), QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)).united(circle(c, r * 0.45));
 }
 
-// Badges of rank: chevrons and rockers of the ranks, bars, a leaf, an eagle,
-// rows of stars, pips and crowns, cuff rings, shoulder boards and wings; and
-// the epaulette, the collar's gorget patch and the aiguillette of officers.
+// Badges of rank, one of each kind: chevrons over rockers, bars, a leaf, an
+// eagle, a star, a ring of stars, a pip, a crown, a sword and baton in a
+// wreath, a cuff ring, a shoulder board and wings; and the epaulette, the
+// collar's gorget patch and the aiguillette of officers.
 void rankBadge(QPainter& p, int i)
 {
-    if (i == 36) { // an epaulette with its fringe
+    if (i == 12) { // an epaulette with its fringe
         QPainterPath fringe;
         for (int k = 0; k < 8; ++k)
             fringe.addRoundedRect(QRectF(5 + k * 3.9, 22, 2.6, 16), 1.2, 1.2);
@@ -480,14 +450,14 @@ void rankBadge(QPainter& p, int i)
         paintMetal(p, star(QPointF(20, 18), 4.5), Silver, 0.4);
         return;
     }
-    if (i == 37) { // a gorget patch of the collar, red with its cord and button
+    if (i == 13) { // a gorget patch of the collar, red with its cord and button
         const QPainterPath patch = polygon({QPointF(6, 4), QPointF(34, 10), QPointF(34, 34), QPointF(6, 28)});
         paintShape(p, patch, Scarlet, 0.8);
         paintMetal(p, strokes({{QPointF(9, 16), QPointF(29, 20.5)}}, 2.4), Gold, 0.4);
         paintMetal(p, circle(QPointF(28, 27), 3.6), Gold, 0.5);
         return;
     }
-    if (i == 38) { // an aiguillette: braided cords in loops, with their tips
+    if (i == 14) { // an aiguillette: braided cords in loops, with their tips
         QPainterPath cords;
         cords.moveTo(4, 3);
         cords.cubicTo(2, 26, 18, 34, 30, 20);
@@ -504,162 +474,61 @@ void rankBadge(QPainter& p, int i)
     QColor colour = Gold;
     QPainterPath extra; // drawn under the mark, in its own colour
     QColor extraColour = Navy;
-    auto chevrons = [&](int count, bool up, double top) {
-        for (int k = 0; k < count; ++k)
-            mark = mark.united(up ? chevron(top + k * 5.2, true) : chevron(top + (count - 1 - k) * 5.2 + 9, false));
-    };
-    auto rockers = [&](int count, double top) {
-        for (int k = 0; k < count; ++k)
-            mark = mark.united(rocker(top + k * 4.8));
-    };
     switch (i) {
-    case 0:
-        chevrons(1, true, 14);
+    case 0: // three chevrons over three rockers
+        for (int k = 0; k < 3; ++k)
+            mark = mark.united(chevron(k * 5.2)).united(rocker(24 + k * 4.8));
         break;
-    case 1:
-        chevrons(2, true, 11);
-        break;
-    case 2:
-        chevrons(3, true, 8);
-        break;
-    case 3:
-        chevrons(3, true, 2);
-        rockers(1, 30);
-        break;
-    case 4:
-        chevrons(3, true, 1);
-        rockers(2, 27);
-        colour = Silver;
-        break;
-    case 5:
-        chevrons(3, true, 0);
-        rockers(3, 24);
-        break;
-    case 6:
-        chevrons(3, true, 0);
-        rockers(1, 31);
-        mark = mark.united(polygon({QPointF(20, 17), QPointF(24, 22), QPointF(20, 27), QPointF(16, 22)}));
-        colour = Silver;
-        break;
-    case 7:
-        chevrons(3, true, 0);
-        rockers(2, 30);
-        mark = mark.united(star(QPointF(20, 22), 4.5));
-        break;
-    case 8:
-        chevrons(1, true, 4);
-        rockers(1, 34);
-        mark = mark.united(star(QPointF(20, 22), 7));
-        colour = Silver;
-        break;
-    case 9: // the eagle on its round patch
-        extra.addEllipse(QRectF(6, 2, 28, 36));
-        extraColour = Olive;
-        break;
-    case 10:
-        chevrons(1, false, 14);
-        break;
-    case 11:
-        chevrons(2, false, 10);
-        colour = Silver;
-        break;
-    case 12:
-        chevrons(3, false, 6);
-        break;
-    case 13: // a lieutenant's bar
-        mark.addRoundedRect(QRectF(15, 2, 10, 36), 2, 2);
-        colour = Silver;
-        break;
-    case 14: // a captain's two bars
+    case 1: // a captain's two bars
         mark.addRoundedRect(QRectF(8, 2, 9, 36), 2, 2);
         mark.addRoundedRect(QRectF(23, 2, 9, 36), 2, 2);
         mark.addRect(QRectF(16, 8, 8, 2.5));
         mark.addRect(QRectF(16, 29.5, 8, 2.5));
         break;
-    case 15: // an oak leaf
+    case 2: // an oak leaf
         mark = fitPath(shapePath(Shape::Leaf), QRectF(5, 1, 30, 38));
         break;
-    case 16:
+    case 3:
         break; // the eagle, drawn below
-    case 17:   // one to four stars in a row
-    case 18:
-    case 19:
-    case 20: {
-        static const std::array<double, 4> sizes{15, 9.5, 7, 5.2};
-        const int count = i - 16;
-        const double r = sizes[count - 1], step = count > 1 ? (Design - 2 * r - 2) / (count - 1) : 0;
-        for (int k = 0; k < count; ++k)
-            mark = mark.united(star(QPointF(count > 1 ? 1 + r + k * step : 20, 20), r));
+    case 4:    // a general's star
+        mark = star(QPointF(20, 20), 15);
         colour = Silver;
         break;
-    }
-    case 21:
+    case 5: // five stars in a ring
         for (int k = 0; k < 5; ++k) {
             const double a = -M_PI / 2 + k * 2 * M_PI / 5;
             mark = mark.united(star(QPointF(20 + 13 * std::cos(a), 21 + 13 * std::sin(a)), 6));
         }
         break;
-    case 22: // one to three pips one above another
-    case 23:
-    case 24: {
-        static const std::array<double, 3> sizes{13, 9, 6.5};
-        const int count = i - 21;
-        const double r = sizes[count - 1], step = count > 1 ? (Design - 2 * r) / (count - 1) : 0;
-        for (int k = 0; k < count; ++k)
-            mark = mark.united(pip(QPointF(20, count > 1 ? r + k * step : 20), r));
+    case 6: // a pip
+        mark = pip(QPointF(20, 20), 13);
         colour = Silver;
         break;
-    }
-    case 25:
+    case 7:
         mark = fitPath(shapePath(Shape::Crown), QRectF(3, 5, 34, 30));
         break;
-    case 26:
-        mark = fitPath(shapePath(Shape::Crown), QRectF(7, 1, 26, 20)).united(pip(QPointF(20, 31), 8.5));
-        break;
-    case 27:
-        mark = fitPath(shapePath(Shape::Crown), QRectF(9, 0, 22, 16))
-                   .united(pip(QPointF(12, 29), 7.5))
-                   .united(pip(QPointF(28, 29), 7.5));
-        break;
-    case 28: // a sword and a baton crossed in a wreath
+    case 8: // a sword and a baton crossed in a wreath
         mark =
             strokes({{QPointF(9, 33), QPointF(31, 7)}}, 3.2).united(strokes({{QPointF(9, 7), QPointF(31, 33)}}, 4.2));
         extra.addEllipse(QRectF(2, 2, 36, 36));
         extra = extra.subtracted(circle(QPointF(20, 20), 13));
         extraColour = QColor(60, 130, 60);
         break;
-    case 29: // cuff rings: one and its curl
-    case 30:
-    case 31: {
-        const int rings = i - 28;
-        for (int k = 0; k < rings; ++k)
-            mark.addRect(QRectF(1, 36 - k * 7.5 - 4, 38, 4));
-        const double top = 36 - rings * 7.5 - 2;
+    case 9: { // a cuff ring and its curl
+        mark.addRect(QRectF(1, 32, 38, 4));
         mark = mark.united([&] {
             QPainterPath curl;
-            curl.addEllipse(QRectF(11, top - 13, 18, 14));
-            return curl.subtracted(circle(QPointF(20, top - 6), 4.2));
+            curl.addEllipse(QRectF(11, 13.5, 18, 14));
+            return curl.subtracted(circle(QPointF(20, 20.5), 4.2));
         }());
         break;
     }
-    case 32: // a broad ring and two narrow ones
-        mark.addRect(QRectF(1, 4, 38, 8));
-        mark.addRect(QRectF(1, 18, 38, 3));
-        mark.addRect(QRectF(1, 27, 38, 3));
-        break;
-    case 33:   // a shoulder board with two stars
-    case 34: { // and one with three stripes
+    case 10: // a shoulder board with two stars
         extra = polygon({QPointF(10, 40), QPointF(10, 8), QPointF(20, 0), QPointF(30, 8), QPointF(30, 40)});
         extraColour = Navy;
-        if (i == 33) {
-            mark = star(QPointF(20, 17), 6).united(star(QPointF(20, 31), 6));
-            colour = Silver;
-        } else {
-            for (int k = 0; k < 3; ++k)
-                mark.addRect(QRectF(10.5, 18 + k * 7, 19, 3.2));
-        }
+        mark = star(QPointF(20, 17), 6).united(star(QPointF(20, 31), 6));
+        colour = Silver;
         break;
-    }
     default: // a pilot's wings round a shield, drawn below
         break;
     }
@@ -667,7 +536,7 @@ void rankBadge(QPainter& p, int i)
         paintShape(p, extra, extraColour, 0.8);
     if (!mark.isEmpty())
         paintMetal(p, mark.simplified(), colour);
-    if (i == 35) {
+    if (i == 11) {
         const QString wing = QString::fromUtf8("🪽");
         drawSilhouette(p, wing, QRectF(21, 8, 19, 19), Silver);
         p.save();
@@ -676,10 +545,8 @@ void rankBadge(QPainter& p, int i)
         drawSilhouette(p, wing, QRectF(21, 8, 19, 19), Silver);
         p.restore();
         paintMetal(p, fitPath(shapePath(Shape::Shield), QRectF(14, 8, 12, 18)), Silver);
-    } else if (i == 16)
+    } else if (i == 3)
         drawSilhouette(p, QString::fromUtf8("🦅"), QRectF(1, 3, 38, 34), Silver);
-    else if (i == 9)
-        drawSilhouette(p, QString::fromUtf8("🦅"), QRectF(10, 9, 20, 22), Gold);
 }
 
 // ---------------------------------------------------------------- colours and standards
@@ -748,11 +615,10 @@ void flagDesign(QPainter& p, const QPainterPath& cloth, const QRectF& r, int des
     p.restore();
 }
 
-// Colours and standards of twelve cuts (a flag, a swallow-tailed guidon, a
+// Colours and standards of eight cuts (a flag, a swallow-tailed guidon, a
 // pennant, a long streamer, a banner hung from a crossbar, a standard with
-// an eagle above it, a burgee, two crossed flags, a fringed banner, a flag
-// flying in the wind, two flags on one mast, a tattered battle flag), each
-// cut with three designs that share no part.
+// an eagle above it, two crossed flags, two flags on one mast), cut `i`
+// (0-5, 7 and 10) with a design of its own.
 void standard(QPainter& p, int i)
 {
     static const std::array<std::array<QColor, 3>, 6> colours{{
@@ -813,11 +679,6 @@ void standard(QPainter& p, int i)
         r = QRectF(10, 12, 20, 18);
         cloth.addRect(r);
         break;
-    case 6: // a burgee: a pennant with a swallow tail
-        poleAt(3);
-        r = QRectF(4, 4, 34, 26);
-        cloth = polygon({QPointF(4, 4), QPointF(38, 12), QPointF(26, 17), QPointF(38, 22), QPointF(4, 30)});
-        break;
     case 7: { // two flags crossed: oblong, pointed or forked
         const int cloth = i % 3;
         for (int side : {-1, 1}) {
@@ -843,27 +704,7 @@ void standard(QPainter& p, int i)
         }
         return;
     }
-    case 8: { // a banner with a fringe, hung from a crossbar
-        paintShape(p, strokes({{QPointF(3, 2), QPointF(37, 2)}}, 2), pole, 0.5);
-        r = QRectF(6, 2, 28, 30);
-        cloth.addRect(r);
-        QPainterPath fringe;
-        for (int k = 0; k < 9; ++k)
-            fringe.addRect(QRectF(6.5 + k * 3.1, 32, 1.6, 6));
-        paintShape(p, fringe, Gold, 0.3);
-        break;
-    }
-    case 9: { // a flag flying in the wind
-        poleAt(3);
-        r = QRectF(4, 2, 35, 26);
-        cloth.moveTo(4, 2);
-        cloth.cubicTo(16, -2, 26, 8, 39, 3);
-        cloth.lineTo(39, 24);
-        cloth.cubicTo(26, 29, 16, 19, 4, 24);
-        cloth.closeSubpath();
-        break;
-    }
-    case 10: { // two signal flags on one mast
+    default: { // two signal flags on one mast
         poleAt(20);
         QPainterPath upper, lower;
         upper.addRect(QRectF(21, 2, 16, 13));
@@ -871,13 +712,6 @@ void standard(QPainter& p, int i)
         flagDesign(p, upper, QRectF(21, 2, 16, 13), design, c);
         flagDesign(p, lower, QRectF(21, 19, 16, 13), design + 5, c);
         return;
-    }
-    default: { // a battle flag, torn
-        poleAt(37);
-        r = QRectF(3, 3, 33, 24);
-        cloth = polygon({QPointF(36, 3), QPointF(3, 3), QPointF(6, 8), QPointF(2, 13), QPointF(7, 17), QPointF(3, 22),
-                         QPointF(8, 27), QPointF(36, 27)});
-        break;
     }
     }
     flagDesign(p, cloth, r, design, c);
@@ -911,7 +745,6 @@ void armyThing(QPainter& p, int i)
 // The navy: its ranks' badges, its ships and the things of a sailor's trade.
 void naval(QPainter& p, int i)
 {
-    static const std::array<int, 15> ranks{5, 14, 15, 16, 17, 21, 22, 25, 28, 29, 33, 35, 36, 37, 38};
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
     static const QStringList things = QString::fromUtf8("⚓ 🛟 🧭 🔭 🌊 🚤 🔔 🪢 🪝").split(QLatin1Char(' '));
@@ -919,9 +752,10 @@ void naval(QPainter& p, int i)
         "battleship|carrier|submarine|sailing warship|torpedo|sea mine|lighthouse|ship's wheel|sailor's cap|"
         "diving helmet|bosun's call|depth charge").split(QLatin1Char('|'));
     // clang-format on
-    if (i < int(ranks.size()))
-        return rankBadge(p, ranks[std::size_t(i)]);
-    i -= int(ranks.size());
+    constexpr int Ranks = 15;
+    if (i < Ranks)
+        return rankBadge(p, i);
+    i -= Ranks;
     if (i < int(things.size()))
         return drawEmoji(p, things[i], DesignBox.adjusted(2, 2, -2, -2));
     i -= int(things.size());
