@@ -97,7 +97,7 @@ void charge(QPainter& p, const QString& emoji, const QRectF& box, const QColor& 
 // The charges of arms and the figures of crests, each its own outline: beasts
 // and birds whole or by the head, buildings, ships, tools and arms, plants,
 // the heavens, and a few emblems of their own.
-void crest(QPainter& p, int n)
+bool crest(QPainter& p, int n)
 {
     struct Charge {
         const char* emoji;
@@ -119,8 +119,13 @@ void crest(QPainter& p, int n)
         {"🪓", &Sable, full}, {"🐇", &Sable, tall}, {"🦉", &Purpure, tall}, {"🏹", &Purpure, full},
     }};
     // clang-format on
-    const Charge& c = charges[std::size_t((n - 1) % 36)];
-    charge(p, QString::fromUtf8(c.emoji), c.box, *c.tincture);
+    if (n < 1 || n > int(charges.size()))
+        return false;
+    const Charge& c = charges[std::size_t(n - 1)];
+    const QString emoji = QString::fromUtf8(c.emoji);
+    charge(p, emoji, c.box, *c.tincture);
+    // A charge the emoji font lacks would leave the face blank.
+    return !emojiImage(emoji, 8).isNull();
 }
 
 // ---------------------------------------------------------------- shields
@@ -253,10 +258,11 @@ void laurel(QPainter& p, const QColor& leaf)
     paintShape(p, wreath, leaf, 0.5);
 }
 
-void shield(QPainter& p, int n)
+bool shield(QPainter& p, int n)
 {
-    const int i = (n - 1) % 36;
-    switch (i) {
+    if (n < 1 || n > 36)
+        return false;
+    switch (n - 1) {
     case 0: // the heater, per pale
         divide(p, heaterShield(QRectF(4, 2, 32, 37)), Division::Pale, Gules, Argent);
         break;
@@ -698,6 +704,7 @@ void shield(QPainter& p, int n)
         break;
     }
     }
+    return true;
 }
 
 } // namespace
@@ -707,12 +714,10 @@ bool drawHeraldry(QPainter& p, const QStringList& part)
     const QString& kind = part[0];
     const int n = part.value(1).toInt();
     if (kind == QLatin1String("crest"))
-        crest(p, n);
-    else if (kind == QLatin1String("shield"))
-        shield(p, n);
-    else
-        return false;
-    return true;
+        return crest(p, n);
+    if (kind == QLatin1String("shield"))
+        return shield(p, n);
+    return false;
 }
 
 } // namespace datagen::art

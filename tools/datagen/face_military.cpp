@@ -30,6 +30,20 @@ const QColor Olive(84, 96, 50);
 const QColor Ink(26, 26, 30);
 const QColor Cream(246, 240, 222);
 
+// Whether the emoji font has a picture for `emoji`: a face drawn from one it
+// lacks would be blank.
+bool known(const QString& emoji)
+{
+    return !emojiImage(emoji, 8).isNull();
+}
+
+// The thing named at `i` of a list, drawn; false past the list's end, so a
+// set that counts more faces than its lists hold is refused.
+bool drawnThing(QPainter& p, const QStringList& names, int i)
+{
+    return i < names.size() && drawServiceThing(p, names[i]);
+}
+
 // A shape turned by `angle` degrees about `centre`.
 QPainterPath turned(const QPainterPath& path, double angle, const QPointF& centre)
 {
@@ -145,7 +159,7 @@ QRectF patchCharge(int cut)
 // An embroidered patch: a stitched rim, a field and a charge, on fifteen
 // cuts of their own; then patches cut to their emblem's own outline, with a
 // merrowed edge all round it.
-void sleevePatch(QPainter& p, int i)
+bool sleevePatch(QPainter& p, int i)
 {
     constexpr int Cuts = 15;
     if (i < Cuts) {
@@ -166,7 +180,7 @@ void sleevePatch(QPainter& p, int i)
         p.setPen(QPen(shade(Gold, 0.7), 0.5, Qt::DashLine));
         p.drawPath(inset(outline, 1.2));
         drawSilhouette(p, charges[i], patchCharge(cut), charge);
-        return;
+        return known(charges[i]);
     }
     // clang-format off
     static const QStringList shapes = QString::fromUtf8(
@@ -177,6 +191,8 @@ void sleevePatch(QPainter& p, int i)
                                               QColor(200, 170, 230)};
     static const std::array<QColor, 3> edges{Navy, Ink, QColor(120, 20, 30)};
     const int k = i - Cuts;
+    if (k >= shapes.size())
+        return false;
     const QString emblem = shapes[k];
     const QRectF box = DesignBox.adjusted(3.5, 3.5, -3.5, -3.5);
     const QColor edge = edges[std::size_t(k) % edges.size()];
@@ -185,6 +201,7 @@ void sleevePatch(QPainter& p, int i)
         drawSilhouette(p, emblem, box.translated(2.6 * std::cos(a), 2.6 * std::sin(a)), edge);
     }
     tintedEmoji(p, emblem, box, fields[std::size_t(k) % fields.size()]);
+    return known(emblem);
 }
 
 // ---------------------------------------------------------------- medals
@@ -306,7 +323,7 @@ void medal(QPainter& p, int i, int shape, const QString& emblem = {})
 // emblems' outlines on their ribbons, an order's breast star, a rack of
 // ribbons and an order's collar; and the aircraft of the air arm, drawn and
 // in its grey.
-void decoration(QPainter& p, int i)
+bool decoration(QPainter& p, int i)
 {
     static const std::array<int, 7> shapes{0, 2, 3, 7, 8, 9, 10};
     // Emoji lists: clang-format measures their width differently on each pass.
@@ -316,11 +333,15 @@ void decoration(QPainter& p, int i)
     static const QStringList drawn = QStringLiteral("jet fighter|bomber|biplane|airship|propeller|drone|windsock")
         .split(QLatin1Char('|'));
     // clang-format on
-    if (i < int(shapes.size()))
-        return medal(p, i, shapes[std::size_t(i)]);
+    if (i < int(shapes.size())) {
+        medal(p, i, shapes[std::size_t(i)]);
+        return true;
+    }
     i -= int(shapes.size());
-    if (i < int(emblems.size()))
-        return medal(p, i + 2, 0, emblems[i]);
+    if (i < int(emblems.size())) {
+        medal(p, i + 2, 0, emblems[i]);
+        return known(emblems[i]);
+    }
     i -= int(emblems.size());
     switch (i) {
     case 0: { // an order's breast star
@@ -334,7 +355,7 @@ void decoration(QPainter& p, int i)
         paintMetal(p, rays, Silver);
         paintShape(p, circle(QPointF(20, 20), 7.5), Scarlet, 0.6);
         paintMetal(p, circle(QPointF(20, 20), 4), Gold, 0.4);
-        return;
+        return true;
     }
     case 1: { // a rack of ribbons, three rows of three
         static const std::array<QColor, 9> colours{Scarlet,
@@ -355,7 +376,7 @@ void decoration(QPainter& p, int i)
                 p.setBrush(colours[std::size_t((r * 3 + c) * 4 % 9 + 3) % 9]);
                 p.drawRect(QRectF(6.5 + c * 12.2, 8 + r * 8.6, 2.6, 7.6));
             }
-        return;
+        return true;
     }
     case 2: { // an order's collar: a chain of links and its badge
         QPainterPath links;
@@ -366,24 +387,23 @@ void decoration(QPainter& p, int i)
         paintMetal(p, links, Gold, 0.5);
         paintMetal(p, medalShape(5, QRectF(12, 22, 16, 17)), Gold);
         paintShape(p, circle(QPointF(20, 30.5), 2.6), Scarlet, 0.4);
-        return;
+        return true;
     }
     case 3:
-        drawEmoji(p, QString::fromUtf8("📜"), DesignBox.adjusted(2, 1, -2, -1));
-        return;
-    case 4:
-        drawEmoji(p, QString::fromUtf8("🏆"), DesignBox.adjusted(2, 1, -2, -1));
-        return;
+    case 4: { // a citation and a trophy
+        const QString emoji = QString::fromUtf8(i == 3 ? "📜" : "🏆");
+        drawEmoji(p, emoji, DesignBox.adjusted(2, 1, -2, -1));
+        return known(emoji);
+    }
     default:
         break;
     }
     i -= 5;
     if (i < int(aircraft.size())) {
         tintedEmoji(p, aircraft[i], DesignBox.adjusted(2, 2, -2, -2), QColor(120, 150, 190));
-        return;
+        return known(aircraft[i]);
     }
-    i -= int(aircraft.size());
-    drawServiceThing(p, drawn[i % drawn.size()]);
+    return drawnThing(p, drawn, i - int(aircraft.size()));
 }
 
 // ---------------------------------------------------------------- badges of rank
@@ -720,7 +740,7 @@ void standard(QPainter& p, int i)
 // The colours of eight cuts, each once, and the kit, the vehicles and the
 // music of the army: helmets and caps, a tank and a field gun, drums and
 // bugles.
-void armyThing(QPainter& p, int i)
+bool armyThing(QPainter& p, int i)
 {
     static const std::array<int, 8> cuts{0, 1, 2, 3, 4, 5, 7, 10};
     // Emoji lists: clang-format measures their width differently on each pass.
@@ -730,20 +750,25 @@ void armyThing(QPainter& p, int i)
     static const QStringList drawn = QStringLiteral(
         "tank|field gun|bearskin|peaked cap|gas mask|sandbags|dog tags|binoculars|grenade").split(QLatin1Char('|'));
     // clang-format on
-    if (i < int(cuts.size()))
-        return standard(p, cuts[std::size_t(i)]);
+    if (i < int(cuts.size())) {
+        standard(p, cuts[std::size_t(i)]);
+        return true;
+    }
     i -= int(cuts.size());
-    if (i < int(kit.size()))
-        return drawEmoji(p, kit[i], DesignBox.adjusted(2, 2, -2, -2));
+    if (i < int(kit.size())) {
+        drawEmoji(p, kit[i], DesignBox.adjusted(2, 2, -2, -2));
+        return known(kit[i]);
+    }
     i -= int(kit.size());
-    if (i < int(vehicles.size()))
-        return tintedEmoji(p, vehicles[i], DesignBox.adjusted(1, 3, -1, -3), QColor(120, 134, 76));
-    i -= int(vehicles.size());
-    drawServiceThing(p, drawn[i % drawn.size()]);
+    if (i < int(vehicles.size())) {
+        tintedEmoji(p, vehicles[i], DesignBox.adjusted(1, 3, -1, -3), QColor(120, 134, 76));
+        return known(vehicles[i]);
+    }
+    return drawnThing(p, drawn, i - int(vehicles.size()));
 }
 
 // The navy: its ranks' badges, its ships and the things of a sailor's trade.
-void naval(QPainter& p, int i)
+bool naval(QPainter& p, int i)
 {
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
@@ -753,20 +778,23 @@ void naval(QPainter& p, int i)
         "diving helmet|bosun's call|depth charge").split(QLatin1Char('|'));
     // clang-format on
     constexpr int Ranks = 15;
-    if (i < Ranks)
-        return rankBadge(p, i);
+    if (i < Ranks) {
+        rankBadge(p, i);
+        return true;
+    }
     i -= Ranks;
-    if (i < int(things.size()))
-        return drawEmoji(p, things[i], DesignBox.adjusted(2, 2, -2, -2));
-    i -= int(things.size());
-    drawServiceThing(p, drawn[i % drawn.size()]);
+    if (i < int(things.size())) {
+        drawEmoji(p, things[i], DesignBox.adjusted(2, 2, -2, -2));
+        return known(things[i]);
+    }
+    return drawnThing(p, drawn, i - int(things.size()));
 }
 
 // ---------------------------------------------------------------- badges of the arms of service
 
 // The metal badges of the arms and services: weapons crossed, a sword in a
 // wreath and emblems alone, in gold and silver.
-void armsBadge(QPainter& p, int i)
+bool armsBadge(QPainter& p, int i)
 {
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
@@ -784,7 +812,7 @@ void armsBadge(QPainter& p, int i)
         p.scale(-1, 1);
         drawSilhouette(p, crossed[i], DesignBox.adjusted(1, 1, -1, -1), shade(metal, 0.85));
         p.restore();
-        return;
+        return known(crossed[i]);
     }
     if (i == int(crossed.size())) { // a sword in a laurel wreath
         QPainterPath wreath;
@@ -800,32 +828,33 @@ void armsBadge(QPainter& p, int i)
             }
         paintMetal(p, wreath, i % 2 ? Gold : Silver, 0.5);
         drawSilhouette(p, QString::fromUtf8("🗡️"), QRectF(10, 6, 20, 24), metal);
-        return;
+        return true;
     }
-    drawSilhouette(p, alone[(i - crossed.size() - 1) % alone.size()], DesignBox.adjusted(2, 2, -2, -2), metal);
+    const int k = i - int(crossed.size()) - 1;
+    if (k >= alone.size())
+        return false;
+    drawSilhouette(p, alone[k], DesignBox.adjusted(2, 2, -2, -2), metal);
+    return known(alone[k]);
 }
 
 } // namespace
 
-void militaryInsignia(QPainter& p, int n)
+bool militaryInsignia(QPainter& p, int n)
 {
-    const int i = (n - 1) % 180, set = i / 36, k = i % 36;
+    if (n < 1 || n > 180)
+        return false;
+    const int set = (n - 1) / 36, k = (n - 1) % 36;
     switch (set) {
     case 0:
-        sleevePatch(p, k);
-        break;
+        return sleevePatch(p, k);
     case 1:
-        decoration(p, k);
-        break;
+        return decoration(p, k);
     case 2:
-        naval(p, k);
-        break;
+        return naval(p, k);
     case 3:
-        armyThing(p, k);
-        break;
+        return armyThing(p, k);
     default:
-        armsBadge(p, k);
-        break;
+        return armsBadge(p, k);
     }
 }
 

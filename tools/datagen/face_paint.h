@@ -49,10 +49,12 @@ QPainterPath heaterShield(const QRectF& r);
 // The path shrunk towards the centre of its box by `by` on every side.
 QPainterPath inset(const QPainterPath& path, double by);
 
-// Military insignia, face n of 180: five sets of 36, each its own kind
-// (sleeve patches, medals, badges of rank, colours and standards, badges of
-// the arms of service); face_military.cpp.
-void militaryInsignia(QPainter& p, int n);
+// Military insignia and the things of the services, face n of 180: five
+// sets of 36, each its own kind (sleeve patches; medals with aircraft; badges
+// of rank with ships; colours with the army's kit; badges of the arms of
+// service); face_military.cpp. False for a number outside 1-180, or when the
+// face would be blank (an emoji the font lacks).
+bool militaryInsignia(QPainter& p, int n);
 
 // An emoji in one colour, as a charge cut from enamelled metal: darkened
 // where the emoji is dark, so its features still show, and lit from the
