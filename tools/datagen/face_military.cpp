@@ -470,11 +470,14 @@ void rankBadge(QPainter& p, int i)
         paintMetal(p, star(QPointF(20, 18), 4.5), Silver, 0.4);
         return;
     }
-    if (i == 13) { // a gorget patch of the collar, red with its cord and button
-        const QPainterPath patch = polygon({QPointF(6, 4), QPointF(34, 10), QPointF(34, 34), QPointF(6, 28)});
-        paintShape(p, patch, Scarlet, 0.8);
-        paintMetal(p, strokes({{QPointF(9, 16), QPointF(29, 20.5)}}, 2.4), Gold, 0.4);
-        paintMetal(p, circle(QPointF(28, 27), 3.6), Gold, 0.5);
+    if (i == 13) { // a collar's two lapels, each with its red gorget patch and button
+        for (int side : {-1, 1}) {
+            const auto at = [side](double x, double y) { return QPointF(20 + side * x, y); };
+            paintShape(p, polygon({at(1, 6), at(19, 1), at(19, 24), at(1, 38)}), QColor(150, 140, 100), 0.8);
+            paintShape(p, polygon({at(5, 9), at(16, 6), at(16, 22), at(5, 27)}), Scarlet, 0.6);
+            paintMetal(p, strokes({{at(7, 15), at(14, 13)}}, 1.8), Gold, 0.3);
+            paintMetal(p, circle(at(11, 21), 2.2), Gold, 0.4);
+        }
         return;
     }
     if (i == 14) { // an aiguillette: braided cords in loops, with their tips
