@@ -802,7 +802,7 @@ bool armsBadge(QPainter& p, int i)
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
     static const QStringList alone = QString::fromUtf8(
-        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 ✈️ 🐴 🛡️ 🐢 ⚖️ 🎺 🔔 🚁 🗼 🔥 🦂 🦬 🌲 📡 🦈 🌙")
+        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 ✈️ 🐴 🛡️ 🦇 ⚖️ 🎺 🔔 🚁 🗼 🔥 🦂 🦬 🌲 📡 🦈 🌙")
         .split(QLatin1Char(' '));
     // Things that lie on the slant, each crossed with its mirror image.
     static const QStringList crossed = QString::fromUtf8("🗡️ 🪶 🗝️ 🏹 ⛏️ 🔧").split(QLatin1Char(' '));
