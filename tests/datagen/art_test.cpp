@@ -127,6 +127,21 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#landmark:pagode", false},
         {"#plaque:round:1d70b8", false},
         {"#", false},
+        // Numbered drawings exist for their own numbers only: a number past
+        // either end names no face (and must not reach past a table).
+        {"#crest:1", true},
+        {"#crest:36", true},
+        {"#crest:0", false},
+        {"#crest:37", false},
+        {"#shield:36", true},
+        {"#shield:0", false},
+        {"#insignia:1", true},
+        {"#insignia:180", true},
+        {"#insignia:0", false},
+        {"#insignia:181", false},
+        {"#carved:11:e9c46a:7a1f1f:\xE2\xAD\x90", true}, // a star carved in a stepped fret
+        {"#carved:12:e9c46a:7a1f1f:\xE2\xAD\x90", false},
+        {"#carved:-1:e9c46a:7a1f1f:\xE2\xAD\x90", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(faceTokenDrawable(QString::fromUtf8(c.token)), c.drawable) << c.token;

@@ -435,83 +435,6 @@ const std::array<QColor, 12> Hues{QColor(214, 40, 40),  QColor(247, 127, 0),   Q
                                   QColor(40, 150, 230), QColor(30, 60, 190),   QColor(110, 50, 170),
                                   QColor(200, 50, 170), QColor(250, 130, 170), QColor(130, 80, 40)};
 
-// Heraldic fields: a shield outline, a division and two tinctures.
-void heraldicField(QPainter& p, const QPainterPath& shield, int division, const QColor& field, const QColor& metal)
-{
-    const QRectF r = shield.boundingRect();
-    p.save();
-    p.setClipPath(shield);
-    p.fillRect(r, field);
-    p.setPen(Qt::NoPen);
-    p.setBrush(metal);
-    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
-    switch (division % 12) {
-    case 0:
-        p.drawRect(QRectF(x + w / 2, y, w / 2, h));
-        break;
-    case 1:
-        p.drawRect(QRectF(x, y + h * 0.45, w, h));
-        break;
-    case 2:
-        p.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x + w, y + h), QPointF(x, y + h)}));
-        break;
-    case 3:
-        p.drawRect(QRectF(x, y, w / 2, h * 0.45));
-        p.drawRect(QRectF(x + w / 2, y + h * 0.45, w / 2, h));
-        break;
-    case 4:
-        p.drawPolygon(
-            QPolygonF({QPointF(x, y + h * 0.85), QPointF(x + w / 2, y + h * 0.3), QPointF(x + w, y + h * 0.85),
-                       QPointF(x + w, y + h * 0.6), QPointF(x + w / 2, y + h * 0.05), QPointF(x, y + h * 0.6)}));
-        break;
-    case 5:
-        p.drawRect(QRectF(x + w * 0.38, y, w * 0.24, h));
-        p.drawRect(QRectF(x, y + h * 0.32, w, h * 0.22));
-        break;
-    case 6:
-        p.setPen(QPen(metal, w * 0.2));
-        p.drawLine(QPointF(x, y), QPointF(x + w, y + h));
-        p.drawLine(QPointF(x + w, y), QPointF(x, y + h));
-        break;
-    case 7:
-        p.drawRect(QRectF(x + w * 0.36, y, w * 0.28, h));
-        break;
-    case 8:
-        p.drawRect(QRectF(x, y + h * 0.33, w, h * 0.24));
-        break;
-    case 9:
-        p.drawRect(QRectF(x, y, w, h * 0.3));
-        break;
-    case 10:
-        for (int k = 0; k < 4; ++k)
-            p.drawRect(QRectF(x + k * w / 4, y, w / 8, h));
-        break;
-    default:
-        for (int k = 0; k < 4; ++k)
-            for (int m = 0; m < 5; ++m)
-                if ((k + m) % 2)
-                    p.drawRect(QRectF(x + k * w / 4, y + m * h / 5, w / 4, h / 5));
-        break;
-    }
-    p.restore();
-}
-
-const std::array<QColor, 6> Tinctures{QColor(190, 20, 30),  QColor(20, 50, 150), QColor(20, 110, 40),
-                                      QColor(110, 30, 120), QColor(25, 25, 25),  QColor(200, 90, 10)};
-const std::array<QColor, 2> Metals{QColor(250, 206, 40), QColor(245, 245, 245)};
-
-void heraldicShield(QPainter& p, int n)
-{
-    const int i = (n - 1) % 36;
-    static const std::array<const char*, 3> outlines{"shield", "badge", "round"};
-    const QPainterPath shield = platePath(QLatin1String(outlines[i / 12]), DesignBox.adjusted(3, 0, -3, 0));
-    const QColor field = Tinctures[(i + i / 12) % 6], metal = Metals[(i / 6 + i) % 2];
-    heraldicField(p, shield, i % 12, field, metal);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(60, 45, 20), 1.6));
-    p.drawPath(shield);
-}
-
 // African cloth patterns, six of them: kente strips, mud-cloth marks,
 // zigzags, Ndebele blocks, rings and triangles.
 void pattern(QPainter& p, int n)
@@ -1232,8 +1155,6 @@ bool drawDrawing(QPainter& p, const QStringList& part)
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("planet"))
         planet(p, n);
-    else if (kind == QLatin1String("shield"))
-        heraldicShield(p, n);
     else if (kind == QLatin1String("pattern"))
         pattern(p, n);
     else if (kind == QLatin1String("pyramid"))

@@ -10,7 +10,7 @@
 //                          star, wings, stepped, badge) in colour BG; C is an
 //                          emoji drawn as a silhouette in INK, or "=T", a text
 //   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
-//   #planet:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
+//   #planet:N #pattern:N #fish:N #shoe:N #dog:N
 //   #bird:N #dinosaur:N #beetle:N   drawn scenes, motifs and things
 //   #nature:NAME[:V]       living things and their gear (face_drawings_nature.h)
 // and the kinds of face_emblems.cpp:
@@ -22,6 +22,9 @@
 //   #craft:N               an African craft (1-9)
 // and of face_landmarks.cpp:
 //   #landmark:NAME         a building of history or of every day
+// and of face_heraldry.cpp:
+//   #crest:N               a charge of arms, each its own figure (1-36)
+//   #shield:N              a shield of its own outline (1-36)
 // and of face_military.cpp:
 //   #insignia:N            military insignia (1-180, five sets of 36)
 

@@ -969,25 +969,29 @@ QPainterPath mesoOutline(int cut)
 }
 
 // A carved plaque: the outline in its stone, a cut line inside it and an
-// emoji's silhouette carved in the second colour.
-void mesoPlaque(QPainter& p, int cut, const QColor& stone, const QColor& ink, const QString& emoji)
+// emoji's silhouette carved deep in the second colour, as large as the
+// outline allows, so the carving reads at play size too.
+bool mesoPlaque(QPainter& p, int cut, const QColor& stone, const QColor& ink, const QString& emoji)
 {
+    if (cut < 0 || cut > 11)
+        return false;
     const QPainterPath outline = mesoOutline(cut);
     paintShape(p, outline, stone, 1.2);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(mix(ink, stone, 0.4), 1.1));
-    p.drawPath(inset(outline, 3));
+    p.setPen(QPen(mix(ink, stone, 0.55), 0.8));
+    p.drawPath(inset(outline, 2.6));
     static const std::array<QRectF, 12> areas{
-        QRectF(9, 9, 22, 22),   QRectF(13, 5, 14, 24),      QRectF(13, 13, 14, 14), QRectF(12, 8, 16, 26),
-        QRectF(14, 20, 12, 14), QRectF(12, 12, 16, 16),     QRectF(10, 5, 20, 19),  QRectF(13, 12, 14, 16),
-        QRectF(10, 14, 20, 22), QRectF(14.5, 14.5, 11, 11), QRectF(9, 6, 22, 20),   QRectF(4, 4, 32, 8)};
-    const int k = cut % 12;
-    if (k == 9) { // the ring's carving runs round it
-        drawSilhouette(p, emoji, QRectF(3, 3, 13, 13), ink);
-        drawSilhouette(p, emoji, QRectF(24, 24, 13, 13), ink);
-        return;
+        QRectF(6, 6, 28, 28),   QRectF(11, 5, 18, 32),      QRectF(11, 11, 18, 18), QRectF(11, 6, 18, 30),
+        QRectF(10, 17, 20, 21), QRectF(9, 9, 22, 22),       QRectF(8, 3, 24, 24),   QRectF(11, 11, 18, 20),
+        QRectF(8, 12, 24, 26),  QRectF(14.5, 14.5, 11, 11), QRectF(7, 4, 26, 24),   QRectF(4, 3, 32, 10)};
+    if (cut == 9) { // the ring's carving runs round it
+        drawSilhouette(p, emoji, QRectF(2, 2, 15, 15), ink);
+        drawSilhouette(p, emoji, QRectF(23, 23, 15, 15), ink);
+    } else {
+        drawSilhouette(p, emoji, areas[std::size_t(cut)], ink);
     }
-    drawSilhouette(p, emoji, areas[k], ink);
+    // A carving the emoji font lacks would leave the plaque bare.
+    return !emojiImage(emoji, 8).isNull();
 }
 
 // ---------------------------------------------------------------- African crafts
@@ -1693,13 +1697,13 @@ bool drawEmblem(QPainter& p, const QStringList& part)
     if (kind == QLatin1String("framed") && part.size() > 3)
         portrait(p, n, hex(part[2]), part[3]);
     else if (kind == QLatin1String("carved") && part.size() > 4)
-        mesoPlaque(p, n, hex(part[2]), hex(part[3]), part[4]);
+        return mesoPlaque(p, n, hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("easteregg"))
         easterEgg(p, n);
     else if (kind == QLatin1String("hazard"))
         hazard(p, n);
     else if (kind == QLatin1String("insignia"))
-        militaryInsignia(p, n);
+        return militaryInsignia(p, n);
     else if (kind == QLatin1String("dusk"))
         sunsetScene(p, n);
     else if (kind == QLatin1String("craft"))
@@ -1707,7 +1711,7 @@ bool drawEmblem(QPainter& p, const QStringList& part)
     else if (kind == QLatin1String("landmark"))
         return drawLandmark(p, part.value(1));
     else
-        return false;
+        return drawHeraldry(p, part);
     return true;
 }
 

@@ -167,14 +167,13 @@ QString toned(const QString& emoji, int tone)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
 }
 
-// Silhouettes carved in plaques of twelve outlines, each outline twice: the
-// first dozen in light stones with dark carving, the second in dark stones
-// with light carving ("STONE:INK" pairs, three of each kind).
-QString carved(const QStringList& contents, const QStringList& lightThenDark)
+// Silhouettes carved in plaques of twelve outlines, one each, in light
+// stones with dark carving ("STONE:INK" pairs taken in turn).
+QString carved(const QStringList& contents, const QStringList& stones)
 {
     QStringList tokens;
     for (int k = 0; k < contents.size(); ++k)
-        tokens << QStringLiteral("#carved:%1:%2:%3").arg(k % 12).arg(lightThenDark[(k / 12) * 3 + k % 3], contents[k]);
+        tokens << QStringLiteral("#carved:%1:%2:%3").arg(k % 12).arg(stones[k % stones.size()], contents[k]);
     return tokens.join(QLatin1Char(' '));
 }
 
@@ -250,10 +249,12 @@ std::vector<TileTheme> buildThemes()
     addEmoji("MediEval Fantasy", Parchment,
              "🐉 🐲 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🏯 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
              "🧞 🦹 🪬");
+    // The old Americas' crops, creatures and crafts, and twelve carved stones
+    // of their own outlines.
     add("Meso Deco", Stone,
         QString::fromUtf8("🌽 🌶️ 🍫 🦙 🐆 🦜 🌵 🗿 🪶 🥑 🐊 🐒 ") +
-            carved(words("🐍 🦅 🌙 💀 🐸 🦎 🦂 🕷️ 🐟 🦌 🐇 ⭐ 🔥 💧 🐢 🦉 🐝 🐕 🦋 🐺 🐚 🌞 🐌 🌧️"),
-                   words("e9c46a:7a1f1f 7fc8b8:1b3a4b f4e1c1:9d3b1e b5532e:f4e1c1 2a7d5f:f2d16b 8a5a44:f4e1c1")));
+            carved(words("🐍 🦅 🌙 💀 🐸 🦎 🦂 🕷️ 🐟 🦌 🐇 ⭐"), words("e9c46a:7a1f1f 7fc8b8:1b3a4b f4e1c1:9d3b1e")) +
+            QString::fromUtf8(" 🌋 🦃 🫔 🪇 🪘 🐚 🦋 🐢 🦇 🫘 🍍 🦉"));
     addEmoji("Asia", Lacquer,
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🐯 🐼 🛵 🦧 "
              "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
@@ -310,23 +311,8 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Tools", Stone,
              "🔨 🪛 🔧 🪚 🪓 ⛏️ 🛠️ ⚒️ 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 ⛓️ 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🧪 🪒 🗜️ ⚙️ 🖌️ "
              "🖍️ 🪡 🧵");
-    // Crests on plates of twelve shapes, each shape twice, once dark on light
-    // and once light on dark, and the crests of helmets, waves and mountains.
-    add("Crests", Parchment,
-        QString::fromUtf8(
-                          "#plaque:shield:1f3a93:e8b923:🦁 #plaque:shield:e8b923:1f3a93:🦅 "
-                          "#plaque:round:9d0208:f5f5f5:🐉 #plaque:round:d9d9d9:7a1f1f:🦄 "
-                          "#plaque:diamond:1b5e20:e8b923:🐺 #plaque:diamond:f5e6c8:1f3a93:🦌 "
-                          "#plaque:cartouche:5a189a:f5f5f5:🐗 #plaque:cartouche:e8b923:7a1f1f:🐻 "
-                          "#plaque:tablet:1f3a93:e8b923:🐎 #plaque:tablet:d9d9d9:1f3a93:🐓 "
-                          "#plaque:octagon:9d0208:f5f5f5:🦢 #plaque:octagon:f5e6c8:7a1f1f:🐟 "
-                          "#plaque:star:1b5e20:e8b923:🌳 #plaque:star:e8b923:1f3a93:⚓ "
-                          "#plaque:wings:5a189a:f5f5f5:🗝️ #plaque:wings:d9d9d9:7a1f1f:🏰 "
-                          "#plaque:badge:1f3a93:e8b923:⚔️ #plaque:badge:f5e6c8:1f3a93:🔔 "
-                          "#plaque:triangle:9d0208:f5f5f5:⭐ #plaque:triangle:e8b923:7a1f1f:🍀 "
-                          "#plaque:obelisk:1b5e20:e8b923:🌾 #plaque:obelisk:d9d9d9:1f3a93:🌙 "
-                          "#plaque:stepped:5a189a:f5f5f5:👑 #plaque:stepped:f5e6c8:7a1f1f:🐬 ⚜️ 🔱 🎖️ 🏅 🎗️ 🪖 📯 🌹 🌊 "
-                          "🏔️ 💂 🛡️"));
+    // The charges of arms and the figures of crests, each its own outline.
+    add("Crests", Parchment, numbered("crest", 1, 36));
     // Signs of the road, the works and the factory, one of each cut and
     // mount, and the things that warn without a sign.
     add("Warning Signs", Stone,
@@ -420,6 +406,7 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Aircraft", Sky,
              "✈️ 🛩️ 🛫 🛬 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ 🛞 ⛽ 🚠 🚡 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
+    // Shields of many times and places, each its own outline.
     add("Shields", Stone, numbered("shield", 1, 36));
     add("Portraits", Parchment,
         inFrames("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
