@@ -12,10 +12,13 @@
 namespace datagen::art
 {
 
-QPainterPath box(double x, double y, double w, double h)
+QPainterPath box(double x, double y, double w, double h, double round)
 {
     QPainterPath path;
-    path.addRect(QRectF(x, y, w, h));
+    if (round > 0)
+        path.addRoundedRect(QRectF(x, y, w, h), round, round);
+    else
+        path.addRect(QRectF(x, y, w, h));
     return path;
 }
 

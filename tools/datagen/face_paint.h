@@ -48,9 +48,9 @@ QPainterPath strokes(std::initializer_list<std::pair<QPointF, QPointF>> segments
 QPainterPath heaterShield(const QRectF& r);
 // The path shrunk towards the centre of its box by `by` on every side.
 QPainterPath inset(const QPainterPath& path, double by);
-// A rectangle as a path, and a path filled flat in one colour without an
-// outline (face_landmarks.cpp).
-QPainterPath box(double x, double y, double w, double h);
+// A rectangle as a path (its corners rounded by `round` when above 0), and a
+// path filled flat in one colour without an outline (face_landmarks.cpp).
+QPainterPath box(double x, double y, double w, double h, double round = 0);
 void flat(QPainter& p, const QPainterPath& path, const QColor& colour);
 
 // Military insignia and the things of the services, face n of 180: five

@@ -34,16 +34,6 @@ void lit(QPainter& p, const QPainterPath& path, const QColor& colour, double rim
     paintLit(p, path, g, colour, rim);
 }
 
-QPainterPath box(double x, double y, double w, double h, double round = 0)
-{
-    QPainterPath path;
-    if (round > 0)
-        path.addRoundedRect(QRectF(x, y, w, h), round, round);
-    else
-        path.addRect(QRectF(x, y, w, h));
-    return path;
-}
-
 QPainterPath oval(double x, double y, double w, double h)
 {
     QPainterPath path;
