@@ -118,11 +118,19 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
     } cases[] = {
         {"#mj:5", true},
         {"#nature:dragonfly:1", true},
+        // A name of each family of drawings kept in a file of its own.
+        {"#nature:triceratops", true},
+        {"#nature:mantis", true},
+        {"#nature:koi", true},
+        {"#nature:corgi", true},
+        {"#nature:wormhole", true},
+        {"#nature:hotcrossbun", true},
         {"#hazard:3", true},
         {"#plaque:round:1d70b8:ffffff:=i", true},
         {"\xF0\x9F\x90\x9E", true}, // the ladybird emoji
         {"#beetel:1", false},
         {"#nature:dragonfyl:1", false},
+        {"#nature:corgie", false},
         {"#plaque:round:1d70b8", false},
         {"#", false},
     };
