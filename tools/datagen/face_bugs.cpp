@@ -1,7 +1,7 @@
 // Insects and their homes, each its own outline: beetles seen from above
 // with jaws or a shield's shape, a mantis, a stick insect, a weevil, an
-// earwig, a scarab with its ball, a pond skater, a cicada, and a wasps'
-// nest, a bug hotel, a honeycomb and an ant hill.
+// earwig, a scarab with its ball, a pond skater, a leafcutter ant with its
+// load, and a wasps' nest, a bug hotel, a honeycomb and an ant hill.
 
 #include "art.h"
 #include "face_drawings.h"
@@ -236,28 +236,31 @@ void pondSkater(QPainter& p)
     });
 }
 
-// A cicada from above: a broad head with wide-set eyes and clear wings
-// folded like a roof.
-void cicada(QPainter& p)
+// A leafcutter ant carrying a piece of leaf many times its size over its
+// head.
+void leafcutter(QPainter& p)
 {
-    const QColor body(90, 120, 70), wing(224, 238, 244, 220), vein(70, 90, 80);
-    for (int s : {-1, 1}) {
-        QPainterPath w;
-        w.moveTo(20 + s * 3, 12);
-        w.cubicTo(20 + s * 17, 14, 20 + s * 13, 32, 20 + s * 1, 39.5);
-        w.cubicTo(20 + s * 2, 30, 20 + s * 2, 20, 20 + s * 3, 12);
-        p.setPen(QPen(vein, 1.0));
-        p.setBrush(wing);
-        p.drawPath(w);
-        p.setPen(QPen(vein, 0.8));
-        p.drawLine(QPointF(20 + s * 4, 14), QPointF(20 + s * 6, 34));
-        p.drawLine(QPointF(20 + s * 5, 15), QPointF(20 + s * 11, 24));
-    }
-    paintShape(p, ellipse(15.5, 12, 9, 17), body, 0.9);
-    paintShape(p, smoothPath({{9, 9}, {14, 5.5}, {26, 5.5}, {31, 9}, {26, 13}, {14, 13}}), shade(body, 0.85), 1.0);
-    for (int s : {-1, 1}) {
-        paintShape(p, circle(QPointF(20 + s * 10.5, 8.8), 2.8), QColor(170, 60, 40), 0.7);
-    }
+    const QColor ant(120, 50, 30), green(80, 170, 60);
+    legs(p, {{{14, 29}, {10, 33}, {7, 38}}, {{18, 30}, {18, 34}, {16, 38.5}}, {{23, 30}, {26, 34}, {27, 38.5}}}, 1.3);
+    line(p, ant, 1.6, {QPointF(26, 26), QPointF(28, 19), QPointF(27, 14)});
+    QPainterPath piece;
+    piece.moveTo(27, 15);
+    piece.lineTo(6, 2);
+    piece.cubicTo(16, 0.5, 34, 1, 38, 8);
+    piece.cubicTo(39.5, 12, 35, 16, 27, 15);
+    piece.closeSubpath();
+    paintShape(p, piece, green, 1.0);
+    inside(p, piece, [&] {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(shade(green, 0.6), 1));
+        p.drawLine(QPointF(27, 15), QPointF(14, 3));
+        p.drawLine(QPointF(22, 10), QPointF(27, 2));
+        p.drawLine(QPointF(17, 6), QPointF(20, 1));
+    });
+    paintShape(p, ellipse(4, 25, 10, 8).united(ellipse(13, 26, 7, 5)).united(ellipse(19, 23, 9, 8)), ant, 1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(NatureInk);
+    p.drawEllipse(QPointF(25.5, 25.5), 1.1, 1.1);
 }
 
 // A paper wasps' nest hanging from a branch, its entrance underneath.
@@ -376,7 +379,7 @@ bool drawCrawler(QPainter& p, const QString& name, int variant)
         {QStringLiteral("mantis"), mantis},         {QStringLiteral("stickinsect"), stickInsect},
         {QStringLiteral("weevil"), weevil},         {QStringLiteral("earwig"), earwig},
         {QStringLiteral("scarab"), scarab},         {QStringLiteral("pondskater"), pondSkater},
-        {QStringLiteral("cicada"), cicada},         {QStringLiteral("waspnest"), waspNest},
+        {QStringLiteral("leafcutter"), leafcutter}, {QStringLiteral("waspnest"), waspNest},
         {QStringLiteral("bughotel"), bugHotel},     {QStringLiteral("honeycomb"), honeycomb},
         {QStringLiteral("anthill"), antHill},
     };

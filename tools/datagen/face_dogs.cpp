@@ -1,9 +1,9 @@
 // Dogs of many shapes and what a dog's life needs: a dachshund, a Scottish
 // terrier, a greyhound at full stretch, a sitting Dalmatian, a corgi seen
 // from behind, a bulldog, a shepherd's head, a dog asleep in its basket,
-// one rolling on its back, one in a bath, a puppy in a handbag and one in a
-// vet's cone; a kennel, a collar, a fire hydrant, a whistle, a bag of
-// biscuits and a chewed slipper.
+// one rolling on its back, one bowing to play, one in a bath, a puppy in a
+// handbag and one in a vet's cone; a kennel, a collar, a fire hydrant, a
+// whistle, a bag of biscuits and a chewed slipper.
 
 #include "art.h"
 #include "face_drawings.h"
@@ -350,6 +350,26 @@ void coneDog(QPainter& p)
     p.drawLine(QPointF(10, 11), QPointF(10, 28));
 }
 
+// A dog bowing to play: chest to the ground, rump and tail up.
+void playBow(QPainter& p)
+{
+    const QColor coat(120, 80, 50), light(236, 214, 180);
+    paintShape(p, limb({{25, 14}, {24, 22}, {25, 29}}, 3.4), shade(coat, 0.72), 0.9);
+    paintShape(p, limb({{30, 11}, {35, 5}, {37, 1}}, 2.6), coat, 0.8);
+    const QPainterPath body = smoothPath({{6, 27}, {14, 20}, {24, 12}, {31, 11}, {32, 18}, {26, 23}, {16, 30}, {8, 32}})
+                                  .united(limb({{29, 16}, {30, 24}, {31, 30}}, 3.8))
+                                  .united(limb({{10, 31}, {4, 33}, {0.5, 33}}, 3.4))
+                                  .united(smoothPath({{3, 26}, {6, 18}, {11, 17}, {14, 22}, {12, 28}, {6, 29}}));
+    paintShape(p, body, coat, 1.0);
+    inside(p, body, [&] {
+        p.setBrush(light);
+        p.drawPath(ellipse(1, 23, 9, 8));
+    });
+    paintShape(p, smoothPath({{7, 18}, {11, 17.5}, {13, 25}, {10, 24}}), shade(coat, 0.65), 0.8);
+    dot(p, QPointF(2.2, 25.5), 1.3, Nose);
+    eye(p, QPointF(6.5, 21), 0.55);
+}
+
 // ---------------------------------------------------------------- what a dog needs
 
 // A kennel: a wooden house with a red roof, an arched door and a bone over it.
@@ -437,29 +457,29 @@ void hydrant(QPainter& p)
     p.drawRect(QRectF(12, 27, 16, 2));
 }
 
-// A silver whistle on its cord.
+// A silver whistle, its cord trailing down from the ring.
 void whistle(QPainter& p)
 {
     const QColor metal(196, 202, 212);
-    p.setPen(QPen(QColor(40, 110, 200), 1.8));
+    p.setPen(QPen(QColor(40, 110, 200), 2));
     p.setBrush(Qt::NoBrush);
     QPainterPath cord;
-    cord.moveTo(7, 22);
-    cord.cubicTo(0, 10, 8, 0.5, 20, 3);
-    cord.cubicTo(32, 5, 38, 8, 39, 14);
+    cord.moveTo(5, 20);
+    cord.cubicTo(1, 28, 6, 34, 12, 36);
+    cord.cubicTo(20, 38.5, 30, 37, 39, 33);
     p.drawPath(cord);
-    p.setPen(QPen(shade(metal, 0.6), 1.6));
-    p.drawEllipse(QPointF(7, 24), 2.6, 2.6);
-    QPainterPath body = circle(QPointF(17, 26), 9.5);
+    p.setPen(QPen(shade(metal, 0.6), 1.8));
+    p.drawEllipse(QPointF(5, 18), 2.8, 2.8);
+    QPainterPath body = circle(QPointF(15, 20), 9.5);
     QPainterPath mouth;
-    mouth.addRoundedRect(QRectF(17, 16.5, 22, 8), 2, 2);
+    mouth.addRoundedRect(QRectF(15, 10.5, 24, 8.5), 2, 2);
     body = body.united(mouth);
     paintShape(p, body, metal, 1.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 40, 48));
-    p.drawRect(QRectF(22, 16.5, 5, 2.4));
+    p.drawRect(QRectF(20, 10.5, 5, 2.6));
     p.setBrush(shade(metal, 1.3));
-    p.drawEllipse(QPointF(14, 23), 3, 2.2);
+    p.drawEllipse(QPointF(12, 17), 3, 2.2);
 }
 
 // A bag of dog biscuits, its top rolled down, a bone on its label and a few
@@ -515,15 +535,16 @@ bool drawDogThing(QPainter& p, const QString& name, int variant)
 {
     (void)variant;
     static const std::map<QString, void (*)(QPainter&)> all{
-        {QStringLiteral("dachshund"), dachshund}, {QStringLiteral("scottie"), scottie},
-        {QStringLiteral("greyhound"), greyhound}, {QStringLiteral("dalmatian"), dalmatian},
-        {QStringLiteral("corgi"), corgi},         {QStringLiteral("bulldog"), bulldog},
-        {QStringLiteral("shepherd"), shepherd},   {QStringLiteral("sleeper"), sleeper},
-        {QStringLiteral("bellyup"), bellyUp},     {QStringLiteral("bathdog"), bathDog},
-        {QStringLiteral("handbag"), handbag},     {QStringLiteral("conedog"), coneDog},
-        {QStringLiteral("kennel"), kennel},       {QStringLiteral("collar"), collar},
-        {QStringLiteral("hydrant"), hydrant},     {QStringLiteral("whistle"), whistle},
-        {QStringLiteral("biscuits"), biscuitBag}, {QStringLiteral("slipper"), chewedSlipper},
+        {QStringLiteral("dachshund"), dachshund},   {QStringLiteral("scottie"), scottie},
+        {QStringLiteral("greyhound"), greyhound},   {QStringLiteral("dalmatian"), dalmatian},
+        {QStringLiteral("corgi"), corgi},           {QStringLiteral("bulldog"), bulldog},
+        {QStringLiteral("shepherd"), shepherd},     {QStringLiteral("sleeper"), sleeper},
+        {QStringLiteral("bellyup"), bellyUp},       {QStringLiteral("bathdog"), bathDog},
+        {QStringLiteral("handbag"), handbag},       {QStringLiteral("playbow"), playBow},
+        {QStringLiteral("conedog"), coneDog},       {QStringLiteral("kennel"), kennel},
+        {QStringLiteral("collar"), collar},         {QStringLiteral("hydrant"), hydrant},
+        {QStringLiteral("whistle"), whistle},       {QStringLiteral("biscuits"), biscuitBag},
+        {QStringLiteral("slipper"), chewedSlipper},
     };
     const auto found = all.find(name);
     if (found == all.end())

@@ -286,7 +286,7 @@ void eggsOnLeaf(QPainter& p)
         paintShape(p, ellipse(c.x() - 2, c.y() - 2.6, 4, 5.2), QColor(250, 240, 170), 0.6);
 }
 
-// Flowers butterflies visit: a thistle, a buddleia spike, a milkweed head.
+// Plants butterflies visit: a thistle, a buddleia spike, bluebells.
 void thistle(QPainter& p)
 {
     line(p, QColor(60, 130, 60), 2.4, {QPointF(20, 39), QPointF(20, 22)});
@@ -321,19 +321,28 @@ void buddleia(QPainter& p)
     }
 }
 
-void milkweed(QPainter& p)
+// Bluebells: a curved stem hung with bells, leaves at its foot.
+void bluebells(QPainter& p)
 {
-    line(p, QColor(60, 130, 60), 2.4, {QPointF(20, 39), QPointF(20, 18)});
-    for (int s : {-1, 1})
-        paintShape(p, ellipse(20 + (s < 0 ? -17 : 1), 26, 16, 7), QColor(80, 150, 80), 0.8);
-    for (int k = 0; k < 13; ++k) {
-        const double a = -M_PI * (0.1 + 0.8 * k / 12.0);
-        const QPointF c(20 + std::cos(a) * 13, 17 + std::sin(a) * 11);
-        line(p, QColor(80, 140, 70), 0.8, {QPointF(20, 18), c});
-        paintShape(p, circle(c, 3), QColor(236, 120, 150), 0.6);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 230, 240));
-        p.drawEllipse(c, 1.1, 1.1);
+    const QColor bell(90, 100, 220), stem(70, 140, 60);
+    leaf(p, QPointF(8, 39.5), QPointF(3, 20), 5, stem);
+    leaf(p, QPointF(12, 39.5), QPointF(22, 24), 5, shade(stem, 0.85));
+    QPainterPath arch;
+    arch.moveTo(10, 39.5);
+    arch.cubicTo(9, 20, 18, 4, 36, 6);
+    p.setPen(QPen(stem, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arch);
+    for (int k = 0; k < 5; ++k) {
+        const QPointF at = arch.pointAtPercent(0.35 + k * 0.15);
+        line(p, stem, 1, {at, at + QPointF(0.5, 3)});
+        QPainterPath flower;
+        flower.moveTo(at + QPointF(-2.6, 3));
+        flower.cubicTo(at + QPointF(-3.4, 8), at + QPointF(-3.6, 10), at + QPointF(-4.4, 11.5));
+        flower.lineTo(at + QPointF(4.6, 11.5));
+        flower.cubicTo(at + QPointF(3.6, 10), at + QPointF(3.4, 8), at + QPointF(2.6, 3));
+        flower.closeSubpath();
+        paintShape(p, flower, k % 2 ? bell : shade(bell, 1.15), 0.7);
     }
 }
 
@@ -383,40 +392,25 @@ void smallButterfly(QPainter& p, const QPointF& at, double size, int outline, in
     p.restore();
 }
 
-// A butterfly just out of its chrysalis, hanging from the empty case with
-// its wings still soft and drooping.
-void emerging(QPainter& p)
+// A monarch on its long flight south, over the globe.
+void migration(QPainter& p)
 {
-    line(p, QColor(110, 80, 50), 2.6, {QPointF(1, 4), QPointF(39, 5)});
-    QPainterPath shell;
-    shell.moveTo(17, 5);
-    shell.cubicTo(14, 9, 15, 14, 18, 16);
-    shell.lineTo(22, 16);
-    shell.cubicTo(25, 14, 26, 9, 23, 5);
-    shell.closeSubpath();
-    p.setPen(QPen(QColor(140, 160, 130), 1));
-    p.setBrush(QColor(220, 236, 210, 200));
-    p.drawPath(shell);
-    const QColor wing(240, 130, 40);
-    for (int s : {-1, 1}) {
-        QPainterPath w;
-        w.moveTo(20, 15);
-        w.cubicTo(20 + s * 10, 14, 20 + s * 16, 22, 20 + s * 13, 33);
-        w.cubicTo(20 + s * 10, 38, 20 + s * 5, 36, 20 + s * 1, 29);
-        w.closeSubpath();
-        paintShape(p, w, wing, 1.0);
-        inside(p, w, [&] {
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(Ink, 1.1));
-            for (double t : {0.3, 0.55, 0.8})
-                p.drawLine(QPointF(20, 16), QPointF(20 + s * 14 * t + s * 2, 16 + 20 * t));
-            p.setPen(QPen(Ink, 2.4));
-            p.drawPath(w);
-        });
-    }
-    QPainterPath body;
-    body.addRoundedRect(QRectF(18.6, 13, 2.8, 19), 1.4, 1.4);
-    paintShape(p, body, Ink, 0.6);
+    const QPainterPath globe = circle(QPointF(20, 23), 16);
+    p.setPen(QPen(QColor(40, 80, 150), 1));
+    p.setBrush(QColor(90, 150, 220));
+    p.drawPath(globe);
+    inside(p, globe, [&] {
+        p.setBrush(QColor(90, 170, 80));
+        p.drawPath(smoothPath({{6, 14}, {14, 10}, {22, 14}, {20, 24}, {15, 30}, {12, 24}, {7, 22}}));
+        p.drawPath(smoothPath({{20, 30}, {26, 29}, {27, 37}, {22, 39}}));
+    });
+    p.setPen(QPen(QColor(255, 255, 255), 1.3, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath route;
+    route.moveTo(12, 12);
+    route.cubicTo(16, 20, 18, 26, 23, 33);
+    p.drawPath(route);
+    smallButterfly(p, QPointF(27, 8), 20, 0, 1, 15);
 }
 
 // A collector's case: a butterfly pinned on card under glass, in a wooden
@@ -585,7 +579,7 @@ void handButterfly(QPainter& p)
         p.setPen(QPen(shade(skin, 0.7), 0.9));
         p.drawArc(QRectF(11, 26, 16, 8), 200 * 16, 140 * 16);
     });
-    smallButterfly(p, QPointF(21, 8), 19, 2, 1, 0);
+    smallButterfly(p, QPointF(21, 8), 19, 1, 0, 0);
 }
 
 // A moth flying across the full moon.
@@ -642,26 +636,27 @@ void butterflyCake(QPainter& p)
     paintShape(p, circle(QPointF(20, 12), 2.2), QColor(200, 30, 50), 0.6);
 }
 
-// A cabbage white on the cabbage its caterpillars feed on.
-void cabbageWhite(QPainter& p)
+// A pot of marigolds on the sill, a cabbage white come to them.
+void marigoldPot(QPainter& p)
 {
-    const QColor leaves(120, 180, 90);
-    const QPainterPath head = circle(QPointF(20, 25), 14);
-    for (int k = 0; k < 5; ++k) {
-        const double a = M_PI * (0.85 + k * 0.33);
-        leaf(p, QPointF(20, 26), QPointF(20 + std::cos(a) * 19.5, 27 + std::sin(a) * 12.5), 11, shade(leaves, 0.85));
+    const QColor stem(70, 140, 60);
+    for (const QPointF& top : {QPointF(11, 15), QPointF(20, 12), QPointF(29, 16)})
+        line(p, stem, 1.8, {QPointF(20, 28), top});
+    leaf(p, QPointF(18, 26), QPointF(7, 21), 5, stem);
+    leaf(p, QPointF(22, 26), QPointF(33, 22), 5, shade(stem, 0.85));
+    for (const QPointF& top : {QPointF(11, 15), QPointF(20, 12), QPointF(29, 16)}) {
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * M_PI / 4;
+            paintShape(p, circle(top + QPointF(std::cos(a), std::sin(a)) * 3, 2), QColor(246, 150, 30), 0.4);
+        }
+        paintShape(p, circle(top, 2.4), QColor(220, 100, 20), 0.4);
     }
-    paintShape(p, head, shade(leaves, 1.12), 1.0);
-    inside(p, head, [&] {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(shade(leaves, 0.7), 1.1));
-        p.drawArc(QRectF(9, 14, 20, 24), 40 * 16, 150 * 16);
-        p.drawArc(QRectF(14, 18, 18, 20), 0, 160 * 16);
-    });
-    p.save();
-    p.translate(0, 0);
-    smallButterfly(p, QPointF(21, 9), 18, 0, 2, 0);
-    p.restore();
+    const QPainterPath pot = polygon({{9, 28}, {31, 28}, {28, 39.5}, {12, 39.5}});
+    paintShape(p, pot, QColor(200, 100, 60), 1.0);
+    QPainterPath rim;
+    rim.addRoundedRect(QRectF(7, 26, 26, 5), 1.5, 1.5);
+    paintShape(p, rim, QColor(214, 116, 72), 0.9);
+    smallButterfly(p, QPointF(29, 5), 15, 0, 2, 20);
 }
 
 // A dandelion clock, its seeds drifting off, a butterfly on the stem.
@@ -704,25 +699,27 @@ void birdbath(QPainter& p)
     bath.addRoundedRect(QRectF(9, 34, 22, 5), 2, 2);
     paintShape(p, bath.simplified(), stone, 1.0);
     paintShape(p, ellipse(4, 15, 32, 5), QColor(120, 180, 230), 0.8);
-    smallButterfly(p, QPointF(27, 8), 19, 1, 1, 10);
+    smallButterfly(p, QPointF(27, 8), 19, 0, 0, 10);
 }
 
-// A windfall apple gone soft, a red admiral come to feed on it.
-void windfall(QPainter& p)
+// A slice of watermelon left out in the sun, a butterfly come to sip.
+void melonSlice(QPainter& p)
 {
-    const QColor apple(200, 60, 40);
-    const QPainterPath fruit = smoothPath(
-        {{20, 18}, {28, 15}, {36, 21}, {35, 32}, {27, 38.5}, {20, 36}, {13, 38.5}, {5, 32}, {4, 21}, {12, 15}});
-    paintShape(p, fruit, apple, 1.0);
-    inside(p, fruit, [&] {
-        p.setBrush(QColor(150, 110, 60));
-        p.drawPath(ellipse(18, 24, 14, 10));
-        p.setBrush(QColor(250, 226, 160));
-        p.drawPath(ellipse(20, 26, 9, 6));
-    });
-    line(p, QColor(100, 70, 40), 2, {QPointF(20, 18), QPointF(21, 12)});
-    leaf(p, QPointF(21, 13), QPointF(31, 8), 5, QColor(80, 150, 60));
-    smallButterfly(p, QPointF(11, 11), 18, 1, 1, -20);
+    QPainterPath slice;
+    slice.moveTo(1, 20);
+    slice.arcTo(QRectF(1, 1, 38, 38), 180, 180);
+    slice.closeSubpath();
+    paintShape(p, slice, QColor(60, 150, 60), 1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 246, 220));
+    p.drawPath(inset(slice, 2));
+    p.setBrush(QColor(230, 60, 70));
+    p.drawPath(inset(slice, 3.4));
+    p.setBrush(QColor(30, 24, 24));
+    for (const QPointF& seed : {QPointF(11, 26), QPointF(17, 30), QPointF(23, 30), QPointF(29, 26), QPointF(20, 25),
+                                QPointF(14, 22.5), QPointF(26, 22.5)})
+        p.drawEllipse(seed, 0.9, 1.4);
+    smallButterfly(p, QPointF(20, 11), 20, 2, 1, 0);
 }
 
 // A trumpet flower with a butterfly at its mouth, sipping.
@@ -877,22 +874,6 @@ void firefly(QPainter& p)
 }
 
 // ---------------------------------------------------------------- fish
-
-// An eel in a long wave.
-void eel(QPainter& p)
-{
-    QPainterPath spine;
-    spine.moveTo(3, 28);
-    spine.cubicTo(12, 8, 20, 40, 30, 18);
-    spine.lineTo(37, 12);
-    const QPainterPath body = band(spine, 6.5);
-    paintShape(p, body, QColor(90, 110, 70), 1.0);
-    inside(p, body, [&] {
-        p.setBrush(QColor(210, 200, 120));
-        p.drawPath(band(spine.translated(0, 2.2), 2));
-    });
-    eye(p, QPointF(35, 12.5));
-}
 
 // A flatfish lying on the sand, both eyes on top, a fringe of fin.
 void flatfish(QPainter& p)
@@ -1286,10 +1267,10 @@ const std::map<QString, Drawing>& drawings()
         {QStringLiteral("eggs"), [](QPainter& p, int) { eggsOnLeaf(p); }},
         {QStringLiteral("thistle"), [](QPainter& p, int) { thistle(p); }},
         {QStringLiteral("buddleia"), [](QPainter& p, int) { buddleia(p); }},
-        {QStringLiteral("milkweed"), [](QPainter& p, int) { milkweed(p); }},
+        {QStringLiteral("bluebells"), [](QPainter& p, int) { bluebells(p); }},
         {QStringLiteral("onflower"), [](QPainter& p, int) { onFlower(p); }},
         {QStringLiteral("pair"), [](QPainter& p, int) { butterflyPair(p); }},
-        {QStringLiteral("emerging"), [](QPainter& p, int) { emerging(p); }},
+        {QStringLiteral("migration"), [](QPainter& p, int) { migration(p); }},
         {QStringLiteral("case"), [](QPainter& p, int) { displayCase(p); }},
         {QStringLiteral("lantern"), [](QPainter& p, int) { lanternMoths(p); }},
         {QStringLiteral("feeder"), [](QPainter& p, int) { feeder(p); }},
@@ -1299,17 +1280,16 @@ const std::map<QString, Drawing>& drawings()
         {QStringLiteral("hand"), [](QPainter& p, int) { handButterfly(p); }},
         {QStringLiteral("moonmoth"), [](QPainter& p, int) { moonMoth(p); }},
         {QStringLiteral("cake"), [](QPainter& p, int) { butterflyCake(p); }},
-        {QStringLiteral("cabbage"), [](QPainter& p, int) { cabbageWhite(p); }},
+        {QStringLiteral("marigolds"), [](QPainter& p, int) { marigoldPot(p); }},
         {QStringLiteral("dandelion"), [](QPainter& p, int) { dandelionClock(p); }},
         {QStringLiteral("birdbath"), [](QPainter& p, int) { birdbath(p); }},
-        {QStringLiteral("windfall"), [](QPainter& p, int) { windfall(p); }},
+        {QStringLiteral("melon"), [](QPainter& p, int) { melonSlice(p); }},
         {QStringLiteral("trumpet"), [](QPainter& p, int) { trumpetFlower(p); }},
         {QStringLiteral("dragonfly"), [](QPainter& p, int v) { dragonfly(p, v % 2); }},
         {QStringLiteral("centipede"), [](QPainter& p, int) { centipede(p); }},
         {QStringLiteral("woodlouse"), [](QPainter& p, int) { woodlouse(p); }},
         {QStringLiteral("firefly"), [](QPainter& p, int) { firefly(p); }},
         {QStringLiteral("rhinoceros"), [](QPainter& p, int) { rhinocerosBeetle(p); }},
-        {QStringLiteral("eel"), [](QPainter& p, int) { eel(p); }},
         {QStringLiteral("flatfish"), [](QPainter& p, int) { flatfish(p); }},
         {QStringLiteral("swordfish"), [](QPainter& p, int) { swordfish(p); }},
         {QStringLiteral("seahorse"), [](QPainter& p, int) { seahorse(p); }},

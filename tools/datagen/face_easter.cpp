@@ -1,10 +1,10 @@
 // Easter eggs, each shown a way of its own (alone, in a cup, tied with a
-// bow, dipped in dye, on a jeweller's stand, with a bunny's ears, on
-// a spoon, in the grass, on a branch, rolling down a hill, in their box,
-// being painted, in a wreath, in a sweet jar, in a basket, in a flower pot,
-// in a hand, at the end of a bunny's tracks, two together), and the things
-// of Easter the font has no picture of: a hot cross bun, a palm cross, a
-// daffodil, a simnel cake and an Easter bonnet.
+// bow, dipped in dye, on a jeweller's stand, with a bunny's ears, on a
+// spoon, in the grass, on a branch, rolling down a hill, in their box,
+// waiting for paint, in a wreath, in a sweet jar, in a basket, in a flower
+// pot, in a hand, at the end of a bunny's tracks, two together), and the
+// things of Easter the font has no picture of: a hot cross bun, a palm
+// cross, a daffodil, pussy willow and an Easter bonnet.
 
 #include "art.h"
 #include "face_drawings.h"
@@ -13,6 +13,7 @@
 
 #include <QRadialGradient>
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -348,13 +349,20 @@ void eggBox(QPainter& p)
     paintShape(p, tray, card, 1.0);
 }
 
-// An egg being painted, the brush laid across it.
+// An egg being painted: three pots of paint before it, a brush in one.
 void paintingEgg(QPainter& p)
 {
-    egg(p, QRectF(4, 6, 23, 32), Paint::Flower, QColor(250, 244, 230), QColor(230, 60, 100), -10);
-    paintShape(p, strokes({{QPointF(39, 2), QPointF(26, 20)}}, 2.8), QColor(200, 140, 60), 0.7);
-    paintShape(p, polygon({{27.5, 17}, {25, 21}, {21, 27}, {23, 22}, {24.5, 18.5}}), QColor(60, 60, 70), 0.5);
-    paintShape(p, smoothPath({{21, 25}, {25, 21}, {27, 22}, {23, 28}}), QColor(40, 110, 220), 0.6);
+    egg(p, QRectF(9, 1, 22, 27), Paint::Flower, QColor(250, 244, 230), QColor(230, 60, 100));
+    const std::array<QColor, 3> paints{QColor(230, 60, 100), QColor(40, 110, 220), QColor(250, 200, 40)};
+    for (int k = 0; k < 3; ++k) {
+        const double x = 2 + k * 13;
+        QPainterPath pot;
+        pot.addRoundedRect(QRectF(x, 29, 10, 10), 2, 2);
+        paintShape(p, pot, QColor(240, 240, 236), 0.9);
+        paintShape(p, ellipse(x + 1, 28, 8, 3.4), paints[std::size_t(k)], 0.6);
+    }
+    paintShape(p, strokes({{QPointF(32, 30), QPointF(38, 12)}}, 2.4), QColor(200, 140, 60), 0.7);
+    paintShape(p, smoothPath({{36.5, 13}, {38, 8}, {39.5, 13}}), QColor(60, 60, 70), 0.5);
 }
 
 // A spring wreath: a ring of leaves with small eggs tucked in.
@@ -527,31 +535,26 @@ void daffodil(QPainter& p)
     paintShape(p, ellipse(23, 6.5, 5, 13), QColor(250, 190, 40), 0.9);
 }
 
-// A simnel cake: marzipan on top, eleven marzipan balls round its edge, a
-// ribbon round its side.
-void simnelCake(QPainter& p)
+// Pussy willow: a twig of soft grey catkins, brought in at Easter.
+void pussyWillow(QPainter& p)
 {
-    const QColor cake(196, 130, 70), marzipan(250, 226, 130);
-    QPainterPath side;
-    side.addRect(QRectF(3, 20, 34, 15));
-    side.addEllipse(QRectF(3, 29, 34, 9));
-    paintShape(p, side.simplified(), cake, 1.0);
-    inside(p, side, [&] {
-        p.setBrush(QColor(240, 210, 60));
-        p.drawRect(QRectF(0, 25, 40, 5));
-    });
-    paintShape(p, ellipse(3, 14, 34, 12), marzipan, 1.0);
-    for (int k = 0; k < 11; ++k) {
-        const double a = M_PI * (0.05 + k * 0.18);
-        const QPointF at(20 + std::cos(a + M_PI) * 14, 20 + std::sin(a + M_PI) * 4.4);
-        if (std::sin(a + M_PI) < 0.2)
-            paintShape(p, circle(at - QPointF(0, 2.5), 2.6), shade(marzipan, 0.95), 0.7);
-    }
-    for (int k = 0; k < 11; ++k) {
-        const double a = M_PI * (0.05 + k * 0.18);
-        const QPointF at(20 + std::cos(a + M_PI) * 14, 20 + std::sin(a + M_PI) * 4.4);
-        if (std::sin(a + M_PI) >= 0.2)
-            paintShape(p, circle(at - QPointF(0, 2.5), 2.6), shade(marzipan, 0.95), 0.7);
+    const QColor twig(110, 70, 40), catkin(214, 214, 206);
+    QPainterPath stem;
+    stem.moveTo(8, 39.5);
+    stem.cubicTo(14, 28, 20, 16, 32, 1);
+    p.setPen(QPen(twig, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stem);
+    line(p, twig, 1.6, {QPointF(15, 25), QPointF(6, 15), QPointF(4, 8)});
+    for (const auto& [at, angle] :
+         {std::pair{QPointF(11, 31), 40.0}, std::pair{QPointF(18, 21), 50.0}, std::pair{QPointF(24, 12), 55.0},
+          std::pair{QPointF(30, 4), 60.0}, std::pair{QPointF(8, 18), -45.0}, std::pair{QPointF(5, 9), -20.0},
+          std::pair{QPointF(21, 26), 120.0}, std::pair{QPointF(27, 17), 125.0}}) {
+        QTransform t;
+        t.translate(at.x(), at.y());
+        t.rotate(angle);
+        paintShape(p, t.map(ellipse(-3, -2.3, 7, 4.6)), catkin, 0.8);
+        paintShape(p, t.map(polygon({{-3.5, -1.4}, {-1.5, 0}, {-3.5, 1.4}})), QColor(150, 80, 50), 0.4);
     }
 }
 
@@ -598,7 +601,7 @@ bool drawEasterThing(QPainter& p, const QString& name, int variant)
         {QStringLiteral("flowerpot"), flowerPot},     {QStringLiteral("egginhand"), eggInHand},
         {QStringLiteral("bunnytracks"), bunnyTracks}, {QStringLiteral("hotcrossbun"), hotCrossBun},
         {QStringLiteral("palmcross"), palmCross},     {QStringLiteral("daffodil"), daffodil},
-        {QStringLiteral("simnel"), simnelCake},       {QStringLiteral("bonnet"), bonnet},
+        {QStringLiteral("pussywillow"), pussyWillow}, {QStringLiteral("bonnet"), bonnet},
     };
     const auto found = all.find(name);
     if (found == all.end())

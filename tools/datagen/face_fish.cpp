@@ -1,8 +1,9 @@
 // Fish and the creatures of the sea floor, each its own outline: a ray and a
-// hammerhead seen from above, a flying fish, a lionfish, a piranha, an ocean
-// sunfish, a leaping salmon, a koi, a clownfish in its anemone, a betta,
-// sardines in their tin and an angler's float; a starfish, a sponge, a sea
-// urchin, an anemone, a nautilus and a sea slug.
+// hammerhead seen from above, a flying fish, a lionfish, an ocean sunfish, a
+// leaping salmon, a koi, a clownfish in its anemone, a betta, a moray in its
+// hole; sardines in their tin, fish and chips, an angler's float and spoon
+// and the landing net with the catch; a starfish, a sponge, a sea urchin, an
+// anemone, a nautilus and a sea slug.
 
 #include "art.h"
 #include "face_drawings.h"
@@ -134,10 +135,10 @@ void sunfish(QPainter& p)
 {
     const QColor skin(150, 164, 180);
     QPainterPath fins;
-    fins.addPath(smoothPath({{22, 9}, {27, 0.5}, {31, 2}, {30, 12}}));
-    fins.addPath(smoothPath({{22, 31}, {27, 39.5}, {31, 38}, {30, 28}}));
-    paintShape(p, fins, shade(skin, 0.8), 0.9);
-    const QPainterPath body = smoothPath({{3, 20}, {7, 10}, {17, 6}, {28, 8}, {33, 20}, {28, 32}, {17, 34}, {7, 30}});
+    fins.addPath(polygon({{20, 10}, {29, 0.5}, {32.5, 1.5}, {30, 13}}));
+    fins.addPath(polygon({{20, 30}, {29, 39.5}, {32.5, 38.5}, {30, 27}}));
+    paintShape(p, fins, shade(skin, 0.55), 0.9);
+    const QPainterPath body = smoothPath({{3, 20}, {7, 11}, {17, 8}, {28, 10}, {32, 20}, {28, 30}, {17, 32}, {7, 29}});
     QPainterPath frill;
     for (int k = 0; k < 6; ++k)
         frill.addEllipse(QPointF(31.5 + (k % 2), 10 + k * 4), 3.2, 2.6);
@@ -153,35 +154,6 @@ void sunfish(QPainter& p)
     p.setBrush(QColor(60, 50, 60));
     p.drawEllipse(QPointF(4, 20), 1.3, 1.6);
     eye(p, QPointF(9.5, 15.5), 0.8);
-}
-
-// A piranha: a deep body with a red belly and a jaw full of teeth.
-void piranha(QPainter& p)
-{
-    const QColor back(130, 140, 150), belly(220, 70, 50);
-    paintShape(p, polygon({{16, 9}, {22, 4}, {24, 10}}), shade(back, 0.75), 0.8);
-    const QPainterPath body = smoothPath({{4, 17}, {12, 8}, {24, 9}, {31, 17}, {25, 29}, {13, 31}, {5, 26}})
-                                  .united(polygon({{29, 18}, {39.5, 10}, {36.5, 19}, {39.5, 28}}));
-    paintShape(p, body, back, 1.0);
-    inside(p, body, [&] {
-        p.setBrush(belly);
-        p.drawPath(ellipse(4, 20, 26, 16));
-        p.setBrush(shade(back, 0.7));
-        for (const QPointF& dot : {QPointF(17, 13), QPointF(22, 15), QPointF(19, 18), QPointF(25, 19)})
-            p.drawEllipse(dot, 1, 1);
-    });
-    // The open jaw: an underbite of white teeth.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 20, 20));
-    p.drawPolygon(QPolygonF({QPointF(2.5, 19), QPointF(11, 20), QPointF(4, 26)}));
-    p.setBrush(QColor(252, 250, 240));
-    for (int k = 0; k < 3; ++k) {
-        p.drawPolygon(
-            QPolygonF({QPointF(3.5 + k * 2.4, 19.3), QPointF(5.9 + k * 2.4, 19.6), QPointF(4.9 + k * 2.4, 22)}));
-        p.drawPolygon(QPolygonF({QPointF(4.5 + k * 1.8, 25 - k * 1.5), QPointF(6.3 + k * 1.8, 24 - k * 1.5),
-                                 QPointF(4.8 + k * 1.8, 22.5 - k * 1.5)}));
-    }
-    eye(p, QPointF(10, 14.5), 0.8);
 }
 
 // A salmon leaping clear of the river, arched, spray falling from it.
@@ -353,6 +325,114 @@ void fishingFloat(QPainter& p)
     });
 }
 
+// A moray eel looking out of its hole in the rock, mouth open.
+void moray(QPainter& p)
+{
+    const QColor skin(150, 156, 60), rock(150, 136, 120);
+    const QPainterPath stone = smoothPath({{14, 39.5}, {17, 27}, {26, 21}, {36, 22}, {39.5, 30}, {39.5, 39.5}});
+    paintShape(p, stone, rock, 1.0);
+    paintShape(p, ellipse(23, 27, 11, 8), QColor(40, 34, 30), 0.6);
+    QPainterPath spine;
+    spine.moveTo(28, 31);
+    spine.cubicTo(22, 24, 10, 26, 9, 15);
+    spine.lineTo(10, 8);
+    const QPainterPath body = band(spine, 8);
+    paintShape(p, body, skin, 1.0);
+    inside(p, body, [&] {
+        p.setBrush(QColor(70, 80, 30));
+        for (const QPointF& spot :
+             {QPointF(22, 26), QPointF(16, 24), QPointF(12, 19), QPointF(19, 28.5), QPointF(11, 14)})
+            p.drawEllipse(spot, 1.3, 1.1);
+    });
+    // The open jaws.
+    paintShape(p, polygon({{6, 9}, {4.5, 2}, {10.5, 3}, {13, 8}}), skin, 0.9);
+    paintShape(p, polygon({{6, 9}, {1, 7}, {3, 11}, {9, 12}}), skin, 0.9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 30, 40));
+    p.drawPolygon(QPolygonF({QPointF(5.5, 4), QPointF(2, 8), QPointF(8, 9)}));
+    eye(p, QPointF(10, 5), 0.7);
+}
+
+// A fishing spoon: a bright bent blade that wobbles through the water, a
+// treble hook below it.
+void spoonLure(QPainter& p)
+{
+    const QColor blade(230, 190, 70), hook(120, 124, 134);
+    line(p, QColor(90, 90, 100), 1, {QPointF(20, 0.5), QPointF(20, 4)});
+    p.setPen(QPen(hook, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(20, 5.5), 1.8, 1.8);
+    const QPainterPath spoon = smoothPath({{20, 7}, {26, 12}, {27, 22}, {20, 31}, {13, 22}, {14, 12}});
+    paintShape(p, spoon, blade, 1.0);
+    inside(p, spoon, [&] {
+        p.setBrush(QColor(220, 50, 40));
+        p.drawPath(smoothPath({{20, 20}, {25, 23}, {20, 30}, {15, 23}}));
+        p.setBrush(QColor(255, 250, 220));
+        p.drawEllipse(QPointF(17.5, 13), 2, 3);
+    });
+    p.setPen(QPen(hook, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 31), QPointF(20, 35));
+    for (int s : {-1, 0, 1}) {
+        QPainterPath barb;
+        barb.moveTo(20, 35);
+        barb.quadTo(20 + s * 5, 35.5, 20 + s * 5.5 + (s == 0 ? 3 : 0), 39);
+        barb.quadTo(20 + s * 7 + (s == 0 ? 4 : 0), 37, 20 + s * 6 + (s == 0 ? 4.5 : 0), 34.5);
+        p.drawPath(barb);
+    }
+}
+
+// Fish and chips wrapped in a paper cone, a wedge of lemon on top.
+void fishAndChips(QPainter& p)
+{
+    const QColor batter(226, 160, 60), chip(246, 210, 110), paper(236, 232, 220);
+    for (int k = 0; k < 5; ++k) {
+        QPainterPath stick;
+        stick.addRoundedRect(QRectF(-1.6, -9, 3.2, 14), 1, 1);
+        QTransform t;
+        t.translate(10 + k * 3.2, 17 - (k % 2) * 2);
+        t.rotate(-20 + k * 9);
+        paintShape(p, t.map(stick), chip, 0.6);
+    }
+    paintShape(p, smoothPath({{18, 18}, {22, 4}, {30, 1}, {34, 6}, {28, 18}}), batter, 1.0);
+    const QPainterPath cone = polygon({{2, 14}, {38, 14}, {22, 39.5}});
+    paintShape(p, cone, paper, 1.0);
+    inside(p, cone, [&] {
+        p.setBrush(QColor(150, 150, 150));
+        for (int k = 0; k < 4; ++k)
+            p.drawRect(QRectF(8 + k * 1.5, 18 + k * 4, 22 - k * 4, 1));
+    });
+    paintShape(p, polygon({{30, 10}, {38, 6}, {37, 13}}), QColor(250, 230, 60), 0.8);
+}
+
+// A landing net with the catch in it, its tail hanging over the rim.
+void landingNet(QPainter& p)
+{
+    paintShape(p, band(smoothPath({{39.5, 39.5}, {27, 20}}, false), 2.6), QColor(150, 100, 50), 0.6);
+    QPainterPath bag;
+    bag.moveTo(3, 9);
+    bag.cubicTo(2, 24, 10, 34, 16, 35);
+    bag.cubicTo(23, 34, 27, 22, 27, 15);
+    bag.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawPath(bag);
+    const QPainterPath fish = smoothPath({{6, 20}, {12, 15}, {20, 17}, {24, 23}, {18, 28}, {10, 27}})
+                                  .united(polygon({{20, 18}, {27, 7}, {30, 11}, {23, 20}}));
+    paintShape(p, fish, QColor(110, 150, 90), 1.0);
+    eye(p, QPointF(10, 21), 0.6);
+    inside(p, bag, [&] {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(60, 70, 90), 0.8));
+        for (int k = 0; k < 9; ++k) {
+            p.drawLine(QPointF(-6 + k * 4, 8), QPointF(6 + k * 4, 38));
+            p.drawLine(QPointF(30 - k * 4, 8), QPointF(18 - k * 4, 38));
+        }
+    });
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 60, 70), 2.2));
+    p.drawEllipse(QRectF(2, 6, 26, 11));
+}
+
 // ---------------------------------------------------------------- the sea floor
 
 // A starfish: five arms, studded.
@@ -512,13 +592,15 @@ bool drawSwimmer(QPainter& p, const QString& name, int variant)
     static const std::map<QString, void (*)(QPainter&)> all{
         {QStringLiteral("stingray"), stingray},     {QStringLiteral("hammerhead"), hammerhead},
         {QStringLiteral("flyingfish"), flyingFish}, {QStringLiteral("lionfish"), lionfish},
-        {QStringLiteral("sunfish"), sunfish},       {QStringLiteral("piranha"), piranha},
+        {QStringLiteral("sunfish"), sunfish},       {QStringLiteral("moray"), moray},
         {QStringLiteral("salmon"), salmon},         {QStringLiteral("koi"), koi},
         {QStringLiteral("clownfish"), clownfish},   {QStringLiteral("betta"), betta},
         {QStringLiteral("sardines"), sardineTin},   {QStringLiteral("float"), fishingFloat},
-        {QStringLiteral("starfish"), starfish},     {QStringLiteral("sponge"), seaSponge},
-        {QStringLiteral("urchin"), seaUrchin},      {QStringLiteral("anemone"), seaAnemone},
-        {QStringLiteral("nautilus"), nautilus},     {QStringLiteral("seaslug"), seaSlug},
+        {QStringLiteral("lure"), spoonLure},        {QStringLiteral("fishandchips"), fishAndChips},
+        {QStringLiteral("landingnet"), landingNet}, {QStringLiteral("starfish"), starfish},
+        {QStringLiteral("sponge"), seaSponge},      {QStringLiteral("urchin"), seaUrchin},
+        {QStringLiteral("anemone"), seaAnemone},    {QStringLiteral("nautilus"), nautilus},
+        {QStringLiteral("seaslug"), seaSlug},
     };
     const auto found = all.find(name);
     if (found == all.end())

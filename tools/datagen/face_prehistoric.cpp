@@ -1,6 +1,6 @@
 // Dinosaurs and the other animals of their age, side on, each its own body
-// plan (plates, a frill, a sail, a crest, a dome, wings, flippers, a club),
-// and the fossils they left: a footprint and an ammonite.
+// plan (plates, a frill, a sail, a crest, wings, a fish's shape, a club),
+// and the fossils they left: a footprint, a skull and an ammonite.
 
 #include "art.h"
 #include "face_drawings.h"
@@ -227,37 +227,30 @@ void parasaurolophus(QPainter& p)
     skinEye(p, QPointF(33, 11));
 }
 
-// A plesiosaur swimming: a long neck, four paddles and a short tail.
-void plesiosaur(QPainter& p)
+// An ichthyosaur: a fish-shaped reptile of the seas with a long toothed
+// snout, a great eye, a fin on its back and an upright tail.
+void ichthyosaur(QPainter& p)
 {
-    const QColor skin(60, 150, 160);
-    QPainterPath flippers;
-    flippers.addPath(smoothPath({{22, 27}, {27, 31}, {30, 37}, {24, 33}}));
-    flippers.addPath(smoothPath({{10, 27}, {12, 32}, {8, 37}, {6, 31}}));
-    paintShape(p, flippers, shade(skin, 0.7), 0.9);
-    const QPainterPath body = smoothPath({{0.5, 25},
-                                          {8, 21},
-                                          {18, 20},
-                                          {25, 21},
-                                          {29, 14},
-                                          {31, 7},
-                                          {34, 3.5},
-                                          {39.5, 5},
-                                          {35, 7.5},
-                                          {33, 15},
-                                          {29, 25},
-                                          {18, 29},
-                                          {8, 28}});
+    const QColor skin(80, 124, 168), belly(214, 226, 234);
+    QPainterPath fins;
+    fins.addPath(smoothPath({{19, 24}, {24, 29}, {22, 35}, {17, 29}}));
+    fins.addPath(smoothPath({{9, 24}, {11, 28}, {8, 31}, {6, 27}}));
+    paintShape(p, fins, shade(skin, 0.75), 0.9);
+    const QPainterPath tail = smoothPath({{6, 21}, {2, 9}, {0.5, 7}, {3, 15}, {4, 22}, {1, 33}, {3, 33}, {7, 24}});
+    const QPainterPath body =
+        smoothPath(
+            {{4, 21}, {10, 16}, {20, 13}, {27, 14}, {31, 17}, {39.5, 20}, {31, 21.5}, {28, 24}, {18, 26}, {9, 24.5}})
+            .united(polygon({{15, 14}, {19, 6}, {22, 14}}))
+            .united(tail);
     paintShape(p, body, skin, 1.0);
-    paintShape(p,
-               smoothPath({{24, 26}, {31, 27}, {36, 32}, {28, 31}})
-                   .united(smoothPath({{12, 27}, {16, 33}, {14, 37}, {10, 31}})),
-               skin, 1.0);
     inside(p, body, [&] {
-        p.setBrush(shade(skin, 1.35));
-        p.drawPath(ellipse(6, 25, 24, 8));
+        p.setBrush(belly);
+        p.drawPath(smoothPath({{6, 23}, {16, 21}, {28, 20.5}, {39, 20.5}, {28, 25}, {14, 27}}));
+        p.setBrush(NatureCream);
+        for (int k = 0; k < 4; ++k)
+            p.drawPolygon(QPolygonF({QPointF(31 + k * 2, 19.6), QPointF(32 + k * 2, 21.3), QPointF(33 + k * 2, 19.8)}));
     });
-    skinEye(p, QPointF(35.5, 5));
+    eye(p, QPointF(27, 17.3), 1.05);
 }
 
 // A tyrannosaur's fossil skull side on: great openings in the bone and a
@@ -381,11 +374,11 @@ bool drawPrehistoric(QPainter& p, const QString& name, int variant)
 {
     (void)variant;
     static const std::map<QString, void (*)(QPainter&)> all{
-        {QStringLiteral("stegosaur"), stegosaur},   {QStringLiteral("triceratops"), triceratops},
-        {QStringLiteral("pterosaur"), pterosaur},   {QStringLiteral("ankylosaur"), ankylosaur},
-        {QStringLiteral("spinosaur"), spinosaur},   {QStringLiteral("parasaurolophus"), parasaurolophus},
-        {QStringLiteral("plesiosaur"), plesiosaur}, {QStringLiteral("fossilskull"), fossilSkull},
-        {QStringLiteral("raptor"), raptor},         {QStringLiteral("footprint"), footprint},
+        {QStringLiteral("stegosaur"), stegosaur},     {QStringLiteral("triceratops"), triceratops},
+        {QStringLiteral("pterosaur"), pterosaur},     {QStringLiteral("ankylosaur"), ankylosaur},
+        {QStringLiteral("spinosaur"), spinosaur},     {QStringLiteral("parasaurolophus"), parasaurolophus},
+        {QStringLiteral("ichthyosaur"), ichthyosaur}, {QStringLiteral("fossilskull"), fossilSkull},
+        {QStringLiteral("raptor"), raptor},           {QStringLiteral("footprint"), footprint},
         {QStringLiteral("ammonite"), ammonite},
     };
     const auto found = all.find(name);

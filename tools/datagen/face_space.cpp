@@ -1,8 +1,8 @@
 // Space, each face its own outline rather than another disc: a black hole,
 // a spiral galaxy, a constellation, a pulsar's beams, a double star, a
 // wormhole; a lunar lander, a space shuttle, a rover, Sputnik, a space
-// telescope's mirror, a wheel of a space station, a capsule under its
-// parachutes, a ray gun; a boot print and a flag on the moon, the earth
+// telescope's mirror, a helicopter on Mars, a capsule under its parachutes,
+// a ray gun, a jetpack; a boot print and a flag on the moon, the earth
 // rising over it, an observatory and an orrery.
 
 #include "art.h"
@@ -322,33 +322,25 @@ void spaceTelescope(QPainter& p)
     p.drawEllipse(QPointF(20, 1.5), 1.4, 1.4);
 }
 
-// A station turning in space: a great wheel on four spokes round its hub.
-void wheelStation(QPainter& p)
+// A little helicopter flying in the thin air of Mars: two long rotors one
+// over the other, a box of a body on four thin legs, red dust below.
+void marsHelicopter(QPainter& p)
 {
-    p.save();
-    p.translate(20, 20);
-    p.rotate(-20);
-    p.scale(1, 0.62);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(90, 96, 110), 7.6));
-    p.drawEllipse(QPointF(0, 0), 16, 16);
-    p.setPen(QPen(Silver, 6));
-    p.drawEllipse(QPointF(0, 0), 16, 16);
-    p.setPen(QPen(QColor(60, 120, 200), 1.4));
-    for (int k = 0; k < 16; ++k) {
-        const double a = k * M_PI / 8;
-        p.drawPoint(QPointF(std::cos(a) * 16, std::sin(a) * 16));
-    }
-    p.setPen(QPen(Silver, 2.2));
-    for (int k = 0; k < 4; ++k) {
-        const double a = k * M_PI / 2 + M_PI / 4;
-        p.drawLine(QPointF(0, 0), QPointF(std::cos(a) * 14, std::sin(a) * 14));
-    }
-    p.restore();
-    paintShape(p, circle(QPointF(20, 20), 4), Silver, 0.8);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 220, 120));
-    p.drawEllipse(QPointF(20, 20), 1.6, 1.6);
+    p.setBrush(QColor(200, 100, 60, 160));
+    p.drawEllipse(QPointF(20, 37), 16, 2.6);
+    line(p, Silver, 1.2, {QPointF(20, 5), QPointF(20, 20)});
+    for (double y : {7.0, 11.0})
+        paintShape(p, ellipse(1, y - 1.3, 38, 2.6), QColor(200, 200, 206), 0.7);
+    paintShape(p, circle(QPointF(20, 4.5), 2.2), Silver, 0.6);
+    p.setPen(QPen(Silver, 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& leg :
+         {QLineF(15, 26, 7, 36), QLineF(25, 26, 33, 36), QLineF(18, 27, 15, 37), QLineF(22, 27, 25, 37)})
+        p.drawLine(leg);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(13, 18, 14, 10), 2, 2);
+    paintShape(p, body, QColor(236, 226, 200), 1.0);
+    paintShape(p, polygon({{16, 18}, {24, 18}, {26, 14}, {14, 14}}), QColor(60, 70, 110), 0.8);
 }
 
 // A capsule coming home under three striped parachutes.
@@ -396,6 +388,26 @@ void rayGun(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 220, 80));
     p.drawEllipse(QPointF(10, 17), 2.4, 2.4);
+}
+
+// A jetpack: two tanks on a harness, flames roaring from their nozzles.
+void jetpack(QPainter& p)
+{
+    const QColor flame(255, 170, 50);
+    for (double x : {12.0, 28.0}) {
+        paintShape(p, smoothPath({{x - 3.5, 29}, {x, 39.5}, {x + 3.5, 29}}), flame, 0.6);
+        paintShape(p, smoothPath({{x - 1.6, 29}, {x, 35}, {x + 1.6, 29}}), QColor(255, 246, 190), 0);
+        paintShape(p, polygon({{x - 3, 26}, {x + 3, 26}, {x + 4, 30}, {x - 4, 30}}), QColor(110, 110, 120), 0.8);
+        QPainterPath tank;
+        tank.addRoundedRect(QRectF(x - 5, 3, 10, 24), 5, 5);
+        paintShape(p, tank, Silver, 1.0);
+    }
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(15, 8, 10, 14), 2, 2);
+    paintShape(p, frame, QColor(200, 60, 50), 1.0);
+    p.setPen(QPen(QColor(60, 60, 70), 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(14, 0.5, 12, 10), 0, 180 * 16);
 }
 
 // ---------------------------------------------------------------- on the moon
@@ -536,9 +548,10 @@ bool drawSpaceThing(QPainter& p, const QString& name, int variant)
         {QStringLiteral("rover"), rover},
         {QStringLiteral("sputnik"), sputnik},
         {QStringLiteral("telescope"), spaceTelescope},
-        {QStringLiteral("wheelstation"), wheelStation},
+        {QStringLiteral("helicopter"), marsHelicopter},
         {QStringLiteral("capsule"), capsule},
         {QStringLiteral("raygun"), rayGun},
+        {QStringLiteral("jetpack"), jetpack},
         {QStringLiteral("bootprint"), bootPrint},
         {QStringLiteral("moonflag"), moonFlag},
         {QStringLiteral("earthrise"), earthrise},

@@ -237,9 +237,9 @@ std::vector<TileTheme> buildThemes()
                           "#text:♀:7bd389 #text:♂:ff5a3c #text:♃:f4a259 #text:♄:d4b483 #text:♅:5bc0be "
                           "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🧿 🃏 ✨ 🌠 ☄️ 🌙 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
     add("Space", Night,
-        QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌙 ☀️ ⭐ 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 💫 ☄️ #nature:blackhole #nature:galaxy "
+        QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌙 ☀️ ⭐ 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 #nature:jetpack ☄️ #nature:blackhole #nature:galaxy "
                           "#nature:constellation #nature:pulsar #nature:binarystar #nature:wormhole #nature:lander "
-                          "#nature:shuttle #nature:rover #nature:sputnik #nature:telescope #nature:wheelstation "
+                          "#nature:shuttle #nature:rover #nature:sputnik #nature:telescope #nature:helicopter "
                           "#nature:capsule #nature:raygun #nature:bootprint #nature:moonflag #nature:earthrise "
                           "#nature:observatory #nature:orrery"));
     // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
@@ -271,7 +271,7 @@ std::vector<TileTheme> buildThemes()
     add("Bugs", Olive,
         QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🔍 #nature:rhinoceros #nature:stagbeetle "
                           "#nature:shieldbug #nature:mantis #nature:stickinsect #nature:weevil #nature:earwig "
-                          "#nature:scarab #nature:pondskater #nature:cicada #nature:waspnest #nature:bughotel "
+                          "#nature:scarab #nature:pondskater #nature:leafcutter #nature:waspnest #nature:bughotel "
                           "#nature:honeycomb #nature:anthill #nature:dragonfly:0 #nature:dragonfly:1 #nature:centipede "
                           "#nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
@@ -323,7 +323,7 @@ std::vector<TileTheme> buildThemes()
                           "🏔️ 💂 🛡️"));
     add("Warning Signs", Stone, numbered("hazard", 1, 36));
     add("Dogs", Peach,
-        QString::fromUtf8("🐕 🐶 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 🧼 🪮 #nature:dachshund #nature:scottie "
+        QString::fromUtf8("🐕 🐶 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
                           "#nature:greyhound #nature:dalmatian #nature:corgi #nature:bulldog #nature:shepherd "
                           "#nature:sleeper #nature:bellyup #nature:bathdog #nature:handbag #nature:conedog #nature:kennel "
                           "#nature:collar #nature:hydrant #nature:whistle #nature:biscuits #nature:slipper"));
@@ -337,11 +337,11 @@ std::vector<TileTheme> buildThemes()
              "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
-        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 🍥 🎏 🪝 🪱 🛶 🧰 🪣 🚤 #nature:float #nature:sardines #nature:stingray "
-                          "#nature:hammerhead #nature:flyingfish #nature:lionfish #nature:sunfish #nature:piranha "
-                          "#nature:salmon #nature:koi #nature:clownfish #nature:betta #nature:eel #nature:flatfish "
-                          "#nature:swordfish #nature:seahorse #nature:catfish #nature:fishbone #nature:fishbowl "
-                          "#nature:anglerfish #nature:shoal"));
+        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 #nature:landingnet 🎏 🪝 🪱 🛶 🧰 🪣 #nature:fishandchips #nature:float "
+                          "#nature:sardines #nature:stingray #nature:hammerhead #nature:flyingfish #nature:lionfish "
+                          "#nature:sunfish #nature:lure #nature:salmon #nature:koi #nature:clownfish #nature:betta "
+                          "#nature:moray #nature:flatfish #nature:swordfish #nature:seahorse #nature:catfish "
+                          "#nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
              "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ ⏰ 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
@@ -351,7 +351,7 @@ std::vector<TileTheme> buildThemes()
     add("Dinosaur", Olive,
         QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 🦤 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
                           "#nature:stegosaur #nature:triceratops #nature:pterosaur #nature:ankylosaur "
-                          "#nature:spinosaur #nature:parasaurolophus #nature:plesiosaur #nature:fossilskull "
+                          "#nature:spinosaur #nature:parasaurolophus #nature:ichthyosaur #nature:fossilskull "
                           "#nature:raptor #nature:footprint #nature:ammonite"));
     add("Birds", Sky,
         QString::fromUtf8("🐦 🐤 🐣 🪱 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 🪹 🪶 🥚 🪽 #bird:1 #bird:2 "
@@ -379,11 +379,11 @@ std::vector<TileTheme> buildThemes()
              "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 📈 🌐 🧑‍💻 "
              "🪫 📶 ⏏️ 🔢");
     add("Butterflies", Mint,
-        QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:windfall #nature:wings:4 #nature:wings:7 #nature:wings:8 #nature:folded "
-                          "#nature:onflower #nature:pair #nature:emerging #nature:case #nature:lantern #nature:feeder "
+        QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 #nature:wings:8 #nature:folded "
+                          "#nature:onflower #nature:pair #nature:migration #nature:case #nature:lantern #nature:feeder "
                           "#nature:glasshouse #nature:jumper #nature:hand #nature:moonmoth #nature:cake "
                           "#nature:woollybear #nature:inchworm #nature:chrysalis #nature:eggs #nature:net "
-                          "#nature:thistle #nature:buddleia #nature:milkweed #nature:coneflower #nature:cabbage "
+                          "#nature:thistle #nature:buddleia #nature:bluebells #nature:coneflower #nature:marigolds "
                           "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
              "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
@@ -441,7 +441,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:jewelledegg #nature:bunnyegg #nature:spoonrace #nature:grassegg #nature:eggtree "
                           "#nature:hillroll #nature:eggbox #nature:paintingegg #nature:wreath #nature:sweetjar "
                           "#nature:basket #nature:flowerpot #nature:egginhand #nature:bunnytracks 🐣 🐤 🐇 🐑 🌷 🌸 🪺 🍫 "
-                          "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:simnel "
+                          "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:pussywillow "
                           "#nature:bonnet"));
     add("Footwear", Wood,
         QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:3 "
