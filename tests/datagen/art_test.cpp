@@ -118,6 +118,13 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
     } cases[] = {
         {"#mj:5", true},
         {"#nature:dragonfly:1", true},
+        // A name of each family of drawings kept in a file of its own.
+        {"#nature:triceratops", true},
+        {"#nature:mantis", true},
+        {"#nature:koi", true},
+        {"#nature:corgi", true},
+        {"#nature:wormhole", true},
+        {"#nature:hotcrossbun", true},
         {"#hazard:3", true},
         {"#landmark:pagoda", true},
         {"#plaque:round:1d70b8:ffffff:=i", true},
@@ -125,6 +132,7 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#beetel:1", false},
         {"#nature:dragonfyl:1", false},
         {"#landmark:pagode", false},
+        {"#nature:corgie", false},
         {"#plaque:round:1d70b8", false},
         {"#", false},
         // Numbered drawings exist for their own numbers only: a number past

@@ -1,6 +1,6 @@
 // Faces drawn from a frame, a plate or a sign whose outline is the face's
 // shape (portraits in frames of many cuts, carved plaques, warning signs),
-// and things told apart by their silhouettes (sunsets, Easter eggs).
+// and things told apart by their silhouettes (sunsets).
 
 #include "art.h"
 #include "emoji.h"
@@ -377,7 +377,7 @@ void portrait(QPainter& p, int cut, const QColor& ground, const QString& emoji)
 // ---------------------------------------------------------------- sunsets
 
 // Where the land or the sea meets the sky, and what it is.
-enum class Ground { None, Sea, Land, Hill, Dunes, Island, Peaks };
+enum class Ground { None, Sea, Land, Hill, Dunes, Peaks };
 
 struct SunsetScene {
     const char* figure; // an emoji drawn as a silhouette, or "" for none
@@ -415,16 +415,16 @@ void sunsetScene(QPainter& p, int n)
         {"🦒", QRectF(14, 1, 24, 32), QPointF(14, 19), 13, Ground::Land},
         {"🚁", QRectF(1, 4, 30, 20), QPointF(29, 26), 9, Ground::Land},
         {"🦩", QRectF(15, 1, 24, 37), QPointF(11, 14), 10, Ground::Sea},
-        {"🕌", QRectF(4, 8, 32, 25), QPointF(20, 9), 9, Ground::Land},
+        {"🐘", QRectF(1, 9, 29, 24), QPointF(31, 11), 8, Ground::Land},
         {"🏰", QRectF(13, 7, 26, 25), QPointF(12, 19), 11, Ground::Hill},
         {"⛪", QRectF(15, 4, 22, 28), QPointF(9, 11), 7, Ground::Hill},
         {"🌵", QRectF(19, 4, 20, 30), QPointF(13, 18), 12, Ground::Dunes},
-        {"🎡", QRectF(11, 3, 28, 30), QPointF(8, 9), 7, Ground::Land},
+        {"🐈", QRectF(14, 11, 24, 22), QPointF(10, 13), 9, Ground::Land},
         {"🚀", QRectF(2, 1, 22, 24), QPointF(26, 25), 13, Ground::None},
         {"✈️", QRectF(2, 9, 36, 20), QPointF(20, 20), 17, Ground::None},
         {"🚣", QRectF(6, 4, 26, 28), QPointF(31, 11), 8, Ground::Sea},
         {"🦌", QRectF(2, 2, 26, 31), QPointF(28, 19), 10, Ground::Hill},
-        {"🏇", QRectF(2, 6, 28, 27), QPointF(28, 13), 10, Ground::Land},
+        {"🐄", QRectF(1, 11, 30, 22), QPointF(30, 12), 9, Ground::Hill},
         {"🏛️", QRectF(2, 11, 28, 22), QPointF(30, 12), 8, Ground::Land},
         {"🦖", QRectF(1, 5, 30, 28), QPointF(31, 9), 7, Ground::Land},
         {"🗽", QRectF(5, 0, 18, 33), QPointF(27, 21), 11, Ground::Sea},
@@ -435,12 +435,12 @@ void sunsetScene(QPainter& p, int n)
         {"⛩️", QRectF(3, 6, 26, 27), QPointF(27, 15), 12, Ground::Sea},
         {"🦅", QRectF(2, 2, 24, 18), QPointF(25, 24), 13, Ground::Sea},
         {"🚂", QRectF(1, 15, 36, 18), QPointF(28, 11), 10, Ground::Land},
-        {"🗿", QRectF(20, 5, 18, 28), QPointF(10, 12), 9, Ground::Hill},
+        {"🦢", QRectF(13, 6, 24, 28), QPointF(11, 15), 9, Ground::Sea},
         {"🦘", QRectF(4, 3, 24, 30), QPointF(29, 25), 9, Ground::Dunes},
         {"🚜", QRectF(12, 11, 27, 22), QPointF(11, 11), 10, Ground::Land},
         {"🏯", QRectF(8, 1, 24, 32), QPointF(20, 19), 18, Ground::Land},
-        {"🚴", QRectF(2, 7, 28, 25), QPointF(30, 24), 10, Ground::Hill},
-        {"🧘", QRectF(16, 9, 18, 20), QPointF(12, 15), 11, Ground::Island},
+        {"🪁", QRectF(18, 1, 20, 22), QPointF(12, 21), 10, Ground::Hill},
+        {"🚢", QRectF(1, 13, 27, 20), QPointF(30, 14), 9, Ground::Sea},
         {"🐎", QRectF(1, 8, 32, 26), QPointF(31, 9), 8, Ground::Dunes},
         {"🦕", QRectF(4, 8, 34, 25), QPointF(13, 12), 10, Ground::Land},
         {"", QRectF(), QPointF(20, 22), 10, Ground::Peaks},
@@ -508,15 +508,6 @@ void sunsetScene(QPainter& p, int n)
         land.lineTo(Design, Design);
         land.closeSubpath();
         break;
-    case Ground::Island: {
-        QPainterPath sea;
-        sea.addRect(QRectF(0, horizon + 2, Design, Design - horizon - 2));
-        p.setPen(Qt::NoPen);
-        p.setBrush(mix(sky.land, sky.low, 0.35));
-        p.drawPath(sea);
-        land.addEllipse(QRectF(6, horizon - 4, 28, 9));
-        break;
-    }
     case Ground::Peaks:
         land = polygon({QPointF(0, Design), QPointF(0, 26), QPointF(8, 16), QPointF(14, 24), QPointF(22, 11),
                         QPointF(31, 25), QPointF(36, 20), QPointF(Design, 24), QPointF(Design, Design)});
@@ -527,360 +518,6 @@ void sunsetScene(QPainter& p, int n)
     p.drawPath(land);
     if (*scene.figure)
         drawSilhouette(p, QString::fromUtf8(scene.figure), scene.at, sky.land);
-}
-
-// ---------------------------------------------------------------- Easter eggs
-
-// An egg's outline standing in `box`, turned by `angle` degrees about its
-// centre.
-QPainterPath eggPath(const QRectF& box, double angle = 0)
-{
-    const QPainterPath egg = fitPath(shapePath(Shape::Egg), box);
-    QTransform turn;
-    turn.translate(box.center().x(), box.center().y());
-    turn.rotate(angle);
-    turn.translate(-box.center().x(), -box.center().y());
-    return turn.map(egg);
-}
-
-// One of sixteen painted patterns over the egg's box `r` (upright): bands,
-// stripes, zigzags, dots, checks and figures, each its own play of light
-// and dark.
-void eggPattern(QPainter& p, const QRectF& r, int pattern, const QColor& ink)
-{
-    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
-    p.setPen(QPen(ink, w * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(ink);
-    auto noPen = [&] { p.setPen(Qt::NoPen); };
-    switch (pattern % 16) {
-    case 0: // rings round the egg
-        noPen();
-        for (int k = 0; k < 3; ++k)
-            p.drawRect(QRectF(x, y + h * (0.2 + 0.26 * k), w, h * 0.12));
-        break;
-    case 1: // stripes from end to end
-        noPen();
-        for (int k = 0; k < 3; ++k)
-            p.drawRect(QRectF(x + w * (0.12 + 0.3 * k), y, w * 0.16, h));
-        break;
-    case 2: { // two zigzag bands
-        QPainterPath z;
-        for (double yy : {0.36, 0.66}) {
-            z.moveTo(x, y + h * yy);
-            for (int k = 1; k <= 6; ++k)
-                z.lineTo(x + k * w / 6, y + h * yy + (k % 2 ? -h * 0.09 : 0));
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(z);
-        break;
-    }
-    case 3: // small dots
-        noPen();
-        for (int k = 0; k < 4; ++k)
-            for (int m = 0; m < 5; ++m)
-                p.drawEllipse(QPointF(x + (k + 0.25 + (m % 2) * 0.5) * w / 4, y + (m + 0.5) * h / 5), w * 0.07,
-                              w * 0.07);
-        break;
-    case 4: // one broad band round the middle
-        noPen();
-        p.drawRect(QRectF(x, y + h * 0.4, w, h * 0.24));
-        break;
-    case 5: // dipped: the lower half in the second colour
-        noPen();
-        p.drawRect(QRectF(x, y + h * 0.52, w, h));
-        break;
-    case 6: // slanting stripes
-        for (double k = -h; k < w; k += w * 0.36)
-            p.drawLine(QPointF(x + k, y + h), QPointF(x + k + h, y));
-        break;
-    case 7: // checks
-        noPen();
-        for (int k = 0; k < 4; ++k)
-            for (int m = 0; m < 5; ++m)
-                if ((k + m) % 2)
-                    p.drawRect(QRectF(x + k * w / 4, y + m * h / 5, w / 4, h / 5));
-        break;
-    case 8: // stars one above another
-        noPen();
-        for (int k = 0; k < 3; ++k)
-            p.drawPath(
-                fitPath(shapePath(Shape::Star5), QRectF(x + w * 0.25, y + h * (0.12 + 0.28 * k), w * 0.5, h * 0.24)));
-        break;
-    case 9: // a row of hearts
-        noPen();
-        for (int k = 0; k < 2; ++k)
-            p.drawPath(
-                fitPath(shapePath(Shape::Heart), QRectF(x + w * (0.08 + 0.44 * k), y + h * 0.42, w * 0.4, h * 0.24)));
-        break;
-    case 10: { // waves
-        QPainterPath wave;
-        for (double yy : {0.3, 0.55, 0.8}) {
-            wave.moveTo(x, y + h * yy);
-            for (int k = 1; k <= 12; ++k)
-                wave.lineTo(x + k * w / 12, y + h * yy + std::sin(k * M_PI / 3) * h * 0.05);
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(wave);
-        break;
-    }
-    case 11: // a flower in the middle
-        noPen();
-        for (int k = 0; k < 6; ++k) {
-            const double a = k * M_PI / 3;
-            p.drawEllipse(QPointF(x + w / 2 + std::cos(a) * w * 0.2, y + h * 0.55 + std::sin(a) * w * 0.2), w * 0.13,
-                          w * 0.13);
-        }
-        break;
-    case 12: // diamonds in a row
-        noPen();
-        for (int k = 0; k < 3; ++k) {
-            const double cx = x + w * (0.17 + 0.33 * k), cy = y + h * 0.52;
-            p.drawPath(polygon({QPointF(cx, cy - h * 0.2), QPointF(cx + w * 0.16, cy), QPointF(cx, cy + h * 0.2),
-                                QPointF(cx - w * 0.16, cy)}));
-        }
-        break;
-    case 13: // three big spots
-        noPen();
-        for (const QPointF& c : {QPointF(0.3, 0.35), QPointF(0.7, 0.5), QPointF(0.35, 0.75)})
-            p.drawEllipse(QPointF(x + c.x() * w, y + c.y() * h), w * 0.17, w * 0.17);
-        break;
-    case 14: // a grid of crosses
-        for (int k = 0; k < 2; ++k)
-            for (int m = 0; m < 3; ++m) {
-                const QPointF c(x + w * (0.3 + 0.4 * k), y + h * (0.28 + 0.25 * m));
-                p.drawLine(c - QPointF(w * 0.1, 0), c + QPointF(w * 0.1, 0));
-                p.drawLine(c - QPointF(0, w * 0.1), c + QPointF(0, w * 0.1));
-            }
-        break;
-    default: // the upper half dark with a saw edge
-        noPen();
-        {
-            QPainterPath saw;
-            saw.moveTo(x, y);
-            saw.lineTo(x + w, y);
-            saw.lineTo(x + w, y + h * 0.42);
-            for (int k = 5; k >= 0; --k)
-                saw.lineTo(x + k * w / 6, y + h * (k % 2 ? 0.52 : 0.42));
-            saw.closeSubpath();
-            p.drawPath(saw);
-        }
-        break;
-    }
-}
-
-// A painted egg: its ground, its pattern, a shine and a rim.
-void paintedEgg(QPainter& p, const QRectF& box, double angle, int pattern, const QColor& ground, const QColor& ink)
-{
-    const QPainterPath shape = eggPath(box, angle);
-    const QRectF r = fitPath(shapePath(Shape::Egg), box).boundingRect();
-    p.save();
-    p.setClipPath(shape, Qt::IntersectClip);
-    p.fillRect(shape.boundingRect(), ground);
-    p.translate(box.center());
-    p.rotate(angle);
-    p.translate(-box.center());
-    eggPattern(p, r, pattern, ink);
-    p.restore();
-    QRadialGradient shine(r.left() + r.width() * 0.32, r.top() + r.height() * 0.28, r.width() * 0.9);
-    shine.setColorAt(0, QColor(255, 255, 255, 110));
-    shine.setColorAt(0.5, QColor(255, 255, 255, 0));
-    shine.setColorAt(1, QColor(0, 0, 0, 70));
-    p.setPen(QPen(shade(ground, 0.45), 0.9));
-    p.setBrush(shine);
-    p.drawPath(shape);
-}
-
-// Easter eggs: eighteen ways of showing an egg (standing, tilted, lying, in
-// a cup, in a nest, with a bow, two or three together, hung on a string,
-// hatching, on a gilt stand, in a basket, with a bunny's ears, with a chick
-// on top, on a spoon, crowned, in the grass, rolling), each twice: once on a
-// dark ground with a light pattern, once on a light ground with a dark one,
-// the two patterns as unlike as can be.
-void easterEgg(QPainter& p, int n)
-{
-    static const std::array<QColor, 6> darkGrounds{QColor(190, 30, 60),  QColor(30, 80, 180),  QColor(20, 110, 80),
-                                                   QColor(100, 40, 150), QColor(170, 40, 130), QColor(20, 100, 120)};
-    static const std::array<QColor, 6> lightGrounds{QColor(250, 205, 50),  QColor(250, 180, 210), QColor(160, 225, 245),
-                                                    QColor(195, 235, 100), QColor(255, 230, 150), QColor(250, 160, 70)};
-    static const std::array<std::pair<int, int>, 8> patternPairs{
-        {{0, 1}, {2, 13}, {3, 5}, {4, 7}, {6, 11}, {8, 15}, {9, 10}, {12, 14}}};
-    const int i = (n - 1) % 36, way = i / 2, kind = i % 2;
-    const auto& pair = patternPairs[(way * 3) % patternPairs.size()];
-    const int pattern = (kind == 0) != (way % 2 == 0) ? pair.first : pair.second;
-    const QColor ground = kind == 0 ? darkGrounds[way % 6] : lightGrounds[(way + 2) % 6];
-    const QColor ink = kind == 0 ? QColor(255, 246, 220) : shade(darkGrounds[(way + 3) % 6], 0.8);
-    const QColor gold(222, 178, 64), straw(150, 100, 40), white(246, 244, 238);
-    auto egg = [&](const QRectF& box, double angle = 0) { paintedEgg(p, box, angle, pattern, ground, ink); };
-    switch (way) {
-    case 0: // standing
-        egg(QRectF(6, 0, 28, 40));
-        break;
-    case 1: // tilted
-        egg(QRectF(7, 1, 26, 38), 38);
-        break;
-    case 2: // lying on its side
-        egg(QRectF(6, 1, 28, 38), 90);
-        break;
-    case 3: { // in an egg cup
-        QPainterPath cup;
-        cup.moveTo(8, 23);
-        cup.lineTo(32, 23);
-        cup.quadTo(31, 31, 23, 33);
-        cup.lineTo(23, 36);
-        cup.lineTo(29, 36);
-        cup.lineTo(29, 40);
-        cup.lineTo(11, 40);
-        cup.lineTo(11, 36);
-        cup.lineTo(17, 36);
-        cup.lineTo(17, 33);
-        cup.quadTo(9, 31, 8, 23);
-        egg(QRectF(9, 0, 22, 31));
-        paintShape(p, cup, white, 0.9);
-        break;
-    }
-    case 4: { // in a nest
-        egg(QRectF(10, 0, 20, 29));
-        QPainterPath nest;
-        nest.addEllipse(QRectF(1, 23, 38, 15));
-        paintShape(p, nest, straw, 0.9);
-        p.setPen(QPen(shade(straw, 0.6), 0.8));
-        for (int k = 0; k < 7; ++k)
-            p.drawLine(QPointF(4 + k * 5, 26 + (k % 2) * 3), QPointF(9 + k * 4, 35 - (k % 2) * 3));
-        break;
-    }
-    case 5: // with a bow on top
-        egg(QRectF(7, 8, 26, 32));
-        paintShape(p, fitPath(shapePath(Shape::Butterfly), QRectF(7, 0, 26, 12)), QColor(220, 30, 60), 0.8);
-        break;
-    case 6: // two together
-        egg(QRectF(0, 10, 21, 30), -14);
-        paintedEgg(p, QRectF(17, 2, 23, 34), 10, pattern, ink, ground);
-        break;
-    case 7: // three in a heap
-        egg(QRectF(1, 20, 16, 20), 0);
-        egg(QRectF(23, 20, 16, 20), 0);
-        paintedEgg(p, QRectF(11, 2, 18, 26), 0, pattern, ink, ground);
-        break;
-    case 8: // hung on a string, with a tassel
-        paintShape(p, strokes({{QPointF(20, 0), QPointF(20, 8)}}, 1.2), QColor(120, 80, 40), 0.4);
-        egg(QRectF(10, 6, 20, 27));
-        paintShape(p, polygon({QPointF(20, 31), QPointF(25, 40), QPointF(15, 40)}), gold, 0.6);
-        break;
-    case 9: { // hatching: the lower shell, a chick and the cap on its head
-        paintShape(p, circle(QPointF(20, 17), 9), QColor(255, 214, 50), 0.8);
-        paintShape(p, polygon({QPointF(27, 16), QPointF(33, 18), QPointF(27, 20)}), QColor(240, 120, 20), 0.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 20, 20));
-        p.drawEllipse(QPointF(23, 14.5), 1.4, 1.4);
-        QPainterPath lower = eggPath(QRectF(5, 8, 30, 32));
-        QPainterPath cut;
-        cut.moveTo(0, 0);
-        cut.lineTo(40, 0);
-        cut.lineTo(40, 24);
-        for (int k = 8; k >= 0; --k)
-            cut.lineTo(k * 5, k % 2 ? 20 : 25);
-        cut.closeSubpath();
-        lower = lower.subtracted(cut);
-        p.save();
-        p.setClipPath(lower, Qt::IntersectClip);
-        p.fillRect(QRectF(0, 0, 40, 40), ground);
-        eggPattern(p, QRectF(5, 8, 30, 32), pattern, ink);
-        p.restore();
-        p.setPen(QPen(shade(ground, 0.45), 0.9));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(lower);
-        QPainterPath top;
-        top.addRect(QRectF(0, 0, 40, 9));
-        paintShape(p, eggPath(QRectF(8, 0, 20, 26), -20).intersected(top), ground, 0.9);
-        break;
-    }
-    case 10: { // on a gilt stand
-        egg(QRectF(10, 0, 20, 29));
-        QPainterPath stand = strokes({{QPointF(20, 28), QPointF(12, 39)},
-                                      {QPointF(20, 28), QPointF(28, 39)},
-                                      {QPointF(20, 28), QPointF(20, 39)}},
-                                     2.2);
-        stand.addEllipse(QRectF(15, 26, 10, 5));
-        paintShape(p, stand.simplified(), gold, 0.7);
-        break;
-    }
-    case 11: { // in a basket with a handle
-        paintShape(
-            p,
-            [] {
-                QPainterPath handle;
-                handle.moveTo(5, 24);
-                handle.cubicTo(5, -6, 35, -6, 35, 24);
-                QPainterPathStroker stroker;
-                stroker.setWidth(2.4);
-                return stroker.createStroke(handle);
-            }(),
-            straw, 0.6);
-        egg(QRectF(10, 3, 20, 29));
-        QPainterPath basket;
-        basket.moveTo(2, 26);
-        basket.lineTo(38, 26);
-        basket.lineTo(33, 39);
-        basket.lineTo(7, 39);
-        basket.closeSubpath();
-        paintShape(p, basket, straw, 0.9);
-        p.setPen(QPen(shade(straw, 0.6), 0.8));
-        for (int k = 1; k < 3; ++k)
-            p.drawLine(QPointF(3 + k, 26 + k * 4.2), QPointF(37 - k, 26 + k * 4.2));
-        break;
-    }
-    case 12: // with a bunny's ears
-        for (int side : {-1, 1}) {
-            QTransform t;
-            t.translate(20 + side * 6, 12);
-            t.rotate(side * 16);
-            QPainterPath ear;
-            ear.addEllipse(QRectF(-3.5, -12, 7, 20));
-            paintShape(p, t.map(ear), white, 0.8);
-        }
-        egg(QRectF(8, 10, 24, 30));
-        break;
-    case 13: // with a chick on top
-        egg(QRectF(7, 12, 26, 28));
-        paintShape(p, circle(QPointF(20, 8), 7.5), QColor(255, 214, 50), 0.8);
-        paintShape(p, polygon({QPointF(26, 7), QPointF(31, 9), QPointF(26, 11)}), QColor(240, 120, 20), 0.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 20, 20));
-        p.drawEllipse(QPointF(22.5, 6), 1.3, 1.3);
-        break;
-    case 14: { // on a spoon, as in the race
-        QPainterPath spoon;
-        spoon.addEllipse(QRectF(12, 24, 24, 11));
-        spoon = spoon.united(strokes({{QPointF(2, 36), QPointF(16, 30)}}, 3));
-        paintShape(p, spoon, QColor(200, 200, 206), 0.8);
-        egg(QRectF(14, 1, 20, 29));
-        break;
-    }
-    case 15: // crowned, as a jeweller would make it
-        egg(QRectF(8, 9, 24, 31));
-        paintShape(p, fitPath(shapePath(Shape::Crown), QRectF(10, 0, 20, 11)), gold, 0.7);
-        break;
-    case 16: { // in the grass
-        egg(QRectF(9, 0, 22, 31));
-        QPainterPath grass;
-        grass.moveTo(0, 40);
-        for (int k = 0; k <= 10; ++k)
-            grass.lineTo(k * 4, k % 2 ? 27 : 36);
-        grass.lineTo(40, 40);
-        grass.closeSubpath();
-        paintShape(p, grass, QColor(60, 150, 50), 0.7);
-        break;
-    }
-    default: // rolling, with lines behind it
-        paintShape(p,
-                   strokes({{QPointF(1, 14), QPointF(11, 14)},
-                            {QPointF(0, 21), QPointF(9, 21)},
-                            {QPointF(2, 28), QPointF(11, 28)}},
-                           2),
-                   shade(ground, 0.8), 0.4);
-        egg(QRectF(13, 3, 26, 35), 62);
-        break;
-    }
 }
 
 // ---------------------------------------------------------------- Meso deco
@@ -1698,8 +1335,6 @@ bool drawEmblem(QPainter& p, const QStringList& part)
         portrait(p, n, hex(part[2]), part[3]);
     else if (kind == QLatin1String("carved") && part.size() > 4)
         return mesoPlaque(p, n, hex(part[2]), hex(part[3]), part[4]);
-    else if (kind == QLatin1String("easteregg"))
-        easterEgg(p, n);
     else if (kind == QLatin1String("hazard"))
         hazard(p, n);
     else if (kind == QLatin1String("insignia"))

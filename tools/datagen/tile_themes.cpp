@@ -216,9 +216,9 @@ std::vector<TileTheme> buildThemes()
 
 
     add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
-    addEmoji("Marine Life", Sky,
-             "🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 🐋 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 🏄 🤽 🚣 🫧 🏊 🐸 "
-             "🧽 🦆 🔱");
+    add("Marine Life", Sky,
+        QString::fromUtf8("🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 #nature:nautilus 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 "
+                          "🏄 #nature:anemone 🚣 🫧 #nature:starfish #nature:seaslug #nature:sponge #nature:urchin 🔱"));
     addEmoji("Nature", Wood,
              "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
@@ -238,8 +238,11 @@ std::vector<TileTheme> buildThemes()
                           "#text:♀:7bd389 #text:♂:ff5a3c #text:♃:f4a259 #text:♄:d4b483 #text:♅:5bc0be "
                           "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🧿 🃏 ✨ 🌠 ☄️ 🌙 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
     add("Space", Night,
-        QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌕 🌓 🌙 ☀️ ⭐ 🌘 🌒 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 🌖 💫 🌃 🎇 🌑 ") +
-            numbered("planet", 1, 12));
+        QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌙 ☀️ ⭐ 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 #nature:jetpack ☄️ #nature:blackhole #nature:galaxy "
+                          "#nature:constellation #nature:pulsar #nature:binarystar #nature:wormhole #nature:lander "
+                          "#nature:shuttle #nature:rover #nature:sputnik #nature:telescope #nature:helicopter "
+                          "#nature:capsule #nature:raygun #nature:bootprint #nature:moonflag #nature:earthrise "
+                          "#nature:observatory #nature:orrery"));
     // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
     // three plaques of their own shapes, no more.
     add("Egyptian", Sand,
@@ -272,9 +275,11 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("🏠 🕌 🏥 🏦 🏪 🏫 🏭 🏗️ #landmark:watertower 🏙️ ⛺ 🎪 🎡 🎢 🎠 ⛽ 🚉 #landmark:greenhouse 🚪 🪟 💈 🏧 🏟️ 🗼 🧱 "
                           "#landmark:igloo ⛲ 🚏 🚧 🪜 ⛪ #landmark:barn #landmark:skyscraper #landmark:lighthouse #landmark:windmill #landmark:treehouse"));
     add("Bugs", Olive,
-        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🫙 🔍 🪵 🍯 🦎 🦇 🕯️ #nature:rhinoceros #beetle:2 "
-                          "#beetle:3 #beetle:4 #beetle:21 #beetle:22 #beetle:23 #beetle:24 #nature:dragonfly:0 "
-                          "#nature:dragonfly:1 #nature:centipede #nature:woodlouse #nature:firefly"));
+        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🔍 #nature:rhinoceros #nature:stagbeetle "
+                          "#nature:shieldbug #nature:mantis #nature:stickinsect #nature:weevil #nature:earwig "
+                          "#nature:scarab #nature:pondskater #nature:leafcutter #nature:waspnest #nature:bughotel "
+                          "#nature:honeycomb #nature:anthill #nature:dragonfly:0 #nature:dragonfly:1 #nature:centipede "
+                          "#nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
              "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
              "🎙️ 🎚️ 🎛️ 📯 🪩 💿 💽 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
@@ -318,8 +323,10 @@ std::vector<TileTheme> buildThemes()
     add("Warning Signs", Stone,
         numbered("hazard", 1, 28) + QString::fromUtf8(" ☠️ 🚨 ⚡ 📢 🦺 🚦 🔔 #landmark:lighthouse"));
     add("Dogs", Peach,
-        QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 🦊 🌭 🐈 🐿️ 🥣 🐑 🏆 🪵 🧼 🪮 🦺 🛏️ "
-                          "#dog:5 #dog:13 #dog:2 #dog:10 #dog:3 #dog:7 #dog:4 #dog:16"));
+        QString::fromUtf8("🐕 🐶 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
+                          "#nature:greyhound #nature:dalmatian #nature:corgi #nature:bulldog #nature:shepherd "
+                          "#nature:sleeper #nature:bellyup #nature:bathdog #nature:handbag #nature:conedog #nature:kennel "
+                          "#nature:collar #nature:hydrant #nature:whistle #nature:biscuits #nature:slipper"));
     addEmoji("Fashion", Rose,
              "👗 👠 👕 👖 👔 🧥 📿 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
              "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🦺");
@@ -330,9 +337,11 @@ std::vector<TileTheme> buildThemes()
              "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
-        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 🍥 🍱 🎏 🪝 🪱 🛶 🧰 🪣 🚤 🐈 🐻 🥢 🦭 🍽️ #fish:15 #fish:13 #fish:14 "
-                          "#fish:26 #fish:27 #fish:25 #nature:eel #nature:flatfish #nature:swordfish #nature:seahorse "
-                          "#nature:catfish #nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
+        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 #nature:landingnet 🎏 🪝 🪱 🛶 🧰 🪣 #nature:fishandchips #nature:float "
+                          "#nature:sardines #nature:stingray #nature:hammerhead #nature:flyingfish #nature:lionfish "
+                          "#nature:sunfish #nature:lure #nature:salmon #nature:koi #nature:clownfish #nature:betta "
+                          "#nature:moray #nature:flatfish #nature:swordfish #nature:seahorse #nature:catfish "
+                          "#nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
              "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ ⏰ 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
@@ -340,8 +349,10 @@ std::vector<TileTheme> buildThemes()
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 💮 "
              "🥋 👺 👹 🐉");
     add("Dinosaur", Olive,
-        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 🦤 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 ") +
-            numbered("dinosaur", 1, 10) + QStringLiteral(" #dinosaur:12"));
+        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 🦤 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
+                          "#nature:stegosaur #nature:triceratops #nature:pterosaur #nature:ankylosaur "
+                          "#nature:spinosaur #nature:parasaurolophus #nature:ichthyosaur #nature:fossilskull "
+                          "#nature:raptor #nature:footprint #nature:ammonite"));
     add("Birds", Sky,
         QString::fromUtf8("🐦 🐤 🐣 🪱 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 🪹 🪶 🥚 🪽 #bird:1 #bird:2 "
                           "#nature:gull #nature:swallow #nature:heron #nature:nestbox #nature:birdcage 🌾 🎶 🔭 🌰"));
@@ -368,12 +379,12 @@ std::vector<TileTheme> buildThemes()
              "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 📈 🌐 🧑‍💻 "
              "🪫 📶 ⏏️ 🔢");
     add("Butterflies", Mint,
-        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 🌿 🔍 ☀️ 🌺 🍂 #nature:wings:0 #nature:admiral #nature:wings:2 #nature:wings:3 "
-                          "#nature:wings:4 #nature:wings:5 #nature:wings:6 #nature:wings:7 #nature:wings:8 "
-                          "#nature:wings:9 #nature:folded:0 #nature:folded:1 #nature:caterpillar:0 "
-                          "#nature:caterpillar:1 #nature:inchworm #nature:chrysalis:0 #nature:chrysalis:1 #nature:cocoon "
-                          "#nature:net #nature:eggs #nature:thistle #nature:buddleia #nature:milkweed #nature:onflower "
-                          "#nature:pair"));
+        QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 "
+                          "#nature:wings:8 #nature:folded #nature:onflower #nature:pair #nature:migration #nature:case "
+                          "#nature:lantern #nature:feeder #nature:glasshouse #nature:jumper #nature:hand #nature:moonmoth "
+                          "#nature:cake #nature:woollybear #nature:inchworm #nature:chrysalis #nature:eggs #nature:net "
+                          "#nature:thistle #nature:buddleia #nature:bluebells #nature:coneflower #nature:marigolds "
+                          "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
              "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
              "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
@@ -435,7 +446,13 @@ std::vector<TileTheme> buildThemes()
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
              "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
              "🌅 🎐 🏛️ 💒 🤲 📜");
-    add("Easter Eggs", Mint, numbered("easteregg", 1, 36));
+    add("Easter Eggs", Mint,
+        QString::fromUtf8("#nature:egg #nature:eggcup #nature:bowegg #nature:twoeggs #nature:dyebowl "
+                          "#nature:jewelledegg #nature:bunnyegg #nature:spoonrace #nature:grassegg #nature:eggtree "
+                          "#nature:hillroll #nature:eggbox #nature:paintingegg #nature:wreath #nature:sweetjar "
+                          "#nature:basket #nature:flowerpot #nature:egginhand #nature:bunnytracks 🐣 🐤 🐇 🐑 🌷 🌸 🪺 🍫 "
+                          "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:pussywillow "
+                          "#nature:bonnet"));
     add("Footwear", Wood,
         QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:3 "
                           "#shoe:4 #shoe:25 #shoe:27 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
