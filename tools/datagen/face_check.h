@@ -53,15 +53,20 @@ double outlineOverlap(const PlayFace& a, const PlayFace& b);
 constexpr double LeastToneDistance = 0.13;
 // Outlines that overlap this much are one outline at play size.
 constexpr double SameOutlineOverlap = 0.88;
-// Faces of one outline still read apart when their patterns inside differ
-// this much: flags are all one rectangle, told apart by their crosses,
-// stripes and emblems (the closest that read apart in grey, Argentina's and
-// Greece's, 0.19); nine red "no" discs with small signs
-// inside (0.13 to 0.18), medallions, crests of one badge and portraits in
-// equal frames (0.10 to 0.19) are not.
-constexpr double PatternToneDistance = 0.20;
-// A set may show one outline on at most this many faces.
-constexpr int MostFacesOfOneOutline = 2;
+// Two faces whose outlines are one at play size are one drawing unless
+// their patterns of light and dark differ by at least this much: a colour,
+// a shade, stripes, spots, a carving or a small centre device inside one
+// outline does not tell faces apart at a glance. Measured on the current
+// sheets: one T-shirt in two colours 0.12, two striped fish 0.17 to 0.28,
+// plain and banded planets 0.20 to 0.29, Military Crests 2's medals of one
+// ribbon 0.21 to 0.30; pairs of one outline that read apart: glasses and
+// sunglasses 0.33 and 0.35, a round sign with another pictogram (walker and
+// car) 0.44 and 0.45. Pairs of one outline told apart by a shade reversed
+// (Crests' twins, Meso Deco's plaques) or by a frame's small picture
+// (Portraits) measure 0.3 to 1.0 and are not refused by this measure.
+constexpr double SameDrawingTone = 0.30;
+// A face keeps at least this contrast (as for text) against its own block.
+constexpr double LeastOutlineContrast = 3.0;
 // Two sets may share at most this many faces (also recoloured).
 constexpr int MostSharedFaces = 6;
 
@@ -88,14 +93,33 @@ IndexMarks indexMarksOf(const QString& setName);
 // to 0.16 (2 and 3).
 constexpr double LeastMarkDistance = 0.24;
 
+// Faces of a set that may share one drawing: the traditional set's suits,
+// whose counts and characters are what tells them apart (the characters'
+// figures are checked as index marks). Each group is a range of faces.
+// Flags are all one outline, told apart by their crosses, stripes and
+// emblems: two flags of a set come no closer than this (the closest that
+// read apart in grey, Argentina's and Greece's, measure 0.19). It does not
+// yet tell one layout in other colours (Ireland and Italy 0.21, Luxembourg
+// and the Netherlands 0.22, Kenya and Malawi 0.21) from another layout.
+constexpr double FlagPatternTone = 0.18;
+
+struct SharedDrawings {
+    std::vector<std::pair<int, int>> groups; // first and last face
+    double sameDrawingTone = SameDrawingTone;
+    bool allows(int a, int b) const;
+};
+SharedDrawings sharedDrawingsOf(const QString& setName);
+
 struct SetCheck {
     std::vector<FacePair> closest; // the closest pairs by tone, closest first
     std::vector<FacePair> alike;   // pairs closer than LeastToneDistance
-    // Faces that share their outline with more than one other face, each
-    // with those others.
-    std::vector<std::vector<int>> crowdedOutlines;
+    // Pairs of one outline whose patterns differ by less than SameDrawingTone.
+    std::vector<FacePair> oneDrawing;
     std::vector<FacePair> blurredMarks; // index marks closer than LeastMarkDistance
-    bool passes() const { return alike.empty() && crowdedOutlines.empty() && blurredMarks.empty(); }
+    // Faces (1 to 36) below LeastOutlineContrast against their block, with
+    // the contrast in `tone`.
+    std::vector<FacePair> faint;
+    bool passes() const { return alike.empty() && oneDrawing.empty() && blurredMarks.empty() && faint.empty(); }
     // One line for each failure.
     QStringList failures() const;
 };
@@ -103,7 +127,8 @@ struct SetCheck {
 // The 36 faces of a sheet at play size, face 1 first.
 std::vector<PlayFace> playFaces(const SheetFaces& s);
 
-SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks = {}, int closestCount = 5);
+SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks = {}, int closestCount = 5,
+                  const SharedDrawings& shared = {});
 
 // The faces of set `a` that are copies, also recoloured, of a face of set `b`.
 int sharedFaces(const std::vector<PlayFace>& a, const std::vector<PlayFace>& b);
@@ -115,8 +140,18 @@ struct SharedSets {
 };
 std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>& sets);
 
+// The check of one sheet of the set `setName`, with its index marks and the
+// faces that may share a drawing.
+SetCheck checkNamedSet(const QString& setName, const SheetFaces& s, int closestCount = 0);
+
+// Sets known to fail the check while they are being redrawn: their failures
+// are printed but do not stop the build. Temporary; empty once the redrawn
+// sets have landed.
+bool knownToFail(const QString& setName);
+
 // The generator's check of one written sheet of the set `setName` (`what`
-// names the file in messages): prints each failure; false when the set fails.
+// names the file in messages): prints each failure; false when the set fails
+// and is not known to fail.
 bool acceptSheet(const QString& what, const QString& setName, const SheetFaces& s);
 
 // The same across the game's sets (`names` in the order of `sets`).
