@@ -186,6 +186,45 @@ TEST(FaceCheck, ASetFailsOnRecolouredFaces)
     EXPECT_EQ(recoloured.alike.front().b, 2);
 }
 
+// A flag of three bands, across or down, in three colours.
+Drawing tricolour(bool down, const QColor& first, const QColor& second, const QColor& third)
+{
+    return [=](QPainter& p) {
+        const QColor colours[3] = {first, second, third};
+        for (int k = 0; k < 3; ++k)
+            p.fillRect(down ? QRectF(2 + k * 12, 8, 12, 24) : QRectF(2, 8 + k * 8, 36, 8), colours[k]);
+        p.setPen(QPen(QColor(30, 30, 30), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(2, 8, 36, 24));
+    };
+}
+
+// Flags of one layout in other colours are refused, however unlike their
+// colours and greys; flags whose bands run the other way are not.
+TEST(FaceCheck, RefusesTwoFlagsOfOneLayout)
+{
+    const QColor green(22, 155, 98), white(250, 250, 250), orange(255, 136, 62), red(206, 43, 55), black(20, 20, 20),
+        blue(0, 57, 166);
+    struct Case {
+        const char* what;
+        Drawing a, b;
+        bool oneLayout;
+    } cases[] = {
+        {"Ireland and Italy", tricolour(true, green, white, orange), tricolour(true, green, white, red), true},
+        {"one tricolour in reversed greys", tricolour(false, black, red, white), tricolour(false, white, blue, black),
+         true},
+        {"bands down and bands across", tricolour(true, blue, white, red), tricolour(false, blue, white, red), false},
+    };
+    const SharedDrawings flags = sharedDrawingsOf(QStringLiteral("World Flags"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SetCheck check = checkSet(sheetOf({c.a, c.b}), {}, 0, flags);
+        const bool refusedLayout = std::any_of(check.oneLayout.begin(), check.oneLayout.end(),
+                                               [](const FacePair& pair) { return pair.a == 1 && pair.b == 2; });
+        EXPECT_EQ(refusedLayout, c.oneLayout) << check.failures().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // A picture that nearly vanishes on its block (a pale disc on ivory, no
 // outline) is refused.
 TEST(FaceCheck, RefusesAFaintFace)

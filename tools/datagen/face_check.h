@@ -97,17 +97,39 @@ constexpr double LeastMarkDistance = 0.24;
 // whose counts and characters are what tells them apart (the characters'
 // figures are checked as index marks). Each group is a range of faces.
 // Flags are all one outline, told apart by their crosses, stripes and
-// emblems: two flags of a set come no closer than this (the closest that
-// read apart in grey, Argentina's and Greece's, measure 0.19). It does not
-// yet tell one layout in other colours (Ireland and Italy 0.21, Luxembourg
-// and the Netherlands 0.22, Kenya and Malawi 0.21) from another layout.
-constexpr double FlagPatternTone = 0.18;
+// emblems: their layouts are compared instead of their patterns (below),
+// which differ little between many flags of unlike layouts (Argentina's and
+// Greece's 0.19, Morocco's and Macao's 0.15).
 
 struct SharedDrawings {
-    std::vector<std::pair<int, int>> groups; // first and last face
-    double sameDrawingTone = SameDrawingTone;
+    std::vector<std::pair<int, int>> groups;  // first and last face
+    double sameDrawingTone = SameDrawingTone; // 0: only copies are refused
+    bool flags = false;                       // the faces are flags: their layouts are compared
     bool allows(int a, int b) const;
 };
+
+// A flag's layout: which parts of it are one colour, whatever the colours.
+// The flag (the face's picture less its edge) on a grid of FlagColumns x
+// FlagRows cells, each cell's colour in CIE L*a*b*.
+constexpr int FlagColumns = 16;
+constexpr int FlagRows = 11;
+using FlagLayout = std::array<std::array<float, 3>, FlagColumns * FlagRows>;
+FlagLayout flagLayout(const SheetFaces& s, int cell);
+// How far apart two flags' layouts are: the share of pairs of cells that are
+// one colour (closer than FlagSameColour) on one flag and not on the other
+// (0 one layout in any colours). Colours do not enter, so the measure holds
+// for players who see colours poorly. Measured: Ireland and Italy 0.02,
+// Luxembourg and the Netherlands 0.03, Palestine and Sudan 0.05, Kenya and
+// Malawi 0.10, Guinea and Italy 0.01, Russia and Sierra Leone 0.02;
+// Gabon and Germany 0.067 and India and Iraq 0.068 (bands with and without
+// a small device); Kenya and Malawi 0.10, Denmark and Norway 0.19 to 0.23
+// and Austria and Lebanon 0.20, whose devices, crosses and bands differ in
+// width, are not told from unlike layouts (Germany and Ghana 0.08, most
+// pairs 0.2 to 0.5).
+double flagLayoutDistance(const FlagLayout& a, const FlagLayout& b);
+constexpr double FlagSameColour = 20; // CIE L*a*b* distance
+// Two flags of a set whose layouts are closer than this share one layout.
+constexpr double SameFlagLayout = 0.07;
 SharedDrawings sharedDrawingsOf(const QString& setName);
 
 struct SetCheck {
@@ -119,7 +141,12 @@ struct SetCheck {
     // Faces (1 to 36) below LeastOutlineContrast against their block, with
     // the contrast in `tone`.
     std::vector<FacePair> faint;
-    bool passes() const { return alike.empty() && oneDrawing.empty() && blurredMarks.empty() && faint.empty(); }
+    // Flags of one layout in other colours, the layout distance in `tone`.
+    std::vector<FacePair> oneLayout;
+    bool passes() const
+    {
+        return alike.empty() && oneDrawing.empty() && blurredMarks.empty() && faint.empty() && oneLayout.empty();
+    }
     // One line for each failure.
     QStringList failures() const;
 };
