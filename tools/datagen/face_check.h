@@ -55,15 +55,17 @@ constexpr double LeastToneDistance = 0.13;
 constexpr double SameOutlineOverlap = 0.88;
 // Two faces whose outlines are one at play size are one drawing unless
 // their patterns of light and dark differ by at least this much: a colour,
-// a shade, stripes, spots, a carving or a small centre device inside one
-// outline does not tell faces apart at a glance. Measured on the current
-// sheets: one T-shirt in two colours 0.12, two striped fish 0.17 to 0.28,
-// plain and banded planets 0.20 to 0.29, Military Crests 2's medals of one
-// ribbon 0.21 to 0.30; pairs of one outline that read apart: glasses and
-// sunglasses 0.33 and 0.35, a round sign with another pictogram (walker and
-// car) 0.44 and 0.45. Pairs of one outline told apart by a shade reversed
-// (Crests' twins, Meso Deco's plaques) or by a frame's small picture
-// (Portraits) measure 0.3 to 1.0 and are not refused by this measure.
+// stripes, spots or a small centre device inside one outline does not tell
+// faces apart at a glance. Measured on the current sheets:
+// plain and striped dinosaurs 0.20 to 0.27, Alchemy's triangles with and
+// without a bar 0.18 to 0.21, Military Crests 2's medals of one ribbon 0.15
+// to 0.27, Easter Eggs of one outline 0.19 to 0.28, two skylines 0.17, two
+// white fronts with a small emblem 0.23, two envelopes 0.28 to 0.29; pairs
+// of one outline that read apart: glasses and sunglasses 0.33 and 0.35, a
+// round sign with a walker and one with a car 0.44 and 0.45. The measure
+// does not see pairs told apart by a shade reversed or by a frame's other
+// small picture (Crests' twins, Meso Deco's plaques, Portraits' frames: 0.3
+// to 1.0), nor one T-shirt in two colours (0.58: its folds shade unlike).
 constexpr double SameDrawingTone = 0.30;
 // A face keeps at least this contrast (as for text) against its own block.
 constexpr double LeastOutlineContrast = 3.0;
