@@ -49,9 +49,9 @@ const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:
 // letters the set's name gives (neighbouring sets share their boundary
 // letter). Many flags are alike in grey at play size (tricolours such as
 // Italy's and Ireland's, red fields with one small star or crescent), so no
-// two flags of a set come closer than 0.20 in tone (face_check.h: the pattern
-// distance at which faces of one outline read apart), and a set shows at most
-// six faces of World Flags or of another set, recoloured ones included. The
+// two flags of a set are copies in grey, and a set shows at most six faces of
+// World Flags or of another set, recoloured ones included; the face check
+// also compares the flags' layouts (face_check.h: flagLayoutDistance). The
 // letters G to L hold eight of World Flags' flags, so Germany and Greece go to
 // C-G, and G-L shows four L flags that L-N shows too. Left out: flags that are
 // another's (Bouvet Island's is Norway's, Saint Martin's France's), and the
