@@ -42,8 +42,8 @@ BENCHMARK(BM_LayoutByteSum)->Unit(benchmark::kMicrosecond);
 
 // Every shipped level dealt with a fixed seed, as the room's deal does, and
 // cleared by the simple player with free pairs and the Shuffle tool. Reports
-// how many levels were cleared and the Shuffles they took; a level left
-// uncleared fails the run.
+// how many levels the simple player cleared and the Shuffles they took (each
+// figure named for that player); a level left uncleared fails the run.
 static void BM_PlayEveryShippedLevel(benchmark::State& state)
 {
     const quilmar::ProgramFolder folder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR));
@@ -65,9 +65,9 @@ static void BM_PlayEveryShippedLevel(benchmark::State& state)
             mostShuffles = std::max(mostShuffles, played.shuffles);
         }
     }
-    state.counters["levels_cleared"] = cleared;
-    state.counters["shuffles_per_level"] = static_cast<double>(shuffles) / quilmar::RoomLevelCount;
-    state.counters["most_shuffles"] = mostShuffles;
+    state.counters["simple_levels_cleared"] = cleared;
+    state.counters["simple_shuffles_per_level"] = static_cast<double>(shuffles) / quilmar::RoomLevelCount;
+    state.counters["simple_most_shuffles"] = mostShuffles;
     if (firstUncleared != 0)
         state.SkipWithError(("level " + std::to_string(firstUncleared) + " was not cleared").c_str());
 }
@@ -128,8 +128,8 @@ ClearanceSurvey surveyShippedLevels(const quilmar::RoomLayouts& layouts, int dea
 // sees only the faces on screen, clears without a Shuffle (its mean over the
 // levels, the tenth percentile and the lowest, and a histogram of the levels
 // by deals cleared), and the Shuffles the simple player needs on the same
-// deals. The whole pass runs once, whatever the minimum time asked for. A mean
-// under 60 % or a level under 30 % fails the run.
+// deals; each figure is named for the player that made it. The whole pass runs once, whatever the minimum time asked
+// for. A mean under 60 % or a level under 30 % fails the run.
 static void BM_ClearanceOfEveryShippedLevel(benchmark::State& state)
 {
     const quilmar::ProgramFolder folder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR));
@@ -161,12 +161,12 @@ static void BM_ClearanceOfEveryShippedLevel(benchmark::State& state)
                 quilmar::RoomLevelCount, deals, mean, tenth, lowest, simpleShuffles);
     for (int n = deals; n >= 0; --n) {
         const int levels = byCleared[static_cast<std::size_t>(n)];
-        std::printf("  %2d of %d cleared: %4d levels %s\n", n, deals, levels,
+        std::printf("  careful player, %2d of %d cleared: %4d levels %s\n", n, deals, levels,
                     std::string(static_cast<std::size_t>((levels + 24) / 25), '#').c_str());
     }
-    state.counters["cleared_mean_pct"] = mean;
-    state.counters["cleared_p10_pct"] = tenth;
-    state.counters["cleared_lowest_pct"] = lowest;
+    state.counters["careful_cleared_mean_pct"] = mean;
+    state.counters["careful_cleared_p10_pct"] = tenth;
+    state.counters["careful_cleared_lowest_pct"] = lowest;
     state.counters["simple_shuffles_per_deal"] = simpleShuffles;
     if (mean < 60 || lowest < 30)
         state.SkipWithError("the levels are harder than a careful player should meet");

@@ -1,6 +1,7 @@
 #include "client/rooms/room_careful_play.h"
 #include "client/rooms/room_layouts.h"
 #include "client/rooms/room_level_play.h"
+#include "client/rooms/room_level_twins.h"
 #include "client_rooms/clearing_replay.h"
 #include "common/random_range.h"
 #include "platform/program_folder.h"
@@ -115,6 +116,104 @@ TEST_F(ShippedRoomLayouts, LevelsVaryInHeightAndShapeWithFewLayers)
         EXPECT_GT(layers[height], 100) << height << " layers";
     EXPECT_GT(layers[4] + layers[5], RoomLevelCount / 2) << "five layers or fewer for most levels";
     EXPECT_EQ(levels.size(), static_cast<std::size_t>(RoomLevelCount)) << "levels repeat";
+}
+
+namespace
+{
+
+// The tiles two levels share, counted the plain way: every mirror image of
+// each within its own bounds, laid on the other at every move of up to
+// TwinShift half-tiles, tile by tile.
+int PlainSharedTiles(const RoomLevel& a, const RoomLevel& b)
+{
+    auto image = [](const RoomLevel& tiles, bool across, bool down) {
+        int left = 99, right = 0, top = 99, bottom = 0;
+        for (const RoomTile& t : tiles) {
+            left = std::min(left, t.x);
+            right = std::max(right, t.x);
+            top = std::min(top, t.y);
+            bottom = std::max(bottom, t.y);
+        }
+        RoomLevel out = tiles;
+        for (RoomTile& t : out) {
+            t.x = across ? left + right - t.x : t.x;
+            t.y = down ? top + bottom - t.y : t.y;
+        }
+        return out;
+    };
+    int best = 0;
+    for (const auto& [fixed, moving] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        std::set<std::tuple<int, int, int>> places;
+        for (const RoomTile& t : *fixed)
+            places.insert({t.x, t.y, t.z});
+        for (const bool across : {false, true})
+            for (const bool down : {false, true}) {
+                const RoomLevel mirrored = image(*moving, across, down);
+                for (int dx = -TwinShift; dx <= TwinShift; ++dx)
+                    for (int dy = -TwinShift; dy <= TwinShift; ++dy) {
+                        int count = 0;
+                        for (const RoomTile& t : mirrored)
+                            count += static_cast<int>(places.count({t.x + dx, t.y + dy, t.z}));
+                        best = std::max(best, count);
+                    }
+            }
+    }
+    return best;
+}
+
+} // namespace
+
+// A player would take two levels that share nearly all their tiles, moved a
+// little, mirrored or turned, for one level.
+TEST_F(ShippedRoomLayouts, NoTwoLevelsAreNearTwins)
+{
+    ASSERT_TRUE(read.layoutsWhole());
+    std::vector<LevelFootprint> footprints;
+    for (int L = 1; L <= RoomLevelCount; ++L)
+        footprints.emplace_back(LevelTiles(layouts->level(L)));
+    for (const auto& [a, b] : FindNearTwins(footprints))
+        ADD_FAILURE() << "levels " << a + 1 << " and " << b + 1 << " share "
+                      << footprints[static_cast<std::size_t>(a)].sharedTiles(footprints[static_cast<std::size_t>(b)])
+                      << " tiles";
+}
+
+// The count that stops early at a limit, on close pairs of shipped levels and
+// on pairs taken at random: when the plain count is above the limit, it is
+// the plain count; else it is at most the limit. A bound that missed tiles a
+// move shares would let a twin through.
+TEST_F(ShippedRoomLayouts, TheTwinCountStopsEarlyOnlyWhenItMay)
+{
+    ASSERT_TRUE(read.layoutsWhole());
+    std::vector<RoomLevel> levels;
+    std::vector<LevelFootprint> footprints;
+    for (int L = 1; L <= RoomLevelCount; ++L) {
+        levels.push_back(LevelTiles(layouts->level(L)));
+        footprints.emplace_back(levels.back());
+    }
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = 0; a < 600 && pairs.size() < 40; ++a)
+        for (int b = a + 1; b < RoomLevelCount && pairs.size() < 40; ++b)
+            if (footprints[static_cast<std::size_t>(a)].sharedTiles(footprints[static_cast<std::size_t>(b)], 240) > 240)
+                pairs.emplace_back(a, b);
+    ASSERT_GE(pairs.size(), 10u) << "too few close pairs to test with";
+    SeededRandom random(0x7717u);
+    for (int n = 0; n < 40; ++n) {
+        const int a = RandomRange(random, 0, RoomLevelCount - 1), b = RandomRange(random, 0, RoomLevelCount - 1);
+        if (a != b)
+            pairs.emplace_back(a, b);
+    }
+    for (const auto& [a, b] : pairs) {
+        const auto first = static_cast<std::size_t>(a), second = static_cast<std::size_t>(b);
+        const int plain = PlainSharedTiles(levels[first], levels[second]);
+        EXPECT_EQ(footprints[first].sharedTiles(footprints[second]), plain) << a + 1 << "/" << b + 1;
+        for (const int limit : {100, 200, 240, 250, 260, MostSharedTiles}) {
+            const int count = footprints[first].sharedTiles(footprints[second], limit);
+            if (plain > limit)
+                EXPECT_EQ(count, plain) << a + 1 << "/" << b + 1 << ", limit " << limit;
+            else
+                EXPECT_LE(count, limit) << a + 1 << "/" << b + 1 << ", limit " << limit;
+        }
+    }
 }
 
 // What lets a player who sees only the faces on screen clear a level: the

@@ -118,13 +118,38 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
     } cases[] = {
         {"#mj:5", true},
         {"#nature:dragonfly:1", true},
+        // A name of each family of drawings kept in a file of its own.
+        {"#nature:triceratops", true},
+        {"#nature:mantis", true},
+        {"#nature:koi", true},
+        {"#nature:corgi", true},
+        {"#nature:wormhole", true},
+        {"#nature:hotcrossbun", true},
         {"#hazard:3", true},
+        {"#landmark:pagoda", true},
         {"#plaque:round:1d70b8:ffffff:=i", true},
         {"\xF0\x9F\x90\x9E", true}, // the ladybird emoji
         {"#beetel:1", false},
         {"#nature:dragonfyl:1", false},
+        {"#landmark:pagode", false},
+        {"#nature:corgie", false},
         {"#plaque:round:1d70b8", false},
         {"#", false},
+        // Numbered drawings exist for their own numbers only: a number past
+        // either end names no face (and must not reach past a table).
+        {"#crest:1", true},
+        {"#crest:36", true},
+        {"#crest:0", false},
+        {"#crest:37", false},
+        {"#shield:36", true},
+        {"#shield:0", false},
+        {"#insignia:1", true},
+        {"#insignia:180", true},
+        {"#insignia:0", false},
+        {"#insignia:181", false},
+        {"#carved:11:e9c46a:7a1f1f:\xE2\xAD\x90", true}, // a star carved in a stepped fret
+        {"#carved:12:e9c46a:7a1f1f:\xE2\xAD\x90", false},
+        {"#carved:-1:e9c46a:7a1f1f:\xE2\xAD\x90", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(faceTokenDrawable(QString::fromUtf8(c.token)), c.drawable) << c.token;

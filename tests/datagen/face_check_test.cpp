@@ -1,6 +1,7 @@
 // The face check's measures on hand-drawn sheets: what differs only in
-// colour measures alike, a shape and its mirror image share an outline, and
-// a set with one outline on three faces fails.
+// colour measures alike, a shape and its mirror image share an outline, one
+// drawing shown twice fails whatever small detail or colour sets the copies
+// apart, and faces of one outline with unlike pictures pass.
 
 #include "face_check.h"
 
@@ -100,32 +101,143 @@ TEST(FaceCheck, MeasuresShapeAndPatternNotColour)
     }
 }
 
-// Whether a crowd of one outline holds the face (the sheets' empty faces
-// form a crowd of their own).
-bool inCrowd(const SetCheck& check, int face)
+// A round sign: a disc with a white picture inside.
+Drawing sign(const QColor& colour, const Drawing& inside)
 {
-    for (const std::vector<int>& group : check.crowdedOutlines)
-        if (std::find(group.begin(), group.end(), face) != group.end())
-            return true;
+    return [=](QPainter& p) {
+        p.setPen(QPen(QColor(30, 30, 30), 1.5));
+        p.setBrush(colour);
+        p.drawEllipse(QRectF(1, 1, 38, 38));
+        inside(p);
+    };
+}
+
+void walker(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(17, 6, 6, 6));
+    p.drawRect(QRectF(17, 13, 6, 12));
+    p.drawRect(QRectF(16, 25, 3, 10));
+    p.drawRect(QRectF(21, 25, 3, 10));
+}
+
+void car(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(6, 17, 28, 9), 2, 2);
+    p.drawRoundedRect(QRectF(11, 11, 17, 8), 3, 3);
+}
+
+// Whether the check refuses the pair of faces 1 and 2.
+bool refused(const SetCheck& check)
+{
+    for (const std::vector<FacePair>* list : {&check.alike, &check.oneDrawing})
+        for (const FacePair& pair : *list)
+            if (pair.a == 1 && pair.b == 2)
+                return true;
     return false;
 }
 
-TEST(FaceCheck, ASetFailsOnRecolouredFacesAndOnAnOutlineCrowd)
+// Pairs a player takes for one drawing, and pairs of one outline that read
+// apart, each on a sheet of its own.
+TEST(FaceCheck, RefusesOneDrawingTwiceAndPassesOneOutlineWithUnlikePictures)
+{
+    struct Case {
+        const char* what;
+        Drawing a, b;
+        bool refused;
+    } cases[] = {
+        {"one bird in two colours", bird(QColor(40, 150, 70), false), bird(QColor(200, 30, 30), true), true},
+        {"a plain bird and one with white bands", bird(QColor(40, 150, 70), false), bird(QColor(40, 150, 70), false, 5),
+         true},
+        {"a banded bird and one banded elsewhere", bird(QColor(40, 150, 70), false, 1),
+         bird(QColor(200, 30, 30), true, 2), true},
+        {"a disc and a triangle", disc(QColor(200, 30, 30)), triangle(QColor(200, 30, 30)), false},
+        {"a round sign with a walker and one with a car", sign(QColor(30, 90, 190), walker),
+         sign(QColor(30, 90, 190), car), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SetCheck check = checkSet(sheetOf({c.a, c.b}));
+        EXPECT_EQ(refused(check), c.refused) << check.failures().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The traditional set's suits may share a drawing (their counts are the
+// subject), though never a copy in other colours; other sets' faces may not,
+// flags only down to their own floor.
+TEST(FaceCheck, OnlyTheTraditionalSuitsShareADrawing)
+{
+    const SheetFaces twoBirds = sheetOf({bird(QColor(40, 150, 70), false, 1), bird(QColor(200, 30, 30), true, 2)});
+    EXPECT_TRUE(checkSet(twoBirds, {}, 0, sharedDrawingsOf(QStringLiteral("Classic"))).oneDrawing.empty());
+    EXPECT_TRUE(refused(checkSet(twoBirds, {}, 0, sharedDrawingsOf(QStringLiteral("Birds")))));
+    EXPECT_TRUE(sharedDrawingsOf(QStringLiteral("Classic")).allows(19, 27));
+    EXPECT_FALSE(sharedDrawingsOf(QStringLiteral("Classic")).allows(9, 10));
+    EXPECT_LT(sharedDrawingsOf(QStringLiteral("Country Flags (A-C)")).sameDrawingTone, SameDrawingTone);
+}
+
+TEST(FaceCheck, ASetFailsOnRecolouredFaces)
 {
     const SetCheck recoloured = checkSet(sheetOf({disc(QColor(200, 30, 30)), disc(QColor(40, 90, 200))}));
     ASSERT_FALSE(recoloured.alike.empty());
     EXPECT_EQ(recoloured.alike.front().a, 1);
     EXPECT_EQ(recoloured.alike.front().b, 2);
+}
 
-    // Three birds of one outline, one facing the other way, share it.
-    const SetCheck crowd = checkSet(
-        sheetOf({bird(QColor(40, 150, 70), false), bird(QColor(200, 30, 30), true), bird(QColor(40, 90, 200), false)}));
-    EXPECT_TRUE(inCrowd(crowd, 1) && inCrowd(crowd, 2) && inCrowd(crowd, 3))
-        << crowd.failures().join(QLatin1Char('\n')).toStdString();
+// A flag of three bands, across or down, in three colours.
+Drawing tricolour(bool down, const QColor& first, const QColor& second, const QColor& third)
+{
+    return [=](QPainter& p) {
+        const QColor colours[3] = {first, second, third};
+        for (int k = 0; k < 3; ++k)
+            p.fillRect(down ? QRectF(2 + k * 12, 8, 12, 24) : QRectF(2, 8 + k * 8, 36, 8), colours[k]);
+        p.setPen(QPen(QColor(30, 30, 30), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(2, 8, 36, 24));
+    };
+}
 
-    // Two birds of one outline are allowed.
-    const SetCheck two = checkSet(sheetOf({bird(QColor(40, 150, 70), false, 1), bird(QColor(200, 30, 30), true, 2)}));
-    EXPECT_FALSE(inCrowd(two, 1) || inCrowd(two, 2));
+// Flags of one layout in other colours are refused, however unlike their
+// colours and greys; flags whose bands run the other way are not.
+TEST(FaceCheck, RefusesTwoFlagsOfOneLayout)
+{
+    const QColor green(22, 155, 98), white(250, 250, 250), orange(255, 136, 62), red(206, 43, 55), black(20, 20, 20),
+        blue(0, 57, 166);
+    struct Case {
+        const char* what;
+        Drawing a, b;
+        bool oneLayout;
+    } cases[] = {
+        {"Ireland and Italy", tricolour(true, green, white, orange), tricolour(true, green, white, red), true},
+        {"one tricolour in reversed greys", tricolour(false, black, red, white), tricolour(false, white, blue, black),
+         true},
+        {"bands down and bands across", tricolour(true, blue, white, red), tricolour(false, blue, white, red), false},
+    };
+    const SharedDrawings flags = sharedDrawingsOf(QStringLiteral("World Flags"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SetCheck check = checkSet(sheetOf({c.a, c.b}), {}, 0, flags);
+        const bool refusedLayout = std::any_of(check.oneLayout.begin(), check.oneLayout.end(),
+                                               [](const FacePair& pair) { return pair.a == 1 && pair.b == 2; });
+        EXPECT_EQ(refusedLayout, c.oneLayout) << check.failures().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A picture that nearly vanishes on its block (a pale disc on ivory, no
+// outline) is refused.
+TEST(FaceCheck, RefusesAFaintFace)
+{
+    const Drawing pale = [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(214, 200, 170));
+        p.drawEllipse(QRectF(2, 2, 36, 36));
+    };
+    const SetCheck check = checkSet(sheetOf({pale, triangle(QColor(20, 20, 20))}));
+    ASSERT_FALSE(check.faint.empty());
+    EXPECT_EQ(check.faint.front().a, 1);
+    EXPECT_LT(check.faint.front().tone, LeastOutlineContrast);
 }
 
 } // namespace

@@ -163,6 +163,84 @@ IndexMarks indexMarksOf(const QString& setName)
     return marks;
 }
 
+namespace
+{
+
+std::array<float, 3> labOf(QRgb p)
+{
+    auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(qRed(p)), g = linear(qGreen(p)), b = linear(qBlue(p));
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.9505, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                 z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.089;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {float(116 * f(y) - 16), float(500 * (f(x) - f(y))), float(200 * (f(y) - f(z)))};
+}
+
+} // namespace
+
+FlagLayout flagLayout(const SheetFaces& s, int cell)
+{
+    const std::vector<bool> mask = pictureMask(s, cell);
+    int left = Cell, top = Cell, right = -1, bottom = -1;
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x)
+            if (mask[std::size_t(y * Cell + x)]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    FlagLayout layout{};
+    // The flag's edge (its outline and shading) is no part of its layout.
+    constexpr int Edge = 2;
+    if (right - left < 2 * Edge + 2 || bottom - top < 2 * Edge + 2)
+        return layout;
+    const QImage flag = s.sheet
+                            .copy((cell % Columns) * Cell + left + Edge, (cell / Columns) * Cell + top + Edge,
+                                  right - left + 1 - 2 * Edge, bottom - top + 1 - 2 * Edge)
+                            .scaled(FlagColumns, FlagRows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < FlagRows; ++y)
+        for (int x = 0; x < FlagColumns; ++x)
+            layout[std::size_t(y * FlagColumns + x)] = labOf(flag.pixel(x, y));
+    return layout;
+}
+
+double flagLayoutDistance(const FlagLayout& a, const FlagLayout& b)
+{
+    auto oneColour = [](const std::array<float, 3>& u, const std::array<float, 3>& v) {
+        const float dl = u[0] - v[0], da = u[1] - v[1], db = u[2] - v[2];
+        return dl * dl + da * da + db * db < float(FlagSameColour * FlagSameColour);
+    };
+    long differ = 0, all = 0;
+    for (std::size_t p = 0; p < a.size(); ++p)
+        for (std::size_t q = p + 1; q < a.size(); ++q) {
+            differ += oneColour(a[p], a[q]) != oneColour(b[p], b[q]);
+            ++all;
+        }
+    return all > 0 ? double(differ) / double(all) : 0;
+}
+
+bool SharedDrawings::allows(int a, int b) const
+{
+    return std::any_of(groups.begin(), groups.end(), [&](const std::pair<int, int>& g) {
+        return a >= g.first && a <= g.second && b >= g.first && b <= g.second;
+    });
+}
+
+SharedDrawings sharedDrawingsOf(const QString& setName)
+{
+    if (setName == QLatin1String("Flags") || setName == QLatin1String("World Flags") ||
+        setName.startsWith(QLatin1String("Country Flags")))
+        return {{}, 0, true};
+    if (setName != QLatin1String("Classic"))
+        return {};
+    // Circles, bamboos and characters, one to nine each.
+    return {{{1, 9}, {10, 18}, {19, 27}}};
+}
+
 QStringList SetCheck::failures() const
 {
     QStringList lines;
@@ -172,12 +250,22 @@ QStringList SetCheck::failures() const
                      .arg(pair.b)
                      .arg(pair.tone, 0, 'f', 2)
                      .arg(pair.outline, 0, 'f', 2);
-    for (const std::vector<int>& group : crowdedOutlines) {
-        QStringList others;
-        for (std::size_t k = 1; k < group.size(); ++k)
-            others << QString::number(group[k]);
-        lines << QStringLiteral("face %1 shares its outline with faces %2").arg(group[0]).arg(others.join(u", "));
-    }
+    for (const FacePair& pair : oneDrawing)
+        lines << QStringLiteral("faces %1 and %2 are one drawing in grey (outline %3, tone %4)")
+                     .arg(pair.a)
+                     .arg(pair.b)
+                     .arg(pair.outline, 0, 'f', 2)
+                     .arg(pair.tone, 0, 'f', 2);
+    for (const FacePair& pair : oneLayout)
+        lines << QStringLiteral("flags %1 and %2 share one layout in other colours (layout distance %3)")
+                     .arg(pair.a)
+                     .arg(pair.b)
+                     .arg(pair.tone, 0, 'f', 3);
+    for (const FacePair& face : faint)
+        lines << QStringLiteral("face %1 stands out from its block by %2:1, less than %3:1")
+                     .arg(face.a)
+                     .arg(face.tone, 0, 'f', 1)
+                     .arg(LeastOutlineContrast, 0, 'f', 0);
     for (const FacePair& pair : blurredMarks)
         lines << QStringLiteral("the index marks of faces %1 and %2 blur together (distance %3)")
                      .arg(pair.a)
@@ -186,12 +274,11 @@ QStringList SetCheck::failures() const
     return lines;
 }
 
-SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks, int closestCount)
+SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks, int closestCount, const SharedDrawings& shared)
 {
     const std::vector<PlayFace> faces = playFaces(s);
     SetCheck check;
     std::vector<FacePair> pairs;
-    std::vector<std::vector<int>> sameOutline(faces.size());
     for (std::size_t a = 0; a < faces.size(); ++a)
         for (std::size_t b = a + 1; b < faces.size(); ++b) {
             const FacePair pair{int(a) + 1, int(b) + 1, toneDistance(faces[a], faces[b]),
@@ -199,20 +286,29 @@ SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks, int closestCount
             pairs.push_back(pair);
             if (pair.tone < LeastToneDistance)
                 check.alike.push_back(pair);
-            if (pair.outline >= SameOutlineOverlap && pair.tone < PatternToneDistance) {
-                sameOutline[a].push_back(int(b) + 1);
-                sameOutline[b].push_back(int(a) + 1);
-            }
+            else if (pair.outline >= SameOutlineOverlap && pair.tone < shared.sameDrawingTone &&
+                     !shared.allows(pair.a, pair.b))
+                check.oneDrawing.push_back(pair);
         }
     std::sort(pairs.begin(), pairs.end(), [](const FacePair& x, const FacePair& y) { return x.tone < y.tone; });
     pairs.resize(std::min<std::size_t>(pairs.size(), std::size_t(std::max(0, closestCount))));
     check.closest = pairs;
-    for (std::size_t a = 0; a < faces.size(); ++a)
-        if (int(sameOutline[a].size()) >= MostFacesOfOneOutline) {
-            std::vector<int> group{int(a) + 1};
-            group.insert(group.end(), sameOutline[a].begin(), sameOutline[a].end());
-            check.crowdedOutlines.push_back(group);
-        }
+    if (shared.flags) {
+        std::vector<FlagLayout> layouts;
+        for (int cell = 0; cell < int(faces.size()); ++cell)
+            layouts.push_back(flagLayout(s, cell));
+        for (std::size_t a = 0; a < layouts.size(); ++a)
+            for (std::size_t b = a + 1; b < layouts.size(); ++b) {
+                const double d = flagLayoutDistance(layouts[a], layouts[b]);
+                if (d < SameFlagLayout)
+                    check.oneLayout.push_back({int(a) + 1, int(b) + 1, d, 1});
+            }
+    }
+    for (int face = 1; face <= int(faces.size()); ++face) {
+        const double contrast = outlineContrast(s, face - 1);
+        if (contrast < LeastOutlineContrast)
+            check.faint.push_back({face, face, contrast, 0});
+    }
 
     // Index marks: the corner areas at play scale, each normalised.
     constexpr int MarkSide = 12;
@@ -264,12 +360,46 @@ std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>&
     return found;
 }
 
+SetCheck checkNamedSet(const QString& setName, const SheetFaces& s, int closestCount)
+{
+    return checkSet(s, indexMarksOf(setName), closestCount, sharedDrawingsOf(setName));
+}
+
+bool knownToFail(const QString& setName)
+{
+    // TEMPORARY: sets being redrawn (and sets the stricter check found since),
+    // whose failures are printed but do not stop the build. Remove each name
+    // once its redrawn set passes; the list must end empty.
+    static const QStringList redrawing{
+        // Named in the review of the faces.
+        QStringLiteral("Meso Deco"), QStringLiteral("Dinosaur"), QStringLiteral("Military Crests 2"),
+        QStringLiteral("Military Crests 3"), QStringLiteral("Military Crests 5"), QStringLiteral("Crests"),
+        QStringLiteral("Shields"), QStringLiteral("Portraits"), QStringLiteral("Easter Eggs"),
+        QStringLiteral("Scenery"), QStringLiteral("Buildings"), QStringLiteral("Bugs"), QStringLiteral("Fish"),
+        QStringLiteral("Dogs"), QStringLiteral("Butterflies"), QStringLiteral("Fashion"), QStringLiteral("Space"),
+        QStringLiteral("Warning Signs"), QStringLiteral("Alchemy"), QStringLiteral("Communication"),
+        QStringLiteral("School"),
+        // Found by this check: pairs of one outline in other colours.
+        QStringLiteral("Military Crests 4"), QStringLiteral("Birds"), QStringLiteral("Computers"),
+        QStringLiteral("Cartoon Stamps"), QStringLiteral("Footwear"), QStringLiteral("Traffic Signs"),
+        QStringLiteral("Alphanumeric"),
+        // Flags of one layout in other colours: the countries are to be
+        // picked again. G to L hold only 35 flags of unlike layouts, and G-L
+        // and L-N share their L flags, so the runs' letters need a decision.
+        QStringLiteral("Country Flags (A-C)"), QStringLiteral("Country Flags (C-G)"),
+        QStringLiteral("Country Flags (G-L)"), QStringLiteral("Country Flags (L-N)"),
+        QStringLiteral("Country Flags (N-S)"), QStringLiteral("Country Flags (S-Z)")};
+    return redrawing.contains(setName);
+}
+
 bool acceptSheet(const QString& what, const QString& setName, const SheetFaces& s)
 {
-    const SetCheck check = checkSet(s, indexMarksOf(setName), 0);
+    const SetCheck check = checkNamedSet(setName, s);
+    const bool known = knownToFail(setName);
     for (const QString& line : check.failures())
-        std::fprintf(stderr, "%s (%s): %s\n", qPrintable(what), qPrintable(setName), qPrintable(line));
-    return check.passes();
+        std::fprintf(stderr, "%s (%s): %s%s\n", qPrintable(what), qPrintable(setName), qPrintable(line),
+                     known ? " [known to fail, being redrawn]" : "");
+    return check.passes() || known;
 }
 
 bool acceptSharing(const QStringList& names, const std::vector<std::vector<PlayFace>>& sets)

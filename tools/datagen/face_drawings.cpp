@@ -324,193 +324,11 @@ void plaque(QPainter& p, const QString& kind, const QColor& ground, const QColor
 
 // ---------------------------------------------------------------- scenes and motifs
 
-void planet(QPainter& p, int n)
-{
-    const QPointF c(20, 20);
-    struct Body {
-        QColor a, b;
-        double r;
-        int bands;
-        bool ring;
-    };
-    static const std::array<Body, 12> bodies{{
-        {{150, 146, 140}, {90, 86, 82}, 12, 0, false},    // Mercury
-        {{240, 214, 150}, {200, 160, 90}, 14, 3, false},  // Venus
-        {{214, 90, 50}, {140, 50, 30}, 13, 0, false},     // Mars
-        {{226, 190, 150}, {170, 110, 70}, 17, 7, false},  // Jupiter
-        {{236, 210, 150}, {190, 160, 100}, 11, 4, true},  // Saturn
-        {{150, 230, 236}, {80, 180, 200}, 13, 0, true},   // Uranus
-        {{70, 110, 240}, {30, 50, 160}, 14, 2, false},    // Neptune
-        {{220, 190, 160}, {150, 120, 100}, 10, 0, false}, // Pluto
-        {{255, 230, 120}, {250, 120, 20}, 16, 0, false},  // a star
-        {{30, 30, 40}, {0, 0, 0}, 7, 0, true},            // a black hole
-        {{200, 120, 255}, {60, 20, 120}, 16, 0, false},   // a galaxy
-        {{255, 120, 170}, {80, 40, 160}, 17, 0, false},   // a nebula
-    }};
-    const Body& b = bodies[(n - 1) % 12];
-    const int kind = (n - 1) % 12;
-    if (kind == 10 || kind == 11) { // spiral arms or a cloud of gas
-        p.setPen(Qt::NoPen);
-        for (int k = 0; k < 140; ++k) {
-            const double t = k / 140.0;
-            const double a = kind == 10 ? t * 4 * M_PI + (k % 2) * M_PI : k * 2.39996;
-            const double r = kind == 10 ? 2 + t * 17 : std::sqrt(t) * 17;
-            const QPointF at = c + QPointF(std::cos(a) * r, std::sin(a) * r * (kind == 10 ? 0.7 : 0.8));
-            QColor dot = mix(b.a, b.b, t);
-            dot.setAlpha(kind == 10 ? 220 : 150);
-            p.setBrush(dot);
-            p.drawEllipse(at, 1.6 + (1 - t) * 1.6, 1.6 + (1 - t) * 1.6);
-        }
-        p.setBrush(QColor(255, 250, 230));
-        p.drawEllipse(c, 2.6, 2.6);
-        return;
-    }
-    if (b.ring && kind != 9) {
-        p.setPen(QPen(mix(b.a, QColor(255, 255, 255), 0.3), 2.4));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c, b.r * 1.75, b.r * (kind == 5 ? 1.75 : 0.5));
-    }
-    if (kind == 9) { // the glowing disc around a black hole
-        QRadialGradient glow(c, 19);
-        glow.setColorAt(0.3, QColor(255, 200, 80));
-        glow.setColorAt(0.6, QColor(230, 80, 20, 200));
-        glow.setColorAt(1, QColor(120, 20, 0, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(c, 19, 9);
-    }
-    QRadialGradient g(c.x() - b.r * 0.35, c.y() - b.r * 0.35, b.r * 1.5);
-    g.setColorAt(0, shade(b.a, 1.3));
-    g.setColorAt(0.6, b.a);
-    g.setColorAt(1, b.b);
-    p.setPen(kind == 8 ? Qt::NoPen : QPen(shade(b.b, 0.7), 0.8));
-    p.setBrush(g);
-    p.drawEllipse(c, b.r, b.r);
-    p.save();
-    p.setClipPath(circle(c, b.r));
-    p.setPen(Qt::NoPen);
-    for (int k = 0; k < b.bands; ++k) {
-        QColor band = k % 2 ? shade(b.b, 0.9) : shade(b.a, 1.1);
-        band.setAlpha(140);
-        p.setBrush(band);
-        p.drawRect(QRectF(c.x() - b.r, c.y() - b.r + (k + 0.5) * 2 * b.r / (b.bands + 0.5), 2 * b.r, b.r * 0.28));
-    }
-    if (kind == 3) {
-        p.setBrush(QColor(190, 70, 40));
-        p.drawEllipse(QPointF(c.x() + 5, c.y() + 5), 3.4, 2.2);
-    } else if (kind == 2) {
-        p.setBrush(QColor(250, 250, 250));
-        p.drawEllipse(QPointF(c.x(), c.y() - b.r), 5, 2.6);
-    } else if (kind == 0 || kind == 7) {
-        p.setBrush(QColor(0, 0, 0, 50));
-        for (const QPointF& d : {QPointF(-4, -3), QPointF(3, 4), QPointF(5, -5), QPointF(-2, 6)})
-            p.drawEllipse(c + d, 2, 2);
-        if (kind == 7) {
-            p.setBrush(QColor(250, 236, 220));
-            p.drawPath(fitPath(shapePath(Shape::Heart), QRectF(c.x() - 1, c.y() - 2, 8, 7)));
-        }
-    }
-    p.restore();
-    if (b.ring && kind != 9 && kind != 5) { // the front half of the ring
-        p.save();
-        p.setClipRect(QRectF(0, c.y(), 40, 20));
-        p.setPen(QPen(mix(b.a, QColor(255, 255, 255), 0.3), 2.4));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c, b.r * 1.75, b.r * 0.5);
-        p.restore();
-    }
-    if (kind == 8) { // rays
-        p.setPen(QPen(QColor(255, 200, 60), 1.8, Qt::SolidLine, Qt::RoundCap));
-        for (int k = 0; k < 12; ++k) {
-            const double a = k * M_PI / 6;
-            p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * (b.r + 1.5),
-                       c + QPointF(std::cos(a), std::sin(a)) * (b.r + 4));
-        }
-    }
-}
-
 // Twelve hues for drawn motifs that must all differ.
 const std::array<QColor, 12> Hues{QColor(214, 40, 40),  QColor(247, 127, 0),   QColor(232, 190, 20),
                                   QColor(106, 170, 30), QColor(20, 140, 70),   QColor(0, 160, 160),
                                   QColor(40, 150, 230), QColor(30, 60, 190),   QColor(110, 50, 170),
                                   QColor(200, 50, 170), QColor(250, 130, 170), QColor(130, 80, 40)};
-
-// Heraldic fields: a shield outline, a division and two tinctures.
-void heraldicField(QPainter& p, const QPainterPath& shield, int division, const QColor& field, const QColor& metal)
-{
-    const QRectF r = shield.boundingRect();
-    p.save();
-    p.setClipPath(shield);
-    p.fillRect(r, field);
-    p.setPen(Qt::NoPen);
-    p.setBrush(metal);
-    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
-    switch (division % 12) {
-    case 0:
-        p.drawRect(QRectF(x + w / 2, y, w / 2, h));
-        break;
-    case 1:
-        p.drawRect(QRectF(x, y + h * 0.45, w, h));
-        break;
-    case 2:
-        p.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x + w, y + h), QPointF(x, y + h)}));
-        break;
-    case 3:
-        p.drawRect(QRectF(x, y, w / 2, h * 0.45));
-        p.drawRect(QRectF(x + w / 2, y + h * 0.45, w / 2, h));
-        break;
-    case 4:
-        p.drawPolygon(
-            QPolygonF({QPointF(x, y + h * 0.85), QPointF(x + w / 2, y + h * 0.3), QPointF(x + w, y + h * 0.85),
-                       QPointF(x + w, y + h * 0.6), QPointF(x + w / 2, y + h * 0.05), QPointF(x, y + h * 0.6)}));
-        break;
-    case 5:
-        p.drawRect(QRectF(x + w * 0.38, y, w * 0.24, h));
-        p.drawRect(QRectF(x, y + h * 0.32, w, h * 0.22));
-        break;
-    case 6:
-        p.setPen(QPen(metal, w * 0.2));
-        p.drawLine(QPointF(x, y), QPointF(x + w, y + h));
-        p.drawLine(QPointF(x + w, y), QPointF(x, y + h));
-        break;
-    case 7:
-        p.drawRect(QRectF(x + w * 0.36, y, w * 0.28, h));
-        break;
-    case 8:
-        p.drawRect(QRectF(x, y + h * 0.33, w, h * 0.24));
-        break;
-    case 9:
-        p.drawRect(QRectF(x, y, w, h * 0.3));
-        break;
-    case 10:
-        for (int k = 0; k < 4; ++k)
-            p.drawRect(QRectF(x + k * w / 4, y, w / 8, h));
-        break;
-    default:
-        for (int k = 0; k < 4; ++k)
-            for (int m = 0; m < 5; ++m)
-                if ((k + m) % 2)
-                    p.drawRect(QRectF(x + k * w / 4, y + m * h / 5, w / 4, h / 5));
-        break;
-    }
-    p.restore();
-}
-
-const std::array<QColor, 6> Tinctures{QColor(190, 20, 30),  QColor(20, 50, 150), QColor(20, 110, 40),
-                                      QColor(110, 30, 120), QColor(25, 25, 25),  QColor(200, 90, 10)};
-const std::array<QColor, 2> Metals{QColor(250, 206, 40), QColor(245, 245, 245)};
-
-void heraldicShield(QPainter& p, int n)
-{
-    const int i = (n - 1) % 36;
-    static const std::array<const char*, 3> outlines{"shield", "badge", "round"};
-    const QPainterPath shield = platePath(QLatin1String(outlines[i / 12]), DesignBox.adjusted(3, 0, -3, 0));
-    const QColor field = Tinctures[(i + i / 12) % 6], metal = Metals[(i / 6 + i) % 2];
-    heraldicField(p, shield, i % 12, field, metal);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(60, 45, 20), 1.6));
-    p.drawPath(shield);
-}
 
 // African cloth patterns, six of them: kente strips, mud-cloth marks,
 // zigzags, Ndebele blocks, rings and triangles.
@@ -741,78 +559,14 @@ void roadSign(QPainter& p, int n)
     }
 }
 
-// The four elements of the alchemists.
-void element(QPainter& p, int n)
+// The alchemists' sign of fire: a triangle pointing up. (Their other
+// elements are this triangle turned or barred, one drawing to a player, so
+// the set shows fire alone.)
+void element(QPainter& p)
 {
-    static const std::array<QColor, 4> colours{QColor(230, 60, 40), QColor(30, 100, 200), QColor(60, 160, 220),
-                                               QColor(90, 120, 40)};
-    const int i = (n - 1) % 4;
-    const bool up = i == 0 || i == 2; // fire and air point up
-    QPolygonF t = up ? QPolygonF({QPointF(20, 3), QPointF(37, 35), QPointF(3, 35)})
-                     : QPolygonF({QPointF(3, 5), QPointF(37, 5), QPointF(20, 37)});
-    p.setPen(QPen(colours[i], 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(230, 60, 40), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolygon(t);
-    if (i >= 2)
-        p.drawLine(QPointF(9, up ? 24 : 16), QPointF(31, up ? 24 : 16));
-}
-
-// A pattern laid over a filled outline: none, stripes or spots in `ink`.
-void patterned(QPainter& p, const QPainterPath& outline, int pattern, const QColor& ink, bool across)
-{
-    if (pattern == 0)
-        return;
-    const QRectF r = outline.boundingRect();
-    p.save();
-    p.setClipPath(outline);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    if (pattern == 1) {
-        for (double k = 0.2; k < 1; k += 0.3)
-            p.drawRect(across ? QRectF(r.left() + k * r.width(), r.top(), r.width() * 0.11, r.height())
-                              : QRectF(r.left(), r.top() + k * r.height(), r.width(), r.height() * 0.13));
-    } else {
-        for (int a = 0; a < 4; ++a)
-            for (int b = 0; b < 3; ++b)
-                p.drawEllipse(
-                    QPointF(r.left() + (a + 0.5 + (b % 2) * 0.4) * r.width() / 4, r.top() + (b + 0.5) * r.height() / 3),
-                    r.width() * 0.06, r.width() * 0.06);
-    }
-    p.restore();
-}
-
-// Fish of our own: three body shapes, twelve colours and three patterns, so
-// two fish of one colour differ in shape and pattern.
-void fish(QPainter& p, int n)
-{
-    const int i = (n - 1) % 36, hue = (i * 5) % 12, shape = (i + i / 12) % 3, pattern = i / 12;
-    const QColor colour = Hues[hue], ink = hue == 2 || hue == 10 ? QColor(40, 30, 60) : QColor(255, 250, 235);
-    QPainterPath body, tail, fin;
-    if (shape == 0) { // round, like a carp
-        body.addEllipse(QRectF(6, 9, 26, 22));
-        tail.addPolygon(QPolygonF({QPointF(30, 20), QPointF(39, 11), QPointF(39, 29)}));
-        fin.addPolygon(QPolygonF({QPointF(14, 10), QPointF(20, 3), QPointF(24, 10)}));
-    } else if (shape == 1) { // long, like a mackerel
-        body.addEllipse(QRectF(2, 13, 31, 14));
-        tail.addPolygon(QPolygonF({QPointF(31, 20), QPointF(39, 12), QPointF(36, 20), QPointF(39, 28)}));
-        fin.addPolygon(QPolygonF({QPointF(13, 14), QPointF(19, 7), QPointF(22, 14)}));
-    } else { // tall, like an angelfish
-        body.addPolygon(QPolygonF({QPointF(4, 20), QPointF(18, 5), QPointF(30, 20), QPointF(18, 35)}));
-        tail.addPolygon(QPolygonF({QPointF(28, 20), QPointF(38, 13), QPointF(38, 27)}));
-        fin.addPolygon(QPolygonF({QPointF(16, 6), QPointF(24, 1), QPointF(22, 12)}));
-        fin.addPolygon(QPolygonF({QPointF(16, 34), QPointF(24, 39), QPointF(22, 28)}));
-    }
-    paintShape(p, tail, shade(colour, 0.8), 1.0);
-    paintShape(p, fin, shade(colour, 0.8), 1.0);
-    paintShape(p, body, colour, 1.0);
-    patterned(p, body, pattern, ink, true);
-    p.setPen(QPen(shade(colour, 0.45), 1.0));
-    p.setBrush(QColor(255, 255, 255));
-    const QPointF eye(shape == 1 ? 8 : 11, shape == 2 ? 17 : 18);
-    p.drawEllipse(eye, 2.4, 2.4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 20, 20));
-    p.drawEllipse(eye, 1.2, 1.2);
+    p.drawPolygon(QPolygonF({QPointF(20, 3), QPointF(37, 35), QPointF(3, 35)}));
 }
 
 // Shoes of our own: a trainer, a boot, a high heel and a sandal, six of each
@@ -873,73 +627,6 @@ void shoe(QPainter& p, int n)
         p.setPen(QPen(trim, 1.6));
         p.drawLine(QPointF(12, 22), QPointF(17, 20));
         p.drawLine(QPointF(13, 25), QPointF(19, 23));
-    }
-}
-
-// Dogs' faces of our own: four kinds of ears (floppy, pricked, folded
-// terrier's and long spaniel's) on five coats, each pair once.
-void dogFace(QPainter& p, int n)
-{
-    static const std::array<std::pair<QColor, QColor>, 5> coats{{
-        {QColor(222, 170, 80), QColor(250, 226, 170)},  // golden
-        {QColor(44, 40, 38), QColor(200, 170, 130)},    // black and tan
-        {QColor(110, 64, 30), QColor(236, 214, 180)},   // chocolate
-        {QColor(246, 242, 232), QColor(60, 50, 44)},    // white with a dark patch
-        {QColor(150, 152, 164), QColor(236, 236, 240)}, // grey
-    }};
-    const int i = (n - 1) % 20, ears = i % 4, coat = (i / 4 + ears) % 5;
-    const auto& [fur, light] = coats[coat];
-    const QColor ear = shade(fur, coat == 3 ? 0.75 : 0.8);
-    QPainterPath earPath;
-    for (int s : {-1, 1}) {
-        QTransform t;
-        t.translate(20, 0);
-        t.scale(s, 1);
-        QPainterPath e;
-        switch (ears) {
-        case 0:
-            e.addEllipse(QRectF(7, 10, 8, 16));
-            break; // floppy
-        case 1:
-            e.addPolygon(QPolygonF({QPointF(4, 16), QPointF(6, 1), QPointF(14, 10)}));
-            break; // pricked
-        case 2:    // folded: a flap that stands at the crown and tips forward
-            e.moveTo(2, 10);
-            e.quadTo(8, 1, 17, 6);
-            e.lineTo(12, 20);
-            e.quadTo(10, 21, 9, 19);
-            e.quadTo(7, 12, 2, 10);
-            e.closeSubpath();
-            break;
-        default:
-            e.addRoundedRect(QRectF(9, 12, 8, 25), 4, 4);
-            break; // spaniel
-        }
-        earPath.addPath(t.map(e));
-    }
-    if (ears == 1)
-        paintShape(p, earPath, ear, 1.0);
-    QPainterPath head;
-    head.addEllipse(QRectF(8, 8, 24, 26));
-    paintShape(p, head, fur, 1.0);
-    if (ears != 1)
-        paintShape(p, earPath, ear, 1.0);
-    if (coat == 3) { // the patch over one eye
-        p.setPen(Qt::NoPen);
-        p.setBrush(light);
-        p.drawEllipse(QPointF(25, 18), 5, 5);
-    }
-    p.setPen(QPen(shade(light, 0.7), 0.8));
-    p.setBrush(coat == 3 ? QColor(250, 246, 238) : light);
-    p.drawEllipse(QPointF(20, 27), 7, 5.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(25, 20, 20));
-    p.drawEllipse(QPointF(20, 23.5), 3, 2.2);
-    p.drawEllipse(QPointF(15.5, 18), 1.8, 2);
-    p.drawEllipse(QPointF(24.5, 18), 1.8, 2);
-    if (i % 3 == 0) { // the tongue of a happy dog
-        p.setBrush(QColor(236, 90, 110));
-        p.drawEllipse(QPointF(20, 31.5), 2.6, 3);
     }
 }
 
@@ -1006,188 +693,6 @@ void songbird(QPainter& p, int n)
     p.drawEllipse(flip.map(QPointF(9.6, 11)), 1.3, 1.3);
 }
 
-// Dinosaurs of our own, side on: six body plans (a long-necked sauropod, a
-// tyrannosaur, a stegosaur, a triceratops, a pterosaur and an ankylosaur),
-// each in five colours far apart, the odd ones spotted.
-void dinosaur(QPainter& p, int n)
-{
-    static const std::array<QColor, 5> skins{QColor(70, 150, 60), QColor(232, 130, 30), QColor(50, 110, 200),
-                                             QColor(140, 70, 180), QColor(180, 60, 40)};
-    const int i = (n - 1) % 30, plan = i % 6, tone = i / 6;
-    const QColor skin = skins[std::size_t((tone + plan) % 5)];
-    auto ellipse = [](double x, double y, double w, double h) {
-        QPainterPath e;
-        e.addEllipse(QRectF(x, y, w, h));
-        return e;
-    };
-    auto polygon = [](std::initializer_list<QPointF> points) {
-        QPainterPath e;
-        e.addPolygon(QPolygonF(points));
-        e.closeSubpath();
-        return e;
-    };
-    QPainterPath body, extra;
-    QPointF eye;
-    switch (plan) {
-    case 0: // sauropod
-        body = ellipse(10, 18, 20, 12)
-                   .united(polygon({{26, 21}, {32, 6}, {35, 6}, {31, 24}}))
-                   .united(ellipse(31, 3, 8, 5))
-                   .united(polygon({{11, 22}, {0, 30}, {1, 31}, {13, 28}}));
-        for (double x : {12.0, 17.0, 23.0, 27.0})
-            body = body.united(polygon({{x, 26}, {x + 3.2, 26}, {x + 3.2, 37}, {x, 37}}));
-        eye = {36, 5};
-        break;
-    case 1: // tyrannosaur
-        body = ellipse(12, 12, 15, 15)
-                   .united(ellipse(20, 3, 16, 10))
-                   .united(polygon({{13, 20}, {0, 32}, {2, 33}, {18, 25}}))
-                   .united(polygon({{16, 24}, {20, 24}, {18, 37}, {14, 37}}))
-                   .united(polygon({{21, 24}, {25, 24}, {25, 37}, {21, 37}}))
-                   .united(polygon({{25, 17}, {31, 20}, {30, 21}, {25, 19}}));
-        eye = {31, 6};
-        break;
-    case 2: // stegosaur: plates along the back
-        body =
-            ellipse(6, 16, 26, 14).united(ellipse(30, 20, 8, 6)).united(polygon({{8, 21}, {0, 28}, {1, 29}, {10, 26}}));
-        for (double x : {9.0, 14.0, 26.0, 31.0 - 2})
-            body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 36}, {x, 36}}));
-        for (int k = 0; k < 5; ++k)
-            extra = extra.united(polygon({{8.0 + k * 4.6, 18.0 - (k == 2) * 1},
-                                          {10.3 + k * 4.6, 8.0 + std::abs(k - 2) * 2.0},
-                                          {12.6 + k * 4.6, 18.0}}));
-        eye = {35, 22};
-        break;
-    case 3: // triceratops: frill and horns
-        body = ellipse(4, 16, 24, 15)
-                   .united(ellipse(24, 14, 14, 12))
-                   .united(polygon({{5, 21}, {0, 27}, {1, 28}, {7, 25}}));
-        for (double x : {7.0, 12.0, 19.0, 23.0})
-            body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 36}, {x, 36}}));
-        extra = ellipse(20, 8, 11, 16)
-                    .united(polygon({{33, 15}, {40, 9}, {35, 17}}))
-                    .united(polygon({{36, 21}, {40, 19}, {37, 23}}));
-        eye = {32, 18};
-        break;
-    case 4: // pterosaur: wings spread, a crest
-        body = polygon({{20, 14}, {0, 8}, {8, 20}, {18, 22}, {22, 22}, {32, 20}, {40, 8}})
-                   .united(ellipse(16, 12, 8, 14))
-                   .united(polygon({{18, 12}, {14, 4}, {22, 10}}))
-                   .united(polygon({{22, 11}, {33, 14}, {22, 15}}));
-        eye = {21, 12};
-        break;
-    default: // ankylosaur: low armour and a club
-        body = ellipse(5, 16, 26, 14)
-                   .united(ellipse(29, 20, 9, 8))
-                   .united(polygon({{6, 23}, {0, 25}, {0, 27}, {7, 26}}))
-                   .united(ellipse(-1, 22, 6, 6));
-        for (double x : {8.0, 13.0, 21.0, 25.0})
-            body = body.united(polygon({{x, 26}, {x + 3.4, 26}, {x + 3.4, 35}, {x, 35}}));
-        for (int k = 0; k < 5; ++k)
-            extra = extra.united(polygon({{7.0 + k * 5, 17.5}, {9.5 + k * 5, 13}, {12.0 + k * 5, 17.5}}));
-        eye = {35, 23};
-        break;
-    }
-    if (!extra.isEmpty())
-        paintShape(p, extra, plan == 3 ? shade(skin, 1.25) : shade(skin, 0.7), 1.0);
-    paintShape(p, body, skin, 1.0);
-    if (tone % 2) { // bold dark bands across a pale belly: a pattern, not a colour
-        p.save();
-        p.setClipPath(body);
-        p.setPen(Qt::NoPen);
-        p.setBrush(shade(skin, 1.6));
-        p.drawRect(QRectF(0, 26, 40, 14));
-        p.setBrush(shade(skin, 0.4));
-        for (int k = 0; k < 8; ++k)
-            p.drawRect(QRectF(2 + k * 5, 0, 2.2, 27));
-        p.restore();
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(eye, 1.6, 1.6);
-    p.setBrush(QColor(15, 15, 15));
-    p.drawEllipse(eye, 0.9, 0.9);
-}
-
-// Beetles and bugs of our own, seen from above: a round ladybird with spots,
-// a long striped beetle, a stag beetle with its jaws and a shield bug, each
-// in five colours far apart.
-void beetle(QPainter& p, int n)
-{
-    static const std::array<QColor, 5> shells{QColor(210, 30, 30), QColor(240, 190, 20), QColor(40, 150, 70),
-                                              QColor(40, 90, 200), QColor(130, 60, 170)};
-    const int i = (n - 1) % 20, kind = i % 4, tone = i / 4;
-    // Faces past 20 repeat the first four kinds in a second pattern.
-    const bool second = n > 20;
-    const QColor shell = shells[std::size_t((tone + kind * 2 + (second ? 2 : 0)) % 5)];
-    const QColor dark(30, 26, 24);
-    QPainterPath wings;
-    QRectF r;
-    switch (kind) {
-    case 0:
-        r = QRectF(8, 11, 24, 25);
-        wings.addEllipse(r);
-        break;
-    case 1:
-        r = QRectF(12, 12, 16, 26);
-        wings.addRoundedRect(r, 8, 8);
-        break;
-    case 2:
-        r = QRectF(10, 16, 20, 21);
-        wings.addEllipse(r);
-        break;
-    default:
-        r = QRectF(8, 12, 24, 25);
-        wings.addPolygon(
-            QPolygonF({QPointF(8, 13), QPointF(32, 13), QPointF(28, 28), QPointF(20, 37), QPointF(12, 28)}));
-        wings.closeSubpath();
-        break;
-    }
-    // Legs and feelers first, so the body covers their roots.
-    p.setPen(QPen(dark, 1.4, Qt::SolidLine, Qt::RoundCap));
-    for (int s : {-1, 1})
-        for (int k = 0; k < 3; ++k) {
-            const double y = r.top() + r.height() * (0.25 + k * 0.28);
-            p.drawLine(QPointF(20 + s * 6, y), QPointF(20 + s * (r.width() / 2 + 4), y + (k - 1) * 4));
-        }
-    p.drawLine(QPointF(18, 7), QPointF(13, 1));
-    p.drawLine(QPointF(22, 7), QPointF(27, 1));
-    QPainterPath head;
-    head.addEllipse(QRectF(15, 4, 10, 8));
-    paintShape(p, head, dark, 0.8);
-    if (kind == 2) { // the stag beetle's jaws
-        QPainterPath jaws;
-        jaws.addPolygon(QPolygonF({QPointF(17, 6), QPointF(12, 0), QPointF(14, 0), QPointF(19, 5)}));
-        jaws.addPolygon(QPolygonF({QPointF(23, 6), QPointF(28, 0), QPointF(26, 0), QPointF(21, 5)}));
-        paintShape(p, jaws, shade(shell, 0.6), 0.8);
-        QPainterPath neck;
-        neck.addRoundedRect(QRectF(13, 10, 14, 7), 3, 3);
-        paintShape(p, neck, dark, 0.8);
-    }
-    paintShape(p, wings, shell, 1.0);
-    p.save();
-    p.setClipPath(wings);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kind == 0 || shell.lightness() > 150 ? dark : QColor(250, 240, 200));
-    if (second) { // bold light and dark bands across the wing cases
-        p.setBrush(shell.lightness() > 150 ? dark : QColor(250, 240, 200));
-        for (int k = 0; k < 3; ++k)
-            p.drawRect(QRectF(r.left(), r.top() + r.height() * (0.12 + k * 0.3), r.width(), r.height() * 0.16));
-    } else if (kind == 0) {
-        for (const QPointF& spot :
-             {QPointF(14, 18), QPointF(26, 18), QPointF(13, 27), QPointF(27, 27), QPointF(17, 33), QPointF(23, 33)})
-            p.drawEllipse(spot, 2.3, 2.3);
-    } else if (kind == 1) {
-        for (double x : {14.5, 23.5})
-            p.drawRect(QRectF(x, r.top(), 2, r.height()));
-    } else if (kind == 3) {
-        p.drawPolygon(QPolygonF({QPointF(16, 13), QPointF(24, 13), QPointF(20, 24)}));
-    }
-    p.restore();
-    p.setPen(QPen(dark, 1.0));
-    p.drawLine(QPointF(20, r.top() + 1), QPointF(20, r.bottom() - 1));
-}
-
 // An emoji on a perforated stamp.
 void stamp(QPainter& p, const QColor& ground, const QString& emoji)
 {
@@ -1236,10 +741,6 @@ bool drawDrawing(QPainter& p, const QStringList& part)
         stamp(p, hex(part[1]), part[2]);
     else if (kind == QLatin1String("plaque") && part.size() > 4)
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
-    else if (kind == QLatin1String("planet"))
-        planet(p, n);
-    else if (kind == QLatin1String("shield"))
-        heraldicShield(p, n);
     else if (kind == QLatin1String("pattern"))
         pattern(p, n);
     else if (kind == QLatin1String("pyramid"))
@@ -1247,19 +748,11 @@ bool drawDrawing(QPainter& p, const QStringList& part)
     else if (kind == QLatin1String("sign"))
         roadSign(p, n);
     else if (kind == QLatin1String("element"))
-        element(p, n);
-    else if (kind == QLatin1String("fish"))
-        fish(p, n);
+        element(p);
     else if (kind == QLatin1String("shoe"))
         shoe(p, n);
-    else if (kind == QLatin1String("dog"))
-        dogFace(p, n);
     else if (kind == QLatin1String("bird"))
         songbird(p, n);
-    else if (kind == QLatin1String("dinosaur"))
-        dinosaur(p, n);
-    else if (kind == QLatin1String("beetle"))
-        beetle(p, n);
     else if (kind == QLatin1String("nature"))
         return drawNatureFace(p, part.value(1), part.value(2).toInt());
     else

@@ -10,16 +10,20 @@
 //                          star, wings, stepped, badge) in colour BG; C is an
 //                          emoji drawn as a silhouette in INK, or "=T", a text
 //   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
-//   #planet:N #shield:N #pattern:N #fish:N #shoe:N #dog:N
-//   #bird:N #dinosaur:N #beetle:N   drawn scenes, motifs and things
-//   #nature:NAME[:V]       living things and their gear (face_drawings_nature.h)
+//   #pattern:N #shoe:N #bird:N   drawn motifs and things
+//   #nature:NAME[:V]       living things, space and Easter, and what goes with
+//                          them (face_drawings_nature.h)
 // and the kinds of face_emblems.cpp:
 //   #framed:N:RRGGBB:E     emoji E in a picture frame of cut N (0-35)
 //   #dusk:N                a silhouette against the setting sun (1-36)
-//   #easteregg:N           a painted egg shown one of eighteen ways (1-36)
 //   #carved:N:STONE:INK:E  emoji E carved in a plaque of outline N (0-11)
-//   #hazard:N              a warning sign or a thing that warns (1-36)
-//   #craft:N               an African craft (1-6)
+//   #hazard:N              a warning sign or a thing that warns (1-28)
+//   #craft:N               an African craft (1-9)
+// and of face_landmarks.cpp:
+//   #landmark:NAME         a building of history or of every day
+// and of face_heraldry.cpp:
+//   #crest:N               a charge of arms, each its own figure (1-36)
+//   #shield:N              a shield of its own outline (1-36)
 // and of face_military.cpp:
 //   #insignia:N            military insignia (1-180, five sets of 36)
 

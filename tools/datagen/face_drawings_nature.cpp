@@ -2,10 +2,12 @@
 
 #include "art.h"
 #include "face_drawings.h"
+#include "face_nature_kit.h"
 #include "face_paint.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QRadialGradient>
 
 #include <array>
 #include <cmath>
@@ -20,64 +22,6 @@ namespace
 
 const QColor Ink(32, 26, 22);
 const QColor Cream(252, 246, 226);
-
-QPainterPath ellipse(double x, double y, double w, double h)
-{
-    QPainterPath path;
-    path.addEllipse(QRectF(x, y, w, h));
-    return path;
-}
-
-// A line drawn as a filled band of `width`.
-QPainterPath band(const QPainterPath& line, double width)
-{
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(line);
-}
-
-// A path and its mirror image about the box's upright middle.
-QPainterPath bothSides(const QPainterPath& right)
-{
-    QTransform mirror;
-    mirror.translate(40, 0);
-    mirror.scale(-1, 1);
-    return right.united(mirror.map(right));
-}
-
-// A leaf from one tip to the other, `width` across at its widest, with its
-// midrib.
-void leaf(QPainter& p, const QPointF& from, const QPointF& to, double width, const QColor& colour)
-{
-    const QPointF along = to - from;
-    const double length = std::hypot(along.x(), along.y());
-    const QPointF across = QPointF(-along.y(), along.x()) * (width * 0.66 / length);
-    QPainterPath blade;
-    blade.moveTo(from);
-    blade.cubicTo(from + along * 0.3 + across, from + along * 0.7 + across, to);
-    blade.cubicTo(from + along * 0.7 - across, from + along * 0.3 - across, from);
-    paintShape(p, blade, colour, 1.0);
-    p.setPen(QPen(shade(colour, 0.6), 1.1));
-    p.drawLine(from + along * 0.04, to - along * 0.08);
-}
-
-void inside(QPainter& p, const QPainterPath& clip, const std::function<void()>& draw)
-{
-    p.save();
-    p.setClipPath(clip, Qt::IntersectClip);
-    p.setPen(Qt::NoPen);
-    draw();
-    p.restore();
-}
-
-void line(QPainter& p, const QColor& colour, double width, std::initializer_list<QPointF> points)
-{
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF(points));
-}
 
 // ---------------------------------------------------------------- butterflies and moths
 
@@ -139,9 +83,8 @@ std::pair<QPainterPath, QPainterPath> wings(int outline)
 }
 
 // Wing colours: eyespots on a light wing (pattern 0), dark veins and a
-// white-dotted dark margin on a bright one (1), or a white admiral's black
-// wings with a white band down each side and white spots at the tips (2);
-// two of one outline never share a pattern.
+// white-dotted dark margin on a bright one (1), or a cabbage white's white
+// wings with dark tips and spots (2).
 void lepidopteran(QPainter& p, int outline, int pattern)
 {
     static const std::array<QColor, 5> light{QColor(250, 222, 80), QColor(130, 190, 245), QColor(246, 240, 216),
@@ -152,7 +95,7 @@ void lepidopteran(QPainter& p, int outline, int pattern)
     const QPainterPath fore = bothSides(foreRight), hind = bothSides(hindRight);
     const QColor wing = pattern == 0   ? light[std::size_t(outline)]
                         : pattern == 1 ? bright[std::size_t(outline)]
-                                       : QColor(36, 32, 34);
+                                       : QColor(250, 250, 244);
     const bool moth = outline >= 3;
     // Antennae: feathered on moths, clubbed on butterflies.
     p.setPen(QPen(Ink, moth ? 1.6 : 0.9, Qt::SolidLine, Qt::RoundCap));
@@ -184,15 +127,13 @@ void lepidopteran(QPainter& p, int outline, int pattern)
             p.drawEllipse(eye, 1.1, 1.1);
         }
     } else if (pattern == 2) {
-        const QColor white(250, 250, 244);
-        inside(p, fore.united(hind), [&] {
+        // A cabbage white's dark wing tips and two dark spots on each fore wing.
+        inside(p, fore, [&] {
+            p.setBrush(QColor(40, 36, 36));
             for (int s : {-1, 1}) {
-                p.setPen(QPen(white, 3.4));
-                p.drawLine(QPointF(20 + s * 12, 8), QPointF(20 + s * 8, 31));
-                p.setPen(Qt::NoPen);
-                p.setBrush(white);
-                for (const QPointF& dot : {QPointF(15, 4.5), QPointF(17.5, 8)})
-                    p.drawEllipse(QPointF(20 + s * dot.x(), dot.y()), 1.1, 1.1);
+                p.drawEllipse(QPointF(20 + s * 16, 4), 6, 5);
+                for (const QPointF& dot : {QPointF(10, 11), QPointF(13, 15)})
+                    p.drawEllipse(QPointF(20 + s * dot.x(), dot.y()), 1.6, 1.6);
             }
         });
     } else {
@@ -218,10 +159,11 @@ void lepidopteran(QPainter& p, int outline, int pattern)
     paintShape(p, body, moth ? QColor(110, 80, 50) : Ink, 0.6);
 }
 
-// A butterfly side on with its wings closed over its back, on a stem.
-void foldedButterfly(QPainter& p, int pattern)
+// A butterfly side on with its wings closed over its back, on a stem, an
+// eyespot on its under wing.
+void foldedButterfly(QPainter& p)
 {
-    const QColor wing = pattern == 0 ? QColor(250, 222, 80) : QColor(240, 120, 30);
+    const QColor wing(250, 222, 80);
     line(p, QColor(60, 130, 50), 2.2, {QPointF(6, 39), QPointF(12, 30), QPointF(30, 30)});
     QPainterPath hind = ellipse(12, 20, 16, 12);
     QPainterPath fore;
@@ -232,19 +174,10 @@ void foldedButterfly(QPainter& p, int pattern)
     paintShape(p, hind, shade(wing, 0.85), 1.0);
     paintShape(p, fore, wing, 1.0);
     inside(p, fore.united(hind), [&] {
-        if (pattern == 0) {
-            p.setBrush(Ink);
-            p.drawEllipse(QPointF(21, 13), 4, 4);
-            p.setBrush(Cream);
-            p.drawEllipse(QPointF(21, 13), 2, 2);
-        } else {
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(Ink, 1.3));
-            for (double x : {14.0, 19.0, 24.0, 29.0})
-                p.drawLine(QPointF(21, 28), QPointF(x, 4));
-            p.setPen(QPen(Ink, 3));
-            p.drawPath(fore);
-        }
+        p.setBrush(Ink);
+        p.drawEllipse(QPointF(21, 13), 4, 4);
+        p.setBrush(Cream);
+        p.drawEllipse(QPointF(21, 13), 2, 2);
     });
     QPainterPath body;
     body.addRoundedRect(QRectF(16, 26, 14, 3.4), 1.7, 1.7);
@@ -253,24 +186,18 @@ void foldedButterfly(QPainter& p, int pattern)
     line(p, Ink, 0.9, {QPointF(29, 27), QPointF(37, 24)});
 }
 
-// A caterpillar crawling along a twig: a monarch's, banded white, black and
-// yellow with black filaments at both ends, or a woolly bear, spots on brown.
-void caterpillar(QPainter& p, int pattern)
+// A woolly bear caterpillar crawling along a twig: bristles all round,
+// pale spots on brown.
+void woollyBear(QPainter& p)
 {
     line(p, QColor(110, 80, 50), 2.6, {QPointF(1, 34), QPointF(39, 34)});
-    const QColor skin = pattern == 0 ? QColor(248, 248, 238) : QColor(160, 110, 70);
-    if (pattern == 0) // the filaments, over the head and over the tail
-        for (const QPointF& root : {QPointF(8, 22), QPointF(32, 17)})
-            for (int s : {-1, 1})
-                line(p, Ink, 1.2, {root, root + QPointF(s * 3, -8), root + QPointF(s * 6, -10)});
-    if (pattern == 1) { // a woolly bear: bristles all round
-        p.setPen(QPen(QColor(70, 40, 20), 1.1));
-        for (int k = 0; k < 7; ++k) {
-            const QPointF c(6 + k * 4.4, 26 - std::sin(k * 0.9) * 3);
-            for (int a = 0; a < 7; ++a) {
-                const double angle = M_PI * (1.1 + a * 0.13);
-                p.drawLine(c, c + QPointF(std::cos(angle) * 9, std::sin(angle) * 9));
-            }
+    const QColor skin(160, 110, 70);
+    p.setPen(QPen(QColor(70, 40, 20), 1.1));
+    for (int k = 0; k < 7; ++k) {
+        const QPointF c(6 + k * 4.4, 26 - std::sin(k * 0.9) * 3);
+        for (int a = 0; a < 7; ++a) {
+            const double angle = M_PI * (1.1 + a * 0.13);
+            p.drawLine(c, c + QPointF(std::cos(angle) * 9, std::sin(angle) * 9));
         }
     }
     for (int k = 0; k < 7; ++k) {
@@ -278,15 +205,8 @@ void caterpillar(QPainter& p, int pattern)
         QPainterPath segment = circle(c, k == 6 ? 5.2 : 4.4);
         paintShape(p, segment, skin, 0.8);
         inside(p, segment, [&] {
-            if (pattern == 0) {
-                p.setBrush(Ink);
-                p.drawRect(QRectF(c.x() - 1.6, c.y() - 6, 3.2, 12));
-                p.setBrush(QColor(250, 200, 30));
-                p.drawRect(QRectF(c.x() + 1.6, c.y() - 6, 1.4, 12));
-            } else {
-                p.setBrush(Cream);
-                p.drawEllipse(c + QPointF(0, -1.5), 1.6, 1.6);
-            }
+            p.setBrush(Cream);
+            p.drawEllipse(c + QPointF(0, -1.5), 1.6, 1.6);
         });
     }
     p.setPen(Qt::NoPen);
@@ -313,56 +233,22 @@ void inchworm(QPainter& p)
     p.drawEllipse(QPointF(31.5, 31.5), 1, 1);
 }
 
-// A chrysalis hanging from a twig: jade with a gold band, or a brown one
-// with ridges.
-void chrysalis(QPainter& p, int pattern)
+// A chrysalis hanging from a twig: jade with a gold band.
+void chrysalis(QPainter& p)
 {
     line(p, QColor(110, 80, 50), 2.6, {QPointF(2, 4), QPointF(38, 6)});
     line(p, QColor(90, 70, 50), 1.2, {QPointF(20, 5), QPointF(20, 9)});
     QPainterPath pod;
-    if (pattern == 0) {
-        pod.moveTo(20, 8);
-        pod.cubicTo(31, 12, 31, 30, 20, 38);
-        pod.cubicTo(9, 30, 9, 12, 20, 8);
-    } else {
-        pod.moveTo(20, 8);
-        pod.lineTo(27, 14);
-        pod.cubicTo(30, 22, 26, 32, 21, 39);
-        pod.lineTo(19, 39);
-        pod.cubicTo(14, 32, 10, 22, 13, 14);
-        pod.closeSubpath();
-    }
-    paintShape(p, pod, pattern == 0 ? QColor(90, 190, 120) : QColor(150, 110, 60), 1.0);
+    pod.moveTo(20, 8);
+    pod.cubicTo(31, 12, 31, 30, 20, 38);
+    pod.cubicTo(9, 30, 9, 12, 20, 8);
+    paintShape(p, pod, QColor(90, 190, 120), 1.0);
     inside(p, pod, [&] {
-        if (pattern == 0) {
-            p.setBrush(QColor(240, 200, 40));
-            p.drawRect(QRectF(8, 17, 24, 2.6));
-            p.setBrush(QColor(20, 20, 20));
-            for (double x : {14.0, 18.0, 22.0, 26.0})
-                p.drawEllipse(QPointF(x, 18.3), 0.8, 0.8);
-        } else {
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(60, 40, 20), 1.4));
-            for (double y : {16.0, 21.0, 26.0, 31.0})
-                p.drawLine(QPointF(8, y), QPointF(32, y + 2));
-        }
-    });
-}
-
-// A silk cocoon slung under a leaf.
-void cocoon(QPainter& p)
-{
-    leaf(p, QPointF(1, 7), QPointF(39, 7), 10, QColor(70, 150, 60));
-    QPainterPath silk = ellipse(11, 12, 18, 27);
-    paintShape(p, silk, QColor(240, 236, 220), 1.0);
-    inside(p, silk, [&] {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(170, 160, 140), 0.9));
-        for (int k = 0; k < 7; ++k) {
-            const double y = 13 + k * 4;
-            p.drawLine(QPointF(10, y), QPointF(30, y + 5));
-            p.drawLine(QPointF(30, y), QPointF(10, y + 5));
-        }
+        p.setBrush(QColor(240, 200, 40));
+        p.drawRect(QRectF(8, 17, 24, 2.6));
+        p.setBrush(QColor(20, 20, 20));
+        for (double x : {14.0, 18.0, 22.0, 26.0})
+            p.drawEllipse(QPointF(x, 18.3), 0.8, 0.8);
     });
 }
 
@@ -400,7 +286,7 @@ void eggsOnLeaf(QPainter& p)
         paintShape(p, ellipse(c.x() - 2, c.y() - 2.6, 4, 5.2), QColor(250, 240, 170), 0.6);
 }
 
-// Flowers butterflies visit: a thistle, a buddleia spike, a milkweed head.
+// Plants butterflies visit: a thistle, a buddleia spike, bluebells.
 void thistle(QPainter& p)
 {
     line(p, QColor(60, 130, 60), 2.4, {QPointF(20, 39), QPointF(20, 22)});
@@ -435,19 +321,28 @@ void buddleia(QPainter& p)
     }
 }
 
-void milkweed(QPainter& p)
+// Bluebells: a curved stem hung with bells, leaves at its foot.
+void bluebells(QPainter& p)
 {
-    line(p, QColor(60, 130, 60), 2.4, {QPointF(20, 39), QPointF(20, 18)});
-    for (int s : {-1, 1})
-        paintShape(p, ellipse(20 + (s < 0 ? -17 : 1), 26, 16, 7), QColor(80, 150, 80), 0.8);
-    for (int k = 0; k < 13; ++k) {
-        const double a = -M_PI * (0.1 + 0.8 * k / 12.0);
-        const QPointF c(20 + std::cos(a) * 13, 17 + std::sin(a) * 11);
-        line(p, QColor(80, 140, 70), 0.8, {QPointF(20, 18), c});
-        paintShape(p, circle(c, 3), QColor(236, 120, 150), 0.6);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 230, 240));
-        p.drawEllipse(c, 1.1, 1.1);
+    const QColor bell(90, 100, 220), stem(70, 140, 60);
+    leaf(p, QPointF(8, 39.5), QPointF(3, 20), 5, stem);
+    leaf(p, QPointF(12, 39.5), QPointF(22, 24), 5, shade(stem, 0.85));
+    QPainterPath arch;
+    arch.moveTo(10, 39.5);
+    arch.cubicTo(9, 20, 18, 4, 36, 6);
+    p.setPen(QPen(stem, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arch);
+    for (int k = 0; k < 5; ++k) {
+        const QPointF at = arch.pointAtPercent(0.35 + k * 0.15);
+        line(p, stem, 1, {at, at + QPointF(0.5, 3)});
+        QPainterPath flower;
+        flower.moveTo(at + QPointF(-2.6, 3));
+        flower.cubicTo(at + QPointF(-3.4, 8), at + QPointF(-3.6, 10), at + QPointF(-4.4, 11.5));
+        flower.lineTo(at + QPointF(4.6, 11.5));
+        flower.cubicTo(at + QPointF(3.6, 10), at + QPointF(3.4, 8), at + QPointF(2.6, 3));
+        flower.closeSubpath();
+        paintShape(p, flower, k % 2 ? bell : shade(bell, 1.15), 0.7);
     }
 }
 
@@ -482,6 +377,369 @@ void butterflyPair(QPainter& p)
     p.scale(0.56, 0.56);
     lepidopteran(p, 2, 1);
     p.restore();
+}
+
+// A small butterfly of `outline` and `pattern`, `size` units across, its
+// middle at `at`, turned by `angle` degrees.
+void smallButterfly(QPainter& p, const QPointF& at, double size, int outline, int pattern, double angle = 0)
+{
+    p.save();
+    p.translate(at);
+    p.rotate(angle);
+    p.scale(size / 40, size / 40);
+    p.translate(-20, -20);
+    lepidopteran(p, outline, pattern);
+    p.restore();
+}
+
+// A monarch on its long flight south, over the globe.
+void migration(QPainter& p)
+{
+    const QPainterPath globe = circle(QPointF(20, 23), 16);
+    p.setPen(QPen(QColor(40, 80, 150), 1));
+    p.setBrush(QColor(90, 150, 220));
+    p.drawPath(globe);
+    inside(p, globe, [&] {
+        p.setBrush(QColor(90, 170, 80));
+        p.drawPath(smoothPath({{6, 14}, {14, 10}, {22, 14}, {20, 24}, {15, 30}, {12, 24}, {7, 22}}));
+        p.drawPath(smoothPath({{20, 30}, {26, 29}, {27, 37}, {22, 39}}));
+    });
+    p.setPen(QPen(QColor(255, 255, 255), 1.3, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath route;
+    route.moveTo(12, 12);
+    route.cubicTo(16, 20, 18, 26, 23, 33);
+    p.drawPath(route);
+    smallButterfly(p, QPointF(27, 8), 20, 0, 1, 15);
+}
+
+// A collector's case: a butterfly pinned on card under glass, in a wooden
+// frame, its label below.
+void displayCase(QPainter& p)
+{
+    QPainterPath frame;
+    frame.addRect(QRectF(2, 3, 36, 34));
+    paintShape(p, frame, QColor(150, 96, 50), 1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(248, 244, 232));
+    p.drawRect(QRectF(5.5, 6.5, 29, 27));
+    smallButterfly(p, QPointF(20, 18), 25, 0, 0);
+    p.setBrush(QColor(200, 40, 40));
+    p.drawEllipse(QPointF(20, 13), 1.2, 1.2);
+    p.setBrush(QColor(220, 210, 180));
+    p.drawRect(QRectF(13, 29, 14, 3));
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawPolygon(QPolygonF({QPointF(5.5, 6.5), QPointF(16, 6.5), QPointF(5.5, 20)}));
+}
+
+// Moths drawn to a lantern burning by a door.
+void lanternMoths(QPainter& p)
+{
+    const QColor iron(50, 50, 56), glow(255, 220, 110);
+    line(p, iron, 2.2, {QPointF(3, 2), QPointF(3, 10), QPointF(13, 10)});
+    QRadialGradient halo(QPointF(13, 24), 13);
+    halo.setColorAt(0, QColor(255, 240, 170, 220));
+    halo.setColorAt(1, QColor(255, 240, 170, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(QPointF(13, 24), 13, 13);
+    paintShape(p, polygon({{7, 14}, {13, 9}, {19, 14}}), iron, 0.8);
+    QPainterPath glass;
+    glass.addRect(QRectF(8, 14, 10, 15));
+    paintShape(p, glass, glow, 0.8);
+    p.setPen(QPen(iron, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(8, 14, 10, 15));
+    p.drawLine(QPointF(13, 14), QPointF(13, 29));
+    paintShape(p, polygon({{7, 29}, {19, 29}, {16, 32}, {10, 32}}), iron, 0.8);
+    smallButterfly(p, QPointF(30, 9), 17, 3, 0, 20);
+    smallButterfly(p, QPointF(29, 30), 15, 3, 1, -30);
+}
+
+// A butterfly feeder: a dish of orange halves hung on three cords, a
+// butterfly come to sip.
+void feeder(QPainter& p)
+{
+    p.setPen(QPen(QColor(120, 90, 60), 1.2));
+    for (double x : {5.0, 20.0, 35.0})
+        p.drawLine(QPointF(20, 1), QPointF(x, 29));
+    p.setPen(Qt::NoPen);
+    for (double x : {9.0, 21.0}) {
+        QPainterPath half;
+        half.moveTo(x, 29);
+        half.arcTo(QRectF(x, 21, 11, 16), 180, -180);
+        half.closeSubpath();
+        paintShape(p, half, QColor(246, 150, 30), 0.9);
+        p.setBrush(QColor(252, 200, 90));
+        p.drawPath(inset(half, 1.6));
+        p.setPen(QPen(QColor(250, 240, 200), 0.8));
+        for (int k = 1; k < 4; ++k)
+            p.drawLine(QPointF(x + 5.5, 29),
+                       QPointF(x + 5.5 + 5 * std::cos(M_PI * k / 4), 29 - 7 * std::sin(M_PI * k / 4)));
+        p.setPen(Qt::NoPen);
+    }
+    QPainterPath dish;
+    dish.moveTo(3, 28);
+    dish.lineTo(37, 28);
+    dish.quadTo(34, 36, 20, 36);
+    dish.quadTo(6, 36, 3, 28);
+    paintShape(p, dish, QColor(120, 170, 210), 1.0);
+    smallButterfly(p, QPointF(29, 13), 17, 2, 1, 25);
+}
+
+// A glasshouse where butterflies are kept, green with plants inside.
+void butterflyHouse(QPainter& p)
+{
+    const QColor frame(246, 246, 240), pane(170, 214, 236);
+    QPainterPath house = polygon({{3, 38}, {3, 18}, {20, 4}, {37, 18}, {37, 38}});
+    paintShape(p, house, pane, 1.0);
+    inside(p, house, [&] {
+        p.setBrush(QColor(70, 150, 70));
+        for (const QPointF& bush : {QPointF(8, 36), QPointF(16, 34), QPointF(27, 35), QPointF(34, 37)})
+            p.drawEllipse(bush, 6, 5);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(frame, 1.6));
+        for (double x : {11.5, 20.0, 28.5})
+            p.drawLine(QPointF(x, 0), QPointF(x, 40));
+        p.drawLine(QPointF(0, 20), QPointF(40, 20));
+        p.drawLine(QPointF(0, 29), QPointF(40, 29));
+    });
+    p.setPen(QPen(frame, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(house);
+    smallButterfly(p, QPointF(20, 16), 15, 2, 0, 0);
+    smallButterfly(p, QPointF(29, 25), 10, 0, 1, -20);
+}
+
+// A woollen jumper with moth holes in it, and the moth.
+void jumper(QPainter& p)
+{
+    const QColor wool(196, 52, 60);
+    QPainterPath body = polygon({{12, 4},
+                                 {16, 4},
+                                 {20, 8},
+                                 {24, 4},
+                                 {28, 4},
+                                 {39, 12},
+                                 {36, 24},
+                                 {31, 21},
+                                 {31, 38},
+                                 {9, 38},
+                                 {9, 21},
+                                 {4, 24},
+                                 {1, 12}});
+    QPainterPath holes;
+    for (const QPointF& hole : {QPointF(15, 21), QPointF(25, 27), QPointF(18, 31)})
+        holes.addEllipse(hole, 2.2, 1.8);
+    paintShape(p, body.subtracted(holes), wool, 1.0);
+    inside(p, body.subtracted(holes), [&] {
+        p.setBrush(shade(wool, 0.75));
+        p.drawRect(QRectF(0, 34, 40, 1.4));
+        p.drawRect(QRectF(0, 36.3, 40, 1.4));
+        for (int k = 0; k < 4; ++k)
+            p.drawRect(QRectF(11 + k * 5, 10, 1, 22));
+    });
+    smallButterfly(p, QPointF(27, 15), 15, 3, 0, 15);
+}
+
+// A coneflower: pink petals hanging back from a raised spiny cone.
+void coneflower(QPainter& p)
+{
+    const QColor petal(226, 110, 170), cone(170, 86, 30);
+    paintShape(p, band(smoothPath({{20, 18}, {21, 29}, {19, 39.5}}, false), 2.2), QColor(60, 130, 60), 0.7);
+    leaf(p, QPointF(20, 32), QPointF(33, 26), 6, QColor(70, 140, 60));
+    for (int k = 0; k < 9; ++k) {
+        const double a = M_PI * (0.08 + k * 0.105);
+        const QPointF root(20 + std::cos(a) * 7, 16);
+        const QPointF tip(20 + std::cos(a) * 18, 16 + 9 + std::sin(a) * 4 - std::abs(std::cos(a)) * 2);
+        QPainterPath one;
+        one.moveTo(root);
+        one.quadTo((root + tip) / 2 + QPointF(0, -2), tip);
+        paintShape(p, band(one, 3.6), k % 2 ? petal : shade(petal, 0.88), 0.7);
+    }
+    const QPainterPath head = smoothPath({{12, 17}, {14, 9}, {20, 6}, {26, 9}, {28, 17}});
+    paintShape(p, head, cone, 1.0);
+    inside(p, head, [&] {
+        p.setBrush(QColor(240, 150, 40));
+        for (int k = 0; k < 12; ++k)
+            p.drawEllipse(QPointF(14 + (k % 4) * 4 + (k / 4 % 2) * 2, 9.5 + (k / 4) * 3), 0.9, 0.9);
+    });
+}
+
+// An open hand with a butterfly resting on one finger.
+void handButterfly(QPainter& p)
+{
+    const QColor skin(240, 192, 152);
+    QPainterPath hand = smoothPath({{7, 39.5}, {8, 30},  {5, 24},  {3, 18},  {6, 17},  {11, 23},  {13, 22},
+                                    {14, 12},  {17, 12}, {18, 21}, {20, 11}, {23, 11}, {23, 21},  {26, 13},
+                                    {29, 14},  {28, 23}, {31, 18}, {34, 19}, {30, 30}, {26, 39.5}});
+    paintShape(p, hand, skin, 1.0);
+    inside(p, hand, [&] {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(shade(skin, 0.7), 0.9));
+        p.drawArc(QRectF(11, 26, 16, 8), 200 * 16, 140 * 16);
+    });
+    smallButterfly(p, QPointF(21, 8), 19, 1, 0, 0);
+}
+
+// A moth flying across the full moon.
+void moonMoth(QPainter& p)
+{
+    QRadialGradient light(QPointF(17, 17), 19);
+    light.setColorAt(0, QColor(255, 252, 220));
+    light.setColorAt(1, QColor(236, 222, 150));
+    QPainterPath moon = circle(QPointF(20, 20), 18.5).subtracted(circle(QPointF(29, 14), 15));
+    p.setPen(QPen(QColor(170, 150, 80), 0.9));
+    p.setBrush(light);
+    p.drawPath(moon);
+    p.save();
+    p.translate(23, 23);
+    p.rotate(-15);
+    p.scale(0.55, 0.55);
+    p.translate(-20, -20);
+    const auto [fore, hind] = wings(3);
+    const QPainterPath both = bothSides(fore).united(bothSides(hind));
+    paintShape(p, both, QColor(70, 60, 56), 1.0);
+    line(p, Ink, 2, {QPointF(20, 9), QPointF(13, 1)});
+    line(p, Ink, 2, {QPointF(20, 9), QPointF(27, 1)});
+    QPainterPath body;
+    body.addRoundedRect(QRectF(17.5, 8, 5, 24), 2.5, 2.5);
+    paintShape(p, body, QColor(40, 34, 30), 0.6);
+    p.restore();
+}
+
+// A butterfly cake: a cupcake whose top is cut into two wings set in cream.
+void butterflyCake(QPainter& p)
+{
+    const QColor paper(240, 150, 190), sponge(236, 196, 120), cream(252, 248, 236);
+    QPainterPath cup = polygon({{6, 24}, {34, 24}, {30, 39}, {10, 39}});
+    paintShape(p, cup, paper, 1.0);
+    inside(p, cup, [&] {
+        p.setBrush(shade(paper, 0.8));
+        for (int k = 0; k < 7; ++k)
+            p.drawRect(QRectF(7 + k * 4, 24, 1.2, 16));
+    });
+    paintShape(p, smoothPath({{4, 25}, {8, 18}, {20, 15}, {32, 18}, {36, 25}}), sponge, 1.0);
+    paintShape(p, smoothPath({{12, 21}, {15, 15}, {20, 13}, {25, 15}, {28, 21}}), cream, 1.0);
+    for (int s : {-1, 1}) {
+        QPainterPath wing;
+        wing.moveTo(20 - s * 1, 16);
+        wing.arcTo(QRectF(s < 0 ? 5 : 21, 2, 14, 16), s < 0 ? 30 : 150, s < 0 ? 180 : -180);
+        wing.closeSubpath();
+        paintShape(p, wing, sponge, 1.0);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 200));
+    for (const QPointF& sugar :
+         {QPointF(10, 8), QPointF(13, 6), QPointF(27, 6), QPointF(30, 9), QPointF(12, 11), QPointF(28, 12)})
+        p.drawEllipse(sugar, 0.8, 0.8);
+    paintShape(p, circle(QPointF(20, 12), 2.2), QColor(200, 30, 50), 0.6);
+}
+
+// A pot of marigolds on the sill, a cabbage white come to them.
+void marigoldPot(QPainter& p)
+{
+    const QColor stem(70, 140, 60);
+    for (const QPointF& top : {QPointF(11, 15), QPointF(20, 12), QPointF(29, 16)})
+        line(p, stem, 1.8, {QPointF(20, 28), top});
+    leaf(p, QPointF(18, 26), QPointF(7, 21), 5, stem);
+    leaf(p, QPointF(22, 26), QPointF(33, 22), 5, shade(stem, 0.85));
+    for (const QPointF& top : {QPointF(11, 15), QPointF(20, 12), QPointF(29, 16)}) {
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * M_PI / 4;
+            paintShape(p, circle(top + QPointF(std::cos(a), std::sin(a)) * 3, 2), QColor(246, 150, 30), 0.4);
+        }
+        paintShape(p, circle(top, 2.4), QColor(220, 100, 20), 0.4);
+    }
+    const QPainterPath pot = polygon({{9, 28}, {31, 28}, {28, 39.5}, {12, 39.5}});
+    paintShape(p, pot, QColor(200, 100, 60), 1.0);
+    QPainterPath rim;
+    rim.addRoundedRect(QRectF(7, 26, 26, 5), 1.5, 1.5);
+    paintShape(p, rim, QColor(214, 116, 72), 0.9);
+    smallButterfly(p, QPointF(29, 5), 15, 0, 2, 20);
+}
+
+// A dandelion clock, its seeds drifting off, a butterfly on the stem.
+void dandelionClock(QPainter& p)
+{
+    line(p, QColor(90, 150, 70), 2, {QPointF(16, 39.5), QPointF(17, 30), QPointF(16, 16)});
+    p.setPen(QPen(QColor(200, 200, 190), 0.8));
+    for (int k = 0; k < 30; ++k) {
+        const double a = k * 2 * M_PI / 30;
+        const QPointF tip = QPointF(16, 13) + QPointF(std::cos(a), std::sin(a)) * 11.5;
+        p.drawLine(QPointF(16, 13), tip);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    for (int k = 0; k < 30; ++k) {
+        const double a = k * 2 * M_PI / 30;
+        p.drawEllipse(QPointF(16, 13) + QPointF(std::cos(a), std::sin(a)) * 11.5, 1.7, 1.7);
+    }
+    p.setBrush(QColor(150, 130, 90));
+    p.drawEllipse(QPointF(16, 13), 2.2, 2.2);
+    for (const QPointF& seed : {QPointF(33, 5), QPointF(36, 12)}) {
+        line(p, QColor(200, 200, 190), 0.8, {seed, seed + QPointF(-2, 3)});
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(seed, 1.8, 1.8);
+    }
+    smallButterfly(p, QPointF(29, 29), 16, 2, 0, -20);
+}
+
+// A birdbath in the garden, a butterfly drinking at its rim.
+void birdbath(QPainter& p)
+{
+    const QColor stone(190, 186, 176);
+    QPainterPath bath;
+    bath.moveTo(2, 17);
+    bath.lineTo(38, 17);
+    bath.quadTo(34, 25, 20, 25);
+    bath.quadTo(6, 25, 2, 17);
+    bath.addRect(QRectF(16, 24, 8, 11));
+    bath.addRoundedRect(QRectF(9, 34, 22, 5), 2, 2);
+    paintShape(p, bath.simplified(), stone, 1.0);
+    paintShape(p, ellipse(4, 15, 32, 5), QColor(120, 180, 230), 0.8);
+    smallButterfly(p, QPointF(27, 8), 19, 0, 0, 10);
+}
+
+// A slice of watermelon left out in the sun, a butterfly come to sip.
+void melonSlice(QPainter& p)
+{
+    QPainterPath slice;
+    slice.moveTo(1, 20);
+    slice.arcTo(QRectF(1, 1, 38, 38), 180, 180);
+    slice.closeSubpath();
+    paintShape(p, slice, QColor(60, 150, 60), 1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 246, 220));
+    p.drawPath(inset(slice, 2));
+    p.setBrush(QColor(230, 60, 70));
+    p.drawPath(inset(slice, 3.4));
+    p.setBrush(QColor(30, 24, 24));
+    for (const QPointF& seed : {QPointF(11, 26), QPointF(17, 30), QPointF(23, 30), QPointF(29, 26), QPointF(20, 25),
+                                QPointF(14, 22.5), QPointF(26, 22.5)})
+        p.drawEllipse(seed, 0.9, 1.4);
+    smallButterfly(p, QPointF(20, 11), 20, 2, 1, 0);
+}
+
+// A trumpet flower with a butterfly at its mouth, sipping.
+void trumpetFlower(QPainter& p)
+{
+    const QColor petal(244, 120, 40);
+    line(p, QColor(70, 130, 60), 2.2, {QPointF(2, 39), QPointF(8, 30), QPointF(12, 26)});
+    leaf(p, QPointF(6, 33), QPointF(1, 22), 5, QColor(70, 140, 60));
+    QPainterPath trumpet;
+    trumpet.moveTo(10, 27);
+    trumpet.cubicTo(16, 23, 22, 18, 25, 10);
+    trumpet.cubicTo(29, 9, 36, 12, 38, 17);
+    trumpet.cubicTo(31, 20, 24, 26, 13, 30);
+    trumpet.closeSubpath();
+    paintShape(p, trumpet, petal, 1.0);
+    paintShape(p, smoothPath({{24, 9}, {30, 6}, {38, 10}, {39.5, 17}, {35, 18}, {30, 14}}), shade(petal, 1.1), 1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade(petal, 0.6));
+    p.drawEllipse(QPointF(32, 12), 3, 2.2);
+    smallButterfly(p, QPointF(13, 12), 18, 2, 0, -25);
 }
 
 // ---------------------------------------------------------------- small creatures
@@ -616,31 +874,6 @@ void firefly(QPainter& p)
 }
 
 // ---------------------------------------------------------------- fish
-
-void eye(QPainter& p, const QPointF& at)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(at, 2.2, 2.2);
-    p.setBrush(Ink);
-    p.drawPath(circle(at, 1.5));
-}
-
-// An eel in a long wave.
-void eel(QPainter& p)
-{
-    QPainterPath spine;
-    spine.moveTo(3, 28);
-    spine.cubicTo(12, 8, 20, 40, 30, 18);
-    spine.lineTo(37, 12);
-    const QPainterPath body = band(spine, 6.5);
-    paintShape(p, body, QColor(90, 110, 70), 1.0);
-    inside(p, body, [&] {
-        p.setBrush(QColor(210, 200, 120));
-        p.drawPath(band(spine.translated(0, 2.2), 2));
-    });
-    eye(p, QPointF(35, 12.5));
-}
 
 // A flatfish lying on the sand, both eyes on top, a fringe of fin.
 void flatfish(QPainter& p)
@@ -1026,25 +1259,37 @@ const std::map<QString, Drawing>& drawings()
 {
     static const std::map<QString, Drawing> all{
         {QStringLiteral("wings"), [](QPainter& p, int v) { lepidopteran(p, v / 2 % 5, v % 2); }},
-        {QStringLiteral("admiral"), [](QPainter& p, int) { lepidopteran(p, 0, 2); }},
-        {QStringLiteral("folded"), [](QPainter& p, int v) { foldedButterfly(p, v % 2); }},
-        {QStringLiteral("caterpillar"), [](QPainter& p, int v) { caterpillar(p, v % 2); }},
+        {QStringLiteral("folded"), [](QPainter& p, int) { foldedButterfly(p); }},
+        {QStringLiteral("woollybear"), [](QPainter& p, int) { woollyBear(p); }},
         {QStringLiteral("inchworm"), [](QPainter& p, int) { inchworm(p); }},
-        {QStringLiteral("chrysalis"), [](QPainter& p, int v) { chrysalis(p, v % 2); }},
-        {QStringLiteral("cocoon"), [](QPainter& p, int) { cocoon(p); }},
+        {QStringLiteral("chrysalis"), [](QPainter& p, int) { chrysalis(p); }},
         {QStringLiteral("net"), [](QPainter& p, int) { butterflyNet(p); }},
         {QStringLiteral("eggs"), [](QPainter& p, int) { eggsOnLeaf(p); }},
         {QStringLiteral("thistle"), [](QPainter& p, int) { thistle(p); }},
         {QStringLiteral("buddleia"), [](QPainter& p, int) { buddleia(p); }},
-        {QStringLiteral("milkweed"), [](QPainter& p, int) { milkweed(p); }},
+        {QStringLiteral("bluebells"), [](QPainter& p, int) { bluebells(p); }},
         {QStringLiteral("onflower"), [](QPainter& p, int) { onFlower(p); }},
         {QStringLiteral("pair"), [](QPainter& p, int) { butterflyPair(p); }},
+        {QStringLiteral("migration"), [](QPainter& p, int) { migration(p); }},
+        {QStringLiteral("case"), [](QPainter& p, int) { displayCase(p); }},
+        {QStringLiteral("lantern"), [](QPainter& p, int) { lanternMoths(p); }},
+        {QStringLiteral("feeder"), [](QPainter& p, int) { feeder(p); }},
+        {QStringLiteral("glasshouse"), [](QPainter& p, int) { butterflyHouse(p); }},
+        {QStringLiteral("jumper"), [](QPainter& p, int) { jumper(p); }},
+        {QStringLiteral("coneflower"), [](QPainter& p, int) { coneflower(p); }},
+        {QStringLiteral("hand"), [](QPainter& p, int) { handButterfly(p); }},
+        {QStringLiteral("moonmoth"), [](QPainter& p, int) { moonMoth(p); }},
+        {QStringLiteral("cake"), [](QPainter& p, int) { butterflyCake(p); }},
+        {QStringLiteral("marigolds"), [](QPainter& p, int) { marigoldPot(p); }},
+        {QStringLiteral("dandelion"), [](QPainter& p, int) { dandelionClock(p); }},
+        {QStringLiteral("birdbath"), [](QPainter& p, int) { birdbath(p); }},
+        {QStringLiteral("melon"), [](QPainter& p, int) { melonSlice(p); }},
+        {QStringLiteral("trumpet"), [](QPainter& p, int) { trumpetFlower(p); }},
         {QStringLiteral("dragonfly"), [](QPainter& p, int v) { dragonfly(p, v % 2); }},
         {QStringLiteral("centipede"), [](QPainter& p, int) { centipede(p); }},
         {QStringLiteral("woodlouse"), [](QPainter& p, int) { woodlouse(p); }},
         {QStringLiteral("firefly"), [](QPainter& p, int) { firefly(p); }},
         {QStringLiteral("rhinoceros"), [](QPainter& p, int) { rhinocerosBeetle(p); }},
-        {QStringLiteral("eel"), [](QPainter& p, int) { eel(p); }},
         {QStringLiteral("flatfish"), [](QPainter& p, int) { flatfish(p); }},
         {QStringLiteral("swordfish"), [](QPainter& p, int) { swordfish(p); }},
         {QStringLiteral("seahorse"), [](QPainter& p, int) { seahorse(p); }},
@@ -1069,7 +1314,8 @@ bool drawNatureFace(QPainter& p, const QString& name, int variant)
 {
     const auto found = drawings().find(name);
     if (found == drawings().end())
-        return false;
+        return drawPrehistoric(p, name, variant) || drawCrawler(p, name, variant) || drawSwimmer(p, name, variant) ||
+               drawDogThing(p, name, variant) || drawSpaceThing(p, name, variant) || drawEasterThing(p, name, variant);
     found->second(p, variant);
     return true;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 // Drawings of our own for the sets of living things and what goes with them,
-// "#nature:NAME:VARIANT" in a theme: butterflies and moths of six outlines,
-// caterpillars, a chrysalis, the flowers butterflies visit, a net; dragonflies
-// and other small creatures; fish of many outlines; birds in flight, a nest
-// box; shoes of many kinds. Each drawing has its own outline, and its
-// variants differ in pattern, not only in colour.
+// "#nature:NAME[:VARIANT]" in a theme: butterflies and moths of five
+// outlines and the scenes they appear in, a caterpillar, a chrysalis, the
+// flowers butterflies visit, a net; dragonflies and other small creatures;
+// fish of many outlines; birds in flight, a nest box; shoes of many kinds.
+// The families kept in files of their own are looked up here too
+// (face_nature_kit.h): dinosaurs, insects, fish and sea creatures, dogs,
+// space and Easter. Each drawing has its own outline; no drawing of a set
+// is another's in other colours.
 
 #include <QPainter>
 #include <QString>

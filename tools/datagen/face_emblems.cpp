@@ -1,9 +1,10 @@
 // Faces drawn from a frame, a plate or a sign whose outline is the face's
 // shape (portraits in frames of many cuts, carved plaques, warning signs),
-// and things told apart by their silhouettes (sunsets, Easter eggs).
+// and things told apart by their silhouettes (sunsets).
 
 #include "art.h"
 #include "emoji.h"
+#include "face_landmarks.h"
 #include "face_paint.h"
 #include "shapes.h"
 
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace datagen::art
 {
@@ -65,17 +67,28 @@ namespace
 
 // ---------------------------------------------------------------- portraits
 
-// The outer edge of a picture frame of cut `cut` (0-17); for the cuts with
-// something beyond the frame (a locket's chain, an easel's legs, a ribbon)
-// that part as `extra`, and for those whose picture fills only a part of
-// the frame (a mirror's glass, a triptych's middle panel) that part as
-// `window`.
-QPainterPath frameCut(int cut, QPainterPath& extra, QPainterPath& window)
+// A picture frame's parts: its outline `outer` in the frame's material, what
+// stands behind it (a chain, an easel's legs, a mast) and what lies over it
+// (knobs, text lines), and the `window` the sitter shows in (the
+// outline shrunk when empty); a frame of its own material (a photograph's
+// paper, a film's black, a palette's wood) says so.
+struct FrameCut {
+    QPainterPath outer, behind, over, window;
+    QColor material, overColour;                  // when not the frame's own
+    std::vector<std::pair<QPointF, QColor>> dabs; // spots of paint
+};
+
+const QColor Paper(246, 244, 236);
+
+// Frame cut `cut` (0-35): every cut its own outline, so no two portraits
+// share a frame whoever sits in them.
+FrameCut frameCut(int cut)
 {
-    QPainterPath path;
+    FrameCut f;
+    QPainterPath& path = f.outer;
     switch (cut) {
-    case 0: // oval
-        path.addEllipse(QRectF(4, 0, 32, 40));
+    case 0: // a tall oval
+        path.addEllipse(QRectF(7, 0, 26, 40));
         break;
     case 1: // round
         path.addEllipse(QRectF(1, 1, 38, 38));
@@ -102,7 +115,7 @@ QPainterPath frameCut(int cut, QPainterPath& extra, QPainterPath& window)
         path.addEllipse(QRectF(7, 0, 26, 28));
         path.addRoundedRect(QRectF(17.5, 26, 5, 14), 2, 2);
         path = path.simplified();
-        window.addEllipse(QRectF(7, 0, 26, 28));
+        f.window.addEllipse(QRectF(7, 0, 26, 28));
         break;
     case 6: { // an instant photograph, tilted, with its broad lower margin
         QTransform tilt;
@@ -111,8 +124,9 @@ QPainterPath frameCut(int cut, QPainterPath& extra, QPainterPath& window)
         tilt.translate(-20, -20);
         path.addRect(QRectF(6, 3, 28, 34));
         path = tilt.map(path);
-        window.addRect(QRectF(9, 6, 22, 22));
-        window = tilt.map(window);
+        f.window.addRect(QRectF(9, 6, 22, 22));
+        f.window = tilt.map(f.window);
+        f.material = Paper;
         break;
     }
     case 7: // lozenge
@@ -128,61 +142,220 @@ QPainterPath frameCut(int cut, QPainterPath& extra, QPainterPath& window)
         break;
     case 10: // a locket on its chain
         path.addEllipse(QRectF(5, 10, 30, 30));
-        extra.addEllipse(QRectF(16.5, 4.5, 7, 7));
-        extra = extra.subtracted(circle(QPointF(20, 8), 2))
-                    .united(strokes({{QPointF(19, 5), QPointF(7, 0)}, {QPointF(21, 5), QPointF(33, 0)}}, 1.6));
+        f.behind.addEllipse(QRectF(16, 3.5, 8, 8));
+        f.behind = f.behind.subtracted(circle(QPointF(20, 7.5), 2.2))
+                       .united(strokes({{QPointF(18, 4.5), QPointF(4, 0)}, {QPointF(22, 4.5), QPointF(36, 0)}}, 2.2));
         break;
     case 11: // heart
         path = fitPath(shapePath(Shape::Heart), DesignBox.adjusted(0, 1, 0, -1));
         break;
     case 12: { // a small picture on an easel
         path.addRect(QRectF(7, 2, 26, 26));
-        window = path;
-        extra = strokes(
+        f.window = path;
+        f.behind = strokes(
             {{QPointF(12, 26), QPointF(7, 40)}, {QPointF(28, 26), QPointF(33, 40)}, {QPointF(20, 26), QPointF(20, 38)}},
             2.4);
-        extra.addRect(QRectF(5, 27.5, 30, 2.6));
+        f.behind.addRect(QRectF(5, 27.5, 30, 2.6));
         break;
     }
     case 13: // hanging from a ribbon with a bow
         path.addRect(QRectF(3, 16, 34, 24));
-        extra.addRect(QRectF(18.5, 3, 3, 14));
-        extra = extra.united(fitPath(shapePath(Shape::Butterfly), QRectF(13, 0, 14, 7)));
+        f.behind.addRect(QRectF(18.5, 3, 3, 14));
+        f.behind = f.behind.united(fitPath(shapePath(Shape::Butterfly), QRectF(13, 0, 14, 7)));
         break;
-    case 14: // a cameo with a bow on top
-        path.addEllipse(QRectF(6, 8, 28, 32));
-        extra = fitPath(shapePath(Shape::Butterfly), QRectF(10, 0, 20, 11));
+    case 14: // a lunette: a half disc over its sill
+        path.moveTo(1, 33);
+        path.arcTo(QRectF(1, 3, 38, 60), 180, -180);
+        path.closeSubpath();
+        f.behind = box(0, 32, 40, 5);
         break;
     case 15: // under a pediment, as a temple's window
         path = polygon({QPointF(0, 13), QPointF(20, 1), QPointF(40, 13)});
-        window.addRect(QRectF(5, 12, 30, 28));
-        path = path.united(window);
+        f.window.addRect(QRectF(5, 12, 30, 28));
+        path = path.united(f.window);
         break;
     case 16: // a wide landscape frame
         path.addRect(QRectF(0, 7, 40, 26));
         break;
-    default: // a sunburst round a small round frame
+    case 17: // a sunburst round a small round frame
         path = fitPath(starPath(14, 1, 0.56), DesignBox.adjusted(0.5, 0.5, -0.5, -0.5));
+        f.window = circle(QPointF(20, 20), 13.5);
+        break;
+    case 18: // a five-pointed star
+        path = fitPath(starPath(5, 1, 0.52), DesignBox);
+        f.window = circle(QPointF(20, 22), 10.5);
+        break;
+    case 19: // a hexagon standing on a point
+        path = fitPath(regularPolygon(6, 1), QRectF(2, 0, 36, 40));
+        break;
+    case 20: // an ogee arch: an onion-pointed top over straight sides
+        path.moveTo(6, 40);
+        path.lineTo(6, 19);
+        path.cubicTo(6, 9, 18, 10, 20, 0);
+        path.cubicTo(22, 10, 34, 9, 34, 19);
+        path.lineTo(34, 40);
+        path.closeSubpath();
+        f.window.addRect(QRectF(9, 14, 22, 26));
+        break;
+    case 21: // an old television on its foot, antennae raised
+        path.addRoundedRect(QRectF(2, 9, 36, 25), 3.5, 3.5);
+        f.window.addRoundedRect(QRectF(5, 12, 24, 19), 3, 3);
+        f.behind = strokes({{QPointF(20, 9), QPointF(10, 0)}, {QPointF(20, 9), QPointF(31, 1)}}, 1.4)
+                       .united(box(8, 33, 24, 5));
+        f.over = circle(QPointF(33.5, 16), 1.8).united(circle(QPointF(33.5, 22), 1.8));
+        break;
+    case 22: // a window thrown open, its shutters out to the sides
+        path.addRect(QRectF(10, 4, 20, 30));
+        f.window.addRect(QRectF(12.5, 6.5, 15, 25));
+        f.behind = polygon({QPointF(1, 7), QPointF(10, 4), QPointF(10, 34), QPointF(1, 31)})
+                       .united(polygon({QPointF(39, 7), QPointF(30, 4), QPointF(30, 34), QPointF(39, 31)}))
+                       .united(box(7, 34, 26, 3.5));
+        for (double y = 9; y < 31; y += 3.5)
+            f.over.addPath(
+                strokes({{QPointF(2, y), QPointF(9, y - 1.2)}, {QPointF(38, y), QPointF(31, y - 1.2)}}, 0.8));
+        break;
+    case 23: // a speech bubble
+        path.addRoundedRect(QRectF(1, 3, 38, 28), 9, 9);
+        path = path.united(polygon({QPointF(8, 28), QPointF(5, 39), QPointF(17, 29)}));
+        f.window.addRoundedRect(QRectF(5, 6.5, 30, 21), 6.5, 6.5);
+        f.material = Paper;
+        break;
+    case 24: // a pennant on its staff
+        f.behind = strokes({{QPointF(3, 1), QPointF(3, 40)}}, 2.2);
+        path = polygon({QPointF(4, 3), QPointF(39, 16), QPointF(4, 29)});
+        f.window = circle(QPointF(14, 16), 8);
+        break;
+    case 25: // a keyhole
+        path = circle(QPointF(20, 13), 12.5)
+                   .united(polygon({QPointF(13, 19), QPointF(27, 19), QPointF(33, 40), QPointF(7, 40)}));
+        f.window = circle(QPointF(20, 14), 10);
+        break;
+    case 26: { // a painter's palette, the portrait painted on it among the paints
+        QPainterPath palette;
+        palette.moveTo(20, 3);
+        palette.cubicTo(34, 3, 40, 12, 39, 21);
+        palette.cubicTo(38, 31, 30, 38, 20, 37);
+        palette.cubicTo(12, 36, 14, 29, 9, 28);
+        palette.cubicTo(3, 27, 1, 22, 2, 16);
+        palette.cubicTo(3, 8, 10, 3, 20, 3);
+        palette.closeSubpath();
+        path = palette.subtracted(circle(QPointF(8.5, 20), 2.8));
+        f.window = circle(QPointF(25, 20), 11);
+        f.material = QColor(206, 160, 104);
+        f.dabs = {{QPointF(11, 10), QColor(220, 40, 40)},
+                  {QPointF(18, 7.5), QColor(250, 200, 30)},
+                  {QPointF(6, 13.5), QColor(40, 110, 210)}};
         break;
     }
-    return path;
+    case 27: // a triangle on its base
+        path = polygon({QPointF(20, 0), QPointF(39, 38), QPointF(1, 38)});
+        f.window = polygon({QPointF(20, 10), QPointF(32.5, 35), QPointF(7.5, 35)});
+        break;
+    case 28: // an open book, the portrait on its right-hand page
+        path =
+            polygon({QPointF(0, 9), QPointF(20, 12), QPointF(40, 9), QPointF(40, 35), QPointF(20, 38), QPointF(0, 35)});
+        f.window = polygon({QPointF(21.5, 13.5), QPointF(37.5, 11), QPointF(37.5, 32.5), QPointF(21.5, 35.5)});
+        for (double y = 15; y < 33; y += 3.4)
+            f.over.addPath(strokes({{QPointF(4, y - 1.5), QPointF(17, y + 0.4)}}, 0.9));
+        f.material = Paper;
+        f.overColour = QColor(150, 150, 150);
+        break;
+    case 29: // a cheval glass: an oval swung between two posts on feet
+        path.addEllipse(QRectF(10, 3, 20, 30));
+        f.behind = strokes({{QPointF(7, 6), QPointF(7, 38)},
+                            {QPointF(33, 6), QPointF(33, 38)},
+                            {QPointF(2, 38.5), QPointF(12, 38.5)},
+                            {QPointF(28, 38.5), QPointF(38, 38.5)},
+                            {QPointF(7, 18), QPointF(11, 18)},
+                            {QPointF(29, 18), QPointF(33, 18)}},
+                           2.2);
+        break;
+    case 30: { // a strip of film running across the face
+        QTransform t;
+        t.translate(20, 20);
+        t.rotate(-28);
+        QPainterPath strip;
+        strip.addRect(QRectF(-30, -13, 60, 26));
+        for (double x = -28; x < 29; x += 4.5)
+            strip = strip.subtracted(box(x, -11.6, 2.2, 2.2)).subtracted(box(x, 9.4, 2.2, 2.2));
+        path = t.map(strip).intersected(box(0, 0, 40, 40));
+        f.window = t.map(box(-8.5, -7.5, 17, 15));
+        f.over = t.map(box(-28, -7.5, 16, 15).united(box(12, -7.5, 16, 15))).intersected(box(0, 0, 40, 40));
+        f.material = QColor(40, 38, 42);
+        f.overColour = QColor(120, 110, 100);
+        break;
+    }
+    case 31: { // a porcelain vase with the portrait on a medallion
+        path.moveTo(14, 1);
+        path.lineTo(26, 1);
+        path.lineTo(25, 3);
+        path.cubicTo(24, 7, 37, 10, 37, 22);
+        path.cubicTo(37, 30, 31, 34, 27, 35);
+        path.lineTo(29, 39.5);
+        path.lineTo(11, 39.5);
+        path.lineTo(13, 35);
+        path.cubicTo(9, 34, 3, 30, 3, 22);
+        path.cubicTo(3, 10, 16, 7, 15, 3);
+        path.closeSubpath();
+        f.window = circle(QPointF(20, 21), 9.5);
+        f.material = QColor(236, 240, 246);
+        f.over = box(14, 4, 12, 1.6).united(box(12, 34, 16, 1.4));
+        f.overColour = QColor(40, 80, 160);
+        break;
+    }
+    case 32: // a screen on its stand, as on a call
+        path.addRoundedRect(QRectF(1, 3, 38, 26), 2, 2);
+        f.window.addRect(QRectF(4, 6, 32, 20));
+        f.behind = box(17.5, 28, 5, 7).united(box(10, 34.5, 20, 3.5));
+        f.material = QColor(52, 54, 60);
+        break;
+    case 33: // a hanging scroll between its rods, on its cord
+        path.addRect(QRectF(11, 6, 18, 30));
+        f.window.addRect(QRectF(13, 11, 14, 20));
+        f.behind = strokes({{QPointF(13, 5), QPointF(20, 0.5)}, {QPointF(27, 5), QPointF(20, 0.5)}}, 0.9)
+                       .united(box(8, 4, 24, 2.6))
+                       .united(box(8, 35, 24, 3));
+        f.material = Paper;
+        break;
+    case 34: // a snow globe on its base
+        path = circle(QPointF(20, 16), 15);
+        f.behind = polygon({QPointF(9, 27), QPointF(31, 27), QPointF(35, 39), QPointF(5, 39)});
+        break;
+    default: { // a folding fan, the portrait painted on its leaf
+        const QPointF pivot(20, 38);
+        constexpr double Outer = 26, Inner = 10, From = 38, Sweep = 104;
+        auto at = [&](double degrees, double radius) {
+            const double a = degrees * M_PI / 180;
+            return QPointF(pivot.x() + radius * std::cos(a), pivot.y() - radius * std::sin(a));
+        };
+        path.moveTo(at(From, Outer));
+        path.arcTo(QRectF(pivot.x() - Outer, pivot.y() - Outer, 2 * Outer, 2 * Outer), From, Sweep);
+        path.lineTo(at(From + Sweep, Inner));
+        path.arcTo(QRectF(pivot.x() - Inner, pivot.y() - Inner, 2 * Inner, 2 * Inner), From + Sweep, -Sweep);
+        path.closeSubpath();
+        f.window = circle(at(90, (Outer + Inner) / 2), 7.5);
+        for (int k = 0; k <= 6; ++k)
+            f.behind.addPath(strokes({{pivot, at(From + Sweep * k / 6, Inner + 1)}}, 1.2));
+        f.behind = f.behind.united(circle(pivot, 1.8));
+        break;
+    }
+    }
+    return f;
 }
 
-// A sitter in a frame: the frame's cut gives the face its outline, and the
-// two sitters of each cut stand in a light and a dark frame.
+// A sitter in a frame: the frame's cut gives the face its outline; gilt and
+// dark wooden frames in turn.
 void portrait(QPainter& p, int cut, const QColor& ground, const QString& emoji)
 {
     static const std::array<QColor, 2> materials{QColor(222, 178, 64), QColor(92, 54, 30)};
-    static const std::array<QColor, 2> papers{QColor(246, 244, 236), QColor(40, 40, 44)};
-    const QColor frame = (cut % 18 == 6 ? papers : materials)[(cut / 18) % 2];
-    QPainterPath extra, window;
-    const QPainterPath outer = frameCut(cut % 18, extra, window);
-    if (!extra.isEmpty())
-        paintShape(p, extra, shade(frame, 0.9), 0.6);
-    paintShape(p, outer, frame, 0.8);
-    if (cut % 18 == 17)
-        window = circle(QPointF(20, 20), 13.5);
-    const QPainterPath inner = inset(window.isEmpty() ? outer : window, 3.2);
+    const FrameCut f = frameCut(cut % 36);
+    const QColor frame = f.material.isValid() ? f.material : materials[std::size_t(cut % 2)];
+    if (!f.behind.isEmpty())
+        paintShape(p, f.behind, f.material.isValid() ? QColor(120, 80, 46) : shade(frame, 0.9), 0.6);
+    paintShape(p, f.outer, frame, 0.8);
+    for (const auto& [at, paint] : f.dabs)
+        paintShape(p, circle(at, 2.4), paint, 0.4);
+    const QPainterPath inner = f.window.isEmpty() ? inset(f.outer, 3.2) : f.window;
     QRadialGradient wall(inner.boundingRect().center().x(), inner.boundingRect().top() + 6, 24);
     wall.setColorAt(0, shade(ground, 1.3));
     wall.setColorAt(1, shade(ground, 0.7));
@@ -197,12 +370,14 @@ void portrait(QPainter& p, int cut, const QColor& ground, const QString& emoji)
     const double side = std::min(r.width(), r.height() * 0.94);
     drawEmoji(p, emoji, QRectF(r.center().x() - side / 2, r.bottom() - side * 0.98, side, side));
     p.restore();
+    if (!f.over.isEmpty())
+        paintShape(p, f.over, f.overColour.isValid() ? f.overColour : shade(frame, 0.8), 0.4);
 }
 
 // ---------------------------------------------------------------- sunsets
 
 // Where the land or the sea meets the sky, and what it is.
-enum class Ground { None, Sea, Land, Hill, Dunes, Island, Peaks };
+enum class Ground { None, Sea, Land, Hill, Dunes, Peaks };
 
 struct SunsetScene {
     const char* figure; // an emoji drawn as a silhouette, or "" for none
@@ -240,16 +415,16 @@ void sunsetScene(QPainter& p, int n)
         {"🦒", QRectF(14, 1, 24, 32), QPointF(14, 19), 13, Ground::Land},
         {"🚁", QRectF(1, 4, 30, 20), QPointF(29, 26), 9, Ground::Land},
         {"🦩", QRectF(15, 1, 24, 37), QPointF(11, 14), 10, Ground::Sea},
-        {"🕌", QRectF(4, 8, 32, 25), QPointF(20, 9), 9, Ground::Land},
+        {"🐘", QRectF(1, 9, 29, 24), QPointF(31, 11), 8, Ground::Land},
         {"🏰", QRectF(13, 7, 26, 25), QPointF(12, 19), 11, Ground::Hill},
         {"⛪", QRectF(15, 4, 22, 28), QPointF(9, 11), 7, Ground::Hill},
         {"🌵", QRectF(19, 4, 20, 30), QPointF(13, 18), 12, Ground::Dunes},
-        {"🎡", QRectF(11, 3, 28, 30), QPointF(8, 9), 7, Ground::Land},
+        {"🐈", QRectF(14, 11, 24, 22), QPointF(10, 13), 9, Ground::Land},
         {"🚀", QRectF(2, 1, 22, 24), QPointF(26, 25), 13, Ground::None},
         {"✈️", QRectF(2, 9, 36, 20), QPointF(20, 20), 17, Ground::None},
         {"🚣", QRectF(6, 4, 26, 28), QPointF(31, 11), 8, Ground::Sea},
         {"🦌", QRectF(2, 2, 26, 31), QPointF(28, 19), 10, Ground::Hill},
-        {"🏇", QRectF(2, 6, 28, 27), QPointF(28, 13), 10, Ground::Land},
+        {"🐄", QRectF(1, 11, 30, 22), QPointF(30, 12), 9, Ground::Hill},
         {"🏛️", QRectF(2, 11, 28, 22), QPointF(30, 12), 8, Ground::Land},
         {"🦖", QRectF(1, 5, 30, 28), QPointF(31, 9), 7, Ground::Land},
         {"🗽", QRectF(5, 0, 18, 33), QPointF(27, 21), 11, Ground::Sea},
@@ -260,12 +435,12 @@ void sunsetScene(QPainter& p, int n)
         {"⛩️", QRectF(3, 6, 26, 27), QPointF(27, 15), 12, Ground::Sea},
         {"🦅", QRectF(2, 2, 24, 18), QPointF(25, 24), 13, Ground::Sea},
         {"🚂", QRectF(1, 15, 36, 18), QPointF(28, 11), 10, Ground::Land},
-        {"🗿", QRectF(20, 5, 18, 28), QPointF(10, 12), 9, Ground::Hill},
+        {"🦢", QRectF(13, 6, 24, 28), QPointF(11, 15), 9, Ground::Sea},
         {"🦘", QRectF(4, 3, 24, 30), QPointF(29, 25), 9, Ground::Dunes},
         {"🚜", QRectF(12, 11, 27, 22), QPointF(11, 11), 10, Ground::Land},
         {"🏯", QRectF(8, 1, 24, 32), QPointF(20, 19), 18, Ground::Land},
-        {"🚴", QRectF(2, 7, 28, 25), QPointF(30, 24), 10, Ground::Hill},
-        {"🧘", QRectF(16, 9, 18, 20), QPointF(12, 15), 11, Ground::Island},
+        {"🪁", QRectF(18, 1, 20, 22), QPointF(12, 21), 10, Ground::Hill},
+        {"🚢", QRectF(1, 13, 27, 20), QPointF(30, 14), 9, Ground::Sea},
         {"🐎", QRectF(1, 8, 32, 26), QPointF(31, 9), 8, Ground::Dunes},
         {"🦕", QRectF(4, 8, 34, 25), QPointF(13, 12), 10, Ground::Land},
         {"", QRectF(), QPointF(20, 22), 10, Ground::Peaks},
@@ -333,15 +508,6 @@ void sunsetScene(QPainter& p, int n)
         land.lineTo(Design, Design);
         land.closeSubpath();
         break;
-    case Ground::Island: {
-        QPainterPath sea;
-        sea.addRect(QRectF(0, horizon + 2, Design, Design - horizon - 2));
-        p.setPen(Qt::NoPen);
-        p.setBrush(mix(sky.land, sky.low, 0.35));
-        p.drawPath(sea);
-        land.addEllipse(QRectF(6, horizon - 4, 28, 9));
-        break;
-    }
     case Ground::Peaks:
         land = polygon({QPointF(0, Design), QPointF(0, 26), QPointF(8, 16), QPointF(14, 24), QPointF(22, 11),
                         QPointF(31, 25), QPointF(36, 20), QPointF(Design, 24), QPointF(Design, Design)});
@@ -352,360 +518,6 @@ void sunsetScene(QPainter& p, int n)
     p.drawPath(land);
     if (*scene.figure)
         drawSilhouette(p, QString::fromUtf8(scene.figure), scene.at, sky.land);
-}
-
-// ---------------------------------------------------------------- Easter eggs
-
-// An egg's outline standing in `box`, turned by `angle` degrees about its
-// centre.
-QPainterPath eggPath(const QRectF& box, double angle = 0)
-{
-    const QPainterPath egg = fitPath(shapePath(Shape::Egg), box);
-    QTransform turn;
-    turn.translate(box.center().x(), box.center().y());
-    turn.rotate(angle);
-    turn.translate(-box.center().x(), -box.center().y());
-    return turn.map(egg);
-}
-
-// One of sixteen painted patterns over the egg's box `r` (upright): bands,
-// stripes, zigzags, dots, checks and figures, each its own play of light
-// and dark.
-void eggPattern(QPainter& p, const QRectF& r, int pattern, const QColor& ink)
-{
-    const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
-    p.setPen(QPen(ink, w * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(ink);
-    auto noPen = [&] { p.setPen(Qt::NoPen); };
-    switch (pattern % 16) {
-    case 0: // rings round the egg
-        noPen();
-        for (int k = 0; k < 3; ++k)
-            p.drawRect(QRectF(x, y + h * (0.2 + 0.26 * k), w, h * 0.12));
-        break;
-    case 1: // stripes from end to end
-        noPen();
-        for (int k = 0; k < 3; ++k)
-            p.drawRect(QRectF(x + w * (0.12 + 0.3 * k), y, w * 0.16, h));
-        break;
-    case 2: { // two zigzag bands
-        QPainterPath z;
-        for (double yy : {0.36, 0.66}) {
-            z.moveTo(x, y + h * yy);
-            for (int k = 1; k <= 6; ++k)
-                z.lineTo(x + k * w / 6, y + h * yy + (k % 2 ? -h * 0.09 : 0));
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(z);
-        break;
-    }
-    case 3: // small dots
-        noPen();
-        for (int k = 0; k < 4; ++k)
-            for (int m = 0; m < 5; ++m)
-                p.drawEllipse(QPointF(x + (k + 0.25 + (m % 2) * 0.5) * w / 4, y + (m + 0.5) * h / 5), w * 0.07,
-                              w * 0.07);
-        break;
-    case 4: // one broad band round the middle
-        noPen();
-        p.drawRect(QRectF(x, y + h * 0.4, w, h * 0.24));
-        break;
-    case 5: // dipped: the lower half in the second colour
-        noPen();
-        p.drawRect(QRectF(x, y + h * 0.52, w, h));
-        break;
-    case 6: // slanting stripes
-        for (double k = -h; k < w; k += w * 0.36)
-            p.drawLine(QPointF(x + k, y + h), QPointF(x + k + h, y));
-        break;
-    case 7: // checks
-        noPen();
-        for (int k = 0; k < 4; ++k)
-            for (int m = 0; m < 5; ++m)
-                if ((k + m) % 2)
-                    p.drawRect(QRectF(x + k * w / 4, y + m * h / 5, w / 4, h / 5));
-        break;
-    case 8: // stars one above another
-        noPen();
-        for (int k = 0; k < 3; ++k)
-            p.drawPath(
-                fitPath(shapePath(Shape::Star5), QRectF(x + w * 0.25, y + h * (0.12 + 0.28 * k), w * 0.5, h * 0.24)));
-        break;
-    case 9: // a row of hearts
-        noPen();
-        for (int k = 0; k < 2; ++k)
-            p.drawPath(
-                fitPath(shapePath(Shape::Heart), QRectF(x + w * (0.08 + 0.44 * k), y + h * 0.42, w * 0.4, h * 0.24)));
-        break;
-    case 10: { // waves
-        QPainterPath wave;
-        for (double yy : {0.3, 0.55, 0.8}) {
-            wave.moveTo(x, y + h * yy);
-            for (int k = 1; k <= 12; ++k)
-                wave.lineTo(x + k * w / 12, y + h * yy + std::sin(k * M_PI / 3) * h * 0.05);
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(wave);
-        break;
-    }
-    case 11: // a flower in the middle
-        noPen();
-        for (int k = 0; k < 6; ++k) {
-            const double a = k * M_PI / 3;
-            p.drawEllipse(QPointF(x + w / 2 + std::cos(a) * w * 0.2, y + h * 0.55 + std::sin(a) * w * 0.2), w * 0.13,
-                          w * 0.13);
-        }
-        break;
-    case 12: // diamonds in a row
-        noPen();
-        for (int k = 0; k < 3; ++k) {
-            const double cx = x + w * (0.17 + 0.33 * k), cy = y + h * 0.52;
-            p.drawPath(polygon({QPointF(cx, cy - h * 0.2), QPointF(cx + w * 0.16, cy), QPointF(cx, cy + h * 0.2),
-                                QPointF(cx - w * 0.16, cy)}));
-        }
-        break;
-    case 13: // three big spots
-        noPen();
-        for (const QPointF& c : {QPointF(0.3, 0.35), QPointF(0.7, 0.5), QPointF(0.35, 0.75)})
-            p.drawEllipse(QPointF(x + c.x() * w, y + c.y() * h), w * 0.17, w * 0.17);
-        break;
-    case 14: // a grid of crosses
-        for (int k = 0; k < 2; ++k)
-            for (int m = 0; m < 3; ++m) {
-                const QPointF c(x + w * (0.3 + 0.4 * k), y + h * (0.28 + 0.25 * m));
-                p.drawLine(c - QPointF(w * 0.1, 0), c + QPointF(w * 0.1, 0));
-                p.drawLine(c - QPointF(0, w * 0.1), c + QPointF(0, w * 0.1));
-            }
-        break;
-    default: // the upper half dark with a saw edge
-        noPen();
-        {
-            QPainterPath saw;
-            saw.moveTo(x, y);
-            saw.lineTo(x + w, y);
-            saw.lineTo(x + w, y + h * 0.42);
-            for (int k = 5; k >= 0; --k)
-                saw.lineTo(x + k * w / 6, y + h * (k % 2 ? 0.52 : 0.42));
-            saw.closeSubpath();
-            p.drawPath(saw);
-        }
-        break;
-    }
-}
-
-// A painted egg: its ground, its pattern, a shine and a rim.
-void paintedEgg(QPainter& p, const QRectF& box, double angle, int pattern, const QColor& ground, const QColor& ink)
-{
-    const QPainterPath shape = eggPath(box, angle);
-    const QRectF r = fitPath(shapePath(Shape::Egg), box).boundingRect();
-    p.save();
-    p.setClipPath(shape, Qt::IntersectClip);
-    p.fillRect(shape.boundingRect(), ground);
-    p.translate(box.center());
-    p.rotate(angle);
-    p.translate(-box.center());
-    eggPattern(p, r, pattern, ink);
-    p.restore();
-    QRadialGradient shine(r.left() + r.width() * 0.32, r.top() + r.height() * 0.28, r.width() * 0.9);
-    shine.setColorAt(0, QColor(255, 255, 255, 110));
-    shine.setColorAt(0.5, QColor(255, 255, 255, 0));
-    shine.setColorAt(1, QColor(0, 0, 0, 70));
-    p.setPen(QPen(shade(ground, 0.45), 0.9));
-    p.setBrush(shine);
-    p.drawPath(shape);
-}
-
-// Easter eggs: eighteen ways of showing an egg (standing, tilted, lying, in
-// a cup, in a nest, with a bow, two or three together, hung on a string,
-// hatching, on a gilt stand, in a basket, with a bunny's ears, with a chick
-// on top, on a spoon, crowned, in the grass, rolling), each twice: once on a
-// dark ground with a light pattern, once on a light ground with a dark one,
-// the two patterns as unlike as can be.
-void easterEgg(QPainter& p, int n)
-{
-    static const std::array<QColor, 6> darkGrounds{QColor(190, 30, 60),  QColor(30, 80, 180),  QColor(20, 110, 80),
-                                                   QColor(100, 40, 150), QColor(170, 40, 130), QColor(20, 100, 120)};
-    static const std::array<QColor, 6> lightGrounds{QColor(250, 205, 50),  QColor(250, 180, 210), QColor(160, 225, 245),
-                                                    QColor(195, 235, 100), QColor(255, 230, 150), QColor(250, 160, 70)};
-    static const std::array<std::pair<int, int>, 8> patternPairs{
-        {{0, 1}, {2, 13}, {3, 5}, {4, 7}, {6, 11}, {8, 15}, {9, 10}, {12, 14}}};
-    const int i = (n - 1) % 36, way = i / 2, kind = i % 2;
-    const auto& pair = patternPairs[(way * 3) % patternPairs.size()];
-    const int pattern = (kind == 0) != (way % 2 == 0) ? pair.first : pair.second;
-    const QColor ground = kind == 0 ? darkGrounds[way % 6] : lightGrounds[(way + 2) % 6];
-    const QColor ink = kind == 0 ? QColor(255, 246, 220) : shade(darkGrounds[(way + 3) % 6], 0.8);
-    const QColor gold(222, 178, 64), straw(150, 100, 40), white(246, 244, 238);
-    auto egg = [&](const QRectF& box, double angle = 0) { paintedEgg(p, box, angle, pattern, ground, ink); };
-    switch (way) {
-    case 0: // standing
-        egg(QRectF(6, 0, 28, 40));
-        break;
-    case 1: // tilted
-        egg(QRectF(7, 1, 26, 38), 38);
-        break;
-    case 2: // lying on its side
-        egg(QRectF(6, 1, 28, 38), 90);
-        break;
-    case 3: { // in an egg cup
-        QPainterPath cup;
-        cup.moveTo(8, 23);
-        cup.lineTo(32, 23);
-        cup.quadTo(31, 31, 23, 33);
-        cup.lineTo(23, 36);
-        cup.lineTo(29, 36);
-        cup.lineTo(29, 40);
-        cup.lineTo(11, 40);
-        cup.lineTo(11, 36);
-        cup.lineTo(17, 36);
-        cup.lineTo(17, 33);
-        cup.quadTo(9, 31, 8, 23);
-        egg(QRectF(9, 0, 22, 31));
-        paintShape(p, cup, white, 0.9);
-        break;
-    }
-    case 4: { // in a nest
-        egg(QRectF(10, 0, 20, 29));
-        QPainterPath nest;
-        nest.addEllipse(QRectF(1, 23, 38, 15));
-        paintShape(p, nest, straw, 0.9);
-        p.setPen(QPen(shade(straw, 0.6), 0.8));
-        for (int k = 0; k < 7; ++k)
-            p.drawLine(QPointF(4 + k * 5, 26 + (k % 2) * 3), QPointF(9 + k * 4, 35 - (k % 2) * 3));
-        break;
-    }
-    case 5: // with a bow on top
-        egg(QRectF(7, 8, 26, 32));
-        paintShape(p, fitPath(shapePath(Shape::Butterfly), QRectF(7, 0, 26, 12)), QColor(220, 30, 60), 0.8);
-        break;
-    case 6: // two together
-        egg(QRectF(0, 10, 21, 30), -14);
-        paintedEgg(p, QRectF(17, 2, 23, 34), 10, pattern, ink, ground);
-        break;
-    case 7: // three in a heap
-        egg(QRectF(1, 20, 16, 20), 0);
-        egg(QRectF(23, 20, 16, 20), 0);
-        paintedEgg(p, QRectF(11, 2, 18, 26), 0, pattern, ink, ground);
-        break;
-    case 8: // hung on a string, with a tassel
-        paintShape(p, strokes({{QPointF(20, 0), QPointF(20, 8)}}, 1.2), QColor(120, 80, 40), 0.4);
-        egg(QRectF(10, 6, 20, 27));
-        paintShape(p, polygon({QPointF(20, 31), QPointF(25, 40), QPointF(15, 40)}), gold, 0.6);
-        break;
-    case 9: { // hatching: the lower shell, a chick and the cap on its head
-        paintShape(p, circle(QPointF(20, 17), 9), QColor(255, 214, 50), 0.8);
-        paintShape(p, polygon({QPointF(27, 16), QPointF(33, 18), QPointF(27, 20)}), QColor(240, 120, 20), 0.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 20, 20));
-        p.drawEllipse(QPointF(23, 14.5), 1.4, 1.4);
-        QPainterPath lower = eggPath(QRectF(5, 8, 30, 32));
-        QPainterPath cut;
-        cut.moveTo(0, 0);
-        cut.lineTo(40, 0);
-        cut.lineTo(40, 24);
-        for (int k = 8; k >= 0; --k)
-            cut.lineTo(k * 5, k % 2 ? 20 : 25);
-        cut.closeSubpath();
-        lower = lower.subtracted(cut);
-        p.save();
-        p.setClipPath(lower, Qt::IntersectClip);
-        p.fillRect(QRectF(0, 0, 40, 40), ground);
-        eggPattern(p, QRectF(5, 8, 30, 32), pattern, ink);
-        p.restore();
-        p.setPen(QPen(shade(ground, 0.45), 0.9));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(lower);
-        QPainterPath top;
-        top.addRect(QRectF(0, 0, 40, 9));
-        paintShape(p, eggPath(QRectF(8, 0, 20, 26), -20).intersected(top), ground, 0.9);
-        break;
-    }
-    case 10: { // on a gilt stand
-        egg(QRectF(10, 0, 20, 29));
-        QPainterPath stand = strokes({{QPointF(20, 28), QPointF(12, 39)},
-                                      {QPointF(20, 28), QPointF(28, 39)},
-                                      {QPointF(20, 28), QPointF(20, 39)}},
-                                     2.2);
-        stand.addEllipse(QRectF(15, 26, 10, 5));
-        paintShape(p, stand.simplified(), gold, 0.7);
-        break;
-    }
-    case 11: { // in a basket with a handle
-        paintShape(
-            p,
-            [] {
-                QPainterPath handle;
-                handle.moveTo(5, 24);
-                handle.cubicTo(5, -6, 35, -6, 35, 24);
-                QPainterPathStroker stroker;
-                stroker.setWidth(2.4);
-                return stroker.createStroke(handle);
-            }(),
-            straw, 0.6);
-        egg(QRectF(10, 3, 20, 29));
-        QPainterPath basket;
-        basket.moveTo(2, 26);
-        basket.lineTo(38, 26);
-        basket.lineTo(33, 39);
-        basket.lineTo(7, 39);
-        basket.closeSubpath();
-        paintShape(p, basket, straw, 0.9);
-        p.setPen(QPen(shade(straw, 0.6), 0.8));
-        for (int k = 1; k < 3; ++k)
-            p.drawLine(QPointF(3 + k, 26 + k * 4.2), QPointF(37 - k, 26 + k * 4.2));
-        break;
-    }
-    case 12: // with a bunny's ears
-        for (int side : {-1, 1}) {
-            QTransform t;
-            t.translate(20 + side * 6, 12);
-            t.rotate(side * 16);
-            QPainterPath ear;
-            ear.addEllipse(QRectF(-3.5, -12, 7, 20));
-            paintShape(p, t.map(ear), white, 0.8);
-        }
-        egg(QRectF(8, 10, 24, 30));
-        break;
-    case 13: // with a chick on top
-        egg(QRectF(7, 12, 26, 28));
-        paintShape(p, circle(QPointF(20, 8), 7.5), QColor(255, 214, 50), 0.8);
-        paintShape(p, polygon({QPointF(26, 7), QPointF(31, 9), QPointF(26, 11)}), QColor(240, 120, 20), 0.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 20, 20));
-        p.drawEllipse(QPointF(22.5, 6), 1.3, 1.3);
-        break;
-    case 14: { // on a spoon, as in the race
-        QPainterPath spoon;
-        spoon.addEllipse(QRectF(12, 24, 24, 11));
-        spoon = spoon.united(strokes({{QPointF(2, 36), QPointF(16, 30)}}, 3));
-        paintShape(p, spoon, QColor(200, 200, 206), 0.8);
-        egg(QRectF(14, 1, 20, 29));
-        break;
-    }
-    case 15: // crowned, as a jeweller would make it
-        egg(QRectF(8, 9, 24, 31));
-        paintShape(p, fitPath(shapePath(Shape::Crown), QRectF(10, 0, 20, 11)), gold, 0.7);
-        break;
-    case 16: { // in the grass
-        egg(QRectF(9, 0, 22, 31));
-        QPainterPath grass;
-        grass.moveTo(0, 40);
-        for (int k = 0; k <= 10; ++k)
-            grass.lineTo(k * 4, k % 2 ? 27 : 36);
-        grass.lineTo(40, 40);
-        grass.closeSubpath();
-        paintShape(p, grass, QColor(60, 150, 50), 0.7);
-        break;
-    }
-    default: // rolling, with lines behind it
-        paintShape(p,
-                   strokes({{QPointF(1, 14), QPointF(11, 14)},
-                            {QPointF(0, 21), QPointF(9, 21)},
-                            {QPointF(2, 28), QPointF(11, 28)}},
-                           2),
-                   shade(ground, 0.8), 0.4);
-        egg(QRectF(13, 3, 26, 35), 62);
-        break;
-    }
 }
 
 // ---------------------------------------------------------------- Meso deco
@@ -794,36 +606,41 @@ QPainterPath mesoOutline(int cut)
 }
 
 // A carved plaque: the outline in its stone, a cut line inside it and an
-// emoji's silhouette carved in the second colour.
-void mesoPlaque(QPainter& p, int cut, const QColor& stone, const QColor& ink, const QString& emoji)
+// emoji's silhouette carved deep in the second colour, as large as the
+// outline allows, so the carving reads at play size too.
+bool mesoPlaque(QPainter& p, int cut, const QColor& stone, const QColor& ink, const QString& emoji)
 {
+    if (cut < 0 || cut > 11)
+        return false;
     const QPainterPath outline = mesoOutline(cut);
     paintShape(p, outline, stone, 1.2);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(mix(ink, stone, 0.4), 1.1));
-    p.drawPath(inset(outline, 3));
+    p.setPen(QPen(mix(ink, stone, 0.55), 0.8));
+    p.drawPath(inset(outline, 2.6));
     static const std::array<QRectF, 12> areas{
-        QRectF(9, 9, 22, 22),   QRectF(13, 5, 14, 24),      QRectF(13, 13, 14, 14), QRectF(12, 8, 16, 26),
-        QRectF(14, 20, 12, 14), QRectF(12, 12, 16, 16),     QRectF(10, 5, 20, 19),  QRectF(13, 12, 14, 16),
-        QRectF(10, 14, 20, 22), QRectF(14.5, 14.5, 11, 11), QRectF(9, 6, 22, 20),   QRectF(4, 4, 32, 8)};
-    const int k = cut % 12;
-    if (k == 9) { // the ring's carving runs round it
-        drawSilhouette(p, emoji, QRectF(3, 3, 13, 13), ink);
-        drawSilhouette(p, emoji, QRectF(24, 24, 13, 13), ink);
-        return;
+        QRectF(6, 6, 28, 28),   QRectF(11, 5, 18, 32),      QRectF(11, 11, 18, 18), QRectF(11, 6, 18, 30),
+        QRectF(10, 17, 20, 21), QRectF(9, 9, 22, 22),       QRectF(8, 3, 24, 24),   QRectF(11, 11, 18, 20),
+        QRectF(8, 12, 24, 26),  QRectF(14.5, 14.5, 11, 11), QRectF(7, 4, 26, 24),   QRectF(4, 3, 32, 10)};
+    if (cut == 9) { // the ring's carving runs round it
+        drawSilhouette(p, emoji, QRectF(2, 2, 15, 15), ink);
+        drawSilhouette(p, emoji, QRectF(23, 23, 15, 15), ink);
+    } else {
+        drawSilhouette(p, emoji, areas[std::size_t(cut)], ink);
     }
-    drawSilhouette(p, emoji, areas[k], ink);
+    // A carving the emoji font lacks would leave the plaque bare.
+    return !emojiImage(emoji, 8).isNull();
 }
 
 // ---------------------------------------------------------------- African crafts
 
 // Things made by hand across Africa, each its own outline: an Ashanti stool,
 // an akuaba doll, a djembe drum, a Zulu cowhide shield with its spear, a
-// kora and a Maasai beaded collar.
+// kora, a carved mask, a painted water pot, a Benin bronze head and a Maasai
+// beaded collar.
 void africanCraft(QPainter& p, int n)
 {
     const QColor wood(120, 70, 34), darkWood(60, 38, 24), hide(240, 226, 196), ink(30, 22, 16);
-    switch ((n - 1) % 6) {
+    switch ((n - 1) % 9) {
     case 0: { // a stool: a curved seat on openwork pillars and a broad foot
         QPainterPath seat;
         seat.moveTo(2, 7);
@@ -934,6 +751,90 @@ void africanCraft(QPainter& p, int n)
             p.drawEllipse(QPointF(20, 4 + k * 3.5), 2.2, 1);
         break;
     }
+    case 6: { // a carved mask: a long face whitened with kaolin, a raffia fringe
+        p.setPen(QPen(QColor(196, 160, 90), 1.1));
+        for (int k = 0; k < 7; ++k) {
+            const double y = 12 + k * 3.6;
+            p.drawLine(QPointF(11, y), QPointF(3, y + 4));
+            p.drawLine(QPointF(29, y), QPointF(37, y + 4));
+        }
+        QPainterPath mask;
+        mask.moveTo(20, 1);
+        mask.cubicTo(29, 1, 31, 10, 30, 20);
+        mask.cubicTo(29, 30, 24, 37, 20, 39.5);
+        mask.cubicTo(16, 37, 11, 30, 10, 20);
+        mask.cubicTo(9, 10, 11, 1, 20, 1);
+        mask.closeSubpath();
+        paintShape(p, mask, darkWood, 0.8);
+        QPainterPath face; // the heart-shaped hollow of the face
+        face.moveTo(20, 9);
+        face.cubicTo(24, 4, 29, 8, 28, 16);
+        face.cubicTo(27, 25, 23, 33, 20, 36);
+        face.cubicTo(17, 33, 13, 25, 12, 16);
+        face.cubicTo(11, 8, 16, 4, 20, 9);
+        face.closeSubpath();
+        paintShape(p, face, QColor(236, 228, 210), 0.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(16.3, 17), 2.6, 1);
+        p.drawEllipse(QPointF(23.7, 17), 2.6, 1);
+        p.drawRect(QRectF(19.3, 14, 1.4, 12));
+        p.drawEllipse(QPointF(20, 30), 1.8, 1.1);
+        break;
+    }
+    case 7: { // a water pot: a round body, a short flared neck, a painted band
+        const QColor clay(168, 84, 46);
+        QPainterPath pot;
+        pot.moveTo(13, 3);
+        pot.lineTo(27, 3);
+        pot.lineTo(25, 9);
+        pot.cubicTo(37, 12, 40, 22, 36, 30);
+        pot.cubicTo(32, 38, 8, 38, 4, 30);
+        pot.cubicTo(0, 22, 3, 12, 15, 9);
+        pot.closeSubpath();
+        paintShape(p, pot, clay, 0.8);
+        p.save();
+        p.setClipPath(pot);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawRect(QRectF(0, 14, 40, 7));
+        p.setBrush(QColor(240, 226, 196));
+        for (double x = 2; x < 38; x += 4)
+            p.drawPolygon(QPolygonF({QPointF(x, 20.5), QPointF(x + 2, 15), QPointF(x + 4, 20.5)}));
+        p.restore();
+        paintShape(p, box(12, 2, 16, 2.6), shade(clay, 0.8), 0.5);
+        break;
+    }
+    case 8: { // a bronze head: a beaded cap, a face, a tall collar of rings
+        const QColor bronze(156, 104, 52);
+        QPainterPath collar = polygon({QPointF(12.5, 25), QPointF(27.5, 25), QPointF(31, 39.5), QPointF(9, 39.5)});
+        paintShape(p, collar, bronze, 0.8);
+        p.setPen(QPen(shade(bronze, 0.55), 0.8));
+        for (double y = 27; y < 39; y += 2.2)
+            p.drawLine(QPointF(12.5 - (y - 25) * 0.25, y), QPointF(27.5 + (y - 25) * 0.25, y));
+        QPainterPath head;
+        head.addEllipse(QRectF(12, 7, 16, 22));
+        paintShape(p, head, bronze, 0.8);
+        QPainterPath cap;
+        cap.moveTo(11, 15);
+        cap.cubicTo(10, 2, 30, 2, 29, 15);
+        cap.closeSubpath();
+        paintShape(p, cap, shade(bronze, 0.85), 0.7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(232, 196, 120));
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k < 5; ++k)
+                p.drawEllipse(QPointF(14 + k * 3 + (row % 2) * 1.5, 7 + row * 2.6), 0.8, 0.8);
+        for (double y = 15; y < 27; y += 2.4) {
+            p.drawEllipse(QPointF(10.8, y), 0.9, 0.9);
+            p.drawEllipse(QPointF(29.2, y), 0.9, 0.9);
+        }
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(17, 17.5), 1.8, 0.8);
+        p.drawEllipse(QPointF(23, 17.5), 1.8, 0.8);
+        p.drawEllipse(QPointF(20, 25), 2.2, 0.9);
+        break;
+    }
     default: { // a beaded collar: rings of coloured beads, a fringe below
         p.setPen(QPen(ink, 0.9));
         for (int k = 0; k < 9; ++k) {
@@ -971,8 +872,8 @@ void africanCraft(QPainter& p, int n)
 // ---------------------------------------------------------------- warning signs
 
 enum class SignCut { Triangle, GiveWay, Diamond, Octagon, Round, Square, Landscape, Upright, Pentagon };
-// How a sign stands: alone, on a post, over a plate, on a handle.
-enum class Mount { Alone, Post, Plate, Handle };
+// How a sign stands: alone, on a post, or hung from the ceiling by two cords.
+enum class Mount { Alone, Post, Hung };
 
 // The outline of a sign of cut `cut` in `r`.
 QPainterPath signPath(SignCut cut, const QRectF& r)
@@ -1031,8 +932,8 @@ QRectF signArea(SignCut cut, const QRectF& r)
 }
 
 // A sign's picture: an emoji's silhouette, "=TEXT", a slashed silhouette
-// ("/" first), or one of the drawn marks "#bar", "#trefoil", "#cross",
-// "#curve", "#bolt", "#children" and "#none".
+// ("/" first), or one of the drawn marks "#bar", "#trefoil", "#curve",
+// "#children", "#exit" and "#none".
 void signContent(QPainter& p, const QString& content, const QRectF& area, const QColor& ink, const QColor& slash)
 {
     p.setPen(Qt::NoPen);
@@ -1051,15 +952,18 @@ void signContent(QPainter& p, const QString& content, const QRectF& area, const 
             p.drawPath(blade.subtracted(circle(c, w * 0.16)));
         }
         p.drawEllipse(c, w * 0.1, w * 0.1);
-    } else if (content == QLatin1String("#bolt")) {
-        p.drawPath(fitPath(shapePath(Shape::Lightning), area));
     } else if (content == QLatin1String("#children")) { // a grown-up leading a child
         drawSilhouette(p, QString::fromUtf8("🚶"), QRectF(area.left(), area.top(), w * 0.55, h), ink);
         drawSilhouette(p, QString::fromUtf8("🚶"),
                        QRectF(area.left() + w * 0.5, area.top() + h * 0.35, w * 0.45, h * 0.65), ink);
-    } else if (content == QLatin1String("#cross")) {
-        p.drawRect(QRectF(c.x() - w * 0.15, area.top(), w * 0.3, h));
-        p.drawRect(QRectF(area.left(), c.y() - h * 0.15, w, h * 0.3));
+    } else if (content == QLatin1String("#exit")) { // a runner making for a door, an arrow beside
+        p.drawRect(QRectF(area.left() + w * 0.02, area.top(), w * 0.26, h));
+        drawSilhouette(p, QString::fromUtf8("🏃"), QRectF(area.left() + w * 0.3, area.top(), w * 0.36, h), ink);
+        p.drawPath(polygon(
+            {QPointF(area.right() - w * 0.3, c.y() - h * 0.14), QPointF(area.right() - w * 0.14, c.y() - h * 0.14),
+             QPointF(area.right() - w * 0.14, c.y() - h * 0.34), QPointF(area.right(), c.y()),
+             QPointF(area.right() - w * 0.14, c.y() + h * 0.34), QPointF(area.right() - w * 0.14, c.y() + h * 0.14),
+             QPointF(area.right() - w * 0.3, c.y() + h * 0.14)}));
     } else if (content == QLatin1String("#curve")) {
         QPainterPath bend;
         bend.moveTo(c.x() - w * 0.15, area.bottom());
@@ -1103,11 +1007,10 @@ struct HazardSign {
     const char* border;
     const char* ink;
     const char* content;
-    const char* plate; // the plate's text, for signs over a plate
 };
 
-// A sign of any cut, alone or mounted: the border, the field inside it, the
-// picture, and the post, plate or handle.
+// A sign of any cut, alone, on a post or hung: the border, the field inside
+// it, the picture, and the post or the cords.
 void drawSign(QPainter& p, const HazardSign& sign)
 {
     const QColor field = hex(QLatin1String(sign.field)), border = hex(QLatin1String(sign.border)),
@@ -1124,12 +1027,11 @@ void drawSign(QPainter& p, const HazardSign& sign)
         paintShape(p, strokes({{QPointF(20, 22), QPointF(20, 40)}}, 3, Qt::FlatCap), grey, 0.6);
         r = QRectF(6, 0, 28, 27);
         break;
-    case Mount::Plate:
-        r = QRectF(5, 0, 30, 25);
-        break;
-    case Mount::Handle:
-        paintShape(p, strokes({{QPointF(20, 22), QPointF(20, 40)}}, 4, Qt::RoundCap), QColor(90, 60, 40), 0.6);
-        r = QRectF(7, 0, 26, 26);
+    case Mount::Hung:
+        paintShape(p, strokes({{QPointF(9, 1.5), QPointF(9, 14)}, {QPointF(31, 1.5), QPointF(31, 14)}}, 1, Qt::FlatCap),
+                   grey, 0.3);
+        paintShape(p, strokes({{QPointF(4, 1.2), QPointF(36, 1.2)}}, 2.2, Qt::FlatCap), grey, 0.5);
+        r = QRectF(0, 13, 40, 20);
         break;
     }
     const QPainterPath outer = signPath(sign.cut, r);
@@ -1151,58 +1053,40 @@ void drawSign(QPainter& p, const HazardSign& sign)
         p.drawPath(shrink.map(outer));
     }
     signContent(p, QString::fromUtf8(sign.content), signArea(sign.cut, r), ink, border);
-    if (sign.mount == Mount::Plate) {
-        QPainterPath plate;
-        plate.addRoundedRect(QRectF(7, 28, 26, 11), 1.5, 1.5);
-        paintShape(p, plate, QColor(250, 250, 248), 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(20, 20, 20));
-        p.drawPath(glyphPath(QString::fromUtf8(sign.plate), QRectF(10, 30, 20, 7), Sans));
-    }
 }
 
-// Warning signs of the road, the works and the factory: signs of many cuts
-// (triangles, give-way, diamonds, octagons, discs, squares, placards) alone
-// or on posts, plates and handles, and the things that warn without a sign.
+// Warning signs of the road, the works and the factory, each cut on a post
+// or alone no more than once (triangles, a give-way sign, diamonds, an
+// octagon, discs, a square, placards), and the things that warn without a
+// sign: tapes, cones, barriers, flags, a siren, a signal, a beacon, a
+// whistle.
 void hazard(QPainter& p, int n)
 {
     using C = SignCut;
     using M = Mount;
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
-    static const std::array<HazardSign, 24> signs{{
-        {C::Triangle, M::Alone, "ffd000", "111111", "111111", "=!", ""},
-        {C::Triangle, M::Alone, "ffffff", "c1121f", "111111", "🦌", ""},
-        {C::Triangle, M::Post, "ffffff", "c1121f", "111111", "🐄", ""},
-        {C::Triangle, M::Post, "111111", "ffd000", "ffd000", "#bolt", ""},
-        {C::Triangle, M::Plate, "ffffff", "c1121f", "111111", "#children", "200 m"},
-        {C::Triangle, M::Plate, "ffd000", "111111", "111111", "❄️", "ICE"},
-        {C::GiveWay, M::Alone, "ffffff", "c1121f", "111111", "#none", ""},
-        {C::GiveWay, M::Post, "ffd000", "c1121f", "c1121f", "=!", ""},
-        {C::Diamond, M::Alone, "ffc300", "111111", "111111", "#curve", ""},
-        {C::Diamond, M::Alone, "ffc300", "111111", "111111", "🚜", ""},
-        {C::Diamond, M::Post, "ff8c00", "111111", "111111", "👷", ""},
-        {C::Diamond, M::Post, "111111", "ffc300", "ffc300", "🦆", ""},
-        {C::Octagon, M::Alone, "c1121f", "ffffff", "ffffff", "=STOP", ""},
-        {C::Octagon, M::Handle, "c1121f", "ffffff", "ffffff", "✋", ""},
-        {C::Round, M::Alone, "c1121f", "c1121f", "ffffff", "#bar", ""},
-        {C::Round, M::Alone, "ffffff", "c1121f", "111111", "/🚬", ""},
-        {C::Round, M::Post, "ffffff", "c1121f", "111111", "=30", ""},
-        {C::Round, M::Post, "1d4ed8", "c1121f", "1d4ed8", "#none", ""},
-        {C::Square, M::Alone, "ffd000", "111111", "111111", "#trefoil", ""},
-        {C::Square, M::Alone, "2b9348", "ffffff", "ffffff", "#cross", ""},
-        {C::Upright, M::Alone, "2b9348", "2b9348", "ffffff", "🏃", ""},
-        {C::Upright, M::Alone, "c1121f", "c1121f", "ffffff", "🧯", ""},
-        {C::Pentagon, M::Alone, "c6e03a", "111111", "111111", "#children", ""},
-        {C::Landscape, M::Alone, "ffd000", "111111", "111111", "=CAUTION", ""},
+    static const std::array<HazardSign, 12> signs{{
+        {C::Triangle, M::Alone, "ffd000", "111111", "111111", "=!"},
+        {C::Triangle, M::Post, "ffffff", "c1121f", "111111", "🦌"},
+        {C::GiveWay, M::Alone, "ffffff", "c1121f", "111111", "#none"},
+        {C::Diamond, M::Alone, "ffc300", "111111", "111111", "#curve"},
+        {C::Diamond, M::Post, "ff8c00", "111111", "111111", "🚜"},
+        {C::Octagon, M::Alone, "c1121f", "ffffff", "ffffff", "=STOP"},
+        {C::Round, M::Alone, "c1121f", "c1121f", "ffffff", "#bar"},
+        {C::Round, M::Post, "ffffff", "c1121f", "111111", "/🔥"},
+        {C::Square, M::Alone, "ffd000", "111111", "111111", "#trefoil"},
+        {C::Upright, M::Alone, "c1121f", "c1121f", "ffffff", "🧯"},
+        {C::Landscape, M::Hung, "2b9348", "2b9348", "ffffff", "#exit"},
+        {C::Pentagon, M::Alone, "c6e03a", "111111", "111111", "#children"},
     }};
     // clang-format on
-    const int i = (n - 1) % 36;
+    const int i = (n - 1) % 28;
     if (i < int(signs.size())) {
         drawSign(p, signs[i]);
         return;
     }
-    const QColor red(193, 18, 31), white(255, 255, 255), yellow(255, 208, 0), black(17, 17, 17);
+    const QColor red(193, 18, 31), white(255, 255, 255), yellow(255, 208, 0), black(17, 17, 17), metal(120, 124, 130);
     switch (i - int(signs.size())) {
     case 0: { // a danger placard: the red oval on its black band
         QPainterPath board;
@@ -1234,7 +1118,7 @@ void hazard(QPainter& p, int n)
             p.setBrush(white);
             p.drawPath(t.map(in));
         }
-        paintShape(p, strokes({{QPointF(20, 30), QPointF(20, 40)}}, 3, Qt::FlatCap), QColor(120, 124, 130), 0.6);
+        paintShape(p, strokes({{QPointF(20, 30), QPointF(20, 40)}}, 3, Qt::FlatCap), metal, 0.6);
         break;
     }
     case 2: { // a traffic cone
@@ -1259,18 +1143,18 @@ void hazard(QPainter& p, int n)
                             {QPointF(32, 20), QPointF(27, 40)},
                             {QPointF(32, 20), QPointF(37, 40)}},
                            2.2),
-                   QColor(120, 124, 130), 0.5);
+                   metal, 0.5);
         QPainterPath beam;
         beam.addRect(QRectF(0, 12, 40, 10));
         slantStriped(p, beam, white, red, 8);
         paintShape(p, circle(QPointF(20, 6), 4.5), QColor(255, 170, 0), 0.8);
         break;
     }
-    case 4: { // a wet-floor stand
+    case 4: { // a wet-floor stand: a folding board with a figure slipping
         QPainterPath stand = polygon({QPointF(14, 1), QPointF(26, 1), QPointF(35, 40), QPointF(5, 40)});
         paintShape(p, stand, yellow, 0.9);
-        signContent(p, QStringLiteral("=!"), QRectF(15, 6, 10, 12), black, black);
-        drawSilhouette(p, QString::fromUtf8("🤸"), QRectF(10, 20, 20, 17), black);
+        paintShape(p, box(15.5, 3, 9, 2.6), black, 0.3);
+        drawSilhouette(p, QString::fromUtf8("🤸"), QRectF(8.5, 10, 23, 25), black);
         break;
     }
     case 5: { // a red flag on its pole
@@ -1308,16 +1192,8 @@ void hazard(QPainter& p, int n)
         slantStriped(p, band, yellow, black, 7);
         break;
     }
-    case 8: { // a breakdown triangle on its feet
-        QPainterPath tri = polygon({QPointF(20, 0), QPointF(38, 32), QPointF(2, 32)});
-        tri = tri.subtracted(polygon({QPointF(20, 11), QPointF(29, 27), QPointF(11, 27)}));
-        paintShape(p, strokes({{QPointF(8, 32), QPointF(3, 39)}, {QPointF(32, 32), QPointF(37, 39)}}, 2.2),
-                   QColor(90, 90, 96), 0.5);
-        paintShape(p, tri, red, 0.8);
-        break;
-    }
-    case 9: { // two signs on one post: no overtaking over a warning
-        paintShape(p, strokes({{QPointF(20, 14), QPointF(20, 40)}}, 3, Qt::FlatCap), QColor(120, 124, 130), 0.6);
+    case 8: { // two signs on one post: no overtaking over a warning
+        paintShape(p, strokes({{QPointF(20, 14), QPointF(20, 40)}}, 3, Qt::FlatCap), metal, 0.6);
         paintShape(p, circle(QPointF(20, 8), 8), red, 0.8);
         p.setPen(Qt::NoPen);
         p.setBrush(white);
@@ -1330,12 +1206,122 @@ void hazard(QPainter& p, int n)
         p.drawPath(polygon({QPointF(20, 22.5), QPointF(27, 33), QPointF(13, 33)}));
         break;
     }
-    case 10:
-        drawEmoji(p, QString::fromUtf8("☠️"), DesignBox.adjusted(1, 2, -1, -2));
+    case 9: { // a referee's whistle on its cord
+        p.setPen(QPen(QColor(40, 90, 180), 1.4));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath cord;
+        cord.moveTo(33, 10);
+        cord.cubicTo(38, 2, 30, -2, 24, 4);
+        p.drawPath(cord);
+        const QPainterPath body =
+            circle(QPointF(24, 25), 11).united(box(2, 14, 22, 8.5)).subtracted(box(15, 12.5, 5.5, 3));
+        paintShape(p, body, QColor(210, 44, 40), 0.8);
+        paintShape(p, circle(QPointF(33, 12), 3.2).subtracted(circle(QPointF(33, 12), 1.6)), metal, 0.4);
+        paintShape(p, circle(QPointF(24, 25), 4.5), shade(QColor(210, 44, 40), 0.7), 0.4);
         break;
-    default:
-        drawEmoji(p, QString::fromUtf8("🚨"), DesignBox.adjusted(1, 2, -1, -2));
+    }
+    case 10: { // a windsock on its mast
+        paintShape(p, strokes({{QPointF(5, 2), QPointF(5, 40)}}, 2.4, Qt::FlatCap), metal, 0.5);
+        QPainterPath sock = polygon({QPointF(6, 4), QPointF(38, 11), QPointF(38, 17), QPointF(6, 18)});
+        paintShape(p, sock, white, 0.8);
+        p.save();
+        p.setClipPath(sock);
+        for (int k = 0; k < 5; k += 2)
+            flat(p, box(6 + k * 6.4, 0, 6.4, 40), QColor(255, 100, 20));
+        p.restore();
+        paintShape(p, circle(QPointF(5, 2), 1.6), metal, 0.4);
         break;
+    }
+    case 11: { // a railway signal: its arm raised beside the post, its lamps below
+        paintShape(p, box(22, 3, 3, 37), QColor(60, 62, 66), 0.5);
+        p.save();
+        p.translate(23.5, 8);
+        p.rotate(-12);
+        paintShape(p, box(-22, -2.8, 22, 5.6), red, 0.7);
+        flat(p, box(-19, -1, 4, 2), white);
+        p.restore();
+        paintShape(p, box(25, 13, 8, 13), QColor(40, 40, 44), 0.5);
+        paintShape(p, circle(QPointF(29, 16.5), 2.2), QColor(230, 40, 40), 0.3);
+        paintShape(p, circle(QPointF(29, 22.5), 2.2), QColor(40, 200, 90), 0.3);
+        paintShape(p, box(17, 37, 13, 3), metal, 0.4);
+        break;
+    }
+    case 12: { // an air-raid siren on a pole: a drum with two flared horns
+        paintShape(p, strokes({{QPointF(20, 18), QPointF(20, 40)}}, 3, Qt::FlatCap), metal, 0.6);
+        const QColor body(214, 180, 40);
+        paintShape(p, polygon({QPointF(1, 4), QPointF(13, 8), QPointF(13, 15), QPointF(1, 19)}), body, 0.7);
+        paintShape(p, polygon({QPointF(39, 4), QPointF(27, 8), QPointF(27, 15), QPointF(39, 19)}), body, 0.7);
+        flat(p, box(1.5, 6, 1.4, 11), QColor(60, 50, 30));
+        flat(p, box(37.1, 6, 1.4, 11), QColor(60, 50, 30));
+        paintShape(p, box(12, 5, 16, 14), shade(body, 0.9), 0.7);
+        QPainterPath cap;
+        cap.moveTo(12, 5.5);
+        cap.quadTo(20, -1, 28, 5.5);
+        cap.closeSubpath();
+        paintShape(p, cap, shade(body, 0.8), 0.6);
+        for (double x : {15.0, 18.5, 22.0, 25.5})
+            flat(p, box(x - 0.6, 8, 1.2, 8), QColor(60, 50, 30));
+        break;
+    }
+    case 13: { // a beacon: a fire in an iron basket on a pole, lit to warn
+        paintShape(p, strokes({{QPointF(20, 19), QPointF(20, 38)}}, 2.8, Qt::FlatCap), QColor(110, 80, 50), 0.5);
+        paintShape(p, box(13, 37, 14, 2.6), metal, 0.4);
+        auto flame = [&](double cx, double base, double w, double h, const QColor& colour) {
+            QPainterPath tongue;
+            tongue.moveTo(cx - w / 2, base);
+            tongue.cubicTo(cx - w / 2, base - h * 0.55, cx - w * 0.05, base - h * 0.6, cx + w * 0.1, base - h);
+            tongue.cubicTo(cx + w * 0.3, base - h * 0.55, cx + w / 2, base - h * 0.45, cx + w / 2, base);
+            tongue.closeSubpath();
+            paintShape(p, tongue, colour, 0.4);
+        };
+        flame(20, 13, 22, 13.5, QColor(240, 90, 20));
+        flame(14, 13, 9, 10, QColor(250, 150, 30));
+        flame(26, 13, 9, 11, QColor(250, 150, 30));
+        flame(20, 13, 7, 7, QColor(255, 220, 80));
+        const QPainterPath basket = polygon({QPointF(10, 11), QPointF(30, 11), QPointF(25, 20), QPointF(15, 20)});
+        paintShape(p, basket, QColor(60, 60, 64), 0.6);
+        p.setPen(QPen(QColor(150, 150, 156), 0.7));
+        for (double x = 14; x < 28; x += 3.2)
+            p.drawLine(QPointF(x, 11.5), QPointF(20 + (x - 20) * 0.55, 19.5));
+        break;
+    }
+    case 14: { // a bollard with its reflective bands
+        QPainterPath post;
+        post.addRoundedRect(QRectF(14.5, 2, 11, 33), 5, 5);
+        paintShape(p, post, white, 0.8);
+        p.save();
+        p.setClipPath(post);
+        flat(p, box(10, 7, 20, 4), red);
+        flat(p, box(10, 15, 20, 4), red);
+        p.restore();
+        paintShape(p, box(11.5, 34, 17, 5), QColor(40, 40, 44), 0.5);
+        break;
+    }
+    default: { // a lifeguard's tower: a hut on stilts, a flag on its roof
+        const QColor wood(150, 104, 60);
+        paintShape(p,
+                   strokes({{QPointF(11, 22), QPointF(6, 40)},
+                            {QPointF(29, 22), QPointF(34, 40)},
+                            {QPointF(8.5, 31), QPointF(31.5, 31)}},
+                           2, Qt::FlatCap),
+                   wood, 0.4);
+        p.setPen(QPen(wood, 1));
+        for (double y = 26; y < 40; y += 3)
+            p.drawLine(QPointF(16, y), QPointF(24, y));
+        p.drawLine(QPointF(16, 23), QPointF(16, 40));
+        p.drawLine(QPointF(24, 23), QPointF(24, 40));
+        paintShape(p, box(8, 12, 24, 11), white, 0.8);
+        p.save();
+        p.setClipPath(box(8, 12, 24, 11));
+        for (double x = 10; x < 32; x += 8)
+            flat(p, box(x, 12, 4, 11), red);
+        p.restore();
+        flat(p, box(12, 14.5, 16, 4), QColor(50, 70, 100));
+        paintShape(p, polygon({QPointF(5, 12.5), QPointF(20, 6), QPointF(35, 12.5)}), red, 0.7);
+        paintShape(p, strokes({{QPointF(20, 0.5), QPointF(20, 7)}}, 1, Qt::FlatCap), metal, 0.3);
+        paintShape(p, polygon({QPointF(20.5, 0.5), QPointF(28, 2.5), QPointF(20.5, 4.5)}), yellow, 0.4);
+        break;
+    }
     }
 }
 
@@ -1348,19 +1334,19 @@ bool drawEmblem(QPainter& p, const QStringList& part)
     if (kind == QLatin1String("framed") && part.size() > 3)
         portrait(p, n, hex(part[2]), part[3]);
     else if (kind == QLatin1String("carved") && part.size() > 4)
-        mesoPlaque(p, n, hex(part[2]), hex(part[3]), part[4]);
-    else if (kind == QLatin1String("easteregg"))
-        easterEgg(p, n);
+        return mesoPlaque(p, n, hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("hazard"))
         hazard(p, n);
     else if (kind == QLatin1String("insignia"))
-        militaryInsignia(p, n);
+        return militaryInsignia(p, n);
     else if (kind == QLatin1String("dusk"))
         sunsetScene(p, n);
     else if (kind == QLatin1String("craft"))
         africanCraft(p, n);
+    else if (kind == QLatin1String("landmark"))
+        return drawLandmark(p, part.value(1));
     else
-        return false;
+        return drawHeraldry(p, part);
     return true;
 }
 

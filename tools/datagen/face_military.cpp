@@ -1,9 +1,9 @@
-// Military insignia in five sets of 36, each set its own kind of thing, so
-// that no set repeats another in other colours: embroidered sleeve patches
-// of eighteen cuts, medals of twelve shapes on three kinds of ribbon, badges
-// of rank (chevrons, bars, stars, pips, cuff rings, boards and wings),
-// colours and standards of twelve cuts, and the metal badges of the arms of
-// service.
+// Military insignia and the things of the services in five sets of 36, each
+// set its own kind of thing and each face its own outline: embroidered
+// sleeve patches of fifteen cuts and of their emblems' own outlines; medals
+// and decorations with the aircraft of the air arm; badges of rank with the
+// navy's ships and gear; colours and standards with the army's kit and
+// vehicles; and the metal badges of the arms of service.
 
 #include "art.h"
 #include "emoji.h"
@@ -30,6 +30,20 @@ const QColor Olive(84, 96, 50);
 const QColor Ink(26, 26, 30);
 const QColor Cream(246, 240, 222);
 
+// Whether the emoji font has a picture for `emoji`: a face drawn from one it
+// lacks would be blank.
+bool known(const QString& emoji)
+{
+    return !emojiImage(emoji, 8).isNull();
+}
+
+// The thing named at `i` of a list, drawn; false past the list's end, so a
+// set that counts more faces than its lists hold is refused.
+bool drawnThing(QPainter& p, const QStringList& names, int i)
+{
+    return i < names.size() && drawServiceThing(p, names[i]);
+}
+
 // A shape turned by `angle` degrees about `centre`.
 QPainterPath turned(const QPainterPath& path, double angle, const QPointF& centre)
 {
@@ -50,60 +64,47 @@ void paintMetal(QPainter& p, const QPainterPath& path, const QColor& metal, doub
 
 // ---------------------------------------------------------------- sleeve patches
 
-// The eighteen cuts of a sleeve patch.
+// The fifteen cuts of a sleeve patch.
 QPainterPath patchCut(int cut)
 {
     QPainterPath path;
-    switch (cut % 18) {
+    switch (cut % 15) {
     case 0:
         path = heaterShield(QRectF(3, 1, 34, 38));
         break;
-    case 1: // a shield with a round foot
-        path.moveTo(5, 1);
-        path.lineTo(35, 1);
-        path.lineTo(35, 24);
-        path.arcTo(QRectF(5, 9, 30, 30), 0, -180);
-        path.closeSubpath();
-        break;
-    case 2:
+    case 1:
         path.addEllipse(QRectF(1, 1, 38, 38));
         break;
-    case 3:
+    case 2:
         path.addEllipse(QRectF(7, 0, 26, 40));
         break;
-    case 4: // an arrowhead
+    case 3: // an arrowhead
         path = polygon(
             {QPointF(20, 0), QPointF(35, 26), QPointF(31, 40), QPointF(20, 34), QPointF(9, 40), QPointF(5, 26)});
         break;
-    case 5: // a spade
+    case 4: // a spade
         path.moveTo(20, 40);
         path.cubicTo(8, 30, 2, 22, 3, 13);
         path.cubicTo(4, 3, 14, 0, 20, 0);
         path.cubicTo(26, 0, 36, 3, 37, 13);
         path.cubicTo(38, 22, 32, 30, 20, 40);
         break;
-    case 6: // a pentagon, point down
-        path = polygon({QPointF(2, 2), QPointF(38, 2), QPointF(38, 24), QPointF(20, 39), QPointF(2, 24)});
-        break;
-    case 7:
+    case 5:
         path = fitPath(regularPolygon(6, 1, 0), DesignBox);
         break;
-    case 8:
-        path = fitPath(regularPolygon(8, 1, M_PI / 8), DesignBox.adjusted(1, 1, -1, -1));
-        break;
-    case 9:
+    case 6:
         path = polygon({QPointF(20, 0), QPointF(38, 20), QPointF(20, 40), QPointF(2, 20)});
         break;
-    case 10:
+    case 7:
         path.addRoundedRect(QRectF(3, 5, 34, 30), 6, 6);
         break;
-    case 11: // a keystone
+    case 8: // a keystone
         path = polygon({QPointF(1, 3), QPointF(39, 3), QPointF(31, 37), QPointF(9, 37)});
         break;
-    case 12: // a triangle, point down
+    case 9: // a triangle, point down
         path = polygon({QPointF(1, 3), QPointF(39, 3), QPointF(20, 39)});
         break;
-    case 13: // a disc under an arched tab
+    case 10: // a disc under an arched tab
         path.addEllipse(QRectF(6, 10, 28, 28));
         path.moveTo(3, 13);
         path.arcTo(QRectF(3, 0, 34, 26), 180, -180);
@@ -112,14 +113,14 @@ QPainterPath patchCut(int cut)
         path.closeSubpath();
         path = path.simplified();
         break;
-    case 14: // a square under a straight tab
+    case 11: // a square under a straight tab
         path.addRect(QRectF(6, 14, 28, 25));
         path.addRect(QRectF(2, 1, 36, 9));
         break;
-    case 15:
+    case 12:
         path = fitPath(starPath(5, 1, 0.5), DesignBox);
         break;
-    case 16: // a cross with splayed arms
+    case 13: // a cross with splayed arms
         path =
             polygon({QPointF(14, 0), QPointF(26, 0), QPointF(22, 14), QPointF(26, 18), QPointF(40, 14), QPointF(40, 26),
                      QPointF(26, 22), QPointF(22, 26), QPointF(26, 40), QPointF(14, 40), QPointF(18, 26),
@@ -135,16 +136,13 @@ QPainterPath patchCut(int cut)
 // Where a patch's charge goes.
 QRectF patchCharge(int cut)
 {
-    static const std::array<QRectF, 18> areas{{
+    static const std::array<QRectF, 15> areas{{
         QRectF(10, 6, 20, 20),
-        QRectF(10, 7, 20, 20),
         QRectF(9, 9, 22, 22),
         QRectF(12, 9, 16, 22),
         QRectF(12, 12, 16, 16),
         QRectF(11, 7, 18, 18),
-        QRectF(10, 6, 20, 18),
         QRectF(11, 10, 18, 20),
-        QRectF(10, 10, 20, 20),
         QRectF(13, 13, 14, 14),
         QRectF(10, 10, 20, 20),
         QRectF(10, 8, 20, 20),
@@ -155,54 +153,67 @@ QRectF patchCharge(int cut)
         QRectF(13, 13, 14, 14),
         QRectF(12, 11, 16, 18),
     }};
-    return areas[cut % 18];
+    return areas[std::size_t(cut % 15)];
 }
 
-// An embroidered patch: a stitched rim, a field and a charge; the first
-// eighteen on dark fields with light charges, the rest the other way.
-void sleevePatch(QPainter& p, int i)
+// An embroidered patch: a stitched rim, a field and a charge, on fifteen
+// cuts of their own; then patches cut to their emblem's own outline, with a
+// merrowed edge all round it.
+bool sleevePatch(QPainter& p, int i)
 {
-    // Emoji lists: clang-format measures their width differently on each pass.
+    constexpr int Cuts = 15;
+    if (i < Cuts) {
+        // Emoji lists: clang-format measures their width differently on each pass.
+        // clang-format off
+        static const QStringList charges = QString::fromUtf8(
+            "🦅 🐺 🐻 🐗 🦁 🐂 🐉 ⚓ 🦈 🚁 🪂 🐎 🏰 🔥 ⚔️").split(QLatin1Char(' '));
+        // clang-format on
+        static const std::array<QColor, 6> fields{Navy, Scarlet, Olive, QColor(20, 90, 70), QColor(90, 30, 100), Ink};
+        const int cut = i;
+        const QColor charge = i % 3 == 1 ? Silver : Gold;
+        const QPainterPath outline = patchCut(cut);
+        paintShape(p, outline, Gold, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fields[std::size_t(i) % fields.size()]);
+        p.drawPath(inset(outline, 2.4));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(shade(Gold, 0.7), 0.5, Qt::DashLine));
+        p.drawPath(inset(outline, 1.2));
+        drawSilhouette(p, charges[i], patchCharge(cut), charge);
+        return known(charges[i]);
+    }
     // clang-format off
-    static const QStringList charges = QString::fromUtf8(
-        "🦅 ⚔️ 🐺 🐻 🐗 🦁 🐍 🦂 🐉 ⚓ 🦈 ✈️ 🚁 🪂 🐎 🏰 ⚡ 🔥 🌲 🏔️ 🦌 🐂 🦉 🐆 🐅 🦏 🐘 🦬 💀 ⭐ 🌙 🔱 ⚜️ 👑 🐝 🗡️")
-        .split(QLatin1Char(' '));
+    static const QStringList shapes = QString::fromUtf8(
+        "⚡ 🏔️ 🔥 💀 🍁 🌵 ✈️ 🐆 🦬 💥 🦖 🐢 🐙 🦇 🕷️ 🦈 🌋 🦘 🐫 🦀 🐧").split(QLatin1Char(' '));
     // clang-format on
-    static const std::array<QColor, 6> darkFields{Navy, Scarlet, Olive, QColor(20, 90, 70), QColor(90, 30, 100), Ink};
-    static const std::array<QColor, 6> lightFields{QColor(240, 200, 60),  Cream,
-                                                   QColor(150, 200, 230), QColor(250, 170, 60),
-                                                   QColor(190, 220, 150), QColor(230, 230, 236)};
-    const int cut = i % 18;
-    const bool dark = i < 18;
-    const QColor field = dark ? darkFields[cut % 6] : lightFields[(cut + 2) % 6];
-    const QColor rim = dark ? Gold : Navy;
-    const QColor charge = dark ? (cut % 3 == 1 ? Silver : Gold) : (cut % 2 ? Scarlet : Ink);
-    const QPainterPath outline = patchCut(cut);
-    paintShape(p, outline, rim, 0.8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(field);
-    p.drawPath(inset(outline, 2.4));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(shade(rim, 0.7), 0.5, Qt::DashLine));
-    p.drawPath(inset(outline, 1.2));
-    drawSilhouette(p, charges[i % charges.size()], patchCharge(cut), charge);
+    static const std::array<QColor, 7> fields{QColor(240, 200, 60),  QColor(150, 200, 230), QColor(250, 150, 50),
+                                              QColor(170, 210, 130), QColor(236, 230, 210), QColor(230, 90, 80),
+                                              QColor(200, 170, 230)};
+    static const std::array<QColor, 3> edges{Navy, Ink, QColor(120, 20, 30)};
+    const int k = i - Cuts;
+    if (k >= shapes.size())
+        return false;
+    const QString emblem = shapes[k];
+    const QRectF box = DesignBox.adjusted(3.5, 3.5, -3.5, -3.5);
+    const QColor edge = edges[std::size_t(k) % edges.size()];
+    for (int step = 0; step < 16; ++step) {
+        const double a = step * M_PI / 8;
+        drawSilhouette(p, emblem, box.translated(2.6 * std::cos(a), 2.6 * std::sin(a)), edge);
+    }
+    tintedEmoji(p, emblem, box, fields[std::size_t(k) % fields.size()]);
+    return known(emblem);
 }
 
 // ---------------------------------------------------------------- medals
 
-// The twelve shapes of a medal, in `r`.
+// The shapes of a medal, in `r`: a disc, crosses, a star, a lozenge, a
+// wreath, a shield and a heart.
 QPainterPath medalShape(int shape, const QRectF& r)
 {
     QPainterPath path;
     switch (shape % 12) {
     case 0:
         path.addEllipse(r);
-        break;
-    case 1: // a cross with splayed arms
-        path = fitPath(polygon({QPointF(-0.3, -1), QPointF(0.3, -1), QPointF(0.12, -0.12), QPointF(1, -0.3),
-                                QPointF(1, 0.3), QPointF(0.12, 0.12), QPointF(0.3, 1), QPointF(-0.3, 1),
-                                QPointF(-0.12, 0.12), QPointF(-1, 0.3), QPointF(-1, -0.3), QPointF(-0.12, -0.12)}),
-                       r);
         break;
     case 2: { // a Maltese cross: four arms, each with a notch
         QPainterPath arm = polygon({QPointF(0, -0.1), QPointF(-0.45, -1), QPointF(0, -0.72), QPointF(0.45, -1)});
@@ -214,17 +225,11 @@ QPainterPath medalShape(int shape, const QRectF& r)
     case 3:
         path = fitPath(starPath(5, 1, 0.45), r);
         break;
-    case 4:
-        path = fitPath(starPath(8, 1, 0.6), r);
-        break;
     case 5: // a cross with straight arms widening to their ends
         path = fitPath(polygon({QPointF(-0.22, -0.22), QPointF(-0.4, -1), QPointF(0.4, -1), QPointF(0.22, -0.22),
                                 QPointF(1, -0.4), QPointF(1, 0.4), QPointF(0.22, 0.22), QPointF(0.4, 1),
                                 QPointF(-0.4, 1), QPointF(-0.22, 0.22), QPointF(-1, 0.4), QPointF(-1, -0.4)}),
                        r);
-        break;
-    case 6:
-        path = fitPath(starPath(16, 1, 0.7), r);
         break;
     case 7:
         path = fitPath(polygon({QPointF(0, -1), QPointF(0.62, 0), QPointF(0, 1), QPointF(-0.62, 0)}), r);
@@ -236,19 +241,17 @@ QPainterPath medalShape(int shape, const QRectF& r)
     case 9:
         path = fitPath(shapePath(Shape::Shield), r);
         break;
-    case 10:
-        path = fitPath(shapePath(Shape::Heart), r);
-        break;
     default:
-        path = fitPath(regularPolygon(6, 1, 0), r);
+        path = fitPath(shapePath(Shape::Heart), r);
         break;
     }
     return path;
 }
 
 // A medal on its ribbon: a short straight ribbon, a ribbon folded to a point,
-// or a neck ribbon; the ribbon's stripes and the medal's metal vary.
-void medal(QPainter& p, int i)
+// or a neck ribbon, with a body of `shape` (0-11), or, when `emblem` is set,
+// a body cast in that emblem's outline.
+void medal(QPainter& p, int i, int shape, const QString& emblem = {})
 {
     static const std::array<std::array<QColor, 3>, 6> ribbons{{
         {Scarlet, Cream, Navy},
@@ -259,9 +262,9 @@ void medal(QPainter& p, int i)
         {QColor(60, 150, 210), Cream, Scarlet},
     }};
     static const std::array<QColor, 3> metals{Gold, Silver, Bronze};
-    const int ribbon = i / 12, shape = i % 12;
-    const auto& stripes = ribbons[(i * 5) % 6];
-    const QColor metal = metals[(shape + ribbon) % 3];
+    const int ribbon = i % 3;
+    const auto& stripes = ribbons[std::size_t(i) % ribbons.size()];
+    const QColor metal = metals[std::size_t(i / 3 + i) % metals.size()];
     auto striped = [&](const QPainterPath& band, const QRectF& across) {
         paintShape(p, band, stripes[0], 0.7);
         p.save();
@@ -283,26 +286,30 @@ void medal(QPainter& p, int i)
         QPainterPath bar;
         bar.addRect(QRectF(11, 10, 18, 2.4));
         paintMetal(p, bar, metal, 0.5);
-        body = QRectF(9, 15, 22, 25);
+        body = QRectF(7, 14, 26, 26);
         break;
     }
     case 1: { // a ribbon folded to a point
         const QPainterPath band =
             polygon({QPointF(8, 0), QPointF(32, 0), QPointF(32, 8), QPointF(20, 17), QPointF(8, 8)});
         striped(band, QRectF(8, 0, 24, 17));
-        body = QRectF(10, 17, 20, 23);
+        body = QRectF(8, 16, 24, 24);
         break;
     }
     default: { // a neck ribbon from the top corners
         const QPainterPath band = strokes({{QPointF(2, 0), QPointF(18, 16)}, {QPointF(38, 0), QPointF(22, 16)}}, 5);
         paintShape(p, band, stripes[0], 0.7);
-        body = QRectF(10, 15, 20, 25);
+        body = QRectF(8, 14, 24, 26);
         break;
     }
     }
     p.setPen(QPen(shade(metal, 0.5), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(20, body.top() - 0.4), 1.6, 1.6);
+    if (!emblem.isEmpty()) {
+        tintedEmoji(p, emblem, body.adjusted(0, 1.5, 0, 0), metal);
+        return;
+    }
     const QPainterPath medalPath = medalShape(shape, body.adjusted(0, 1.5, 0, 0));
     paintMetal(p, medalPath, metal);
     // The centre: a small disc in the ribbon's colour, or a star.
@@ -312,17 +319,103 @@ void medal(QPainter& p, int i)
                    shape % 2 ? stripes[0] : shade(metal, 0.8), 0.5);
 }
 
+// Medals and decorations, each its own outline: medals of seven shapes and of
+// emblems' outlines on their ribbons, an order's breast star, a rack of
+// ribbons and an order's collar; and the aircraft of the air arm, drawn and
+// in its grey.
+bool decoration(QPainter& p, int i)
+{
+    static const std::array<int, 7> shapes{0, 2, 3, 7, 8, 9, 10};
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const QStringList emblems = QString::fromUtf8("❄️ 🍀 🕊️ 🌙 🦋 🌵 🏛️ 🗽 🌿 🐚 🗻").split(QLatin1Char(' '));
+    static const QStringList aircraft = QString::fromUtf8("✈️ 🚀 🚁 🪂 🛰️ 🎈").split(QLatin1Char(' '));
+    static const QStringList drawn = QStringLiteral("jet fighter|bomber|biplane|airship|propeller|drone|windsock")
+        .split(QLatin1Char('|'));
+    // clang-format on
+    if (i < int(shapes.size())) {
+        medal(p, i, shapes[std::size_t(i)]);
+        return true;
+    }
+    i -= int(shapes.size());
+    if (i < int(emblems.size())) {
+        medal(p, i + 2, 0, emblems[i]);
+        return known(emblems[i]);
+    }
+    i -= int(emblems.size());
+    switch (i) {
+    case 0: { // an order's breast star
+        QPainterPath rays;
+        for (int k = 0; k < 8; ++k) {
+            QTransform t;
+            t.translate(20, 20);
+            t.rotate(k * 45);
+            rays = rays.united(t.map(polygon({QPointF(0, -19.5), QPointF(4.5, -5), QPointF(-4.5, -5)})));
+        }
+        paintMetal(p, rays, Silver);
+        paintShape(p, circle(QPointF(20, 20), 7.5), Scarlet, 0.6);
+        paintMetal(p, circle(QPointF(20, 20), 4), Gold, 0.4);
+        return true;
+    }
+    case 1: { // a rack of ribbons, three rows of three
+        static const std::array<QColor, 9> colours{Scarlet,
+                                                   Navy,
+                                                   QColor(30, 110, 60),
+                                                   Gold,
+                                                   Cream,
+                                                   QColor(110, 30, 110),
+                                                   QColor(240, 130, 30),
+                                                   QColor(60, 150, 210),
+                                                   Ink};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                QPainterPath bar;
+                bar.addRect(QRectF(2 + c * 12.2, 8 + r * 8.6, 11.6, 7.6));
+                paintShape(p, bar, colours[std::size_t((r * 3 + c) * 4 % 9)], 0.5);
+                p.setPen(Qt::NoPen);
+                p.setBrush(colours[std::size_t((r * 3 + c) * 4 % 9 + 3) % 9]);
+                p.drawRect(QRectF(6.5 + c * 12.2, 8 + r * 8.6, 2.6, 7.6));
+            }
+        return true;
+    }
+    case 2: { // an order's collar: a chain of links and its badge
+        QPainterPath links;
+        for (int k = 0; k < 9; ++k) {
+            const double a = M_PI * (1.05 - k * 0.1375);
+            links = links.united(circle(QPointF(20 + 17 * std::cos(a), 4 - 14 * std::sin(a) * -1), 2.6));
+        }
+        paintMetal(p, links, Gold, 0.5);
+        paintMetal(p, medalShape(5, QRectF(12, 22, 16, 17)), Gold);
+        paintShape(p, circle(QPointF(20, 30.5), 2.6), Scarlet, 0.4);
+        return true;
+    }
+    case 3:
+    case 4: { // a citation and a trophy
+        const QString emoji = QString::fromUtf8(i == 3 ? "📜" : "🏆");
+        drawEmoji(p, emoji, DesignBox.adjusted(2, 1, -2, -1));
+        return known(emoji);
+    }
+    default:
+        break;
+    }
+    i -= 5;
+    if (i < int(aircraft.size())) {
+        tintedEmoji(p, aircraft[i], DesignBox.adjusted(2, 2, -2, -2), QColor(120, 150, 190));
+        return known(aircraft[i]);
+    }
+    return drawnThing(p, drawn, i - int(aircraft.size()));
+}
+
 // ---------------------------------------------------------------- badges of rank
 
-// A chevron of the badges of rank, its point up or down, centred at x = 20
-// with its point at y.
-QPainterPath chevron(double y, bool up, double width = 30, double depth = 9, double thickness = 3.2)
+// A chevron of the badges of rank, its point up, centred at x = 20 with its
+// point at y.
+QPainterPath chevron(double y, double width = 30, double depth = 9, double thickness = 3.2)
 {
-    const double s = up ? 1 : -1;
     QPainterPath line;
-    line.moveTo(20 - width / 2, y + s * depth);
+    line.moveTo(20 - width / 2, y + depth);
     line.lineTo(20, y);
-    line.lineTo(20 + width / 2, y + s * depth);
+    line.lineTo(20 + width / 2, y + depth);
     QPainterPathStroker stroker;
     stroker.setWidth(thickness);
     stroker.setJoinStyle(Qt::MiterJoin);
@@ -353,170 +446,112 @@ QPainterPath pip(const QPointF& c, double r)
     return fitPath(starPath(4, 1, 0.45), QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)).united(circle(c, r * 0.45));
 }
 
-// Badges of rank: chevrons and rockers of the ranks, bars, a leaf, an eagle,
-// rows of stars, pips and crowns, cuff rings, shoulder boards and wings.
+// Badges of rank, one of each kind: chevrons over rockers, bars, a leaf, an
+// eagle, a star, a ring of stars, a pip, a crown, a sword and baton in a
+// wreath, a cuff ring, a shoulder board and wings; and the epaulette, the
+// collar's gorget patch and the aiguillette of officers.
 void rankBadge(QPainter& p, int i)
 {
+    if (i == 12) { // an epaulette with its fringe
+        QPainterPath fringe;
+        for (int k = 0; k < 8; ++k)
+            fringe.addRoundedRect(QRectF(5 + k * 3.9, 22, 2.6, 16), 1.2, 1.2);
+        paintMetal(p, fringe, Gold, 0.4);
+        QPainterPath strap;
+        strap.moveTo(3, 24);
+        strap.quadTo(3, 14, 14, 12);
+        strap.lineTo(16, 2);
+        strap.lineTo(24, 2);
+        strap.lineTo(26, 12);
+        strap.quadTo(37, 14, 37, 24);
+        strap.closeSubpath();
+        paintShape(p, strap, Navy, 0.8);
+        paintMetal(p, circle(QPointF(20, 5), 2.2), Gold, 0.4);
+        paintMetal(p, star(QPointF(20, 18), 4.5), Silver, 0.4);
+        return;
+    }
+    if (i == 13) { // a collar's two lapels, each with its red gorget patch and button
+        for (int side : {-1, 1}) {
+            const auto at = [side](double x, double y) { return QPointF(20 + side * x, y); };
+            paintShape(p, polygon({at(1, 6), at(19, 1), at(19, 24), at(1, 38)}), QColor(150, 140, 100), 0.8);
+            paintShape(p, polygon({at(5, 9), at(16, 6), at(16, 22), at(5, 27)}), Scarlet, 0.6);
+            paintMetal(p, strokes({{at(7, 15), at(14, 13)}}, 1.8), Gold, 0.3);
+            paintMetal(p, circle(at(11, 21), 2.2), Gold, 0.4);
+        }
+        return;
+    }
+    if (i == 14) { // an aiguillette: braided cords in loops, with their tips
+        QPainterPath cords;
+        cords.moveTo(4, 3);
+        cords.cubicTo(2, 26, 18, 34, 30, 20);
+        cords.moveTo(8, 3);
+        cords.cubicTo(10, 20, 20, 24, 34, 8);
+        QPainterPathStroker stroker;
+        stroker.setWidth(2.6);
+        paintMetal(p, stroker.createStroke(cords), Gold, 0.5);
+        for (const QPointF& tip : {QPointF(31, 26), QPointF(36, 14)})
+            paintMetal(p, polygon({tip + QPointF(-2, -4), tip + QPointF(2, -4), tip + QPointF(0, 8)}), Silver, 0.4);
+        return;
+    }
     QPainterPath mark;
     QColor colour = Gold;
     QPainterPath extra; // drawn under the mark, in its own colour
     QColor extraColour = Navy;
-    auto chevrons = [&](int count, bool up, double top) {
-        for (int k = 0; k < count; ++k)
-            mark = mark.united(up ? chevron(top + k * 5.2, true) : chevron(top + (count - 1 - k) * 5.2 + 9, false));
-    };
-    auto rockers = [&](int count, double top) {
-        for (int k = 0; k < count; ++k)
-            mark = mark.united(rocker(top + k * 4.8));
-    };
     switch (i) {
-    case 0:
-        chevrons(1, true, 14);
+    case 0: // three chevrons over three rockers
+        for (int k = 0; k < 3; ++k)
+            mark = mark.united(chevron(k * 5.2)).united(rocker(24 + k * 4.8));
         break;
-    case 1:
-        chevrons(2, true, 11);
-        break;
-    case 2:
-        chevrons(3, true, 8);
-        break;
-    case 3:
-        chevrons(3, true, 2);
-        rockers(1, 30);
-        break;
-    case 4:
-        chevrons(3, true, 1);
-        rockers(2, 27);
-        colour = Silver;
-        break;
-    case 5:
-        chevrons(3, true, 0);
-        rockers(3, 24);
-        break;
-    case 6:
-        chevrons(3, true, 0);
-        rockers(1, 31);
-        mark = mark.united(polygon({QPointF(20, 17), QPointF(24, 22), QPointF(20, 27), QPointF(16, 22)}));
-        colour = Silver;
-        break;
-    case 7:
-        chevrons(3, true, 0);
-        rockers(2, 30);
-        mark = mark.united(star(QPointF(20, 22), 4.5));
-        break;
-    case 8:
-        chevrons(1, true, 4);
-        rockers(1, 34);
-        mark = mark.united(star(QPointF(20, 22), 7));
-        colour = Silver;
-        break;
-    case 9: // the eagle on its round patch
-        extra.addEllipse(QRectF(6, 2, 28, 36));
-        extraColour = Olive;
-        break;
-    case 10:
-        chevrons(1, false, 14);
-        break;
-    case 11:
-        chevrons(2, false, 10);
-        colour = Silver;
-        break;
-    case 12:
-        chevrons(3, false, 6);
-        break;
-    case 13: // a lieutenant's bar
-        mark.addRoundedRect(QRectF(15, 2, 10, 36), 2, 2);
-        colour = Silver;
-        break;
-    case 14: // a captain's two bars
+    case 1: // a captain's two bars
         mark.addRoundedRect(QRectF(8, 2, 9, 36), 2, 2);
         mark.addRoundedRect(QRectF(23, 2, 9, 36), 2, 2);
         mark.addRect(QRectF(16, 8, 8, 2.5));
         mark.addRect(QRectF(16, 29.5, 8, 2.5));
         break;
-    case 15: // an oak leaf
+    case 2: // an oak leaf
         mark = fitPath(shapePath(Shape::Leaf), QRectF(5, 1, 30, 38));
         break;
-    case 16:
+    case 3:
         break; // the eagle, drawn below
-    case 17:   // one to four stars in a row
-    case 18:
-    case 19:
-    case 20: {
-        static const std::array<double, 4> sizes{15, 9.5, 7, 5.2};
-        const int count = i - 16;
-        const double r = sizes[count - 1], step = count > 1 ? (Design - 2 * r - 2) / (count - 1) : 0;
-        for (int k = 0; k < count; ++k)
-            mark = mark.united(star(QPointF(count > 1 ? 1 + r + k * step : 20, 20), r));
+    case 4:    // a general's star
+        mark = star(QPointF(20, 20), 15);
         colour = Silver;
         break;
-    }
-    case 21:
+    case 5: // five stars in a ring
         for (int k = 0; k < 5; ++k) {
             const double a = -M_PI / 2 + k * 2 * M_PI / 5;
             mark = mark.united(star(QPointF(20 + 13 * std::cos(a), 21 + 13 * std::sin(a)), 6));
         }
         break;
-    case 22: // one to three pips one above another
-    case 23:
-    case 24: {
-        static const std::array<double, 3> sizes{13, 9, 6.5};
-        const int count = i - 21;
-        const double r = sizes[count - 1], step = count > 1 ? (Design - 2 * r) / (count - 1) : 0;
-        for (int k = 0; k < count; ++k)
-            mark = mark.united(pip(QPointF(20, count > 1 ? r + k * step : 20), r));
+    case 6: // a pip
+        mark = pip(QPointF(20, 20), 13);
         colour = Silver;
         break;
-    }
-    case 25:
+    case 7:
         mark = fitPath(shapePath(Shape::Crown), QRectF(3, 5, 34, 30));
         break;
-    case 26:
-        mark = fitPath(shapePath(Shape::Crown), QRectF(7, 1, 26, 20)).united(pip(QPointF(20, 31), 8.5));
-        break;
-    case 27:
-        mark = fitPath(shapePath(Shape::Crown), QRectF(9, 0, 22, 16))
-                   .united(pip(QPointF(12, 29), 7.5))
-                   .united(pip(QPointF(28, 29), 7.5));
-        break;
-    case 28: // a sword and a baton crossed in a wreath
+    case 8: // a sword and a baton crossed in a wreath
         mark =
             strokes({{QPointF(9, 33), QPointF(31, 7)}}, 3.2).united(strokes({{QPointF(9, 7), QPointF(31, 33)}}, 4.2));
         extra.addEllipse(QRectF(2, 2, 36, 36));
         extra = extra.subtracted(circle(QPointF(20, 20), 13));
         extraColour = QColor(60, 130, 60);
         break;
-    case 29: // cuff rings: one and its curl
-    case 30:
-    case 31: {
-        const int rings = i - 28;
-        for (int k = 0; k < rings; ++k)
-            mark.addRect(QRectF(1, 36 - k * 7.5 - 4, 38, 4));
-        const double top = 36 - rings * 7.5 - 2;
+    case 9: { // a cuff ring and its curl
+        mark.addRect(QRectF(1, 32, 38, 4));
         mark = mark.united([&] {
             QPainterPath curl;
-            curl.addEllipse(QRectF(11, top - 13, 18, 14));
-            return curl.subtracted(circle(QPointF(20, top - 6), 4.2));
+            curl.addEllipse(QRectF(11, 13.5, 18, 14));
+            return curl.subtracted(circle(QPointF(20, 20.5), 4.2));
         }());
         break;
     }
-    case 32: // a broad ring and two narrow ones
-        mark.addRect(QRectF(1, 4, 38, 8));
-        mark.addRect(QRectF(1, 18, 38, 3));
-        mark.addRect(QRectF(1, 27, 38, 3));
-        break;
-    case 33:   // a shoulder board with two stars
-    case 34: { // and one with three stripes
+    case 10: // a shoulder board with two stars
         extra = polygon({QPointF(10, 40), QPointF(10, 8), QPointF(20, 0), QPointF(30, 8), QPointF(30, 40)});
         extraColour = Navy;
-        if (i == 33) {
-            mark = star(QPointF(20, 17), 6).united(star(QPointF(20, 31), 6));
-            colour = Silver;
-        } else {
-            for (int k = 0; k < 3; ++k)
-                mark.addRect(QRectF(10.5, 18 + k * 7, 19, 3.2));
-        }
+        mark = star(QPointF(20, 17), 6).united(star(QPointF(20, 31), 6));
+        colour = Silver;
         break;
-    }
     default: // a pilot's wings round a shield, drawn below
         break;
     }
@@ -524,7 +559,7 @@ void rankBadge(QPainter& p, int i)
         paintShape(p, extra, extraColour, 0.8);
     if (!mark.isEmpty())
         paintMetal(p, mark.simplified(), colour);
-    if (i == 35) {
+    if (i == 11) {
         const QString wing = QString::fromUtf8("🪽");
         drawSilhouette(p, wing, QRectF(21, 8, 19, 19), Silver);
         p.save();
@@ -533,10 +568,8 @@ void rankBadge(QPainter& p, int i)
         drawSilhouette(p, wing, QRectF(21, 8, 19, 19), Silver);
         p.restore();
         paintMetal(p, fitPath(shapePath(Shape::Shield), QRectF(14, 8, 12, 18)), Silver);
-    } else if (i == 16)
+    } else if (i == 3)
         drawSilhouette(p, QString::fromUtf8("🦅"), QRectF(1, 3, 38, 34), Silver);
-    else if (i == 9)
-        drawSilhouette(p, QString::fromUtf8("🦅"), QRectF(10, 9, 20, 22), Gold);
 }
 
 // ---------------------------------------------------------------- colours and standards
@@ -605,11 +638,10 @@ void flagDesign(QPainter& p, const QPainterPath& cloth, const QRectF& r, int des
     p.restore();
 }
 
-// Colours and standards of twelve cuts (a flag, a swallow-tailed guidon, a
+// Colours and standards of eight cuts (a flag, a swallow-tailed guidon, a
 // pennant, a long streamer, a banner hung from a crossbar, a standard with
-// an eagle above it, a burgee, two crossed flags, a fringed banner, a flag
-// flying in the wind, two flags on one mast, a tattered battle flag), each
-// cut with three designs that share no part.
+// an eagle above it, two crossed flags, two flags on one mast), cut `i`
+// (0-5, 7 and 10) with a design of its own.
 void standard(QPainter& p, int i)
 {
     static const std::array<std::array<QColor, 3>, 6> colours{{
@@ -620,7 +652,7 @@ void standard(QPainter& p, int i)
         {QColor(240, 190, 40), Ink, Scarlet},
         {QColor(110, 30, 110), Gold, Cream},
     }};
-    const int cut = i / 3, design = (cut * 5 + (i % 3) * 4) % 12;
+    const int cut = i, design = (cut * 5) % 12;
     const auto& c = colours[(i * 7) % 6];
     const QColor pole(110, 80, 50);
     auto poleAt = [&](double x, double top = 0) {
@@ -670,11 +702,6 @@ void standard(QPainter& p, int i)
         r = QRectF(10, 12, 20, 18);
         cloth.addRect(r);
         break;
-    case 6: // a burgee: a pennant with a swallow tail
-        poleAt(3);
-        r = QRectF(4, 4, 34, 26);
-        cloth = polygon({QPointF(4, 4), QPointF(38, 12), QPointF(26, 17), QPointF(38, 22), QPointF(4, 30)});
-        break;
     case 7: { // two flags crossed: oblong, pointed or forked
         const int cloth = i % 3;
         for (int side : {-1, 1}) {
@@ -700,27 +727,7 @@ void standard(QPainter& p, int i)
         }
         return;
     }
-    case 8: { // a banner with a fringe, hung from a crossbar
-        paintShape(p, strokes({{QPointF(3, 2), QPointF(37, 2)}}, 2), pole, 0.5);
-        r = QRectF(6, 2, 28, 30);
-        cloth.addRect(r);
-        QPainterPath fringe;
-        for (int k = 0; k < 9; ++k)
-            fringe.addRect(QRectF(6.5 + k * 3.1, 32, 1.6, 6));
-        paintShape(p, fringe, Gold, 0.3);
-        break;
-    }
-    case 9: { // a flag flying in the wind
-        poleAt(3);
-        r = QRectF(4, 2, 35, 26);
-        cloth.moveTo(4, 2);
-        cloth.cubicTo(16, -2, 26, 8, 39, 3);
-        cloth.lineTo(39, 24);
-        cloth.cubicTo(26, 29, 16, 19, 4, 24);
-        cloth.closeSubpath();
-        break;
-    }
-    case 10: { // two signal flags on one mast
+    default: { // two signal flags on one mast
         poleAt(20);
         QPainterPath upper, lower;
         upper.addRect(QRectF(21, 2, 16, 13));
@@ -729,30 +736,76 @@ void standard(QPainter& p, int i)
         flagDesign(p, lower, QRectF(21, 19, 16, 13), design + 5, c);
         return;
     }
-    default: { // a battle flag, torn
-        poleAt(37);
-        r = QRectF(3, 3, 33, 24);
-        cloth = polygon({QPointF(36, 3), QPointF(3, 3), QPointF(6, 8), QPointF(2, 13), QPointF(7, 17), QPointF(3, 22),
-                         QPointF(8, 27), QPointF(36, 27)});
-        break;
-    }
     }
     flagDesign(p, cloth, r, design, c);
 }
 
+// The colours of eight cuts, each once, and the kit, the vehicles and the
+// music of the army: helmets and caps, a tank and a field gun, drums and
+// bugles.
+bool armyThing(QPainter& p, int i)
+{
+    static const std::array<int, 8> cuts{0, 1, 2, 3, 4, 5, 7, 10};
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const QStringList kit = QString::fromUtf8("🪖 🥾 🎒 ⛺ 🥁 📯 🎺 🔦 🗺️ 📻 🧥 🎯 ⛏️ 🎖️ 🐕‍🦺 🥫").split(QLatin1Char(' '));
+    static const QStringList vehicles = QString::fromUtf8("🚚 🏍️ 🚜").split(QLatin1Char(' '));
+    static const QStringList drawn = QStringLiteral(
+        "tank|field gun|bearskin|peaked cap|gas mask|sandbags|dog tags|binoculars|grenade").split(QLatin1Char('|'));
+    // clang-format on
+    if (i < int(cuts.size())) {
+        standard(p, cuts[std::size_t(i)]);
+        return true;
+    }
+    i -= int(cuts.size());
+    if (i < int(kit.size())) {
+        drawEmoji(p, kit[i], DesignBox.adjusted(2, 2, -2, -2));
+        return known(kit[i]);
+    }
+    i -= int(kit.size());
+    if (i < int(vehicles.size())) {
+        tintedEmoji(p, vehicles[i], DesignBox.adjusted(1, 3, -1, -3), QColor(120, 134, 76));
+        return known(vehicles[i]);
+    }
+    return drawnThing(p, drawn, i - int(vehicles.size()));
+}
+
+// The navy: its ranks' badges, its ships and the things of a sailor's trade.
+bool naval(QPainter& p, int i)
+{
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const QStringList things = QString::fromUtf8("⚓ 🛟 🧭 🔭 🌊 🚤 🔔 🪢 🪝").split(QLatin1Char(' '));
+    static const QStringList drawn = QStringLiteral(
+        "battleship|carrier|submarine|sailing warship|torpedo|sea mine|lighthouse|ship's wheel|sailor's cap|"
+        "diving helmet|bosun's call|depth charge").split(QLatin1Char('|'));
+    // clang-format on
+    constexpr int Ranks = 15;
+    if (i < Ranks) {
+        rankBadge(p, i);
+        return true;
+    }
+    i -= Ranks;
+    if (i < int(things.size())) {
+        drawEmoji(p, things[i], DesignBox.adjusted(2, 2, -2, -2));
+        return known(things[i]);
+    }
+    return drawnThing(p, drawn, i - int(things.size()));
+}
+
 // ---------------------------------------------------------------- badges of the arms of service
 
-// The metal badges of the arms and services: weapons crossed, emblems alone
-// and in wreaths, in gold and silver.
-void armsBadge(QPainter& p, int i)
+// The metal badges of the arms and services: weapons crossed, a sword in a
+// wreath and emblems alone, in gold and silver.
+bool armsBadge(QPainter& p, int i)
 {
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
     static const QStringList alone = QString::fromUtf8(
-        "🏰 ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 💣 🐴 🛡️ 🐗 ⚖️ 🎺 🔔 🚁 🗼 🐉 🦂 🐍 🌲")
+        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 ✈️ 🐴 🛡️ 🦇 ⚖️ 🎺 🔔 🚁 🗼 🔥 🦂 🦬 🌲 📡 🦈 🌙")
         .split(QLatin1Char(' '));
     // Things that lie on the slant, each crossed with its mirror image.
-    static const QStringList crossed = QString::fromUtf8("🗡️ 🪓 🗝️ 🏹 ⛏️ 🔧").split(QLatin1Char(' '));
+    static const QStringList crossed = QString::fromUtf8("🗡️ 🪶 🗝️ 🏹 ⛏️ 🔧").split(QLatin1Char(' '));
     // clang-format on
     const QColor metal = i % 2 ? Silver : Gold;
     if (i < int(crossed.size())) { // two of one thing crossed
@@ -762,9 +815,9 @@ void armsBadge(QPainter& p, int i)
         p.scale(-1, 1);
         drawSilhouette(p, crossed[i], DesignBox.adjusted(1, 1, -1, -1), shade(metal, 0.85));
         p.restore();
-        return;
+        return known(crossed[i]);
     }
-    if (i < int(crossed.size()) + 4) { // an emblem in a wreath
+    if (i == int(crossed.size())) { // a sword in a laurel wreath
         QPainterPath wreath;
         for (int k = 0; k < 9; ++k)
             for (int side : {-1, 1}) {
@@ -777,34 +830,34 @@ void armsBadge(QPainter& p, int i)
                 wreath = wreath.united(t.map(leaf));
             }
         paintMetal(p, wreath, i % 2 ? Gold : Silver, 0.5);
-        static const std::array<const char*, 4> centres{"🗡️", "🪶", "🦬", "🌙"};
-        drawSilhouette(p, QString::fromUtf8(centres[i - crossed.size()]), QRectF(10, 6, 20, 24), metal);
-        return;
+        drawSilhouette(p, QString::fromUtf8("🗡️"), QRectF(10, 6, 20, 24), metal);
+        return true;
     }
-    drawSilhouette(p, alone[(i - crossed.size() - 4) % alone.size()], DesignBox.adjusted(2, 2, -2, -2), metal);
+    const int k = i - int(crossed.size()) - 1;
+    if (k >= alone.size())
+        return false;
+    drawSilhouette(p, alone[k], DesignBox.adjusted(2, 2, -2, -2), metal);
+    return known(alone[k]);
 }
 
 } // namespace
 
-void militaryInsignia(QPainter& p, int n)
+bool militaryInsignia(QPainter& p, int n)
 {
-    const int i = (n - 1) % 180, set = i / 36, k = i % 36;
+    if (n < 1 || n > 180)
+        return false;
+    const int set = (n - 1) / 36, k = (n - 1) % 36;
     switch (set) {
     case 0:
-        sleevePatch(p, k);
-        break;
+        return sleevePatch(p, k);
     case 1:
-        medal(p, k);
-        break;
+        return decoration(p, k);
     case 2:
-        rankBadge(p, k);
-        break;
+        return naval(p, k);
     case 3:
-        standard(p, k);
-        break;
+        return armyThing(p, k);
     default:
-        armsBadge(p, k);
-        break;
+        return armsBadge(p, k);
     }
 }
 

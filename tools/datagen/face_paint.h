@@ -48,11 +48,31 @@ QPainterPath strokes(std::initializer_list<std::pair<QPointF, QPointF>> segments
 QPainterPath heaterShield(const QRectF& r);
 // The path shrunk towards the centre of its box by `by` on every side.
 QPainterPath inset(const QPainterPath& path, double by);
+// A rectangle as a path (its corners rounded by `round` when above 0), and a
+// path filled flat in one colour without an outline (face_landmarks.cpp).
+QPainterPath box(double x, double y, double w, double h, double round = 0);
+void flat(QPainter& p, const QPainterPath& path, const QColor& colour);
 
-// Military insignia, face n of 180: five sets of 36, each its own kind
-// (sleeve patches, medals, badges of rank, colours and standards, badges of
-// the arms of service); face_military.cpp.
-void militaryInsignia(QPainter& p, int n);
+// Military insignia and the things of the services, face n of 180: five
+// sets of 36, each its own kind (sleeve patches; medals with aircraft; badges
+// of rank with ships; colours with the army's kit; badges of the arms of
+// service); face_military.cpp. False for a number outside 1-180, or when the
+// face would be blank (an emoji the font lacks).
+bool militaryInsignia(QPainter& p, int n);
+
+// An emoji in one colour, as a charge cut from enamelled metal: darkened
+// where the emoji is dark, so its features still show, and lit from the
+// upper left (face_heraldry.cpp).
+void tintedEmoji(QPainter& p, const QString& emoji, const QRectF& box, const QColor& tincture);
+
+// Draws one of the things of the armed services by its name (a ship, an
+// aircraft, a vehicle, a piece of kit); false for a name it does not know
+// (face_service.cpp).
+bool drawServiceThing(QPainter& p, const QString& name);
+
+// Draws the heraldic faces (face_heraldry.cpp) from a token's parts (kind
+// first); false for a kind it does not know.
+bool drawHeraldry(QPainter& p, const QStringList& part);
 
 // Draws the faces of the kinds face_emblems.cpp holds, from a token's parts
 // (kind first); false for a kind it does not know.

@@ -2,6 +2,7 @@
 #include "step.h"
 
 #include "client/rooms/room_layouts.h"
+#include "client/rooms/room_level_twins.h"
 
 #include <QElapsedTimer>
 
@@ -19,19 +20,21 @@ bool writeRoomLayouts(const Target& target)
 {
     QElapsedTimer clock;
     clock.start();
-    std::vector<rooms::DesignedLevel> levels;
+    rooms::RoomLevelSet designed;
     try {
-        levels = rooms::DesignRoomLevels();
+        designed = rooms::DesignRoomLevels();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "room layouts: %s\n", error.what());
         return false;
     }
+    const std::vector<rooms::DesignedLevel>& levels = designed.levels;
     QByteArray layout, names;
     layout.reserve(quilmar::RoomLayoutBytes);
     names.reserve(quilmar::LevelNameFileBytes);
     std::vector<int> counts, shuffles;
     std::vector<double> clearance;
     double inView = 0;
+    int redesigns = 0;
     std::map<int, int> byLayers;
     for (const rooms::DesignedLevel& level : levels) {
         const auto bytes = quilmar::EncodeLevel(level.tiles);
@@ -41,6 +44,7 @@ bool writeRoomLayouts(const Target& target)
         shuffles.push_back(level.checkShuffles);
         clearance.push_back(static_cast<double>(level.carefulDealsCleared) / level.carefulDeals);
         inView += level.facesInView;
+        redesigns += level.redesigns;
         int top = 0;
         for (const quilmar::RoomTile& t : level.tiles)
             top = std::max(top, t.z);
@@ -54,6 +58,9 @@ bool writeRoomLayouts(const Target& target)
                 shuffles[shuffles.size() / 2], static_cast<long long>(clock.elapsed()));
     for (const auto& [layers, n] : byLayers)
         std::printf("room layouts: %d levels of %d layers\n", n, layers);
+    std::printf("room layouts: no two levels share more than %d of their tiles, moved by up to %d half-tiles, "
+                "mirrored or turned; %d designs refused as repeats or near twins; %.2f s comparing levels\n",
+                quilmar::MostSharedTiles, quilmar::TwinShift, redesigns, designed.twinCheckSeconds);
     std::sort(clearance.begin(), clearance.end());
     double mean = 0;
     for (const double share : clearance)

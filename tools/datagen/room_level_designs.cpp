@@ -6,6 +6,7 @@
 #include "client/rooms/room_board_geometry.h"
 #include "client/rooms/room_careful_play.h"
 #include "client/rooms/room_level_play.h"
+#include "client/rooms/room_level_twins.h"
 #include "common/board_grid.h"
 #include "common/random_range.h"
 
@@ -13,8 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -74,6 +77,9 @@ constexpr int CheckShuffles = 6;
 // a weak level through.
 constexpr int ClearanceDeals = 10;
 constexpr int ClearanceFloor = 6;
+// How often a level is designed anew, with another salt, before a level that
+// stays a repeat or a near twin of another stops the generator.
+constexpr std::uint32_t MaxRedesigns = 40;
 // The seed of the deal that checks a level at generation.
 std::uint32_t LevelCheckSeed(int level)
 {
@@ -167,6 +173,14 @@ class Canvas
 
 bool textPixel(const std::string& text, int i, int j, int left, int top);
 constexpr int LetterWidth = 5, LetterHeight = 7;
+
+// Where the letters of a stencil stand in a box w tiles wide: centred across,
+// a row below the top.
+int stencilLeft(const std::string& text, int w)
+{
+    return (w - (static_cast<int>(text.size()) * (LetterWidth + 1) - 1)) / 2;
+}
+constexpr int StencilTop = 1;
 
 Cell cellAt(int c, int r, int w, int h)
 {
@@ -276,11 +290,11 @@ Base makeBase(const Plan& plan, int w, int h)
 {
     Base base{w, h, {}, {}, {}};
     Canvas& canvas = base.canvas;
-    const int stencilWidth = static_cast<int>(plan.stencil.size()) * (LetterWidth + 1) - 1;
+    const int stencilAt = stencilLeft(plan.stencil, w);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
             const int c = 2 * i, r = 2 * j;
-            if (textPixel(plan.stencil, i, j, (w - stencilWidth) / 2, 1))
+            if (textPixel(plan.stencil, i, j, stencilAt, StencilTop))
                 continue;
             const Cell cell = cellAt(c, r, w, h);
             int hits = 0;
@@ -835,37 +849,129 @@ bool textPixel(const std::string& text, int i, int j, int left, int top)
     return letter < static_cast<int>(text.size()) && column < LetterWidth && letterPixel(text[letter], column, y);
 }
 
-constexpr std::array<const char*, 32> TwoLetterWords = {
+// Words of two letters a player knows at a glance; those with a letter that
+// does not read as holes (readsAsHoles) are never chosen.
+constexpr std::array TwoLetterWords = {
     "GO", "UP", "HI", "OK", "OX", "IF", "IT", "NO", "ON", "SO", "WE", "ME", "MY", "BE", "DO", "AT",
     "AN", "AM", "AS", "BY", "HE", "IN", "IS", "OF", "OR", "TO", "US", "AH", "OH", "HA", "LO", "YO",
+    "AD", "AW", "AY", "EH", "HO", "MA", "OW", "PA", "PI", "UH", "UM", "YE", "ID", "LA",
 };
+
+// How high a place of a letter plate stands: the farther from the letters'
+// strokes, the higher. A stack is drawn a layer's shift to the right of and
+// above the stack under it, so a stack just left of or below a stroke lies
+// over part of the hole, a layer's shift more for every layer: those places
+// rise only when every other place has.
+Field awayFromLetters(const std::string& text)
+{
+    return [text](const Cell& c, int) {
+        const int left = stencilLeft(text, c.w);
+        double nearest = 1e9;
+        bool overHole = false;
+        for (int j = 0; j < c.h; ++j)
+            for (int i = 0; i < c.w; ++i) {
+                if (!textPixel(text, i, j, left, StencilTop))
+                    continue;
+                nearest = std::min(nearest, std::hypot(c.i - i, c.j - j));
+                const double di = i - c.i, dj = c.j - j;
+                overHole = overHole || (di >= 0 && di <= 1 && dj >= 0 && dj <= 1);
+            }
+        return overHole ? nearest - 100 : nearest;
+    };
+}
 
 // Stencilled letters: a plate with the letters cut out of it through every
 // layer, so the board shows through them. Raised letters would show only as
 // a step of six pixels between tiles of faces alike in colour; a hole reads
-// at a glance. The plate rises in terraces towards its middle row.
-void letterPlan(Plan& plan, Xorshift& rng)
+// at a glance. The plate fills the board, its stacks rise away from the
+// letters, and its long rows part only out at the sides of the plate, so no
+// gap but the letters' own strokes comes near them.
+void letterPlan(Plan& plan, const std::string& text)
 {
-    const bool pair = rng.unit() < 0.45;
-    const std::string text =
-        pair ? std::string(TwoLetterWords[rng.range(0, static_cast<int>(TwoLetterWords.size()) - 1)])
-             : std::string(1, char('A' + rng.range(0, 25)));
-    const int textWidth = static_cast<int>(text.size()) * (LetterWidth + 1) - 1;
     plan.mark = text;
     plan.fixedHeight = LetterHeight + 2;
-    plan.minWidth = textWidth + 2;
-    plan.aspect = rng.between(1.3, 1.6);
+    plan.minWidth = MaxWidthTiles;
+    plan.aspect = static_cast<double>(MaxWidthTiles) / plan.fixedHeight;
     plan.mask = [](double, double) { return true; };
     plan.stencil = text;
-    plan.field = terrace();
-    plan.maxLayers = PlainLayers;
-    // Long rows part away from the letters: between two letters, or well to
-    // the sides of one.
-    plan.cuts = {pair ? std::vector<double>{0.0} : std::vector<double>{-0.5, 0.5}};
+    plan.field = awayFromLetters(text);
+    plan.maxLayers = PeakLayers;
+    plan.extraLayers = 1;
+    // Two letters fill the plate to a column of its sides: a long row parts
+    // between them. One letter leaves four columns on either side: the rows
+    // part two columns out from it.
+    plan.cuts = {text.size() > 1 ? std::vector<double>{0.0} : std::vector<double>{-0.7, 0.7}};
     plan.design = "stencilled letters " + text;
-    plan.nouns = pair ? std::vector<std::string>{"Word", "Motto", "Call", "Echo", "Cry"}
-                      : std::vector<std::string>{"Letter", "Rune",   "Glyph", "Sign",  "Seal",
-                                                 "Mark",   "Emblem", "Crest", "Badge", "Token"};
+    plan.nouns = text.size() > 1 ? std::vector<std::string>{"Word", "Motto", "Call", "Echo", "Cry"}
+                                 : std::vector<std::string>{"Letter", "Rune",   "Glyph", "Sign",  "Seal",
+                                                            "Mark",   "Emblem", "Crest", "Badge", "Token"};
+}
+
+// Whether a capital reads when its strokes are holes one tile wide. Where a
+// stroke meets the rest of the letter only at a corner, the tiles beside the
+// hole are drawn over that corner (a layer's shift to the right and up for
+// every layer), so a letter drawn in diagonal steps (K, X) falls apart into
+// loose holes; a rounded corner or the tip of a stroke or two still reads.
+bool readsAsHoles(char letter)
+{
+    int cornerOnly = 0;
+    for (int y = 0; y < LetterHeight; ++y)
+        for (int x = 0; x < LetterWidth; ++x)
+            if (letterPixel(letter, x, y) && !letterPixel(letter, x - 1, y) && !letterPixel(letter, x + 1, y) &&
+                !letterPixel(letter, x, y - 1) && !letterPixel(letter, x, y + 1))
+                ++cornerOnly;
+    return cornerOnly <= 2;
+}
+
+void letterPlan(Plan& plan, Xorshift& rng)
+{
+    static const auto [letters, words] = [] {
+        std::vector<std::string> single, pairs;
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            if (readsAsHoles(letter))
+                single.emplace_back(1, letter);
+        for (const char* word : TwoLetterWords)
+            if (readsAsHoles(word[0]) && readsAsHoles(word[1]))
+                pairs.emplace_back(word);
+        return std::pair{single, pairs};
+    }();
+    const std::vector<std::string>& choice = rng.unit() < 0.45 ? words : letters;
+    letterPlan(plan, choice[static_cast<std::size_t>(rng.range(0, static_cast<int>(choice.size()) - 1))]);
+}
+
+// Whether the letters of a stencil read on a built plate (in box places, as
+// build gives them): every stroke is a hole through every layer, every place
+// beside a stroke holds a tile (no other gap runs into the letters), and no
+// stack that is drawn over a hole, left of it, below it or both, stands more
+// than MostLayersOverALetter high.
+constexpr int MostLayersOverALetter = 3;
+bool stencilReads(const Plan& plan, int w, int h, const RoomLevel& tiles)
+{
+    std::map<std::pair<int, int>, int> height;
+    for (const RoomTile& t : tiles) {
+        int& stack = height[{t.x / 2, t.y / 2}];
+        stack = std::max(stack, t.z + 1);
+    }
+    const int left = stencilLeft(plan.stencil, w);
+    auto stroke = [&](int i, int j) { return textPixel(plan.stencil, i, j, left, StencilTop); };
+    auto stack = [&](int i, int j) {
+        const auto at = height.find({i, j});
+        return at == height.end() ? 0 : at->second;
+    };
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            if (!stroke(i, j))
+                continue;
+            if (stack(i, j) != 0)
+                return false;
+            for (const auto& [di, dj] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+                if (!stroke(i + di, j + dj) && stack(i + di, j + dj) == 0)
+                    return false;
+            for (const auto& [di, dj] : {std::pair{-1, 0}, std::pair{0, 1}, std::pair{-1, 1}})
+                if (!stroke(i + di, j + dj) && stack(i + di, j + dj) > MostLayersOverALetter)
+                    return false;
+        }
+    return true;
 }
 
 // A little turn, stretch and shift of a shape, so that no two plans of one
@@ -931,7 +1037,7 @@ Plan choosePlan(Xorshift& rng)
 {
     Plan plan;
     const double family = rng.unit();
-    if (family < 0.03) {
+    if (family < 0.04) {
         letterPlan(plan, rng);
         return plan;
     }
@@ -1014,7 +1120,7 @@ std::optional<LevelTrial> tryPlan(const Plan& plan, int level, RoomLevel& out)
         const Base base = makeBase(plan, c.w, c.h);
         RoomLevel tiles =
             build(plan, base, layerSizes(static_cast<int>(base.places.size()), plan.maxLayers, plan.extraLayers));
-        if (!placeOnBoard(tiles))
+        if ((!plan.stencil.empty() && !stencilReads(plan, c.w, c.h, tiles)) || !placeOnBoard(tiles))
             continue;
         if (const auto trial = tryLevel(tiles, level)) {
             out = std::move(tiles);
@@ -1115,26 +1221,32 @@ void nameLevels(std::vector<LevelDesign>& designs, std::vector<DesignedLevel>& l
 
 } // namespace
 
-std::vector<DesignedLevel> DesignRoomLevels()
+RoomLevelSet DesignRoomLevels()
 {
     silhouetteBitmaps(); // sampled once, before the threads share them
-    std::vector<LevelDesign> designs(quilmar::RoomLevelCount);
-    std::vector<std::uint32_t> salts(quilmar::RoomLevelCount, 0);
-    std::vector<int> toDesign(quilmar::RoomLevelCount);
-    for (int n = 0; n < quilmar::RoomLevelCount; ++n)
-        toDesign[static_cast<std::size_t>(n)] = n;
-    // No level repeats another, moved or mirrored: a repeat (a plain block
-    // can come out of more than one plan, a symmetric plan out of a mirrored
-    // one) is designed again with another salt until it differs. The first
-    // level of a shape keeps it.
+    RoomLevelSet result;
+    const auto count = static_cast<std::size_t>(quilmar::RoomLevelCount);
+    std::vector<LevelDesign> designs(count);
+    std::vector<std::optional<quilmar::LevelFootprint>> footprints(count);
+    std::vector<std::uint32_t> salts(count, 0);
+    std::vector<char> accepted(count, 0), isNew(count, 0);
+    std::vector<int> toDesign(count);
+    for (std::size_t n = 0; n < count; ++n)
+        toDesign[n] = static_cast<int>(n);
+    // No level repeats another, moved or mirrored, and no two are near twins
+    // (LevelFootprint::sharedTiles above MostSharedTiles): a repeat (a plain
+    // block can come out of more than one plan, a symmetric plan out of a
+    // mirrored one) or a twin is designed again with another salt until it
+    // stands apart. The first level of a shape keeps it.
     std::set<std::array<std::uint8_t, quilmar::RoomLevelBytes>> seen;
     while (!toDesign.empty()) {
         std::mutex failureLock;
         std::string failure;
         art::parallelFor(static_cast<int>(toDesign.size()), [&](int k) {
-            const int n = toDesign[static_cast<std::size_t>(k)];
+            const auto n = static_cast<std::size_t>(toDesign[static_cast<std::size_t>(k)]);
             try {
-                designs[static_cast<std::size_t>(n)] = designLevel(n + 1, salts[static_cast<std::size_t>(n)]);
+                designs[n] = designLevel(static_cast<int>(n) + 1, salts[n]);
+                footprints[n].emplace(designs[n].tiles);
                 return true;
             } catch (const std::exception& error) {
                 const std::lock_guard lock(failureLock);
@@ -1144,17 +1256,60 @@ std::vector<DesignedLevel> DesignRoomLevels()
         });
         if (!failure.empty())
             throw std::runtime_error(failure);
-        std::vector<int> repeats;
+
+        // Each new design against every level kept before this round, and
+        // against the new designs of lower levels: whether those are kept
+        // is settled in level order below.
+        const auto checkStart = std::chrono::steady_clock::now();
         for (const int n : toDesign)
-            if (!seen.insert(quilmar::LevelShapeKey(designs[static_cast<std::size_t>(n)].tiles)).second) {
-                repeats.push_back(n);
-                ++salts[static_cast<std::size_t>(n)];
+            isNew[static_cast<std::size_t>(n)] = 1;
+        std::vector<int> twinOfKept(count, -1);
+        std::vector<std::vector<int>> twinsAmongNew(count);
+        art::parallelFor(static_cast<int>(toDesign.size()), [&](int k) {
+            const auto n = static_cast<std::size_t>(toDesign[static_cast<std::size_t>(k)]);
+            for (std::size_t m = 0; m < count; ++m) {
+                const bool kept = accepted[m] != 0;
+                if (!kept && !(isNew[m] && m < n))
+                    continue;
+                if (footprints[n]->sharedTiles(*footprints[m], quilmar::MostSharedTiles) <= quilmar::MostSharedTiles)
+                    continue;
+                if (kept) {
+                    twinOfKept[n] = static_cast<int>(m);
+                    break;
+                }
+                twinsAmongNew[n].push_back(static_cast<int>(m));
             }
-        toDesign = std::move(repeats);
+            return true;
+        });
+        std::vector<int> again;
+        for (const int level : toDesign) {
+            const auto n = static_cast<std::size_t>(level);
+            int twin = twinOfKept[n];
+            for (const int m : twinsAmongNew[n])
+                if (twin < 0 && accepted[static_cast<std::size_t>(m)])
+                    twin = m;
+            const bool repeat = twin < 0 && seen.count(quilmar::LevelShapeKey(designs[n].tiles)) != 0;
+            if (twin < 0 && !repeat) {
+                accepted[n] = 1;
+                seen.insert(quilmar::LevelShapeKey(designs[n].tiles));
+                continue;
+            }
+            if (++salts[n] > MaxRedesigns)
+                throw std::runtime_error(
+                    "room level " + std::to_string(n + 1) + " stays " +
+                    (repeat ? std::string("a repeat") : "a near twin of level " + std::to_string(twin + 1)));
+            again.push_back(level);
+        }
+        for (const int n : toDesign)
+            isNew[static_cast<std::size_t>(n)] = 0;
+        toDesign = std::move(again);
+        result.twinCheckSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - checkStart).count();
     }
-    std::vector<DesignedLevel> levels(quilmar::RoomLevelCount);
-    nameLevels(designs, levels);
-    return levels;
+    result.levels.resize(count);
+    nameLevels(designs, result.levels);
+    for (std::size_t n = 0; n < count; ++n)
+        result.levels[n].redesigns = static_cast<int>(salts[n]);
+    return result;
 }
 
 } // namespace datagen::rooms

@@ -21,6 +21,12 @@ struct DesignedLevel {
     int carefulDealsCleared = 0;
     int carefulDeals = 0;
     int facesInView = 0;
+    int redesigns = 0; // designs refused as a repeat or a near twin of another level
+};
+
+struct RoomLevelSet {
+    std::vector<DesignedLevel> levels;
+    double twinCheckSeconds = 0; // spent comparing levels for near twins
 };
 
 // The 3000 room levels, entry 0 being level 1; the same at every run. Every
@@ -28,8 +34,9 @@ struct DesignedLevel {
 // clearing order, a deal of it with a seed of its own is cleared by the
 // simple player with a few Shuffles at most, and the careful player who sees
 // only the faces in view clears most of its deals without a Shuffle. No two
-// levels look alike, moved or mirrored, and no two names are alike.
+// levels look alike, moved or mirrored, no two share more than
+// MostSharedTiles tiles (room_level_twins.h), and no two names are alike.
 // Throws std::runtime_error naming a level that could not be designed.
-std::vector<DesignedLevel> DesignRoomLevels();
+RoomLevelSet DesignRoomLevels();
 
 } // namespace datagen::rooms

@@ -19,7 +19,9 @@ const TileBody Sky{{232, 242, 252}, {196, 216, 238}, {40, 80, 140}};
 const TileBody Sand{{246, 232, 196}, {224, 200, 152}, {150, 100, 50}};
 const TileBody Stone{{236, 236, 232}, {204, 204, 200}, {90, 90, 96}};
 const TileBody Night{{46, 58, 104}, {26, 34, 70}, {12, 16, 38}, true};
-const TileBody Lacquer{{156, 34, 34}, {112, 20, 22}, {50, 10, 10}, true};
+// Black lacquer on a red ground: the red of lanterns, envelopes and
+// firecrackers shows on it, as it would not on red.
+const TileBody Lacquer{{46, 38, 40}, {26, 20, 22}, {140, 28, 28}, true};
 const TileBody Wood{{236, 206, 160}, {210, 172, 118}, {110, 70, 36}};
 const TileBody Mint{{222, 244, 238}, {184, 226, 216}, {30, 110, 110}};
 const TileBody Lavender{{240, 232, 252}, {214, 200, 240}, {100, 70, 150}};
@@ -47,9 +49,9 @@ const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:
 // letters the set's name gives (neighbouring sets share their boundary
 // letter). Many flags are alike in grey at play size (tricolours such as
 // Italy's and Ireland's, red fields with one small star or crescent), so no
-// two flags of a set come closer than 0.20 in tone (face_check.h: the pattern
-// distance at which faces of one outline read apart), and a set shows at most
-// six faces of World Flags or of another set, recoloured ones included. The
+// two flags of a set are copies in grey, and a set shows at most six faces of
+// World Flags or of another set, recoloured ones included; the face check
+// also compares the flags' layouts (face_check.h: flagLayoutDistance). The
 // letters G to L hold eight of World Flags' flags, so Germany and Greece go to
 // C-G, and G-L shows four L flags that L-N shows too. Left out: flags that are
 // another's (Bouvet Island's is Norway's, Saint Martin's France's), and the
@@ -165,14 +167,13 @@ QString toned(const QString& emoji, int tone)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
 }
 
-// Silhouettes carved in plaques of twelve outlines, each outline twice: the
-// first dozen in light stones with dark carving, the second in dark stones
-// with light carving ("STONE:INK" pairs, three of each kind).
-QString carved(const QStringList& contents, const QStringList& lightThenDark)
+// Silhouettes carved in plaques of twelve outlines, one each, in light
+// stones with dark carving ("STONE:INK" pairs taken in turn).
+QString carved(const QStringList& contents, const QStringList& stones)
 {
     QStringList tokens;
     for (int k = 0; k < contents.size(); ++k)
-        tokens << QStringLiteral("#carved:%1:%2:%3").arg(k % 12).arg(lightThenDark[(k / 12) * 3 + k % 3], contents[k]);
+        tokens << QStringLiteral("#carved:%1:%2:%3").arg(k % 12).arg(stones[k % stones.size()], contents[k]);
     return tokens.join(QLatin1Char(' '));
 }
 
@@ -187,9 +188,9 @@ QString inTones(const char* emoji)
     return tokens.join(QLatin1Char(' '));
 }
 
-// Sitters in picture frames of eighteen cuts, each cut once in a gilt and
-// once in a dark wooden frame, on grounds of twelve colours, in turn in the
-// five skin tones.
+// Sitters in picture frames of 36 cuts, each cut once, so no two portraits
+// share a frame; on grounds of twelve colours, in turn in the five skin
+// tones.
 QString inFrames(const char* emoji)
 {
     static const QStringList grounds = words("2a9d8f 6a4c93 e9c46a 1d70b8 b5179e 8ab17d e76f51 277da1 f4a261 "
@@ -215,9 +216,9 @@ std::vector<TileTheme> buildThemes()
 
 
     add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
-    addEmoji("Marine Life", Sky,
-             "🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 🐋 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 🏄 🤽 🚣 🫧 🏊 🐸 "
-             "🧽 🦆 🔱");
+    add("Marine Life", Sky,
+        QString::fromUtf8("🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 #nature:nautilus 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 "
+                          "🏄 #nature:anemone 🚣 🫧 #nature:starfish #nature:seaslug #nature:sponge #nature:urchin 🔱"));
     addEmoji("Nature", Wood,
              "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
@@ -237,8 +238,11 @@ std::vector<TileTheme> buildThemes()
                           "#text:♀:7bd389 #text:♂:ff5a3c #text:♃:f4a259 #text:♄:d4b483 #text:♅:5bc0be "
                           "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🧿 🃏 ✨ 🌠 ☄️ 🌙 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
     add("Space", Night,
-        QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌕 🌓 🌙 ☀️ ⭐ 🌘 🌒 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 🌖 💫 🌃 🎇 🌑 ") +
-            numbered("planet", 1, 12));
+        QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌙 ☀️ ⭐ 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 #nature:jetpack ☄️ #nature:blackhole #nature:galaxy "
+                          "#nature:constellation #nature:pulsar #nature:binarystar #nature:wormhole #nature:lander "
+                          "#nature:shuttle #nature:rover #nature:sputnik #nature:telescope #nature:helicopter "
+                          "#nature:capsule #nature:raygun #nature:bootprint #nature:moonflag #nature:earthrise "
+                          "#nature:observatory #nature:orrery"));
     // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
     // three plaques of their own shapes, no more.
     add("Egyptian", Sand,
@@ -248,37 +252,50 @@ std::vector<TileTheme> buildThemes()
     addEmoji("MediEval Fantasy", Parchment,
              "🐉 🐲 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🏯 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
              "🧞 🦹 🪬");
+    // The old Americas' crops, creatures and crafts, and twelve carved stones
+    // of their own outlines.
     add("Meso Deco", Stone,
         QString::fromUtf8("🌽 🌶️ 🍫 🦙 🐆 🦜 🌵 🗿 🪶 🥑 🐊 🐒 ") +
-            carved(words("🐍 🦅 🌙 💀 🐸 🦎 🦂 🕷️ 🐟 🦌 🐇 ⭐ 🔥 💧 🐢 🦉 🐝 🐕 🦋 🐺 🐚 🌞 🐌 🌧️"),
-                   words("e9c46a:7a1f1f 7fc8b8:1b3a4b f4e1c1:9d3b1e b5532e:f4e1c1 2a7d5f:f2d16b 8a5a44:f4e1c1")));
+            carved(words("🐍 🦅 🌙 💀 🐸 🦎 🦂 🕷️ 🐟 🦌 🐇 ⭐"), words("e9c46a:7a1f1f 7fc8b8:1b3a4b f4e1c1:9d3b1e")) +
+            QString::fromUtf8(" 🌋 🦃 🫔 🪇 🪘 🐚 🦋 🐢 🦇 🫘 🍍 🦉"));
     addEmoji("Asia", Lacquer,
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🐯 🐼 🛵 🦧 "
              "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 📣 📯 🔔 💬 💌 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 ✏️ 🖊️ 🪶 🖨️ 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     add("Traffic Signs", Stone,
         QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚧 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
                           "#plaque:tablet:2b9348:ffffff:=A1 #plaque:round:1d70b8:ffffff:🚶 #plaque:tablet:1d4ed8:ffffff:=i #plaque:triangle:ffffff:c1121f:=! #plaque:round:1d70b8:ffffff:🚗 ") + numbered("sign", 1, 10));
-    addEmoji("Buildings", Stone,
-             "🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 🏩 🏪 🏫 🏬 🏭 🏗️ 🏘️ 🏙️ 🌆 "
-             "🌇 🌃 ⛺ 🎡 🎢 🎠 ⛽ 🚉 🛗 🚪 🪟 💈 🏧 ⛱️ 🌁 🏚️ 🏟️ 🌉 "
-             "🗼");
+    // Buildings of every day, some of our own drawing, and what they are
+    // built of and fitted with. The font draws several white fronts told
+    // apart only by a sign, and several skylines told apart only by their
+    // skies: the set shows one of each.
+    add("Buildings", Stone,
+        QString::fromUtf8("🏠 🕌 🏥 🏦 🏪 🏫 🏭 🏗️ #landmark:watertower 🏙️ ⛺ 🎪 🎡 🎢 🎠 ⛽ 🚉 #landmark:greenhouse 🚪 🪟 💈 🏧 🏟️ 🗼 🧱 "
+                          "#landmark:igloo ⛲ 🚏 🚧 🪜 ⛪ #landmark:barn #landmark:skyscraper #landmark:lighthouse #landmark:windmill #landmark:treehouse"));
     add("Bugs", Olive,
-        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🫙 🔍 🪵 🍯 🦎 🦇 🕯️ #nature:rhinoceros #beetle:2 "
-                          "#beetle:3 #beetle:4 #beetle:21 #beetle:22 #beetle:23 #beetle:24 #nature:dragonfly:0 "
-                          "#nature:dragonfly:1 #nature:centipede #nature:woodlouse #nature:firefly"));
+        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🔍 #nature:rhinoceros #nature:stagbeetle "
+                          "#nature:shieldbug #nature:mantis #nature:stickinsect #nature:weevil #nature:earwig "
+                          "#nature:scarab #nature:pondskater #nature:leafcutter #nature:waspnest #nature:bughotel "
+                          "#nature:honeycomb #nature:anthill #nature:dragonfly:0 #nature:dragonfly:1 #nature:centipede "
+                          "#nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
              "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
              "🎙️ 🎚️ 🎛️ 📯 🪩 💿 💽 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
              "📢 🔉 🪅");
+    // The alchemist's vessels and materials, the creatures of the great work (the
+    // salamander, the raven, the peacock, the phoenix, the lion) and the
+    // signs of fire and of the metals.
     add("Alchemy", Parchment,
-        QString::fromUtf8("⚗️ 🧪 🧫 🫙 🥣 🧂 ⏳ 🧿 🔥 💧 🌬️ 🪨 ⚛️ 🧲 ⚖️ 🗝️ 💎 🪙 🍄 🐍 🦉 🌑 🐉 🏺 #element:1 #element:2 "
-                          "#element:3 #element:4 #text:☉:e9a30c #text:☽:8d99ae #text:☿:5e548e #text:♀:2d6a4f "
+        QString::fromUtf8("⚗️ 🧪 🧫 🫙 🥣 🧂 ⏳ 🪔 🔥 💧 🌬️ 🪨 🦎 🧲 ⚖️ 🗝️ 💎 🐸 🍄 🐍 🦉 🐦‍⬛ 🐉 🏺 #element:1 🐦‍🔥 "
+                          "🦚 🦁 #text:☉:e9a30c #text:☽:8d99ae 🌿 #text:♀:2d6a4f "
                           "#text:♂:9d0208 #text:♃:6a4c93 #text:♄:495057 #text:☊:b08900"));
+    // The twelve animals, their characters and the things of the new year,
+    // all light or bright enough to show on black lacquer (the ox is a grey
+    // water buffalo, as it is often shown, not the dark brown bull).
     add("Chinese Zodiac", Lacquer,
-        QString::fromUtf8("🐀 🐂 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 🎆 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
+        QString::fromUtf8("🐀 🐃 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 ✨ 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
     add("Africa", Sand,
         QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 ") + numbered("pattern", 1, 4));
     // Colours read broadly: the painter's things and things known by their
@@ -299,40 +316,32 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Tools", Stone,
              "🔨 🪛 🔧 🪚 🪓 ⛏️ 🛠️ ⚒️ 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 ⛓️ 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🧪 🪒 🗜️ ⚙️ 🖌️ "
              "🖍️ 🪡 🧵");
-    // Crests on plates of twelve shapes, each shape twice, once dark on light
-    // and once light on dark, and the crests of helmets, waves and mountains.
-    add("Crests", Parchment,
-        QString::fromUtf8(
-                          "#plaque:shield:1f3a93:e8b923:🦁 #plaque:shield:e8b923:1f3a93:🦅 "
-                          "#plaque:round:9d0208:f5f5f5:🐉 #plaque:round:d9d9d9:7a1f1f:🦄 "
-                          "#plaque:diamond:1b5e20:e8b923:🐺 #plaque:diamond:f5e6c8:1f3a93:🦌 "
-                          "#plaque:cartouche:5a189a:f5f5f5:🐗 #plaque:cartouche:e8b923:7a1f1f:🐻 "
-                          "#plaque:tablet:1f3a93:e8b923:🐎 #plaque:tablet:d9d9d9:1f3a93:🐓 "
-                          "#plaque:octagon:9d0208:f5f5f5:🦢 #plaque:octagon:f5e6c8:7a1f1f:🐟 "
-                          "#plaque:star:1b5e20:e8b923:🌳 #plaque:star:e8b923:1f3a93:⚓ "
-                          "#plaque:wings:5a189a:f5f5f5:🗝️ #plaque:wings:d9d9d9:7a1f1f:🏰 "
-                          "#plaque:badge:1f3a93:e8b923:⚔️ #plaque:badge:f5e6c8:1f3a93:🔔 "
-                          "#plaque:triangle:9d0208:f5f5f5:⭐ #plaque:triangle:e8b923:7a1f1f:🍀 "
-                          "#plaque:obelisk:1b5e20:e8b923:🌾 #plaque:obelisk:d9d9d9:1f3a93:🌙 "
-                          "#plaque:stepped:5a189a:f5f5f5:👑 #plaque:stepped:f5e6c8:7a1f1f:🐬 ⚜️ 🔱 🎖️ 🏅 🎗️ 🪖 📯 🌹 🌊 "
-                          "🏔️ 💂 🛡️"));
-    add("Warning Signs", Stone, numbered("hazard", 1, 36));
+    // The charges of arms and the figures of crests, each its own outline.
+    add("Crests", Parchment, numbered("crest", 1, 36));
+    // Signs of the road, the works and the factory, one of each cut and
+    // mount, and the things that warn without a sign.
+    add("Warning Signs", Stone,
+        numbered("hazard", 1, 28) + QString::fromUtf8(" ☠️ 🚨 ⚡ 📢 🦺 🚦 🔔 #landmark:lighthouse"));
     add("Dogs", Peach,
-        QString::fromUtf8("🐕 🐶 🐩 🦮 🐕‍🦺 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🏠 🛁 🪢 🦊 🌭 🐈 🐿️ 🥣 🐑 🏆 🪵 🧼 🪮 🦺 🛏️ "
-                          "#dog:5 #dog:13 #dog:2 #dog:10 #dog:3 #dog:7 #dog:4 #dog:16"));
+        QString::fromUtf8("🐕 🐶 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
+                          "#nature:greyhound #nature:dalmatian #nature:corgi #nature:bulldog #nature:shepherd "
+                          "#nature:sleeper #nature:bellyup #nature:bathdog #nature:handbag #nature:conedog #nature:kennel "
+                          "#nature:collar #nature:hydrant #nature:whistle #nature:biscuits #nature:slipper"));
     addEmoji("Fashion", Rose,
-             "👗 👚 👕 👖 👔 🧥 🥼 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
-             "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧵 🦺");
+             "👗 👠 👕 👖 👔 🧥 📿 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
+             "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🦺");
     addEmoji("School", Chalk,
-             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🖍️ 🖊️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
+             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
              "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
-        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 🍥 🍱 🎏 🪝 🪱 🛶 🧰 🪣 🚤 🐈 🐻 🥢 🦭 🍽️ #fish:15 #fish:13 #fish:14 "
-                          "#fish:26 #fish:27 #fish:25 #nature:eel #nature:flatfish #nature:swordfish #nature:seahorse "
-                          "#nature:catfish #nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
+        QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 #nature:landingnet 🎏 🪝 🪱 🛶 🧰 🪣 #nature:fishandchips #nature:float "
+                          "#nature:sardines #nature:stingray #nature:hammerhead #nature:flyingfish #nature:lionfish "
+                          "#nature:sunfish #nature:lure #nature:salmon #nature:koi #nature:clownfish #nature:betta "
+                          "#nature:moray #nature:flatfish #nature:swordfish #nature:seahorse #nature:catfish "
+                          "#nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
              "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ ⏰ 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
@@ -340,8 +349,10 @@ std::vector<TileTheme> buildThemes()
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 💮 "
              "🥋 👺 👹 🐉");
     add("Dinosaur", Olive,
-        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 🦤 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 ") +
-            numbered("dinosaur", 1, 10) + QStringLiteral(" #dinosaur:12"));
+        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 🦤 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
+                          "#nature:stegosaur #nature:triceratops #nature:pterosaur #nature:ankylosaur "
+                          "#nature:spinosaur #nature:parasaurolophus #nature:ichthyosaur #nature:fossilskull "
+                          "#nature:raptor #nature:footprint #nature:ammonite"));
     add("Birds", Sky,
         QString::fromUtf8("🐦 🐤 🐣 🪱 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 🪹 🪶 🥚 🪽 #bird:1 #bird:2 "
                           "#nature:gull #nature:swallow #nature:heron #nature:nestbox #nature:birdcage 🌾 🎶 🔭 🌰"));
@@ -368,18 +379,18 @@ std::vector<TileTheme> buildThemes()
              "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 📈 🌐 🧑‍💻 "
              "🪫 📶 ⏏️ 🔢");
     add("Butterflies", Mint,
-        QString::fromUtf8("🦋 🐛 🌸 🌼 🪻 🍃 🌿 🔍 ☀️ 🌺 🍂 #nature:wings:0 #nature:admiral #nature:wings:2 #nature:wings:3 "
-                          "#nature:wings:4 #nature:wings:5 #nature:wings:6 #nature:wings:7 #nature:wings:8 "
-                          "#nature:wings:9 #nature:folded:0 #nature:folded:1 #nature:caterpillar:0 "
-                          "#nature:caterpillar:1 #nature:inchworm #nature:chrysalis:0 #nature:chrysalis:1 #nature:cocoon "
-                          "#nature:net #nature:eggs #nature:thistle #nature:buddleia #nature:milkweed #nature:onflower "
-                          "#nature:pair"));
+        QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 "
+                          "#nature:wings:8 #nature:folded #nature:onflower #nature:pair #nature:migration #nature:case "
+                          "#nature:lantern #nature:feeder #nature:glasshouse #nature:jumper #nature:hand #nature:moonmoth "
+                          "#nature:cake #nature:woollybear #nature:inchworm #nature:chrysalis #nature:eggs #nature:net "
+                          "#nature:thistle #nature:buddleia #nature:bluebells #nature:coneflower #nature:marigolds "
+                          "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
              "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
              "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
              "🌁 🏂 🏔️ 🍂");
     // Cloth patterns, crafts of our own drawing, carvings of animals on plates
-    // of twelve shapes, and the crafts they come with.
+    // of eleven shapes (no two alike), and the crafts they come with.
     add("African Art", Sand,
         QString::fromUtf8(
                           "#pattern:1 #pattern:2 #pattern:3 #pattern:4 #pattern:5 #pattern:6 #craft:1 "
@@ -388,8 +399,8 @@ std::vector<TileTheme> buildThemes()
                           "#plaque:diamond:6b4226:f4e1c1:🦓 #plaque:cartouche:e9c46a:1b4332:🦏 "
                           "#plaque:tablet:b5532e:f4e1c1:🐆 #plaque:octagon:e9c46a:2b2118:🐊 "
                           "#plaque:star:6b4226:f4e1c1:🦍 #plaque:wings:e9c46a:1b4332:🐃 "
-                          "#plaque:badge:b5532e:f4e1c1:🦅 #plaque:triangle:e9c46a:2b2118:🦎 "
-                          "#plaque:obelisk:6b4226:f4e1c1:🐢 #plaque:stepped:e9c46a:1b4332:🦛 🥁 🪡 🏹 💍 🎭 🗿 🏺 📿 🪶 🐚 "
+                          "#craft:9 #plaque:triangle:e9c46a:2b2118:🦎 "
+                          "#plaque:obelisk:6b4226:f4e1c1:🐢 #plaque:stepped:e9c46a:1b4332:🦛 🥁 🪡 🏹 🧺 #craft:7 🪮 #craft:8 📿 🪶 🐚 "
                           "🧶 🪵"));
     addEmoji("Science", Porcelain,
              "🔬 🔭 🧑‍🔬 🥼 🔎 🧬 🦠 🌌 🧲 🌡️ 🧮 💡 🔋 ⚡ 🌍 🪐 🌋 "
@@ -399,18 +410,28 @@ std::vector<TileTheme> buildThemes()
              "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 🏵️ 💮 🌾 ☘️ 🍀 🌱 🪴 🌵 "
              "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 🫖 🌈 🪺 "
              "🦋");
+    // China's creatures, food and crafts, its Great Wall and twelve of its
+    // characters.
     add("China", Porcelain,
-        QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🎐 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 🏯 🏮 🏔️ #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
+        QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
              "✈️ 🛩️ 🛫 🛬 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ 🛞 ⛽ 🚠 🚡 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
+    // Shields of many times and places, each its own outline.
     add("Shields", Stone, numbered("shield", 1, 36));
     add("Portraits", Parchment,
         inFrames("👸 🤴 👮 💂 👷 🧙 🎅 🤶 🧕 👳 👲 🥷 🧛 🧝 🧜 🧚 👼 👩‍🍳 🧑‍🚀 🧑‍🚒 🧑‍⚕️ 🧑‍🎓 🧑‍🎨 🧑‍🔬 "
                  "🧑‍✈️ 👰 🤵 🧑‍🎤 🧔 👴 👵 👶 👩‍🦰 👨‍🦱 🕵️ 🧑‍🌾"));
-    addEmoji("Buildings Historical", Sand,
-             "🏛️ 🏰 🏯 🗽 🗿 🕌 ⛪ ⛩️ 🗼 💒 🏟️ 🏚️ 🛖 🌉 🪦 🏺 🕰️ 🧱 🗺️ 🗝️ 🛤️ 🚂 "
-             "🏦 🏭 🚃 🚞 ⚓ 🪜 🛞 ⌛ ⚒️ 🪓 🧭 📯 🪵 ⛲");
+    // The famous buildings of history, most of our own drawing: temples,
+    // towers, walls, bridges and mills of every age and land.
+    add("Buildings Historical", Sand,
+        QString::fromUtf8("🏛️ #landmark:pyramids #landmark:colosseum #landmark:leaningtower #landmark:clocktower "
+                          "#landmark:eiffeltower 🏰 #landmark:windmill #landmark:lighthouse #landmark:pagoda "
+                          "#landmark:onions #landmark:stonehenge #landmark:bridge #landmark:arch #landmark:aqueduct "
+                          "#landmark:cathedral #landmark:stupa #landmark:towerbridge 🕌 #landmark:steppyramid "
+                          "#landmark:pueblo #landmark:theatre #landmark:canalhouse #landmark:watermill ⛪ "
+                          "#landmark:dome #landmark:angkor #landmark:obelisk #landmark:ruins #landmark:greatwall 🕋 "
+                          "🛕 ⛩️ 🏚️ 🛖 #landmark:operahouse"));
     addEmoji("Country", Wood,
              "🐄 🐖 🐑 🐐 🐓 🐔 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
              "🪣 🧺 🍞");
@@ -425,7 +446,13 @@ std::vector<TileTheme> buildThemes()
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
              "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
              "🌅 🎐 🏛️ 💒 🤲 📜");
-    add("Easter Eggs", Mint, numbered("easteregg", 1, 36));
+    add("Easter Eggs", Mint,
+        QString::fromUtf8("#nature:egg #nature:eggcup #nature:bowegg #nature:twoeggs #nature:dyebowl "
+                          "#nature:jewelledegg #nature:bunnyegg #nature:spoonrace #nature:grassegg #nature:eggtree "
+                          "#nature:hillroll #nature:eggbox #nature:paintingegg #nature:wreath #nature:sweetjar "
+                          "#nature:basket #nature:flowerpot #nature:egginhand #nature:bunnytracks 🐣 🐤 🐇 🐑 🌷 🌸 🪺 🍫 "
+                          "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:pussywillow "
+                          "#nature:bonnet"));
     add("Footwear", Wood,
         QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:3 "
                           "#shoe:4 #shoe:25 #shoe:27 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
@@ -440,10 +467,11 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Masks", Lavender,
              "🎭 👺 👹 🤡 😷 🥽 🤿 🐭 💀 ☠️ 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 "
              "🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐙 🐷 🐻 🪆 🐹 🦝 🐱 🐰");
+    // Landscapes and the sights and pastimes of the open air; few of the
+    // font's square scenes, whose frames are all one outline.
     addEmoji("Scenery", Wood,
-             "🏔️ ⛰️ 🌋 🗻 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🌅 🌄 🌠 🎇 🎆 🌇 "
-             "🌆 🏙️ 🪸 🌌 🌾 🌵 🗾 🎑 🛤️ ⛲ 🧗 ⛷️ 🏰 ⛺ 🛶 ⛵ 🚠 🌈 "
-             "🪨 🛣️ 🏟️");
+             "🏞️ 🏔️ 🌋 🏕️ 🏖️ 🏜️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
+             "🗿 🐚 🌻 🗼 🪁");
     add("Sign Language", Peach,
         inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
                 "✍️ 💪 🫰 🫵 🫱 🫳 🫴"));

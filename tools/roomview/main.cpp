@@ -1,5 +1,7 @@
 #include "client/rooms/room_board_geometry.h"
 #include "client/rooms/room_layouts.h"
+#include "client/rooms/room_level_play.h"
+#include "common/random_range.h"
 #include "platform/program_folder.h"
 
 #include <QFont>
@@ -11,15 +13,73 @@
 #include <cstdio>
 #include <map>
 
+namespace
+{
+
+// Levels as a player meets them: each at play size over the room's board
+// picture, its tiles cut from a room's tile sheet and dealt as the room
+// deals (with a fixed seed), drawn in slot order at the room view's places.
+// Two levels a row.
+QImage drawAtPlaySize(const quilmar::ProgramFolder& folder, const quilmar::RoomLayouts& layouts, int first, int count,
+                      int room)
+{
+    const QImage board(folder.path(QStringLiteral("\\DATA\\000\\PAN2000")));
+    const QImage sheet(folder.path(QStringLiteral("\\DATA\\001\\TS%1").arg(room, 4, 10, QLatin1Char('0'))));
+    constexpr int Caption = 20;
+    const int columns = std::min(2, count);
+    const int cellW = quilmar::RoomBoardWidth, cellH = quilmar::RoomBoardHeight + Caption;
+    QImage out(cellW * columns, cellH * ((count + columns - 1) / columns), QImage::Format_RGB32);
+    out.fill(QColor(20, 24, 30));
+    QPainter p(&out);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    p.setFont(font);
+    for (int n = 0; n < count; ++n) {
+        const int L = first + n;
+        const QPoint origin((n % columns) * cellW, (n / columns) * cellH);
+        const QRect area(origin, QSize(quilmar::RoomBoardWidth, quilmar::RoomBoardHeight));
+        if (board.isNull())
+            p.fillRect(area, QColor(28, 70, 60));
+        else
+            p.drawImage(area, board, QRect(0, 0, quilmar::RoomBoardWidth, quilmar::RoomBoardHeight));
+        const quilmar::RoomLevel tiles = quilmar::LevelTiles(layouts.level(L));
+        quilmar::SeededRandom random(static_cast<std::uint32_t>(L));
+        const std::vector<int> faces = quilmar::DealtFaces(static_cast<int>(tiles.size()), random);
+        p.save();
+        p.setClipRect(area);
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const quilmar::RoomTile& t = tiles[i];
+            const QPointF at(origin.x() + std::lround(quilmar::RoomTileLeft(t.x, t.z)),
+                             origin.y() + std::lround(quilmar::RoomTileTop(t.y, t.z)));
+            const int cell = faces[i] - 1;
+            if (sheet.isNull())
+                p.fillRect(QRectF(at, QSizeF(quilmar::RoomTileBlock, quilmar::RoomTileBlock)), QColor(220, 210, 180));
+            else
+                p.drawImage(at, sheet,
+                            QRect(cell % 12 * quilmar::RoomTilePicture, cell / 12 * quilmar::RoomTilePicture,
+                                  quilmar::RoomTilePicture, quilmar::RoomTilePicture));
+        }
+        p.restore();
+        p.setPen(Qt::white);
+        p.drawText(QRect(origin.x(), origin.y() + quilmar::RoomBoardHeight, cellW, Caption), Qt::AlignCenter,
+                   QStringLiteral("%1  %2").arg(L).arg(QString::fromStdString(layouts.LevelName[L])));
+    }
+    p.end();
+    return out;
+}
+
+} // namespace
+
 // A developer's look at the room levels of a client folder: a summary of the
 // tile counts and layers, and a contact sheet of levels drawn as the room
-// view places them, each tile a rectangle shaded by its layer.
-// Usage: quilmar-roomview CLIENT_DIR [OUT.png FIRST_LEVEL [COUNT]]
+// view places them, each tile a rectangle shaded by its layer; or, given a
+// room (1-24), the levels at play size with that room's tiles.
+// Usage: quilmar-roomview CLIENT_DIR [OUT.png FIRST_LEVEL [COUNT [ROOM]]]
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc != 2 && argc < 4) {
-        std::fprintf(stderr, "usage: quilmar-roomview CLIENT_DIR [OUT.png FIRST_LEVEL [COUNT]]\n");
+        std::fprintf(stderr, "usage: quilmar-roomview CLIENT_DIR [OUT.png FIRST_LEVEL [COUNT [ROOM]]]\n");
         return 2;
     }
     quilmar::RoomLayouts layouts;
@@ -45,6 +105,10 @@ int main(int argc, char* argv[])
 
     const int first = std::clamp(std::atoi(argv[3]), 1, quilmar::RoomLevelCount);
     const int count = std::clamp(argc > 4 ? std::atoi(argv[4]) : 12, 1, quilmar::RoomLevelCount - first + 1);
+    if (argc > 5) {
+        const int room = std::clamp(std::atoi(argv[5]), 1, 24);
+        return drawAtPlaySize(folder, layouts, first, count, room).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+    }
     constexpr int Columns = 4;
     constexpr double Scale = 0.4;
     const int cellW = static_cast<int>(quilmar::RoomBoardWidth * Scale),

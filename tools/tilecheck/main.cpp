@@ -128,7 +128,9 @@ int main(int argc, char* argv[])
             failing++;
             continue;
         }
-        const SetCheck check = checkSet(set.faces, set.marks);
+        const SetCheck check = checkNamedSet(set.marks.faces.empty() ? set.title.section(QLatin1Char(' '), 2, -1)
+                                                                     : QStringLiteral("Classic"),
+                                             set.faces, 5);
         contactSheet(set.faces.sheet, set.title, zoom).save(out.filePath(set.file + QStringLiteral(".png")));
         std::printf("%s%s: closest %s\n", check.passes() ? "" : "FAILS ", qPrintable(set.title),
                     qPrintable(pairs(check.closest)));

@@ -1,0 +1,105 @@
+// The face check's verdict on tile sheet files, as the generator gives it:
+// every failing pair and each sheet's closest pairs, and on request the
+// sheets' faces at play size in colour, grey and two colour-blind views.
+// Usage: quilmar-facecheck [--set NAME] [--views OUT_PREFIX] [--size N] SHEET...
+// A sheet's set is taken from its path (".../DATA/TS0013" the game's set 13,
+// ".../DATA/001/TS0012" room 12's) unless --set names it. Exit status 1 when
+// a sheet fails (also one known to fail), 2 on bad arguments.
+
+#include "face_check.h"
+#include "face_views.h"
+#include "sheet_measures.h"
+#include "tile_themes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace
+{
+
+using namespace datagen::art;
+
+struct Named {
+    QString set;
+    bool room = false;
+};
+
+Named setOfPath(const QString& path)
+{
+    const QFileInfo info(path);
+    static const QRegularExpression sheet(QStringLiteral("^TS(\\d{4})$"));
+    const auto match = sheet.match(info.fileName());
+    if (!match.hasMatch())
+        return {};
+    const int number = match.captured(1).toInt();
+    if (info.dir().dirName() == QLatin1String("001"))
+        return {roomTileSetNames().value(number - 1), true};
+    return {builtInTileSetNames().value(number - 1), false};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QString setName, views;
+    int size = 40;
+    QStringList paths;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--set" && i + 1 < argc)
+            setName = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--views" && i + 1 < argc)
+            views = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--size" && i + 1 < argc)
+            size = std::max(8, std::atoi(argv[++i]));
+        else
+            paths << QString::fromLocal8Bit(argv[i]);
+    }
+    if (paths.isEmpty()) {
+        std::fprintf(stderr, "usage: quilmar-facecheck [--set NAME] [--views OUT_PREFIX] [--size N] SHEET...\n");
+        return 2;
+    }
+    int failing = 0;
+    for (int k = 0; k < paths.size(); ++k) {
+        const QString& path = paths[k];
+        Named named = setOfPath(path);
+        if (!setName.isEmpty())
+            named.set = setName;
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        const QImage sheet = reader.read().convertToFormat(QImage::Format_ARGB32);
+        if (sheet.isNull()) {
+            std::printf("%s: cannot read\n", qPrintable(path));
+            ++failing;
+            continue;
+        }
+        const SheetFaces faces{sheet, named.room ? roomSheetFace() : gameSheetFace()};
+        const SetCheck check = checkNamedSet(named.set, faces, 5);
+        QStringList closest;
+        for (const FacePair& pair : check.closest)
+            closest << QStringLiteral("%1/%2 tone %3 outline %4")
+                           .arg(pair.a)
+                           .arg(pair.b)
+                           .arg(pair.tone, 0, 'f', 2)
+                           .arg(pair.outline, 0, 'f', 2);
+        const char* verdict = check.passes() ? "passes" : knownToFail(named.set) ? "FAILS (known to fail)" : "FAILS";
+        std::printf("%s (%s): %s; closest %s\n", qPrintable(path),
+                    qPrintable(named.set.isEmpty() ? QStringLiteral("?") : named.set), verdict,
+                    qPrintable(closest.join(QStringLiteral(", "))));
+        for (const QString& line : check.failures())
+            std::printf("    %s\n", qPrintable(line));
+        failing += !check.passes();
+        if (!views.isEmpty())
+            tilecheck::viewPanel(sheet, QStringLiteral("%1 %2").arg(path, named.set), size)
+                .save(QStringLiteral("%1_%2.png").arg(views).arg(k, 2, 10, QLatin1Char('0')));
+    }
+    return failing > 0 ? 1 : 0;
+}
