@@ -13,6 +13,21 @@ namespace
 constexpr int PanelWidth = 283;
 constexpr int LightTop = 44;
 constexpr std::array<int, 8> LightLeft = {11, 42, 80, 111, 149, 180, 218, 249};
+
+// The tool buttons of the three panels take each other's place under the
+// board: all of them write their captions in one size.
+const ButtonFaceGroup& toolButtons()
+{
+    static const ButtonFaceGroup group({{QSize(65, 29), QStringLiteral("Mix")},
+                                        {QSize(65, 29), QStringLiteral("Undo")},
+                                        {QSize(65, 29), QStringLiteral("Pair")},
+                                        {QSize(65, 29), QStringLiteral("Peek")},
+                                        {QSize(65, 29), QStringLiteral("Pause")},
+                                        {QSize(65, 29), QStringLiteral("Push")},
+                                        {QSize(89, 29), QStringLiteral("Accept")},
+                                        {QSize(34, 29), QStringLiteral("<")}});
+    return group;
+}
 } // namespace
 
 GamePanel::GamePanel(int gameType, ButtonState& buttonState, const FrmClips& clips, QWidget* parent)
@@ -83,9 +98,9 @@ void GamePanel::addButton(GameButton id, const QString& caption, int x, int y, i
 {
     TwinButton b{id, new PictureButton(buttonState, this), new DisabledTwin(this)};
     b.button->place(x, y, width, height);
-    b.button->setPicture(drawButtonFace(QSize(width, height), caption, false));
+    b.button->setPicture(toolButtons().face(QSize(width, height), caption));
     b.twin->setGeometry(x, y, width, height);
-    b.twin->setPicture(drawButtonFace(QSize(width, height), caption, true));
+    b.twin->setPicture(toolButtons().face(QSize(width, height), caption, true));
     if (!twinInFront)
         b.twin->lower();
     buttons_.push_back(b);

@@ -269,10 +269,12 @@ void ProfilePanel::buildGraph()
 
 void ProfilePanel::buildButtons(ButtonState& buttons)
 {
+    const QSize size(97, 29);
+    const ButtonFaceGroup faces({{size, tr("Scores")}, {size, tr("History")}, {size, tr("Cancel")}, {size, tr("OK")}});
     const auto button = [&](int x, const QString& caption) {
         auto* b = new PictureButton(buttons, this);
-        b->place(x, 514, 97, 29);
-        b->setPicture(drawButtonFace(QSize(97, 29), caption, false));
+        b->place(x, 514, size.width(), size.height());
+        b->setPicture(faces.face(size, caption));
         b->setMouseTracking(true);
         b->installEventFilter(this);
         return b;
