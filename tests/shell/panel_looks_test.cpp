@@ -1,7 +1,9 @@
 // How the game's panels look to a player, measured on the main window's
 // pixels with the whole program on the generated data: every panel opened
 // with the pointer through the window. The buttons that stand together write
-// their captions in one size, clear of their faces' edges.
+// their captions in one size, clear of their faces' edges; every choice of
+// every panel shows the same radio, a hollow dark well when it is not chosen
+// and a gold dot in it when it is.
 
 #include "game/layouts/ui/layouts_panel.h"
 #include "game/records/high_scores.h"
@@ -100,6 +102,38 @@ CaptionInk captionInk(const QImage& shown, const QRect& face)
     ink.top = top - face.top();
     ink.bottom = face.bottom() - bottom;
     return ink;
+}
+
+// What a radio mark shows on the window's pixels.
+enum class RadioLook { Off, On, Neither };
+
+// On: a gold dot fills the middle. Off: the middle is a dark well inside a
+// gold ring. Anything else (a light filled disc, a red dot) is neither.
+RadioLook radioLook(const QImage& shown, const QRect& mark)
+{
+    const QPointF middle = QRectF(mark).center();
+    const QRect centre(qRound(middle.x()) - 1, qRound(middle.y()) - 1, 2, 2);
+    const QColor core = test::meanColour(shown, centre);
+    bool ring = false;
+    for (int y = mark.top(); y <= mark.bottom(); ++y)
+        for (int x = mark.left(); x <= mark.right(); ++x) {
+            const QColor c(shown.pixel(x, y));
+            if (!centre.adjusted(-2, -2, 2, 2).contains(x, y) && c.red() > 150 && c.green() > 115 &&
+                c.blue() < c.green())
+                ring = true;
+        }
+    if (!ring)
+        return RadioLook::Neither;
+    if (core.red() > 200 && core.green() > 150 && core.blue() < core.green())
+        return RadioLook::On;
+    if (luminance(core) < 0.06)
+        return RadioLook::Off;
+    return RadioLook::Neither;
+}
+
+const char* lookName(RadioLook look)
+{
+    return look == RadioLook::On ? "on" : look == RadioLook::Off ? "off" : "neither";
 }
 
 } // namespace
@@ -291,4 +325,67 @@ TEST_F(PanelLooks, ToolButtonsOfEveryGameTypeWriteOneSize)
     }
     const auto [lowest, highest] = std::minmax_element(heights.begin(), heights.end());
     EXPECT_LE(*highest - *lowest, 1) << "capitals from " << *lowest << " to " << *highest << " pixels high";
+}
+
+// Every choice of every panel, on the window's pixels: the chosen one shows
+// the gold dot, each of the others a hollow dark well. A click on another
+// game type through the window moves the dot there.
+TEST_F(PanelLooks, EveryChoiceOfEveryPanelShowsTheOneRadio)
+{
+    const auto expectRadios = [&](const char* what, const std::vector<QWidget*>& marks,
+                                  const std::vector<bool>& chosen) {
+        const QImage picture = shown();
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            const RadioLook look = radioLook(picture, placeOf(marks[k]));
+            const RadioLook wanted = chosen[k] ? RadioLook::On : RadioLook::Off;
+            EXPECT_EQ(look, wanted) << what << " " << k + 1 << " shows " << lookName(look) << ", not "
+                                    << lookName(wanted);
+        }
+    };
+
+    openFromMenu(shell().imgMenuOptions);
+    OptionsPanel* options = program->optionsPanel();
+    ASSERT_TRUE(options->isVisible());
+    expectRadios("game type", {options->imgGameType[0], options->imgGameType[1], options->imgGameType[2]},
+                 {true, false, false});
+    expectRadios("tile set", {options->imgOptTileSet[0], options->imgOptTileSet[1], options->imgOptTileSet[2]},
+                 {true, false, false});
+    expectRadios("background",
+                 {options->imgOptBackground[0], options->imgOptBackground[1], options->imgOptBackground[2]},
+                 {true, false, false});
+    pointer->click(options->lblGameType[1]);
+    ASSERT_EQ(options->pending().PendingGameType, 2);
+    expectRadios("game type after a click on Agility",
+                 {options->imgGameType[0], options->imgGameType[1], options->imgGameType[2]}, {false, true, false});
+    pointer->click(options->imgButOptionsCancel);
+
+    openFromMenu(shell().imgMenuProfile);
+    auto* profile = panel<ProfilePanel>("picProfile");
+    ASSERT_TRUE(profile->isVisible());
+    expectRadios("profile game type",
+                 {profile->imgGameTypeProfile[1], profile->imgGameTypeProfile[2], profile->imgGameTypeProfile[3]},
+                 {true, false, false});
+    expectRadios("graph type", {profile->imgGraphType[1], profile->imgGraphType[2]}, {true, false});
+    // The lowest-score ranges: the chosen one's mark over the picture's ring,
+    // the picture's own empty rings for the others.
+    expectRadios("lowest-score range",
+                 {profile->imgOptLowScore[1], profile->imgOptLowScore[2], profile->imgOptLowScore[3],
+                  profile->imgOptLowScore[4]},
+                 {true, false, false, false});
+    pointer->click(profile->imgProHistory);
+
+    auto* history = panel<HistoryPanel>("picHistory");
+    ASSERT_TRUE(history->isVisible());
+    expectRadios("history game type",
+                 {history->imgGameTypeHistory[1], history->imgGameTypeHistory[2], history->imgGameTypeHistory[3]},
+                 {true, false, false});
+    expectRadios("history view", {history->imgHisView[0], history->imgHisView[1], history->imgHisView[2]},
+                 {true, false, false});
+    pointer->click(history->imgHisScores);
+
+    auto* scores = panel<ScoresPanel>("picScores");
+    ASSERT_TRUE(scores->isVisible());
+    expectRadios("scores game type",
+                 {scores->imgGameTypeScores[1], scores->imgGameTypeScores[2], scores->imgGameTypeScores[3]},
+                 {true, false, false});
 }

@@ -10,6 +10,8 @@
 
 #include "step.h"
 
+#include "platform/panel_art.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -459,16 +461,16 @@ QImage profileBackground()
     // Row 9's four layout ranges: an empty ring where each choice's mark
     // (11 x 11 at 218 + 20 k, 251) lights, and under it the first layout of
     // its range (1-12, 13-72, 73-108, 109-120). With no range chosen for a
-    // game type every ring stays empty.
+    // game type every ring stays empty. The ring is the game's radio, off.
     const char* rangeStarts[] = {"1", "13", "73", "109"};
     for (int k = 0; k < 4; ++k) {
         const QRectF ring(218.5 + 20 * k, 251.5, 10, 10);
-        p.setPen(QPen(QColor(20, 12, 4), 1));
-        p.setBrush(QColor(58, 44, 62));
+        QRadialGradient wellFill(ring.center(), 5);
+        wellFill.setColorAt(0, quilmar::RadioWellCentre);
+        wellFill.setColorAt(1, quilmar::RadioWellEdge);
+        p.setPen(QPen(quilmar::RadioRim, 1));
+        p.setBrush(wellFill);
         p.drawEllipse(ring);
-        p.setPen(QPen(QColor(226, 214, 176), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(ring.adjusted(1, 1, -1, -1));
         shadowText(p, QRectF(ring.center().x() - 10, 263, 20, 12), QString::fromLatin1(rangeStarts[k]),
                    QColor(226, 214, 176), face(10), Qt::AlignCenter);
     }

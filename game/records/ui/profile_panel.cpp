@@ -41,20 +41,11 @@ constexpr std::array<int, 3> GameTypeMarkLeft = {235, 333, 431};
 constexpr std::array<int, 3> GameTypeAreaLeft = {232, 330, 428};
 constexpr std::array<int, 3> GameTypeAreaWidth = {90, 90, 94};
 
-// imgOptLowScore: the 11 x 11 mark of the chosen lowest-score range.
+// imgOptLowScore: the 11 x 11 mark of the chosen lowest-score range, lit over
+// the empty ring the panel's picture draws: the game's radio, on.
 QPixmap lowScoreMark()
 {
-    QPixmap picture(11, 11);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient dot(QPointF(4.5, 4.5), 5.5);
-    dot.setColorAt(0, QColor(255, 255, 200));
-    dot.setColorAt(1, QColor(230, 170, 20));
-    p.setPen(QPen(QColor(90, 60, 10), 1));
-    p.setBrush(dot);
-    p.drawEllipse(QRectF(0.5, 0.5, 10, 10));
-    return picture;
+    return drawRadioPicture(true, QSize(11, 11));
 }
 
 int gameTypeIndex(const ProfileState& state)
