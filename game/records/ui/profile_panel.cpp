@@ -156,6 +156,17 @@ void ProfilePanel::buildSlots()
     lblNoScores->setMargin(40);
     lblNoScores->setStyleSheet(QStringLiteral("QLabel { color: #ffecaa; background: #120c14; border-radius: 6px; }"));
     lblNoScores->hide();
+
+    lblPickPlayer = new PlainLabel(this);
+    lblPickPlayer->setObjectName(QStringLiteral("lblPickPlayer"));
+    lblPickPlayer->setGeometry(ColumnALeft, StatsTop + RowStep, ColumnBLeft + 107 - ColumnALeft, RowStep * 7);
+    lblPickPlayer->setFont(cartoon(12));
+    lblPickPlayer->setAlignment(Qt::AlignCenter);
+    lblPickPlayer->setWordWrap(true);
+    setTextColour(lblPickPlayer, QColor(255, 236, 170));
+    lblPickPlayer->setText(tr("Pick a name in a list: the two lists above fill these columns, the ten at the "
+                              "right draw the graph."));
+    lblPickPlayer->hide();
 }
 
 void ProfilePanel::buildBevels()
@@ -404,11 +415,21 @@ void ProfilePanel::showPlayersOrNone()
     lblNoScores->setText(hasPlayers_
                              ? QString()
                              : tr("No %1 scores yet.\n\nWhen a game's score takes a place in its layout's top ten, its "
-                                  "player shows here, with statistics and a curve on the graph.")
+                                  "player's name comes into the lists here: pick it in a list to see the player's "
+                                  "statistics and curve on the graph.")
                                    .arg(QLatin1String(typeNames[static_cast<std::size_t>(gameTypeIndex(state_))])));
     lblNoScores->setVisible(!hasPlayers_);
     if (!hasPlayers_)
         lblNoScores->raise();
+    showPickHint();
+}
+
+void ProfilePanel::showPickHint()
+{
+    bool anyShown = false;
+    for (int i = 1; i <= ProfileSlots; ++i)
+        anyShown = anyShown || !shownName(i).isEmpty();
+    lblPickPlayer->setVisible(hasPlayers_ && !anyShown);
 }
 
 void ProfilePanel::cboPlayerList_DropDown(int index)
@@ -433,6 +454,7 @@ void ProfilePanel::cboPlayerList_Click(int index)
             name.clear();
         }
         ShowPlayerStats(name, index);
+        showPickHint();
         return;
     }
 
@@ -466,6 +488,7 @@ void ProfilePanel::cboPlayerList_Click(int index)
         ShowClosestRival(StatsSlotA);
         ShowClosestRival(StatsSlotB);
     }
+    showPickHint();
 }
 
 void ProfilePanel::clearSlot(int slot)
