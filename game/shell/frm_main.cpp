@@ -397,10 +397,8 @@ void FrmMain::drawNote()
 void FrmMain::drawWord()
 {
     const ScreenState& s = controller_->screen();
-    QLabel* word = picGamePanel[3]->lblWord;
-    word->setText(s.WordCaption);
-    word->setStyleSheet(s.WordRed ? QStringLiteral("color: rgb(255,0,0); background: transparent;")
-                                  : QStringLiteral("color: rgb(192,192,192); background: transparent;"));
+    picGamePanel[3]->lblWord->setText(s.WordCaption);
+    picGamePanel[3]->setWordLook(s.WordRed);
 }
 
 void FrmMain::drawButtons()

@@ -80,9 +80,25 @@ GamePanel::GamePanel(int gameType, ButtonState& buttonState, const FrmClips& cli
         lblWord->setGeometry(153, 6, 127, 22);
         lblWord->setAlignment(Qt::AlignCenter);
         lblWord->setFont(cartoon(14.25));
-        lblWord->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
+        setWordLook(false);
         break;
     }
+}
+
+const QColor GamePanel::WordColour(192, 192, 192);
+const QColor GamePanel::RefusedWordColour(255, 0, 0);
+const QColor GamePanel::WordWellColour(8, 6, 4);
+
+void GamePanel::setWordLook(bool refused)
+{
+    if (!lblWord)
+        return;
+    const auto rgb = [](const QColor& c) {
+        return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    lblWord->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid rgb(110,92,62); border-radius: 4px; }")
+            .arg(rgb(refused ? RefusedWordColour : WordColour), rgb(WordWellColour)));
 }
 
 const TwinButton* GamePanel::find(GameButton id) const
