@@ -72,25 +72,29 @@ QPixmap buttonPlate(QSize size, bool disabled)
     return plate;
 }
 
-// Where the caption is written on a face of `size`.
-QRectF captionBox(QSize size)
+// Where the caption is written on a face of `size`, `margin` pixels in from
+// its left and right edges and three less (at least two) from its top and
+// bottom. The box is centred on the face, so a caption of a given size
+// stands in the same place whatever the margin it was fitted with.
+QRectF captionBox(QSize size, int margin = TightCaptionMargin)
 {
     const QRectF plate = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
-    return plate.adjusted(4, 2, -4, -2);
+    const int vertical = std::max(2, margin - 3);
+    return plate.adjusted(margin, vertical, -margin, -vertical);
 }
 
 } // namespace
 
-int buttonCaptionPixels(QSize size, const QString& caption)
+int buttonCaptionPixels(QSize size, const QString& caption, int margin)
 {
-    return fittedFont(caption.toUpper(), captionBox(size).size()).pixelSize();
+    return fittedFont(caption.toUpper(), captionBox(size, margin).size()).pixelSize();
 }
 
-int buttonCaptionPixels(std::initializer_list<std::pair<QSize, QString>> faces)
+int buttonCaptionPixels(std::initializer_list<std::pair<QSize, QString>> faces, int margin)
 {
     int pixels = 0;
     for (const auto& [size, caption] : faces) {
-        const int fits = buttonCaptionPixels(size, caption);
+        const int fits = buttonCaptionPixels(size, caption, margin);
         pixels = pixels == 0 ? fits : std::min(pixels, fits);
     }
     return pixels;

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <array>
 
 namespace quilmar
@@ -54,23 +55,31 @@ QPixmap blank(QSize size)
 
 QPixmap drawOptionPicture(bool on)
 {
-    QPixmap picture = blank(QSize(14, 13));
+    return drawRadioPicture(on, QSize(14, 13));
+}
+
+QPixmap drawRadioPicture(bool on, QSize size)
+{
+    QPixmap picture = blank(size);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring(1, 0.5, 12, 12);
-    QRadialGradient well(ring.center(), 6);
-    well.setColorAt(0, QColor(70, 60, 40));
-    well.setColorAt(1, QColor(25, 20, 12));
-    p.setPen(QPen(QColor(200, 170, 90), 1.2));
+    // A round well as wide as the smaller side, centred across the picture.
+    const qreal diameter = std::min(size.width(), size.height()) - 1;
+    const QRectF ring((size.width() - diameter) / 2, 0.5, diameter, diameter);
+    QRadialGradient well(ring.center(), diameter / 2);
+    well.setColorAt(0, RadioWellCentre);
+    well.setColorAt(1, RadioWellEdge);
+    p.setPen(QPen(RadioRim, diameter > 11 ? 1.2 : 1.0));
     p.setBrush(well);
     p.drawEllipse(ring);
     if (on) {
-        QRadialGradient dot(ring.center() - QPointF(1, 1), 4.5);
+        const qreal radius = diameter * 0.3;
+        QRadialGradient dot(ring.center() - QPointF(1, 1), radius * 1.25);
         dot.setColorAt(0, QColor(255, 255, 200));
         dot.setColorAt(1, QColor(230, 170, 20));
         p.setPen(Qt::NoPen);
         p.setBrush(dot);
-        p.drawEllipse(ring.center(), 3.6, 3.6);
+        p.drawEllipse(ring.center(), radius, radius);
     }
     return picture;
 }

@@ -41,10 +41,18 @@ PictureButton* makeButton(ButtonState& state, QWidget* parent, const QString& ca
 {
     auto* button = new PictureButton(state, parent);
     button->place(x, y, 64, 29);
-    button->setPicture(drawButtonFace(QSize(64, 29), caption, false));
+    button->setPicture(questionButtons().face(QSize(64, 29), caption));
     return button;
 }
 } // namespace
+
+const ButtonFaceGroup& questionButtons()
+{
+    static const ButtonFaceGroup group({{QSize(64, 29), QStringLiteral("Yes")},
+                                        {QSize(64, 29), QStringLiteral("No")},
+                                        {QSize(64, 29), QStringLiteral("OK")}});
+    return group;
+}
 
 BlackCover::BlackCover(ButtonState& buttonState, QWidget* parent) : TiledPicture(window_art::coverTile(), parent)
 {
@@ -89,7 +97,7 @@ BlackCover::BlackCover(ButtonState& buttonState, QWidget* parent) : TiledPicture
     imgNewHighOK = makeButton(buttonState, picNewHigh, QStringLiteral("OK"), 311, 2);
     imgNewHighOKDIS = new DisabledTwin(picNewHigh);
     imgNewHighOKDIS->setGeometry(311, 2, 64, 29);
-    imgNewHighOKDIS->setPicture(drawButtonFace(QSize(64, 29), QStringLiteral("OK"), true));
+    imgNewHighOKDIS->setPicture(questionButtons().face(QSize(64, 29), QStringLiteral("OK"), true));
     imgNewHighOKDIS->setDisabledLook(true);
     picNewHigh->hide();
 }

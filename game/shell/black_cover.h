@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/button_art.h"
 #include "platform/picture_button.h"
 #include "platform/shown_picture.h"
 
@@ -8,6 +9,10 @@
 
 namespace quilmar
 {
+
+// The 64 x 29 buttons of the questions and end-of-game strips on the cover
+// (Yes, No, OK, the exit question's too): one caption size for all of them.
+const ButtonFaceGroup& questionButtons();
 
 // picBlack: the dark cover over the board that holds the questions and the
 // end-of-game panels; a child shows only while the cover is up. Further

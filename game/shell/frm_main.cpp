@@ -85,14 +85,19 @@ void FrmMain::connectRelease(PictureButton* button, void (BoardController::*acti
 
 void FrmMain::setupGameButtons()
 {
-    const auto make = [this](const QString& caption, int x, int y, int w, int h, PictureButton*& button,
-                             DisabledTwin*& twin) {
+    // The four stand side by side under the board: one caption size.
+    const ButtonFaceGroup faces({{QSize(93, 29), QStringLiteral("Start")},
+                                 {QSize(93, 29), QStringLiteral("End")},
+                                 {QSize(93, 29), QStringLiteral("Layouts")},
+                                 {QSize(64, 52), QStringLiteral("Menu")}});
+    const auto make = [this, &faces](const QString& caption, int x, int y, int w, int h, PictureButton*& button,
+                                     DisabledTwin*& twin) {
         button = new PictureButton(buttonState_, this);
         button->place(x, y, w, h);
-        button->setPicture(drawButtonFace(QSize(w, h), caption, false));
+        button->setPicture(faces.face(QSize(w, h), caption));
         twin = new DisabledTwin(this);
         twin->setGeometry(x, y, w, h);
-        twin->setPicture(drawButtonFace(QSize(w, h), caption, true));
+        twin->setPicture(faces.face(QSize(w, h), caption, true));
     };
     make(QStringLiteral("Start"), 609, 684, 93, 29, imgbutStart, imgbutStartDIS);
     make(QStringLiteral("End"), 609, 684, 93, 29, imgbutEnd, imgEndDIS);
@@ -392,10 +397,8 @@ void FrmMain::drawNote()
 void FrmMain::drawWord()
 {
     const ScreenState& s = controller_->screen();
-    QLabel* word = picGamePanel[3]->lblWord;
-    word->setText(s.WordCaption);
-    word->setStyleSheet(s.WordRed ? QStringLiteral("color: rgb(255,0,0); background: transparent;")
-                                  : QStringLiteral("color: rgb(192,192,192); background: transparent;"));
+    picGamePanel[3]->lblWord->setText(s.WordCaption);
+    picGamePanel[3]->setWordLook(s.WordRed);
 }
 
 void FrmMain::drawButtons()

@@ -1,5 +1,6 @@
 #include "frm_main_shell.h"
 
+#include "game/shell/black_cover.h"
 #include "game/shell/options_edit.h"
 #include "game/shell/window_art.h"
 #include "platform/button_art.h"
@@ -52,11 +53,12 @@ QLabel* transparentLabel(QWidget* parent, const char* name, QRect place)
     return label;
 }
 
-PictureButton* menuButton(ButtonState& state, QWidget* parent, const char* name, const char* caption, QRect place)
+PictureButton* menuButton(ButtonState& state, QWidget* parent, const char* name, const char* caption, QRect place,
+                          const ButtonFaceGroup& group)
 {
     auto* button = new PictureButton(state, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setPicture(drawButtonFace(place.size(), QString::fromLatin1(caption), false));
+    button->setPicture(group.face(place.size(), QString::fromLatin1(caption)));
     button->place(place.x(), place.y(), place.width(), place.height());
     return button;
 }
@@ -235,14 +237,24 @@ void ShellControls::setupMenu()
     picMenu->setGeometry(353, 145, 272, 321);
     picMenu->hide();
     ButtonState& s = p_.buttonState;
-    imgMenuScores = menuButton(s, picMenu, "imgMenuScores", "Scores", QRect(38, 92, 93, 29));
-    imgMenuOptions = menuButton(s, picMenu, "imgMenuOptions", "Options", QRect(140, 92, 93, 29));
-    imgMenuProfile = menuButton(s, picMenu, "imgMenuProfile", "Profile", QRect(38, 130, 93, 29));
-    imgMenuHistory = menuButton(s, picMenu, "imgMenuHistory", "History", QRect(140, 130, 93, 29));
-    imgMenuHelp = menuButton(s, picMenu, "imgMenuHelp", "Help", QRect(38, 168, 93, 29));
-    imgExit = menuButton(s, picMenu, "imgExit", "Exit", QRect(140, 168, 93, 29));
-    imgExpansionPacks = menuButton(s, picMenu, "imgExpansionPacks", "Expansion Packs", QRect(38, 206, 195, 29));
-    imgCancel = menuButton(s, picMenu, "imgCancel", "Cancel", QRect(89, 255, 93, 29));
+    const QSize entry(93, 29), wide(195, 29);
+    const ButtonFaceGroup menu({{entry, QStringLiteral("Scores")},
+                                {entry, QStringLiteral("Options")},
+                                {entry, QStringLiteral("Profile")},
+                                {entry, QStringLiteral("History")},
+                                {entry, QStringLiteral("Help")},
+                                {entry, QStringLiteral("Exit")},
+                                {wide, QStringLiteral("Expansion Packs")},
+                                {entry, QStringLiteral("Cancel")}});
+    imgMenuScores = menuButton(s, picMenu, "imgMenuScores", "Scores", QRect(QPoint(38, 92), entry), menu);
+    imgMenuOptions = menuButton(s, picMenu, "imgMenuOptions", "Options", QRect(QPoint(140, 92), entry), menu);
+    imgMenuProfile = menuButton(s, picMenu, "imgMenuProfile", "Profile", QRect(QPoint(38, 130), entry), menu);
+    imgMenuHistory = menuButton(s, picMenu, "imgMenuHistory", "History", QRect(QPoint(140, 130), entry), menu);
+    imgMenuHelp = menuButton(s, picMenu, "imgMenuHelp", "Help", QRect(QPoint(38, 168), entry), menu);
+    imgExit = menuButton(s, picMenu, "imgExit", "Exit", QRect(QPoint(140, 168), entry), menu);
+    imgExpansionPacks =
+        menuButton(s, picMenu, "imgExpansionPacks", "Expansion Packs", QRect(QPoint(38, 206), wide), menu);
+    imgCancel = menuButton(s, picMenu, "imgCancel", "Cancel", QRect(QPoint(89, 255), entry), menu);
 
     const std::pair<PictureButton*, MenuEntry> entries[] = {{imgMenuScores, MenuEntry::Scores},
                                                             {imgMenuOptions, MenuEntry::Options},
@@ -279,8 +291,8 @@ void ShellControls::setupExitQuestion()
     picExit->setObjectName(QStringLiteral("picExit"));
     picExit->setGeometry(381, 230, 216, 108);
     picExit->hide();
-    imgExitYES = menuButton(p_.buttonState, picExit, "imgExitYES", "Yes", QRect(36, 63, 64, 29));
-    imgExitNO = menuButton(p_.buttonState, picExit, "imgExitNO", "No", QRect(116, 63, 64, 29));
+    imgExitYES = menuButton(p_.buttonState, picExit, "imgExitYES", "Yes", QRect(36, 63, 64, 29), questionButtons());
+    imgExitNO = menuButton(p_.buttonState, picExit, "imgExitNO", "No", QRect(116, 63, 64, 29), questionButtons());
     connect(imgExitNO, &PictureButton::released, this, [this] {
         picExit->hide();
         p_.host.showCover(false);

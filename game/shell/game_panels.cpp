@@ -13,6 +13,21 @@ namespace
 constexpr int PanelWidth = 283;
 constexpr int LightTop = 44;
 constexpr std::array<int, 8> LightLeft = {11, 42, 80, 111, 149, 180, 218, 249};
+
+// The tool buttons of the three panels take each other's place under the
+// board: all of them write their captions in one size.
+const ButtonFaceGroup& toolButtons()
+{
+    static const ButtonFaceGroup group({{QSize(65, 29), QStringLiteral("Mix")},
+                                        {QSize(65, 29), QStringLiteral("Undo")},
+                                        {QSize(65, 29), QStringLiteral("Pair")},
+                                        {QSize(65, 29), QStringLiteral("Peek")},
+                                        {QSize(65, 29), QStringLiteral("Pause")},
+                                        {QSize(65, 29), QStringLiteral("Push")},
+                                        {QSize(89, 29), QStringLiteral("Accept")},
+                                        {QSize(34, 29), QStringLiteral("<")}});
+    return group;
+}
 } // namespace
 
 GamePanel::GamePanel(int gameType, ButtonState& buttonState, const FrmClips& clips, QWidget* parent)
@@ -65,9 +80,25 @@ GamePanel::GamePanel(int gameType, ButtonState& buttonState, const FrmClips& cli
         lblWord->setGeometry(153, 6, 127, 22);
         lblWord->setAlignment(Qt::AlignCenter);
         lblWord->setFont(cartoon(14.25));
-        lblWord->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
+        setWordLook(false);
         break;
     }
+}
+
+const QColor GamePanel::WordColour(192, 192, 192);
+const QColor GamePanel::RefusedWordColour(255, 0, 0);
+const QColor GamePanel::WordWellColour(8, 6, 4);
+
+void GamePanel::setWordLook(bool refused)
+{
+    if (!lblWord)
+        return;
+    const auto rgb = [](const QColor& c) {
+        return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    lblWord->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid rgb(110,92,62); border-radius: 4px; }")
+            .arg(rgb(refused ? RefusedWordColour : WordColour), rgb(WordWellColour)));
 }
 
 const TwinButton* GamePanel::find(GameButton id) const
@@ -83,9 +114,9 @@ void GamePanel::addButton(GameButton id, const QString& caption, int x, int y, i
 {
     TwinButton b{id, new PictureButton(buttonState, this), new DisabledTwin(this)};
     b.button->place(x, y, width, height);
-    b.button->setPicture(drawButtonFace(QSize(width, height), caption, false));
+    b.button->setPicture(toolButtons().face(QSize(width, height), caption));
     b.twin->setGeometry(x, y, width, height);
-    b.twin->setPicture(drawButtonFace(QSize(width, height), caption, true));
+    b.twin->setPicture(toolButtons().face(QSize(width, height), caption, true));
     if (!twinInFront)
         b.twin->lower();
     buttons_.push_back(b);

@@ -46,6 +46,13 @@ class GamePanel : public ShownPicture
     QLabel* imgPauseBar = nullptr;
     // Wisdom: lblWord.
     QLabel* lblWord = nullptr;
+    // The word in silver, or a refused word in the game's red. Either stands
+    // in a near-black well: the red reads there at 5:1, where on the panel's
+    // brown it read at little more than 3:1.
+    void setWordLook(bool refused);
+    static const QColor WordColour;
+    static const QColor RefusedWordColour;
+    static const QColor WordWellColour;
 
   private:
     void addButton(GameButton id, const QString& caption, int x, int y, int width, int height, ButtonState& buttonState,

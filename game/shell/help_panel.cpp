@@ -61,10 +61,17 @@ HelpPanel::HelpPanel(Parts parts, QWidget* parent) : QWidget(parent), p_(std::mo
 {
     setObjectName(QStringLiteral("picHelp"));
     resize(PanelWidth, PanelHeight);
+    const QSize tabSize(TabWidth, TabHeight), backSize(154, 29);
+    const ButtonFaceGroup faces({{tabSize, QString::fromLatin1(TabCaption[1])},
+                                 {tabSize, QString::fromLatin1(TabCaption[2])},
+                                 {tabSize, QString::fromLatin1(TabCaption[3])},
+                                 {tabSize, QString::fromLatin1(TabCaption[4])},
+                                 {tabSize, QString::fromLatin1(TabCaption[5])},
+                                 {backSize, QStringLiteral("Back to Game")}});
     for (int k = 1; k <= PageCount; ++k) {
         auto* tab = new PictureButton(p_.buttonState, this);
         tab->setObjectName(QStringLiteral("imgHelpBut%1").arg(k));
-        tab->setPicture(drawButtonFace(QSize(TabWidth, TabHeight), QString::fromLatin1(TabCaption[k]), false));
+        tab->setPicture(faces.face(tabSize, QString::fromLatin1(TabCaption[k])));
         tab->place(tabLeft(k), TabTop, TabWidth, TabHeight);
         connect(tab, &PictureButton::pressed, this, [this, k] { imgHelpBut_MouseDown(k); });
         connect(tab, &PictureButton::released, this, [this, k] { imgHelpBut_MouseUp(k); });
@@ -75,8 +82,8 @@ HelpPanel::HelpPanel(Parts parts, QWidget* parent) : QWidget(parent), p_(std::mo
     shpHelp->setGeometry(tabLeft(1) - 2, TabTop - 2, TabWidth + 4, TabHeight + 4);
     imgBackToGame = new PictureButton(p_.buttonState, this);
     imgBackToGame->setObjectName(QStringLiteral("imgBackToGame"));
-    imgBackToGame->setPicture(drawButtonFace(QSize(154, 29), QStringLiteral("Back to Game"), false));
-    imgBackToGame->place(299, 510, 154, 29);
+    imgBackToGame->setPicture(faces.face(backSize, QStringLiteral("Back to Game")));
+    imgBackToGame->place(299, 510, backSize.width(), backSize.height());
     connect(imgBackToGame, &PictureButton::released, this, &HelpPanel::imgBackToGame_MouseUp);
     lblPellwick = linkLabel(this, "lblPellwick", QRect(328, 420, 97, 25));
     lblTovrinex = linkLabel(this, "lblTovrinex", QRect(282, 296, 184, 24));

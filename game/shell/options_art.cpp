@@ -1,5 +1,6 @@
 #include "options_art.h"
 
+#include "platform/panel_art.h"
 #include "platform/panel_style.h"
 
 #include <QFont>
@@ -49,19 +50,7 @@ QPixmap strip(QSize size, const QString& text, const QColor& base)
 
 QPixmap gameRadio(bool on)
 {
-    QPixmap picture(11, 11);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 30, 10), 1));
-    p.setBrush(QColor(230, 220, 190));
-    p.drawEllipse(QRectF(0.5, 0.5, 10, 10));
-    if (on) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(170, 20, 20));
-        p.drawEllipse(QRectF(3, 3, 5, 5));
-    }
-    return picture;
+    return drawRadioPicture(on, QSize(11, 11));
 }
 
 QString gameDescriptionText(int index)

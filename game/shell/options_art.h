@@ -12,7 +12,8 @@ namespace quilmar::options_art
 // The options panel's small design pictures, drawn in code the same way at
 // every run. The option marks themselves are the record panels' imgOption.
 
-// imgOptGame(0) and (1): the game-type radio off and on, 11 x 11.
+// imgOptGame(0) and (1): the game-type radio off and on, 11 x 11, in the
+// look of every other choice of the game (a smaller imgOption).
 QPixmap gameRadio(bool on);
 
 // imgGameDesc(0..2): the description strip of Finesse, Agility and Wisdom,

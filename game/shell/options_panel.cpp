@@ -302,11 +302,12 @@ void OptionsPanel::setupButtons()
     imgButOptionsCancel = new PictureButton(buttons_, this);
     imgButOptionsCancel->setObjectName(QStringLiteral("imgButOptionsCancel"));
     imgButOptionsCancel->place(15, 508, 92, 29);
-    imgButOptionsCancel->setPicture(drawButtonFace(QSize(92, 29), QStringLiteral("Cancel"), false));
+    const ButtonFaceGroup faces({{QSize(92, 29), QStringLiteral("Cancel")}, {QSize(92, 29), QStringLiteral("Accept")}});
+    imgButOptionsCancel->setPicture(faces.face(QSize(92, 29), QStringLiteral("Cancel")));
     imgButOptionsAccept = new PictureButton(buttons_, this);
     imgButOptionsAccept->setObjectName(QStringLiteral("imgButOptionsAccept"));
     imgButOptionsAccept->place(645, 508, 92, 29);
-    imgButOptionsAccept->setPicture(drawButtonFace(QSize(92, 29), QStringLiteral("Accept"), false));
+    imgButOptionsAccept->setPicture(faces.face(QSize(92, 29), QStringLiteral("Accept")));
     for (PictureButton* button : {imgButOptionsCancel, imgButOptionsAccept})
         connect(button, &PictureButton::pressed, this, [this] { host_.HideNote(); });
     connect(imgButOptionsAccept, &PictureButton::released, this, &OptionsPanel::imgButOptionsAccept_MouseUp);

@@ -8,7 +8,9 @@
 #include "game/records/record_files.h"
 #include "game/shell/frm_main.h"
 #include "game/shell/game_ports.h"
+#include "tests/support/contrast.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/window_pointer.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -16,7 +18,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -407,6 +413,90 @@ TEST_F(FrmMainTools, ARefusedWordShowsRedAndUndoWisdomClearsIt)
     EXPECT_EQ(word(), "");
     EXPECT_FALSE(label->styleSheet().contains("255,0,0"));
     EXPECT_TRUE(noteShows(11));
+}
+
+namespace
+{
+
+// The word on the Wisdom panel, as the window shows it: the colour of its
+// letters' cores and the mean of the ground around them (the pixels of the
+// word's place at least two pixels from any letter).
+struct ShownWord {
+    QColor letters;
+    QColor ground;
+};
+
+ShownWord shownWord(const QImage& window, const QRect& place, const std::function<bool(const QColor&)>& isLetter)
+{
+    const QRect inside = place.adjusted(3, 3, -3, -3);
+    std::vector<QPoint> letters;
+    ShownWord shown;
+    int strongest = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c(window.pixel(x, y));
+            if (!isLetter(c))
+                continue;
+            letters.push_back(QPoint(x, y));
+            if (c.value() > strongest) {
+                strongest = c.value();
+                shown.letters = c;
+            }
+        }
+    const auto nearLetter = [&](int x, int y) {
+        return std::any_of(letters.begin(), letters.end(),
+                           [&](const QPoint& p) { return std::abs(p.x() - x) <= 2 && std::abs(p.y() - y) <= 2; });
+    };
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (!nearLetter(x, y)) {
+                const QColor c(window.pixel(x, y));
+                r += c.red();
+                g += c.green();
+                b += c.blue();
+                ++n;
+            }
+    if (n > 0)
+        shown.ground = QColor(qRound(r / n), qRound(g / n), qRound(b / n));
+    return shown;
+}
+
+} // namespace
+
+// The word being spelled in silver and a refused word in the game's red each
+// read against the ground behind them at 4.5 : 1 or more, on the window's
+// pixels; the tiles and Accept Word are pressed through the window.
+TEST_F(FrmMainTools, ASpelledAndARefusedWordReadOnTheirGround)
+{
+    start(freeTiles(facesOf("XQZA")), Wisdom);
+    frm->show();
+    test::WindowPointer pointer(frm.get());
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_EQ(pointer.widgetOver(frm->imgTile[i]), frm->imgTile[i]);
+        pointer.click(frm->imgTile[i]);
+    }
+    ASSERT_EQ(word(), "XQZ");
+    QLabel* label = frm->picGamePanel[3]->lblWord;
+    const QRect place(label->mapTo(frm.get(), QPoint(0, 0)), label->size());
+
+    pointer.leaveWindow();
+    const ShownWord spelled = shownWord(frm->grab().toImage(), place, [](const QColor& c) {
+        return c.red() > 150 && std::abs(c.red() - c.green()) < 16 && std::abs(c.green() - c.blue()) < 16;
+    });
+    EXPECT_EQ(spelled.letters, QColor(192, 192, 192));
+    EXPECT_GE(test::contrast(spelled.letters, spelled.ground), 4.5) << spelled.ground.name().toStdString();
+
+    pointer.click(frm->button(GameButton::AcceptWord));
+    ASSERT_TRUE(noteShows(10));
+    ASSERT_EQ(word(), "XQZ");
+    pointer.leaveWindow();
+    const ShownWord refused = shownWord(frm->grab().toImage(), place, [](const QColor& c) {
+        return c.red() > 120 && c.red() > 2 * c.green() + 60 && c.red() > 2 * c.blue() + 60;
+    });
+    EXPECT_EQ(refused.letters, QColor(255, 0, 0)) << "the game's own red";
+    EXPECT_GE(test::contrast(refused.letters, refused.ground), 4.5) << refused.ground.name().toStdString();
 }
 
 TEST_F(FrmMainTools, AWordThatLeavesOneTileLosesAndHoldsPressesMeanwhile)

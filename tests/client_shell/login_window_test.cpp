@@ -620,8 +620,8 @@ TEST_F(LogInWindowTest, TheRetainBoxTogglesOnlyAtALeftClickOverIt)
 // A click on the country box opens its list below the box: a yellow-rimmed
 // black list of at most 15 rows that scrolls through the rest, not a list
 // over the box and the window as high as the screen. It keeps inside the
-// window: as wide as the longest name needs but never past the window's
-// edge, with the rows that fit between the box and the window's foot.
+// window's gold rim: as wide as the longest name needs but never over the
+// rim, with the rows that fit between the box and the rim at the foot.
 TEST_F(LogInWindowTest, TheCountryListDropsBelowItsBoxInsideTheWindow)
 {
     start();
@@ -634,21 +634,28 @@ TEST_F(LogInWindowTest, TheCountryListDropsBelowItsBoxInsideTheWindow)
     ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); }, 2000));
 
     const QRect windowOnScreen(w().mapToGlobal(QPoint(0, 0)), w().size());
+    // The panels' pictures draw their rim on the window's outer pixels: the
+    // dark outer line and the gold one three pixels in.
+    constexpr int Rim = 3;
+    const QImage panel = w().grab().toImage();
+    const int middle = panel.height() / 2;
+    EXPECT_EQ(QColor(panel.pixel(Rim - 1, middle)), QColor(212, 174, 88)) << "the gold line";
+    EXPECT_NE(QColor(panel.pixel(Rim, middle)), QColor(212, 174, 88)) << "inside the rim";
+    const QRect insideRim = windowOnScreen.adjusted(Rim, Rim, -Rim, -Rim);
     const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
     const QRect popupOnScreen = popup->geometry();
-    EXPECT_TRUE(windowOnScreen.contains(popupOnScreen)) << "inside the window";
+    EXPECT_TRUE(insideRim.contains(popupOnScreen)) << "inside the window's rim";
     EXPECT_GE(popupOnScreen.top(), boxOnScreen.bottom()) << "below the box, not over it";
     EXPECT_LE(popupOnScreen.top(), boxOnScreen.bottom() + 4);
     // The longest names need more than the window's width: the list takes
-    // all of it, from the window's left edge to its right edge.
-    EXPECT_EQ(popupOnScreen.left(), windowOnScreen.left());
-    EXPECT_EQ(popupOnScreen.right(), windowOnScreen.right());
+    // all of the room inside the rim, from its left side to its right.
+    EXPECT_EQ(popupOnScreen.left(), insideRim.left());
+    EXPECT_EQ(popupOnScreen.right(), insideRim.right());
     const int row = list->sizeHintForRow(0);
     ASSERT_GT(row, 0);
     const int rows = list->viewport()->height() / row;
     const int frame = popupOnScreen.height() - list->viewport()->height();
-    EXPECT_EQ(rows,
-              std::min<int>(CountryBox::VisibleRows, (windowOnScreen.bottom() - boxOnScreen.bottom() - frame) / row))
+    EXPECT_EQ(rows, std::min<int>(CountryBox::VisibleRows, (insideRim.bottom() - boxOnScreen.bottom() - frame) / row))
         << "every row that fits";
     EXPECT_GE(rows, CountryBox::LeastRowsBelow);
     EXPECT_LE(popupOnScreen.height(), CountryBox::VisibleRows * row + 8);

@@ -322,10 +322,10 @@ TEST_F(PanelContrast, EveryTextOfTheProfilePanelIsReadableAndItsNoteIsLight)
     expectReadable(profile, 2);
 }
 
-// The game-type marks of the profile stand in the top edge of its gold line:
-// around each mark the picture shows only the dark plate (no caption, no
-// line touching it), and each caption lies inside its mark's click label,
-// clear of the mark.
+// The game-type marks of the profile stand just under its top rim: around
+// each mark the picture shows only the dark plate (no caption, no line
+// touching it), and each caption lies inside its mark's click label, clear
+// of the mark.
 TEST_F(PanelContrast, ProfileGameTypeMarksHaveRoomAroundThem)
 {
     ProfilePanel& profile = openProfile();
@@ -360,6 +360,66 @@ TEST_F(PanelContrast, ProfileGameTypeMarksHaveRoomAroundThem)
         EXPECT_GE(left, around.right() + 1);
         EXPECT_LE(right, area.right());
     }
+}
+
+// The profile's controls and boxes at its left and right keep a margin from
+// the panel's rim (its raised edge, six pixels wide): between each of them
+// and the rim the picture shows only the plate's stone, no line running
+// into them. Lines (a frame, a box's edge) are warm gold and brown; the
+// stone and its rim are purple.
+TEST_F(PanelContrast, ProfileControlsKeepClearOfThePanelsRim)
+{
+    ProfilePanel& profile = openProfile();
+    ASSERT_TRUE(profile.hasPicture());
+    const QImage shown = profile.grab().toImage();
+    // The rim's raised edge: columns 0 to 5 and 745 to 750.
+    constexpr int RimLeft = 5, RimRight = 745;
+    constexpr int Margin = 4;
+    const auto line = [&](int x, int y) {
+        const QColor c(shown.pixel(x, y));
+        return c.red() > 80 && c.red() - c.blue() > 25;
+    };
+    // The plain stone from `from` towards the rim, in every row of `rows`.
+    const auto gapToRim = [&](int from, int step, const QRect& rows) {
+        const int rim = step < 0 ? RimLeft : RimRight;
+        int gap = 0;
+        for (int x = from; x != rim; x += step) {
+            for (int y = rows.top(); y <= rows.bottom(); ++y)
+                if (line(x, y))
+                    return gap;
+            ++gap;
+        }
+        return gap;
+    };
+    struct Case {
+        const char* what;
+        QRect place;
+        int side; // -1: left, +1: right
+    };
+    const Case cases[] = {
+        {"graph-type mark All Entries", profile.imgGraphType[1]->geometry(), -1},
+        {"Scores", profile.imgProScores->geometry(), -1},
+        {"OK", profile.imgProOK->geometry(), +1},
+    };
+    for (const Case& c : cases) {
+        const int from = c.side < 0 ? c.place.left() - 1 : c.place.right() + 1;
+        EXPECT_GE(gapToRim(from, c.side, c.place), Margin) << c.what;
+    }
+    // The box of the graph players and their master scores: from the rim
+    // inwards, the stone before its edge.
+    const QRect players(profile.cboPlayerList[1]->x(), profile.cboPlayerList[1]->y(), 1,
+                        profile.cboPlayerList[GraphSlots]->geometry().bottom() - profile.cboPlayerList[1]->y());
+    int gap = 0;
+    for (int x = RimRight - 1; x > players.left(); --x) {
+        bool edge = false;
+        for (int y = players.top(); y <= players.bottom() && !edge; ++y)
+            edge = line(x, y);
+        if (edge)
+            break;
+        ++gap;
+    }
+    EXPECT_GE(gap, Margin + 1) << "the players' box";
+    EXPECT_LT(gap, 40) << "the players' box has an edge";
 }
 
 // The set letter of the profile is named: the picture writes its caption

@@ -7,6 +7,7 @@
 #include "tests/support/counting_event_pump.h"
 #include "tests/support/window_pointer.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -577,6 +578,61 @@ TEST_F(ProfilePanelTest, WithNoScoresANoteStandsInPlaceOfTheListsAndNoRangeIsLit
     EXPECT_EQ(listsReachable(), 0);
     EXPECT_FALSE(anyLowScoreMark());
     EXPECT_TRUE(profile->lblNoScores->text().startsWith("No Wisdom scores yet."));
+}
+
+// A new player's first visit after a first top-ten score: the lists hold
+// the name but no slot shows it until it is picked, and the empty columns
+// say so. Picking a name in a list through the window (the list opens on a
+// click and the name is clicked in it) takes the words away; with no slot
+// showing a player they come back. The note of a game type without scores
+// says the same: the name comes into the lists, to be picked.
+TEST_F(ProfilePanelTest, WithNothingPickedTheEmptyColumnsSayWhereToPickAName)
+{
+    open();
+    test::WindowPointer pointer(&container);
+    const auto hintShown = [&] { return profile->lblPickPlayer->isVisible(); };
+    const auto pick = [&](int slot, const QString& name) {
+        PlayerList* list = profile->cboPlayerList[static_cast<std::size_t>(slot)];
+        ASSERT_EQ(pointer.widgetOver(list), list);
+        pointer.click(list);
+        QAbstractItemView* view = list->view();
+        QWidget* popup = view->window();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
+        const QModelIndex entry = view->model()->index(list->findText(name, Qt::MatchExactly), 0);
+        ASSERT_TRUE(entry.isValid()) << name.toStdString();
+        view->scrollTo(entry);
+        test::WindowPointer inList(popup);
+        inList.click(view->viewport()->mapTo(popup, view->visualRect(entry).center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }, 2000));
+    };
+
+    EXPECT_TRUE(hintShown());
+    EXPECT_FALSE(profile->lblNoScores->isVisible());
+    EXPECT_TRUE(profile->lblPickPlayer->text().startsWith("Pick a name in a list"));
+    // The words stand over the empty columns and let the pointer through.
+    EXPECT_NE(pointer.widgetAt(pointer.centreOf(profile->lblPickPlayer)), profile->lblPickPlayer);
+    for (ShadowLabel* row : {profile->lblStatA[2], profile->lblStatB[2]})
+        EXPECT_TRUE(profile->lblPickPlayer->geometry().intersects(row->front()->geometry()));
+
+    pick(11, "bob");
+    ASSERT_EQ(shown(11), "bob");
+    EXPECT_EQ(statA(2), "2");
+    EXPECT_FALSE(hintShown());
+    pick(11, "(NO PLAYER)");
+    ASSERT_EQ(shown(11), "");
+    EXPECT_TRUE(hintShown());
+    pick(4, "cy");
+    ASSERT_EQ(shown(4), "cy");
+    EXPECT_FALSE(hintShown()) << "a graph player alone is shown too";
+
+    // Wisdom has no scores: its note, not the hint, and what it tells the
+    // player to do.
+    pointer.click(profile->lblGameTypeProfile[3]);
+    ASSERT_EQ(state.ProfileGameType, 3);
+    EXPECT_FALSE(hintShown());
+    ASSERT_TRUE(profile->lblNoScores->isVisible());
+    EXPECT_TRUE(profile->lblNoScores->text().contains("pick it in a list"));
+    EXPECT_FALSE(profile->lblNoScores->text().contains("its player shows here"));
 }
 
 TEST_F(ProfilePanelTest, AChoiceByKeyErasesTheCurveTheSlotShowed)

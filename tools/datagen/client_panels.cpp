@@ -185,7 +185,7 @@ QImage renderPanel(const PanelDesign& design)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, image.width() - 1.0, image.height() - 1.0));
     p.setPen(QPen(look::Trim, 1));
-    p.drawRect(QRectF(2.5, 2.5, image.width() - 5.0, image.height() - 5.0));
+    p.drawRect(QRectF(L::Rim - 0.5, L::Rim - 0.5, image.width() - 2.0 * L::Rim + 1, image.height() - 2.0 * L::Rim + 1));
     drawTitle(p, design.title);
 
     for (const FieldCaption& f : design.fields) {

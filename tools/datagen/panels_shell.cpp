@@ -10,6 +10,8 @@
 
 #include "step.h"
 
+#include "platform/panel_art.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -371,16 +373,21 @@ QImage splashTitle()
 
 // --- the large panels ------------------------------------------------------
 
-// A large panel's plate: stone, a raised rim and a gold line inside it. The
-// line leaves out `legend`, a group of controls standing in its top edge.
-QImage panelPlate(const QColor& dark, const QColor& light, std::uint32_t seed, const QRect& legend = QRect())
+// A large panel's stone with its raised rim, six pixels wide all round.
+QImage panelStone(const QColor& dark, const QColor& light, std::uint32_t seed)
 {
     QImage image = stone(QSize(752, 552), dark, light, 110.0f, seed);
     QPainter p(&image);
     bevel(p, QRect(6, 6, 740, 540), 6, true, light);
+    return image;
+}
+
+// A large panel's plate: the stone and a gold line inside its rim.
+QImage panelPlate(const QColor& dark, const QColor& light, std::uint32_t seed)
+{
+    QImage image = panelStone(dark, light, seed);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    if (!legend.isNull())
-        p.setClipRegion(QRegion(image.rect()).subtracted(legend));
     goldFrame(p, QRectF(12.5, 12.5, 727, 527), Gold, 8);
     return image;
 }
@@ -433,10 +440,12 @@ QImage optionsBackground()
 
 QImage profileBackground()
 {
-    // The game-type radios (marks at 235 / 333 / 431, 11, 14 x 13; click
-    // labels from 232 to 522, 8 to 28) stand in the top edge of the gold
-    // line, which leaves them out; each caption keeps clear of its mark.
-    QImage image = panelPlate(QColor(30, 20, 34), QColor(98, 76, 104), 53, QRect(226, 8, 302, 10));
+    // The panel's controls reach to within a few pixels of its rim (the
+    // game-type radios along the top, the graph-type radio and the Scores
+    // button at the left, OK at the right): the plate has no gold line
+    // inside its rim, which would run into them, and each well keeps clear
+    // of the rim.
+    QImage image = panelStone(QColor(30, 20, 34), QColor(98, 76, 104), 53);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     captions(p, {{255, 8, 66, "Finesse"}, {353, 8, 66, "Agility"}, {451, 8, 70, "Wisdom"}});
@@ -459,26 +468,26 @@ QImage profileBackground()
     // Row 9's four layout ranges: an empty ring where each choice's mark
     // (11 x 11 at 218 + 20 k, 251) lights, and under it the first layout of
     // its range (1-12, 13-72, 73-108, 109-120). With no range chosen for a
-    // game type every ring stays empty.
+    // game type every ring stays empty. The ring is the game's radio, off.
     const char* rangeStarts[] = {"1", "13", "73", "109"};
     for (int k = 0; k < 4; ++k) {
         const QRectF ring(218.5 + 20 * k, 251.5, 10, 10);
-        p.setPen(QPen(QColor(20, 12, 4), 1));
-        p.setBrush(QColor(58, 44, 62));
+        QRadialGradient wellFill(ring.center(), 5);
+        wellFill.setColorAt(0, quilmar::RadioWellCentre);
+        wellFill.setColorAt(1, quilmar::RadioWellEdge);
+        p.setPen(QPen(quilmar::RadioRim, 1));
+        p.setBrush(wellFill);
         p.drawEllipse(ring);
-        p.setPen(QPen(QColor(226, 214, 176), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(ring.adjusted(1, 1, -1, -1));
         shadowText(p, QRectF(ring.center().x() - 10, 263, 20, 12), QString::fromLatin1(rangeStarts[k]),
                    QColor(226, 214, 176), face(10), Qt::AlignCenter);
     }
     // The ten graph players with their master scores.
-    well(p, QRectF(546, 50, 194, 242));
+    well(p, QRectF(546, 50, 192, 242));
     shadowText(p, QRectF(552, 50, 110, 20), QStringLiteral("Players"), Gold, face(12), Qt::AlignCenter);
     shadowText(p, QRectF(669, 50, 67, 20), QStringLiteral("Master"), Gold, face(12), Qt::AlignCenter);
     // Graph type radios at 12 / 187, 310 and the graph at 14, 335.
     captions(p, {{28, 306, 150, "All Entries"}, {203, 306, 160, "Best per Layout"}});
-    well(p, QRectF(10, 331, 730, 150));
+    well(p, QRectF(11, 331, 728, 150));
     return image;
 }
 

@@ -177,7 +177,7 @@ CountryBox::CountryBox(const QStringList& countries, QWidget* parent) : QComboBo
     for (int i = 0; i < countries.size(); ++i) {
         const int width = metrics.horizontalAdvance(countries[i]);
         widestName_ = std::max(widestName_, width);
-        if (width > L::WindowSize.width() - ListChrome)
+        if (width > L::InsideRim.width() - ListChrome)
             setItemData(i, countries[i], Qt::ToolTipRole);
     }
 }
@@ -188,7 +188,8 @@ void CountryBox::showPopup()
     QWidget* popup = view()->window();
     if (popup == window())
         return;
-    const QRect area(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    // The list keeps inside the window's gold rim.
+    const QRect area(window()->mapToGlobal(L::InsideRim.topLeft()), L::InsideRim.size());
     const QRect box(mapToGlobal(QPoint(0, 0)), size());
     const int width = std::min(std::max(box.width(), widestName_ + ListChrome), area.width());
     const int left = std::max(area.left(), std::min(box.left(), area.right() + 1 - width));

@@ -12,6 +12,10 @@ namespace quilmar::online::login_layout
 {
 
 inline constexpr QSize WindowSize(191, 387);
+// The gold rim round every panel: a dark outer line and a gold one inside
+// it, on the outer three pixels. Nothing the window opens covers it.
+inline constexpr int Rim = 3;
+inline constexpr QRect InsideRim(Rim, Rim, WindowSize.width() - 2 * Rim, WindowSize.height() - 2 * Rim);
 
 // The header with the name of the game, the same on every panel, and the
 // panel's title band under it.

@@ -127,13 +127,18 @@ LayoutsPanelPictures DrawnLayoutsPanelPictures()
             pictures.clpButGroupOn[k][g] = drawGroupButton(g, true, k == 1);
         }
     pictures.imgOption = {drawOptionPicture(false), drawOptionPicture(true)};
-    pictures.imgChooseLayout = {drawButtonFace(QSize(100, 29), QStringLiteral("Choose"), true),
-                                drawButtonFace(QSize(100, 29), QStringLiteral("Choose"), false)};
-    pictures.imgRandomLayout = {drawButtonFace(QSize(100, 29), QStringLiteral("Random"), true),
-                                drawButtonFace(QSize(100, 29), QStringLiteral("Random"), false)};
+    // The view buttons and OK share one caption size; the set arrows are
+    // marks, not words, and fill their small faces.
+    const ButtonFaceGroup faces({{QSize(100, 29), QStringLiteral("Choose")},
+                                 {QSize(100, 29), QStringLiteral("Random")},
+                                 {QSize(55, 29), QStringLiteral("OK")}});
+    pictures.imgChooseLayout = {faces.face(QSize(100, 29), QStringLiteral("Choose"), true),
+                                faces.face(QSize(100, 29), QStringLiteral("Choose"))};
+    pictures.imgRandomLayout = {faces.face(QSize(100, 29), QStringLiteral("Random"), true),
+                                faces.face(QSize(100, 29), QStringLiteral("Random"))};
     pictures.setUp = drawButtonFace(QSize(30, 29), QString(QChar(0x25B2)), false);
     pictures.setDown = drawButtonFace(QSize(30, 29), QString(QChar(0x25BC)), false);
-    pictures.ok = drawButtonFace(QSize(55, 29), QStringLiteral("OK"), false);
+    pictures.ok = faces.face(QSize(55, 29), QStringLiteral("OK"));
     pictures.randomCover = drawRandomCover();
     return pictures;
 }

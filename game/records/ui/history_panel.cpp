@@ -100,10 +100,15 @@ HistoryPanel::HistoryPanel(Records& records, RecordsHost& host, ButtonState& but
     lblPage->setGeometry(674, 464, 48, 18);
     connect(lblPage, &ClickLabel::clicked, this, &HistoryPanel::nextPageClicked);
 
+    const ButtonFaceGroup faces({{QSize(97, 29), tr("Scores")},
+                                 {QSize(97, 29), tr("Profile")},
+                                 {QSize(196, 29), tr("Clear This")},
+                                 {QSize(97, 29), tr("Cancel")},
+                                 {QSize(97, 29), tr("OK")}});
     const auto button = [&](int x, int width, const QString& caption) {
         auto* b = new PictureButton(buttons, this);
         b->place(x, 514, width, 29);
-        b->setPicture(drawButtonFace(QSize(width, 29), caption, false));
+        b->setPicture(faces.face(QSize(width, 29), caption));
         return b;
     };
     imgHisScores = button(36, 97, tr("Scores"));

@@ -41,20 +41,11 @@ constexpr std::array<int, 3> GameTypeMarkLeft = {235, 333, 431};
 constexpr std::array<int, 3> GameTypeAreaLeft = {232, 330, 428};
 constexpr std::array<int, 3> GameTypeAreaWidth = {90, 90, 94};
 
-// imgOptLowScore: the 11 x 11 mark of the chosen lowest-score range.
+// imgOptLowScore: the 11 x 11 mark of the chosen lowest-score range, lit over
+// the empty ring the panel's picture draws: the game's radio, on.
 QPixmap lowScoreMark()
 {
-    QPixmap picture(11, 11);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient dot(QPointF(4.5, 4.5), 5.5);
-    dot.setColorAt(0, QColor(255, 255, 200));
-    dot.setColorAt(1, QColor(230, 170, 20));
-    p.setPen(QPen(QColor(90, 60, 10), 1));
-    p.setBrush(dot);
-    p.drawEllipse(QRectF(0.5, 0.5, 10, 10));
-    return picture;
+    return drawRadioPicture(true, QSize(11, 11));
 }
 
 int gameTypeIndex(const ProfileState& state)
@@ -165,6 +156,17 @@ void ProfilePanel::buildSlots()
     lblNoScores->setMargin(40);
     lblNoScores->setStyleSheet(QStringLiteral("QLabel { color: #ffecaa; background: #120c14; border-radius: 6px; }"));
     lblNoScores->hide();
+
+    lblPickPlayer = new PlainLabel(this);
+    lblPickPlayer->setObjectName(QStringLiteral("lblPickPlayer"));
+    lblPickPlayer->setGeometry(ColumnALeft, StatsTop + RowStep, ColumnBLeft + 107 - ColumnALeft, RowStep * 7);
+    lblPickPlayer->setFont(cartoon(12));
+    lblPickPlayer->setAlignment(Qt::AlignCenter);
+    lblPickPlayer->setWordWrap(true);
+    setTextColour(lblPickPlayer, QColor(255, 236, 170));
+    lblPickPlayer->setText(tr("Pick a name in a list: the two lists above fill these columns, the ten at the "
+                              "right draw the graph."));
+    lblPickPlayer->hide();
 }
 
 void ProfilePanel::buildBevels()
@@ -269,10 +271,12 @@ void ProfilePanel::buildGraph()
 
 void ProfilePanel::buildButtons(ButtonState& buttons)
 {
+    const QSize size(97, 29);
+    const ButtonFaceGroup faces({{size, tr("Scores")}, {size, tr("History")}, {size, tr("Cancel")}, {size, tr("OK")}});
     const auto button = [&](int x, const QString& caption) {
         auto* b = new PictureButton(buttons, this);
-        b->place(x, 514, 97, 29);
-        b->setPicture(drawButtonFace(QSize(97, 29), caption, false));
+        b->place(x, 514, size.width(), size.height());
+        b->setPicture(faces.face(size, caption));
         b->setMouseTracking(true);
         b->installEventFilter(this);
         return b;
@@ -411,11 +415,21 @@ void ProfilePanel::showPlayersOrNone()
     lblNoScores->setText(hasPlayers_
                              ? QString()
                              : tr("No %1 scores yet.\n\nWhen a game's score takes a place in its layout's top ten, its "
-                                  "player shows here, with statistics and a curve on the graph.")
+                                  "player's name comes into the lists here: pick it in a list to see the player's "
+                                  "statistics and curve on the graph.")
                                    .arg(QLatin1String(typeNames[static_cast<std::size_t>(gameTypeIndex(state_))])));
     lblNoScores->setVisible(!hasPlayers_);
     if (!hasPlayers_)
         lblNoScores->raise();
+    showPickHint();
+}
+
+void ProfilePanel::showPickHint()
+{
+    bool anyShown = false;
+    for (int i = 1; i <= ProfileSlots; ++i)
+        anyShown = anyShown || !shownName(i).isEmpty();
+    lblPickPlayer->setVisible(hasPlayers_ && !anyShown);
 }
 
 void ProfilePanel::cboPlayerList_DropDown(int index)
@@ -440,6 +454,7 @@ void ProfilePanel::cboPlayerList_Click(int index)
             name.clear();
         }
         ShowPlayerStats(name, index);
+        showPickHint();
         return;
     }
 
@@ -473,6 +488,7 @@ void ProfilePanel::cboPlayerList_Click(int index)
         ShowClosestRival(StatsSlotA);
         ShowClosestRival(StatsSlotB);
     }
+    showPickHint();
 }
 
 void ProfilePanel::clearSlot(int slot)

@@ -136,6 +136,11 @@ class ProfilePanel : public RecordPanel
     // Stands over the statistics in place of the player slots while the
     // viewed game type has no scores: what the player sees with no records.
     PlainLabel* lblNoScores = nullptr;
+    // Stands in the empty statistics columns while the viewed game type has
+    // scores but no slot shows a player (a new player's first visit after a
+    // first top-ten score): the slots show only names picked in them, so it
+    // says where to pick one. It lets the pointer through.
+    PlainLabel* lblPickPlayer = nullptr;
     PictureButton* imgProScores = nullptr;
     PictureButton* imgProHistory = nullptr;
     PictureButton* imgProCancel = nullptr;
@@ -173,6 +178,7 @@ class ProfilePanel : public RecordPanel
     // The slots, their bevels and the lowest-score choice, or the note that
     // there are no scores yet.
     void showPlayersOrNone();
+    void showPickHint();
     void redrawCurves();
     GraphSlotViews graphSlots() const;
     QString closestRival(const QString& name) const;

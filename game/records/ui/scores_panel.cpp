@@ -139,16 +139,20 @@ ScoresPanel::ScoresPanel(Records& records, RecordsHost& host, ButtonState& butto
         connect(button, &PictureButton::released, this, [this, g] { groupReleased(g); });
     }
 
+    const ButtonFaceGroup faces({{QSize(198, 29), tr("Play This")},
+                                 {QSize(97, 29), tr("History")},
+                                 {QSize(97, 29), tr("Profile")},
+                                 {QSize(115, 29), tr("OK")}});
     const auto button = [&](int x, int y, int width, const QString& caption) {
         auto* b = new PictureButton(buttons, this);
         b->place(x, y, width, 29);
-        b->setPicture(drawButtonFace(QSize(width, 29), caption, false));
+        b->setPicture(faces.face(QSize(width, 29), caption));
         return b;
     };
     imgButPlayThis = button(36, 481, 198, tr("Play This"));
     imgButPlayThisDIS = new DisabledTwin(this);
     imgButPlayThisDIS->setGeometry(36, 481, 198, 29);
-    imgButPlayThisDIS->setPicture(drawButtonFace(QSize(198, 29), tr("Play This"), true));
+    imgButPlayThisDIS->setPicture(faces.face(QSize(198, 29), tr("Play This"), true));
     imgButPlayThisDIS->setDisabledLook(true); // lies over the button until the panel is filled
     imgButHistoryScores = button(36, 514, 97, tr("History"));
     imgButProfileScores = button(137, 514, 97, tr("Profile"));
