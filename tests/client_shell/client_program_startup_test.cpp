@@ -351,7 +351,7 @@ TEST(LogInPanelLook, TheRetainCaptionFitsBesideItsBoxInsideThePanel)
 {
     // The caption and its shadow a pixel to the right, whole, and clear of
     // the panel's trim.
-    const QFontMetricsF metrics(look::face(login_layout::RetainCaptionPixels, false));
+    const QFontMetricsF metrics(drawnFont(login_layout::RetainCaptionPixels, false));
     EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Remember my password")) + 1,
               login_layout::RetainCaption.width());
     EXPECT_GT(login_layout::RetainCaption.left(), login_layout::RetainBox.right());

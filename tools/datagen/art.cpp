@@ -1,4 +1,5 @@
 #include "art.h"
+#include "platform/drawn_font.h"
 #include "step.h"
 
 #include <QFont>
@@ -90,10 +91,7 @@ QPainterPath fitPath(const QPainterPath& path, const QRectF& box)
 QPainterPath textPath(const QString& text, const QRectF& box, bool serif)
 {
     const auto fonts = lockFonts();
-    QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(100);
-    font.setBold(true);
-    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFont font = quilmar::drawnFont(100, true, serif ? quilmar::DrawnFace::Serif : quilmar::DrawnFace::Sans);
     QPainterPath path, capital;
     path.addText(0, 0, font, text);
     capital.addText(0, 0, font, QStringLiteral("H"));

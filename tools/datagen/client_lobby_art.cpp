@@ -7,6 +7,7 @@
 
 #include "art.h"
 #include "client/rooms/ui/rooms_layout.h"
+#include "platform/drawn_font.h"
 #include "shapes.h"
 #include "step.h"
 
@@ -27,14 +28,6 @@ namespace L = quilmar::online::rooms_layout;
 const QColor Gold(226, 184, 92);
 const QColor GoldDark(120, 88, 34);
 const QColor Ice(150, 206, 240);
-
-QFont boldFace(int pixels)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 // A deep blue ground with slow clouds and a sprinkle of faint stars.
 void paintSky(QImage& image)
@@ -102,9 +95,9 @@ void paintTitle(QPainter& p)
     // One line above the rule: the name in the middle, what the panel is for
     // at its sides.
     const QRectF line(0, 0, area.width(), area.height() - 4);
-    p.setFont(boldFace(24));
+    p.setFont(quilmar::drawnFont(24));
     shadowText(p, line, QStringLiteral("Quilmar Online"), Gold, Qt::AlignCenter);
-    p.setFont(boldFace(12));
+    p.setFont(quilmar::drawnFont(12));
     shadowText(p, line.adjusted(56, 0, 0, 0), QStringLiteral("LOBBY"), Ice, Qt::AlignLeft | Qt::AlignVCenter);
     shadowText(p, line.adjusted(0, 0, -56, 0), QStringLiteral("CHOOSE A ROOM"), Ice, Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -174,7 +167,7 @@ void paintBottomStrip(QPainter& p)
     p.drawLine(QPointF(0, strip.top() + 2.5), QPointF(strip.right(), strip.top() + 2.5));
 
     // The legend: what a bar's colours and a gold bar mean, and the star.
-    p.setFont(boldFace(11));
+    p.setFont(quilmar::drawnFont(11));
     double x = 22;
     const double y = strip.top() + 18;
     const auto swatch = [&](const QColor& fill, const QColor& rim, const QString& text) {

@@ -9,6 +9,7 @@
 #include "art.h"
 #include "client/shell/ui/client_look.h"
 #include "client/shell/ui/login_layout.h"
+#include "platform/drawn_font.h"
 #include "step.h"
 
 #include <QImage>
@@ -79,7 +80,7 @@ void drawHeader(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
     p.drawPath(name);
-    QFont online = look::face(12);
+    QFont online = quilmar::drawnFont(12);
     online.setLetterSpacing(QFont::AbsoluteSpacing, 6);
     look::shadowText(p, QRectF(0, 48, 191, 18), QStringLiteral("ONLINE"), look::Ice, online);
     p.setPen(QPen(look::Trim, 1));
@@ -91,7 +92,7 @@ void drawHeader(QPainter& p)
 void drawTitle(QPainter& p, const QString& title)
 {
     const QRectF band(L::Title);
-    const QFont font = look::face(13);
+    const QFont font = quilmar::drawnFont(13);
     const qreal w = QFontMetricsF(font).horizontalAdvance(title.toUpper());
     look::shadowText(p, band, title.toUpper(), look::Trim, font);
     // A short line at each side of the title.
@@ -189,17 +190,17 @@ QImage renderPanel(const PanelDesign& design)
     drawTitle(p, design.title);
 
     for (const FieldCaption& f : design.fields) {
-        look::shadowText(p, L::captionOf(f.field), f.caption, look::Caption, look::face(11),
+        look::shadowText(p, L::captionOf(f.field), f.caption, look::Caption, quilmar::drawnFont(11),
                          Qt::AlignLeft | Qt::AlignVCenter);
         look::paintWell(p, f.field);
     }
     if (design.retainBox) {
         look::paintWell(p, QRectF(L::RetainBox).adjusted(-1, -1, 1, 1));
         look::shadowText(p, L::RetainCaption, QStringLiteral("Remember my password"), look::Caption,
-                         look::face(L::RetainCaptionPixels, false), Qt::AlignLeft | Qt::AlignVCenter);
+                         quilmar::drawnFont(L::RetainCaptionPixels, false), Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (!design.note.isEmpty()) {
-        p.setFont(look::face(11, false));
+        p.setFont(quilmar::drawnFont(11, false));
         p.setPen(QColor(176, 196, 220));
         p.drawText(design.noteBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, design.note);
     }
@@ -230,7 +231,7 @@ QImage renderPanel(const PanelDesign& design)
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(QRectF(L::segment(n)).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         }
-        p.setFont(look::face(10, false));
+        p.setFont(quilmar::drawnFont(10, false));
         p.setPen(QColor(176, 196, 220));
         p.drawText(QRectF(8, 130, 175, 16), Qt::AlignCenter, QStringLiteral("A new version is ready"));
     }
@@ -306,8 +307,8 @@ bool writeClientPanels(const Target& target)
         if (i == 3) {
             // The country box's frame of four thin lines.
             QPainter p(&panel);
-            look::shadowText(p, L::captionOf(L::Country), QStringLiteral("Country"), look::Caption, look::face(11),
-                             Qt::AlignLeft | Qt::AlignVCenter);
+            look::shadowText(p, L::captionOf(L::Country), QStringLiteral("Country"), look::Caption,
+                             quilmar::drawnFont(11), Qt::AlignLeft | Qt::AlignVCenter);
             look::paintWell(p, L::Country);
             p.end();
         }

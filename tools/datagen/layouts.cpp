@@ -1,4 +1,5 @@
 #include "layout_designs.h"
+#include "platform/drawn_font.h"
 #include "step.h"
 
 #include "game/layouts/chooser_rules.h"
@@ -126,10 +127,7 @@ QImage thumbnailSheet(const std::vector<DesignedLayout>& designs, int set, int g
     sheet.fill(Qt::black);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(quilmar::drawnFont(11));
     for (int k = 0; k < 12; ++k) {
         const int layout = quilmar::LayoutForThumbnail(group, k);
         const DesignedLayout& designed = designs[layout];

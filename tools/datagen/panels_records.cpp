@@ -3,6 +3,7 @@
 // captions beside its option marks and the headings of its table. The labels,
 // marks and buttons of the panels are drawn over them by the game.
 
+#include "platform/drawn_font.h"
 #include "step.h"
 
 #include <QColor>
@@ -40,19 +41,11 @@ void grain(QImage& image, int strength, std::uint32_t seed)
     }
 }
 
-QFont font(int pixelSize, bool bold = true)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
 // Text with a dark copy one pixel right and down behind it.
 void caption(QPainter& p, const QRect& box, const QString& text, const QColor& colour, int pixelSize,
              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    p.setFont(font(pixelSize));
+    p.setFont(quilmar::drawnFont(pixelSize));
     p.setPen(QColor(0, 0, 0, 180));
     p.drawText(box.translated(1, 1), static_cast<int>(alignment), text);
     p.setPen(colour);
@@ -162,7 +155,7 @@ QImage scoresBackground()
     } heads[] = {{99, 40, "Place"}, {145, 180, "Name"}, {326, 63, "Score"},
                  {394, 35, "Day"},  {430, 49, "Month"}, {484, 63, "Year"}};
     for (const auto& h : heads) {
-        p.setFont(font(12));
+        p.setFont(quilmar::drawnFont(12));
         p.setPen(QColor(60, 28, 6));
         p.drawText(QRect(h.left, 132, h.width, 20), h.left == 145 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter,
                    QString::fromLatin1(h.text));

@@ -8,6 +8,7 @@
 // (760 x 500), and the backgrounds of the options, profile and layouts
 // panels "\DATA\EN0001", "\DATA\EN0004", "\DATA\EN0005" (752 x 552).
 
+#include "platform/drawn_font.h"
 #include "step.h"
 
 #include "platform/panel_art.h"
@@ -94,14 +95,6 @@ QImage stone(QSize size, const QColor& dark, const QColor& light, float scale, s
 }
 
 // --- drawing helpers --------------------------------------------------------
-
-QFont face(int pixelSize, bool bold = true, bool serif = false)
-{
-    QFont f(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
 
 void shadowText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, const QFont& font,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -268,8 +261,8 @@ QImage containerBackdrop()
         p.drawEllipse(c, 8, 8);
     }
     // The name carved above the frame.
-    shadowText(p, QRectF(0, 30, 1024, 50), QStringLiteral("Q U I L M A R"), Gold, face(34, true, true),
-               Qt::AlignCenter);
+    shadowText(p, QRectF(0, 30, 1024, 50), QStringLiteral("Q U I L M A R"), Gold,
+               quilmar::drawnFont(34, true, quilmar::DrawnFace::Serif), Qt::AlignCenter);
     p.setRenderHint(QPainter::Antialiasing, false);
     cornerMarks(p);
     return image;
@@ -324,7 +317,7 @@ QImage splashLogo()
     gold.setColorAt(0, QColor(255, 236, 160));
     gold.setColorAt(0.5, QColor(222, 170, 60));
     gold.setColorAt(1, QColor(150, 100, 30));
-    QFont title = face(78, true, true);
+    QFont title = quilmar::drawnFont(78, true, quilmar::DrawnFace::Serif);
     QPainterPath word;
     word.addText(0, 0, title, QStringLiteral("Quilmar"));
     const QRectF bounds = word.boundingRect();
@@ -335,8 +328,8 @@ QImage splashLogo()
     p.setBrush(gold);
     p.setPen(QPen(QColor(255, 248, 220), 1));
     p.drawPath(word);
-    shadowText(p, QRectF(220, 180, 380, 30), QStringLiteral("TILE  SOLITAIRE  8.0"), QColor(200, 190, 160), face(20),
-               Qt::AlignLeft | Qt::AlignVCenter);
+    shadowText(p, QRectF(220, 180, 380, 30), QStringLiteral("TILE  SOLITAIRE  8.0"), QColor(200, 190, 160),
+               quilmar::drawnFont(20), Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 
@@ -353,7 +346,7 @@ QImage splashTitle()
     goldFrame(p, QRectF(18.5, 18.5, 723, 463), Gold.darker(130), 8);
     tileStack(p, QPointF(300, 70), 52);
     QPainterPath word;
-    word.addText(0, 0, face(84, true, true), QStringLiteral("Quilmar 8.0"));
+    word.addText(0, 0, quilmar::drawnFont(84, true, quilmar::DrawnFace::Serif), QStringLiteral("Quilmar 8.0"));
     const QRectF bounds = word.boundingRect();
     word.translate(QPointF(380 - bounds.width() / 2, 330) - QPointF(bounds.left(), bounds.bottom()));
     QLinearGradient gold(0, 250, 0, 330);
@@ -365,9 +358,9 @@ QImage splashTitle()
     p.setBrush(gold);
     p.drawPath(word);
     shadowText(p, QRectF(0, 350, 760, 30), QStringLiteral("Finesse  \u2022  Agility  \u2022  Wisdom"),
-               QColor(220, 210, 180), face(22), Qt::AlignCenter);
-    shadowText(p, QRectF(0, 430, 760, 24), QStringLiteral("Loading..."), QColor(170, 170, 190), face(16, false),
-               Qt::AlignCenter);
+               QColor(220, 210, 180), quilmar::drawnFont(22), Qt::AlignCenter);
+    shadowText(p, QRectF(0, 430, 760, 24), QStringLiteral("Loading..."), QColor(170, 170, 190),
+               quilmar::drawnFont(16, false), Qt::AlignCenter);
     return image;
 }
 
@@ -394,7 +387,8 @@ QImage panelPlate(const QColor& dark, const QColor& light, std::uint32_t seed)
 
 void title(QPainter& p, const QString& text, int top = 28)
 {
-    shadowText(p, QRectF(0, top, 752, 40), text, Gold, face(28, true, true), Qt::AlignCenter);
+    shadowText(p, QRectF(0, top, 752, 40), text, Gold, quilmar::drawnFont(28, true, quilmar::DrawnFace::Serif),
+               Qt::AlignCenter);
 }
 
 void well(QPainter& p, const QRectF& r)
@@ -414,7 +408,7 @@ void captions(QPainter& p, std::initializer_list<Caption> list, int size = 13)
 {
     for (const Caption& c : list)
         shadowText(p, QRectF(c.left, c.top, c.width, 20), QString::fromLatin1(c.text), QColor(236, 222, 180),
-                   face(size));
+                   quilmar::drawnFont(size));
 }
 
 QImage optionsBackground()
@@ -422,7 +416,8 @@ QImage optionsBackground()
     QImage image = panelPlate(QColor(22, 34, 30), QColor(76, 104, 92), 51);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    shadowText(p, QRectF(24, 36, 200, 30), QStringLiteral("Options"), Gold, face(26, true, true));
+    shadowText(p, QRectF(24, 36, 200, 30), QStringLiteral("Options"), Gold,
+               quilmar::drawnFont(26, true, quilmar::DrawnFace::Serif));
     // Game type radios at 237 / 335 / 433, 43.
     captions(p, {{252, 38, 80, "Finesse"}, {350, 38, 80, "Agility"}, {448, 38, 80, "Wisdom"}});
     // Checks at 59 / 305 / 554, 84.
@@ -449,9 +444,11 @@ QImage profileBackground()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     captions(p, {{255, 8, 66, "Finesse"}, {353, 8, 66, "Agility"}, {451, 8, 70, "Wisdom"}});
-    shadowText(p, QRectF(24, 30, 220, 30), QStringLiteral("Player Profile"), Gold, face(22, true, true));
+    shadowText(p, QRectF(24, 30, 220, 30), QStringLiteral("Player Profile"), Gold,
+               quilmar::drawnFont(22, true, quilmar::DrawnFace::Serif));
     // What lblSetProfile (237, 46) shows: the layout set whose lists are read.
-    shadowText(p, QRectF(190, 46, 44, 18), QStringLiteral("Set"), Gold, face(12), Qt::AlignRight | Qt::AlignVCenter);
+    shadowText(p, QRectF(190, 46, 44, 18), QStringLiteral("Set"), Gold, quilmar::drawnFont(12),
+               Qt::AlignRight | Qt::AlignVCenter);
     // The statistics: row names at the left, columns A (300) and B (415).
     well(p, QRectF(20, 64, 512, 232));
     const char* rows[] = {"Average Place",         "Entries",
@@ -463,7 +460,8 @@ QImage profileBackground()
         const int top = k < 9 ? 69 + 22 * k : 270;
         if (k % 2 == 0)
             p.fillRect(QRectF(24, top - 1, 504, 21), QColor(255, 255, 255, 14));
-        shadowText(p, QRectF(30, top, 180, 19), QString::fromLatin1(rows[k]), QColor(226, 214, 176), face(12));
+        shadowText(p, QRectF(30, top, 180, 19), QString::fromLatin1(rows[k]), QColor(226, 214, 176),
+                   quilmar::drawnFont(12));
     }
     // Row 9's four layout ranges: an empty ring where each choice's mark
     // (11 x 11 at 218 + 20 k, 251) lights, and under it the first layout of
@@ -479,12 +477,12 @@ QImage profileBackground()
         p.setBrush(wellFill);
         p.drawEllipse(ring);
         shadowText(p, QRectF(ring.center().x() - 10, 263, 20, 12), QString::fromLatin1(rangeStarts[k]),
-                   QColor(226, 214, 176), face(10), Qt::AlignCenter);
+                   QColor(226, 214, 176), quilmar::drawnFont(10), Qt::AlignCenter);
     }
     // The ten graph players with their master scores.
     well(p, QRectF(546, 50, 192, 242));
-    shadowText(p, QRectF(552, 50, 110, 20), QStringLiteral("Players"), Gold, face(12), Qt::AlignCenter);
-    shadowText(p, QRectF(669, 50, 67, 20), QStringLiteral("Master"), Gold, face(12), Qt::AlignCenter);
+    shadowText(p, QRectF(552, 50, 110, 20), QStringLiteral("Players"), Gold, quilmar::drawnFont(12), Qt::AlignCenter);
+    shadowText(p, QRectF(669, 50, 67, 20), QStringLiteral("Master"), Gold, quilmar::drawnFont(12), Qt::AlignCenter);
     // Graph type radios at 12 / 187, 310 and the graph at 14, 335.
     captions(p, {{28, 306, 150, "All Entries"}, {203, 306, 160, "Best per Layout"}});
     well(p, QRectF(11, 331, 728, 150));
@@ -503,15 +501,16 @@ QImage layoutsBackground()
     const char* modes[] = {"Any Layout", "72 Tiles", "144 Tiles", "216 Tiles", "288 Tiles", "Chosen Groups"};
     for (int k = 0; k < 6; ++k)
         shadowText(p, QRectF(303, 176 + 22 * k, 170, 20), QString::fromLatin1(modes[k]), QColor(236, 222, 180),
-                   face(13));
+                   quilmar::drawnFont(13));
     // The bottom bar: view buttons at 115, set arrows at 226, the set letter
     // at 265, 507 and the group buttons at 300 + 34 k, 481.
     p.setPen(QPen(Rim, 1));
     p.drawLine(20, 468, 732, 468);
     well(p, QRectF(262, 503, 28, 34));
-    shadowText(p, QRectF(256, 478, 40, 20), QStringLiteral("Set"), Gold, face(12), Qt::AlignCenter);
+    shadowText(p, QRectF(256, 478, 40, 20), QStringLiteral("Set"), Gold, quilmar::drawnFont(12), Qt::AlignCenter);
     well(p, QRectF(296, 477, 346, 70));
-    shadowText(p, QRectF(648, 481, 90, 60), QStringLiteral("Layout\nGroups"), Gold, face(13), Qt::AlignCenter);
+    shadowText(p, QRectF(648, 481, 90, 60), QStringLiteral("Layout\nGroups"), Gold, quilmar::drawnFont(13),
+               Qt::AlignCenter);
     return image;
 }
 

@@ -5,6 +5,7 @@
 // free pairs under their caption-less labels. The places come from the room
 // view's own layout.
 #include "art.h"
+#include "platform/drawn_font.h"
 #include "step.h"
 
 #include "client/rooms/room_view_layout.h"
@@ -179,10 +180,7 @@ QImage renderRoomView()
     drawPlate(p, rectOf(L::ScorePlate));
     drawPlate(p, QRectF(L::lblTo_Lobby.x - 2, L::lblTo_Lobby.y, L::lblTo_Lobby.width + 4, L::lblTo_Lobby.height));
 
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(14);
-    p.setFont(font);
+    p.setFont(quilmar::drawnFont(14));
     const QRectF room = rectOf(L::lblRoom);
     p.setPen(Qt::black);
     p.drawText(room.translated(1, 1), Qt::AlignCenter, QStringLiteral("Room"));

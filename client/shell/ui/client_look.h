@@ -6,6 +6,8 @@
 // with these, so a button drawn in code sits on a place drawn by the
 // generator in the same style. QtGui only, header only.
 
+#include "platform/drawn_font.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -37,32 +39,21 @@ enum class Plate {
     Grey,    // a disabled button
 };
 
-// The face writing of pictures, in pixels so they come out the same on
-// every screen.
-inline QFont face(int pixelSize, bool bold = true)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 // The largest bold face, not above `maxPixels` nor below 8 (7 when none
 // fits), in which `text` fits `box`.
 inline QFont fittingFace(const QString& text, const QSizeF& box, int maxPixels)
 {
     constexpr int Smallest = 8;
     const auto fits = [&](int pixels) {
-        const QFontMetricsF metrics(face(pixels));
+        const QFontMetricsF metrics(drawnFont(pixels));
         return metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() + 3;
     };
     if (maxPixels < Smallest)
-        return face(Smallest - 1);
-    const QFontMetricsF widest(face(maxPixels));
+        return drawnFont(Smallest - 1);
+    const QFontMetricsF widest(drawnFont(maxPixels));
     const qreal advance = widest.horizontalAdvance(text);
     if (advance <= box.width() && widest.height() <= box.height() + 3)
-        return face(maxPixels);
+        return drawnFont(maxPixels);
     // Writing grows nearly in step with its size: start where the largest
     // face's width points and step from there, each size a font to load.
     int pixels = advance > 0 ? static_cast<int>(maxPixels * box.width() / advance) : maxPixels - 1;
@@ -70,12 +61,12 @@ inline QFont fittingFace(const QString& text, const QSizeF& box, int maxPixels)
     if (fits(pixels)) {
         while (pixels + 1 < maxPixels && fits(pixels + 1))
             ++pixels;
-        return face(pixels);
+        return drawnFont(pixels);
     }
     for (--pixels; pixels >= Smallest; --pixels)
         if (fits(pixels))
-            return face(pixels);
-    return face(Smallest - 1);
+            return drawnFont(pixels);
+    return drawnFont(Smallest - 1);
 }
 
 // Text with a copy one pixel right and down behind it: dark behind light

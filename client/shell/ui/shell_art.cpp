@@ -137,7 +137,7 @@ QPixmap pageButton(QSize size, bool forward)
     p.setBrush(GlyphColour);
     p.drawPath(arrow);
     const QRectF text = forward ? all.adjusted(6, 0, -20, 0) : all.adjusted(20, 0, -6, 0);
-    look::shadowText(p, text, forward ? QStringLiteral("NEXT") : QStringLiteral("BACK"), GlyphColour, look::face(11));
+    look::shadowText(p, text, forward ? QStringLiteral("NEXT") : QStringLiteral("BACK"), GlyphColour, drawnFont(11));
     p.end();
     return QPixmap::fromImage(image);
 }
