@@ -16,6 +16,8 @@
 #include "art.h"
 #include "client/shell/ui/client_look.h"
 #include "client/shell/ui/main_layout.h"
+#include "help_page_art.h"
+#include "platform/drawn_font.h"
 #include "step.h"
 
 #include <QImage>
@@ -132,23 +134,12 @@ QImage renderFrame()
     look::paintWell(p, M::ChatInputWell.adjusted(2, 2, -2, -2), Qt::black);
 
     // The name at the foot of the right column.
-    QFont name = look::face(11);
+    QFont name = quilmar::drawnFont(11);
     name.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     look::shadowText(p, M::Foot, QStringLiteral("QUILMAR ONLINE"), look::Trim, name);
     p.end();
     return image;
 }
-
-struct HelpSection {
-    QRect box;
-    QString heading;
-    QString text;
-};
-
-struct HelpPage {
-    QString title;
-    std::vector<HelpSection> sections;
-};
 
 std::vector<HelpPage> helpPages()
 {
@@ -223,44 +214,19 @@ QImage renderHelpPage(int number, const HelpPage& page)
     p.setPen(QPen(look::Trim, 1));
     p.drawRect(QRectF(3.5, 3.5, image.width() - 7.0, image.height() - 7.0));
 
-    QFont title = look::face(24);
-    look::shadowText(p, QRectF(20, 22, image.width() - 40, 40), page.title, look::Trim, title);
+    // The client's help: gold and ice-blue writing with dark shadows, as on its panels.
+    drawHelpPage(p, page,
+                 HelpLook{QRectF(20, 22, image.width() - 40, 40), 24, look::Trim, look::Ice, 15, 24, 13,
+                          QColor(226, 232, 240), QColor(255, 255, 120), QColor(0, 0, 0, 190)});
     p.setPen(QPen(look::TrimDark, 1));
     p.drawLine(QPointF(120, 68.5), QPointF(image.width() - 120, 68.5));
-
-    for (const HelpSection& s : page.sections) {
-        look::shadowText(p, QRectF(s.box.left(), s.box.top(), s.box.width(), 20), s.heading, look::Ice, look::face(15),
-                         Qt::AlignLeft | Qt::AlignVCenter);
-        if (!s.text.contains(QLatin1Char('\t'))) {
-            p.setFont(look::face(13, false));
-            p.setPen(QColor(226, 232, 240));
-            p.drawText(s.box.adjusted(0, 24, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, s.text);
-            continue;
-        }
-        // A table of commands: the command in the chat's fixed-pitch face,
-        // what it does beside it.
-        QFont command(QStringLiteral("DejaVu Sans Mono"));
-        command.setPixelSize(14);
-        command.setBold(true);
-        int y = s.box.top() + 28;
-        for (const QString& row : s.text.split(QLatin1Char('\n'))) {
-            const QStringList cells = row.split(QLatin1Char('\t'));
-            look::shadowText(p, QRectF(s.box.left() + 8, y, 150, 22), cells.value(0), QColor(255, 255, 120), command,
-                             Qt::AlignLeft | Qt::AlignVCenter);
-            p.setFont(look::face(13, false));
-            p.setPen(QColor(226, 232, 240));
-            p.drawText(QRectF(s.box.left() + 160, y, s.box.width() - 160, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                       cells.value(1));
-            y += 26;
-        }
-    }
 
     // The foot: the close plate under its label, and the page number.
     p.setPen(QPen(QColor(60, 80, 110), 1));
     p.drawLine(QPointF(20, M::lblHelp_OK.top() - 10.5), QPointF(image.width() - 20, M::lblHelp_OK.top() - 10.5));
     look::paintPlate(p, M::lblHelp_OK, look::Plate::Primary, QStringLiteral("Close"));
     look::shadowText(p, QRectF(24, M::lblHelp_OK.top(), 200, M::lblHelp_OK.height()),
-                     QStringLiteral("Page %1 of 2").arg(number), look::Caption, look::face(12),
+                     QStringLiteral("Page %1 of 2").arg(number), look::Caption, quilmar::drawnFont(12),
                      Qt::AlignLeft | Qt::AlignVCenter);
     p.end();
     return image;

@@ -6,6 +6,8 @@
 // link (282, 296, 184 x 24); the links themselves are labels of the panel.
 
 #include "art.h"
+#include "help_page_art.h"
+#include "platform/drawn_font.h"
 #include "step.h"
 
 #include <QFont>
@@ -23,27 +25,6 @@ namespace
 
 constexpr int Width = 752;
 constexpr int Height = 552;
-
-struct Block {
-    QRect box;
-    QString heading; // may be empty
-    QString text;
-    Qt::Alignment align = Qt::AlignLeft;
-};
-
-struct Page {
-    QString title;
-    std::vector<Block> blocks;
-};
-
-QFont helpFont(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
 
 void drawBackdrop(QPainter& p, int page)
 {
@@ -67,35 +48,28 @@ void drawBackdrop(QPainter& p, int page)
     p.drawRect(QRectF(1.5, 1.5, Width - 3, Height - 3));
 }
 
-void drawPage(QPainter& p, const Page& page)
-{
-    p.setPen(QColor(238, 206, 112));
-    p.setFont(helpFont(24, true));
-    p.drawText(QRect(30, 60, Width - 60, 34), Qt::AlignHCenter | Qt::AlignVCenter, page.title);
-    for (const Block& b : page.blocks) {
-        QRect box = b.box;
-        if (!b.heading.isEmpty()) {
-            p.setPen(QColor(150, 200, 230));
-            p.setFont(helpFont(15, true));
-            p.drawText(QRect(box.left(), box.top(), box.width(), 20), Qt::AlignLeft | Qt::AlignVCenter, b.heading);
-            box.setTop(box.top() + 22);
-        }
-        p.setPen(QColor(228, 228, 220));
-        p.setFont(helpFont(14, false));
-        p.drawText(box, b.align | Qt::AlignTop | Qt::TextWordWrap, b.text);
-    }
-}
+// The game's help: plain writing on the dark page.
+const HelpLook GameHelp{QRectF(30, 60, Width - 60, 34),
+                        24,
+                        QColor(238, 206, 112),
+                        QColor(150, 200, 230),
+                        15,
+                        22,
+                        14,
+                        QColor(228, 228, 220),
+                        QColor(255, 255, 120),
+                        std::nullopt};
 
 void drawLink(QPainter& p, QRect box, const QString& text)
 {
-    QFont font = helpFont(15, true);
+    QFont font = quilmar::drawnFont(15, true);
     font.setUnderline(true);
     p.setFont(font);
     p.setPen(QColor(120, 220, 255));
     p.drawText(box, Qt::AlignCenter, text);
 }
 
-std::vector<Page> pages()
+std::vector<HelpPage> pages()
 {
     const int L = 40, W = 672, half = 326, R = 386;
     return {
@@ -178,14 +152,14 @@ std::vector<Page> pages()
     };
 }
 
-QImage renderHelpPage(int number, const Page& page)
+QImage renderHelpPage(int number, const HelpPage& page)
 {
     QImage image(Width, Height, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     drawBackdrop(p, number);
-    drawPage(p, page);
+    drawHelpPage(p, page, GameHelp);
     if (number == 4)
         drawLink(p, QRect(328, 420, 97, 25), QStringLiteral("Pellwick"));
     if (number == 5)
@@ -196,7 +170,7 @@ QImage renderHelpPage(int number, const Page& page)
 
 bool writeHelpPages(const Target& target)
 {
-    const std::vector<Page> all = pages();
+    const std::vector<HelpPage> all = pages();
     bool ok = true;
     for (int i = 0; i < int(all.size()); ++i)
         ok = art::savePicture(renderHelpPage(i + 1, all[i]), dataPath(target.game, QStringLiteral("HP"), i + 1),
