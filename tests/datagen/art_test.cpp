@@ -194,10 +194,18 @@ TEST_F(ArtTest, RoomSheetsFitTheRoomBoard)
     }
 }
 
-TEST_F(ArtTest, SheetsAreTheSameAtEveryRun)
+// The generator wrote the build's sheets in another process, on eight
+// threads; a sheet drawn here on one thread must be the very same picture.
+TEST_F(ArtTest, SheetsDrawnHereAreTheOnesTheGeneratorWrote)
 {
-    for (int set : {0, 1, 4, 23, 63})
-        EXPECT_EQ(renderTileSheet(set), renderTileSheet(set)) << set;
+    for (int set : {0, 1, 4, 23, 63}) {
+        const QString written = QStringLiteral(QUILMAR_GAME_DIR "/DATA/TS%1").arg(set, 4, 10, QLatin1Char('0'));
+        const QImage file(written, "PNG");
+        ASSERT_FALSE(file.isNull()) << written.toStdString();
+        EXPECT_EQ(renderTileSheet(set).convertToFormat(QImage::Format_ARGB32),
+                  file.convertToFormat(QImage::Format_ARGB32))
+            << set;
+    }
 }
 
 // The generator draws its sheets on eight threads. Each round hands all of
