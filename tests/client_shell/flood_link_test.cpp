@@ -2,7 +2,8 @@
 // game server: the port takes what the server sends in slices with the
 // event loop between them, leaves nothing unread once the stream is quiet
 // (also when a receiver let events run while it worked), and the link still
-// ends a text message only when the connection holds nothing more.
+// ends a text message only when the connection holds nothing more (its quiet
+// gap ticked by hand).
 
 #include "client/shell/server_link.h"
 
@@ -10,8 +11,6 @@
 #include "tests/client_support/link_fakes.h"
 #include "tests/client_support/server_kinds.h"
 #include "tests/client_support/standin_server.h"
-
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -141,7 +140,8 @@ TEST(FloodLink, ATextWhoseRestWaitsUnreadBeyondOneSliceIsNotCutByTheQuietGap)
     fixtures::LinkFakes fakes;
     fakes.window.fields.txtMain_Name = "Ann";
     fakes.window.fields.txtMain_Pass = "pass1234";
-    ServerLink link(fakes.state, port, fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual);
+    ServerLink link(fakes.state, port, fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual,
+                    Timer::Mode::Manual);
 
     const std::string head = bytes({151, 0}) + "Gus        " + "hola t";
     const std::string rest = bytes({250}) + " and the rest of a private line";
@@ -158,13 +158,17 @@ TEST(FloodLink, ATextWhoseRestWaitsUnreadBeyondOneSliceIsNotCutByTheQuietGap)
     server.skip(LogInSize).send(wire(head));
     link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(server.waitFinished());
-    ASSERT_TRUE(waitUntil([&] { return link.cutter().nextQuietStep() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return link.cutter().bytesRead() == head.size(); }));
+    ASSERT_TRUE(link.tmrQuietGap.isEnabled());
     ASSERT_TRUE(server.writeNow(wire(flood)));
-    QThread::msleep(20); // the bytes reach the client's socket; its events do not run
-    link.tmrQuietGap_Timer();
-    const auto calls = fixtures::handlerCallsFor(expected);
-    ASSERT_TRUE(waitUntil([&] { return fakes.handlers.calls.size() >= calls.size(); }));
-    EXPECT_EQ(fakes.handlers.calls, calls);
+    ASSERT_TRUE(server.waitAcknowledged(server.sentBytes() - static_cast<qint64>(flood.size()) + 1))
+        << "the flood's first bytes wait in the client's socket; its events do not run";
+    link.tmrQuietGap.tick();
+    EXPECT_GT(link.cutter().bytesRead(), head.size() + rest.size()) << "read before deciding";
+    // The rest of the flood comes slice by slice; then the stream is quiet.
+    ASSERT_TRUE(waitUntil([&] { return static_cast<qint64>(link.cutter().bytesRead()) == server.sentBytes(); }));
+    link.tmrQuietGap.tick();
+    EXPECT_EQ(fakes.handlers.calls, fixtures::handlerCallsFor(expected));
     EXPECT_EQ(link.cutter().skipCount(), 0u);
 }
 
