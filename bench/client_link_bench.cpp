@@ -3,8 +3,10 @@
 // their handlers (the goal is far below a millisecond a message); the
 // cutter's rate on a flood of 50 MB of chat (the goal: hundreds of MB/s);
 // over a real loopback socket, the time from the last byte of a burst to its
-// last message handled (a burst that ends in a text message waits for the
-// quiet gap); and millions of messages of random valid and hostile streams
+// last message handled (a burst that ends in a text message, or in one fixed
+// message after a text, waits for the quiet gap: until more comes, the text
+// might hold that message's bytes); and millions of messages of random valid
+// and hostile streams
 // cut back, with the streams cut wrongly or held too long counted (the goal:
 // none).
 #include "client/shell/server_link.h"
@@ -146,6 +148,9 @@ void BM_CutAndDispatchBurst(benchmark::State& state)
         ServerLink serverLink(link, port, handlers, chat, window, Timer::Mode::Manual, Timer::Mode::Manual);
         for (const QByteArray& piece : burst.pieces)
             port.arrive(piece);
+        // The last message might still be read into a text before it, until the stream is quiet.
+        if (serverLink.tmrQuietGap.isEnabled())
+            serverLink.tmrQuietGap.tick();
         if (handlers.count != BurstMessages + 1)
             state.SkipWithError("not every message reached its handler");
         benchmark::DoNotOptimize(handlers.count);
@@ -225,7 +230,8 @@ class TimingHandlers final : public ServerMessageHandlers
 // The burst over a real loopback socket; the time from the moment its last
 // byte has been handed to the connection to the moment its last message is
 // handled. Argument 0: the burst ends in a fixed message; 1: in a chat line,
-// whose end only the quiet gap can tell.
+// whose end only the quiet gap can tell. (The burst's last fixed message
+// follows a chat line, so it too waits for the quiet gap.)
 void BM_LastByteToLastMessage(benchmark::State& state)
 {
     static QCoreApplication app(argc, argv);
@@ -277,8 +283,9 @@ BENCHMARK(BM_LastByteToLastMessage)->Arg(0)->Arg(1)->UseManualTime()->Unit(bench
 // includes making the pieces. Argument 0: the number of streams; argument
 // 1: 1 puts the awaited answer anywhere in the stream, a harder stream than
 // a server sends: a text ending in a kind byte followed by the answer reads
-// as that kind's message just as well, so a stream or two in thousands is
-// miscut there by any reader; argument 2: 1 makes the streams hostile (raw
+// as that kind's message just as well (and a message of a kind letter with
+// sub-code 1 after a text as that text and the answer), so a few streams in
+// a thousand are miscut there by any reader; argument 2: 1 makes the streams hostile (raw
 // control bytes and forged messages in chat texts, unasked account results,
 // kinds the client does not know). One pass each, so that a smoke run stays
 // short.

@@ -157,38 +157,98 @@ void MessageCutter::feed(std::string_view bytes, std::vector<Message>& out)
 // text, of a name, of a digits field. Every reading takes them at once, up to
 // the first byte that may change one.
 
+namespace
+{
+
+// Each phase's plain bytes: the test that plainByte and plainSpan share.
+bool bodyPlain(const MessageCutter::KindRule& rule, std::uint64_t offset, std::uint8_t b)
+{
+    return Holds[static_cast<std::size_t>(fieldAt(rule, offset))][b];
+}
+
+bool digitsPlain(std::uint8_t b)
+{
+    return isDigit(b);
+}
+
+bool textPlain(std::uint8_t b)
+{
+    return b >= FirstTextByte;
+}
+
+bool skipPlain(std::uint8_t b)
+{
+    return !isKind(b);
+}
+
+} // namespace
+
 bool MessageCutter::plainByte(const Reading& r, std::uint64_t at, std::uint8_t b) const
 {
     switch (r.phase) {
     case Phase::Body:
-        return at + 1 < r.tailFrom && Holds[static_cast<std::size_t>(fieldAt(*r.rule, at - r.start - HeaderLength))][b];
+        return at + 1 < r.tailFrom && bodyPlain(*r.rule, at - r.start - HeaderLength, b);
     case Phase::Digits:
-        return isDigit(b) && at + 1 < r.start + MaxTextLength;
+        return at + 1 < r.start + MaxTextLength && digitsPlain(b);
     case Phase::Text:
-        return b >= FirstTextByte && at + 1 < r.start + MaxTextLength;
+        return at + 1 < r.start + MaxTextLength && textPlain(b);
     case Phase::Skip:
-        return !isKind(b);
+        return skipPlain(b);
     default:
         return false;
     }
 }
 
-// How far from pos_ the bytes are plain for the reading (up to `end`).
+// How far from pos_ the bytes are plain for the reading (up to `end`): the
+// test of plainByte, a phase at a time.
 std::uint64_t MessageCutter::plainSpan(const Reading& r, std::uint64_t end) const
 {
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(buffer_.data()) - bufferStart_;
     std::uint64_t at = pos_;
-    if (r.phase == Phase::Text) {
-        // The same test as plainByte, eight bytes at a time.
+    switch (r.phase) {
+    case Phase::Body: {
+        const std::uint64_t limit = std::min(end, r.tailFrom - 1);
+        const KindRule& rule = *r.rule;
+        std::uint64_t offset = at - r.start - HeaderLength;
+        for (; at < limit && offset < rule.fieldsLength; ++at, ++offset)
+            if (!bodyPlain(rule, offset, bytes[at]))
+                return at;
+        // The records, a field at a time without dividing at every byte.
+        for (std::uint64_t field = at < limit ? (offset - rule.fieldsLength) % rule.recordLength : 0; at < limit;
+             ++at) {
+            if (!Holds[static_cast<std::size_t>(rule.record[field])][bytes[at]])
+                break;
+            if (++field == rule.recordLength)
+                field = 0;
+        }
+        break;
+    }
+    case Phase::Digits: {
         const std::uint64_t limit = std::min(end, r.start + MaxTextLength - 1);
+        while (at < limit && digitsPlain(bytes[at]))
+            ++at;
+        break;
+    }
+    case Phase::Text: {
+        const std::uint64_t limit = std::min(end, r.start + MaxTextLength - 1);
+        // Eight bytes at a time while none is a control byte.
         constexpr std::uint64_t Word = sizeof(std::uint64_t);
         for (std::uint64_t word = 0; at + Word <= limit; at += Word) {
-            std::memcpy(&word, buffer_.data() + (at - bufferStart_), Word);
+            std::memcpy(&word, bytes + at, Word);
             if (holdsControl(word))
                 break;
         }
+        while (at < limit && textPlain(bytes[at]))
+            ++at;
+        break;
     }
-    while (at < end && plainByte(r, at, byteAt(at)))
-        ++at;
+    case Phase::Skip:
+        while (at < end && skipPlain(bytes[at]))
+            ++at;
+        break;
+    default:
+        break;
+    }
     return at;
 }
 
@@ -313,7 +373,8 @@ void MessageCutter::pruneAfter(const std::vector<Took>& took)
         }
         return false;
     };
-    std::vector<bool> goes(readings_.size(), false);
+    std::array<bool, 3 * MaxReadings> goes{};
+    assert(readings_.size() <= goes.size() && "each reading spawns two at most");
     bool anyLives = false;
     for (std::size_t i = 0; i < readings_.size(); ++i) {
         goes[i] =
@@ -324,8 +385,10 @@ void MessageCutter::pruneAfter(const std::vector<Took>& took)
     std::size_t kept = 0;
     for (std::size_t i = 0; i < readings_.size(); ++i) {
         readings_[i].stoodAfter = NoPosition;
-        if (goes[i] && anyLives)
+        if (goes[i] && anyLives) {
+            retire(readings_[i]);
             continue;
+        }
         if (kept != i)
             readings_[kept] = std::move(readings_[i]);
         ++kept;
@@ -487,9 +550,23 @@ bool MessageCutter::letterKindBefore(const Reading& r, std::uint64_t at) const
 
 MessageCutter::Reading& MessageCutter::spawn(const Reading& from)
 {
-    Reading& next = spawned_.emplace_back(from);
+    if (spare_.empty()) {
+        spawned_.push_back(from);
+    } else {
+        // A reading that went before keeps the room of its cuts: no allocation.
+        spawned_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+        spawned_.back() = from;
+    }
+    Reading& next = spawned_.back();
     next.plainUntil = 0;
     return next;
+}
+
+void MessageCutter::retire(Reading& r)
+{
+    if (spare_.size() < MaxReadings)
+        spare_.push_back(std::move(r));
 }
 
 // A message (or, for a kind the client does not know, a skipped one) begins.
@@ -653,7 +730,9 @@ std::size_t MessageCutter::preferredOf(bool complete) const
 void MessageCutter::keepOnly(std::size_t index)
 {
     if (index != 0)
-        readings_.front() = std::move(readings_[index]);
+        std::swap(readings_.front(), readings_[index]);
+    for (std::size_t i = 1; i < readings_.size(); ++i)
+        retire(readings_[i]);
     readings_.resize(1);
 }
 
@@ -685,7 +764,15 @@ void MessageCutter::mergeAndBound()
                 continue;
             }
             if (preferred(readings_[j], readings_[i]))
-                readings_[i] = std::move(readings_[j]);
+                std::swap(readings_[i], readings_[j]);
+            if (readings_[i].phase == Phase::Text) {
+                // The text bytes ahead that the other has found plain are plain
+                // for this one too, up to its own bound.
+                Reading& kept = readings_[i];
+                kept.plainUntil =
+                    std::max(kept.plainUntil, std::min(readings_[j].plainUntil, kept.start + MaxTextLength - 1));
+            }
+            retire(readings_[j]);
             readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(j));
         }
     }
@@ -694,6 +781,7 @@ void MessageCutter::mergeAndBound()
         for (std::size_t i = 1; i < readings_.size(); ++i)
             if (preferred(readings_[worst], readings_[i]))
                 worst = i;
+        retire(readings_[worst]);
         readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(worst));
     }
     assert(readings_.size() <= MaxReadings);

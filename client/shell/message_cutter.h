@@ -261,6 +261,7 @@ class MessageCutter
     Took takeInText(Reading& r, std::uint8_t b);
     void textMayEnd(const Reading& r, std::uint8_t b);
     Reading& spawn(const Reading& from);
+    void retire(Reading& r);
     void begin(Reading& r, std::uint8_t kind, std::uint64_t at, bool mustStand);
     void openBody(Reading& r);
     void afterFixed(Reading& r);
@@ -294,6 +295,7 @@ class MessageCutter
 
     std::vector<Reading> readings_;
     std::vector<Reading> spawned_;
+    std::vector<Reading> spare_; // readings gone, kept for the room of their cuts
     std::vector<Took> took_;
     std::string buffer_; // the bytes from bufferStart_ on
     std::uint64_t bufferStart_ = 0;

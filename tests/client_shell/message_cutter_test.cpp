@@ -267,6 +267,18 @@ TEST(MessageCutter, NoSkippingOrDoubtfulReadingWinsOverOneThatTakesTheBytesAsSen
          {{head + "hola ta" + bytes({21}), 9000}, {bytes({5}) + "0107" + "11" + next}},
          {head + "hola ta", bytes({21, 5}) + "0107" + "11", next},
          {}},
+        // Split right after a letter read as a kind: a lobby state whose kind
+        // also reads as the sub-code of a lobby leaver with no name.
+        {"a lobby state split after its kind, after a line ending in a kind letter",
+         {{head + "hola " + bytes({215, 20}), 3000}, {quilmar::fixtures::handLobbyState().substr(1) + next}},
+         {head + "hola " + bytes({215}), quilmar::fixtures::handLobbyState(), next},
+         {}},
+        // A shut-down notice of class 1 split in its name: the bytes so far
+        // also read as a line ending in its letter and an unasked answer.
+        {"a class 1 notice split in its name, after a line",
+         {{head + "hola" + bytes({250, 1}) + "P", 3000}, {"          " + std::string("bye") + next}},
+         {head + "hola", bytes({250, 1}) + "P          bye", next},
+         {}},
         {"a kind the client does not know, then text",
          {{bytes({255, 2}) + "Pedro      hello" + next}},
          {next},

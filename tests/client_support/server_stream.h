@@ -360,8 +360,10 @@ struct StreamRun {
 // Feeds the stream to a new cutter (an account operation waiting for its
 // answer) in random pieces of 1-300 bytes. After a piece the stream stays
 // quiet now and then, for 0.1 to 5 seconds, anywhere but inside a message's
-// own text or the open end of its Top 10 digits: on the simulated clock the
-// cutter is told of the quiet as the link's timers tell it.
+// own text or the open end of its Top 10 digits (and for less than the hold
+// inside the head of a message after a text that ends in a kind letter,
+// past its first byte: the hold those texts may keep); on the simulated
+// clock the cutter is told of the quiet as the link's timers tell it.
 //
 // What must hold: every message handled comes out whole and in order, every
 // dropped one is a skip of its own, and nothing else comes out (so nothing
@@ -404,7 +406,17 @@ inline StreamRun runStream(const std::vector<StreamMessage>& messages, std::mt19
         const bool inText = !boundary && at >= openFrom[message];
         if (inText || at == stream.size() || std::uniform_int_distribution<int>(0, 9)(random) < 7)
             continue;
-        const int gap = std::uniform_int_distribution<int>(MessageCutter::QuietGapMs, 5000)(random);
+        // Inside the head of a message after a text that ends in a kind letter
+        // (past the message's first byte), the bytes so far read as a message
+        // of that letter as well: that reading, complete, may win after the
+        // hold, so pauses there stay shorter.
+        const bool afterKindLetter =
+            !boundary && message > 0 && messages[message - 1].text &&
+            static_cast<std::uint8_t>(stream[ends[message - 1] - 1]) >= 128 &&
+            online::serverLayout(static_cast<std::uint8_t>(stream[ends[message - 1] - 1])) != nullptr &&
+            at >= starts[message] + 2 && at <= starts[message] + online::ChatHeadLength;
+        const int gap =
+            std::uniform_int_distribution<int>(MessageCutter::QuietGapMs, afterKindLetter ? Settled - 1 : 5000)(random);
         // The link's timers: the quiet gap, then the hold or the split wait, while no byte comes.
         for (std::int64_t step = cutter.nextQuietStep(), told = 0; step > told && step <= gap;
              told = step, step = cutter.nextQuietStep())
