@@ -12,6 +12,8 @@
 #include "tests/client_support/server_kinds.h"
 #include "tests/client_support/standin_server.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using namespace quilmar;
@@ -81,7 +83,9 @@ TEST_F(FloodPortTest, AFloodArrivesWholeInBoundedSlicesWithOtherEventsRunBetween
     };
     connect();
     ASSERT_TRUE(waitUntil([&] { return received.size() >= piece.size() * Times; }, 30000)) << received.size();
-    waitUntil([] { return false; }, 100); // anything more would show now
+    // Anything more would show now: what the socket holds and what is queued.
+    port.readWaiting();
+    QCoreApplication::processEvents();
     EXPECT_EQ(received, piece.repeated(Times));
     EXPECT_GE(static_cast<qint64>(arrivals.size()), Times * piece.size() / SocketTcpPort::ReadSliceBytes);
     EXPECT_LE(*std::max_element(arrivals.begin(), arrivals.end()), SocketTcpPort::ReadSliceBytes);
@@ -124,7 +128,7 @@ TEST_F(FloodPortTest, AnEndWhileTheReceiverIsBusyIsToldAfterTheLastByte)
     server.pause(100).send(piece.repeated(Times)).closeConnection();
     connect();
     ASSERT_TRUE(waitUntil([&] { return receivedAtEnd >= 0; }, 10000));
-    waitUntil([] { return false; }, 100); // anything more would show now
+    QCoreApplication::processEvents(); // anything more would show now
     EXPECT_EQ(receivedAtEnd, piece.size() * Times);
     EXPECT_EQ(received, piece.repeated(Times));
 }
