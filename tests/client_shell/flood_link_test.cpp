@@ -94,17 +94,21 @@ TEST_F(FloodPortTest, AFloodArrivesWholeInBoundedSlicesWithOtherEventsRunBetween
 
 TEST_F(FloodPortTest, BytesReadWhileTheReceiverLetEventsRunAreDeliveredWithoutMoreArriving)
 {
-    // The first arrival's handler lets pending events run for a while (as a
-    // handler that opens a panel does): the socket reads on meanwhile but
-    // cannot announce it. Once the handler returns, nothing more comes from
-    // the server, and still every byte must arrive.
+    // The first arrival's handler lets pending events run (as a handler that
+    // opens a panel does) once another slice waits in the client's system:
+    // the socket reads on meanwhile but cannot announce it. Once the handler
+    // returns, nothing more comes from the server, and still every byte must
+    // arrive.
     const QByteArray piece = pattern();
     constexpr int Times = 1000; // 250 KB, several slices
     connect();
     bool first = true;
     onArrival = [&] {
-        if (std::exchange(first, false))
-            waitUntil([] { return false; }, 200);
+        if (std::exchange(first, false)) {
+            EXPECT_TRUE(server.waitAcknowledged(received.size() + SocketTcpPort::ReadSliceBytes));
+            for (int pass = 0; pass < 3; ++pass)
+                QCoreApplication::processEvents();
+        }
     };
     ASSERT_TRUE(server.writeNow(piece.repeated(Times)));
     ASSERT_TRUE(waitUntil([&] { return received.size() >= piece.size() * Times; }, 10000)) << received.size();
@@ -114,16 +118,20 @@ TEST_F(FloodPortTest, BytesReadWhileTheReceiverLetEventsRunAreDeliveredWithoutMo
 TEST_F(FloodPortTest, AnEndWhileTheReceiverIsBusyIsToldAfterTheLastByte)
 {
     // The server writes more than a slice and closes while the first
-    // arrival's handler lets events run: the socket reads on and sees the
-    // end meanwhile. The end must still come after every byte.
+    // arrival's handler lets events run (until the server's script has ended):
+    // the socket reads on and sees the end meanwhile. The end must still come
+    // after every byte.
     const QByteArray piece = pattern();
     constexpr int Times = 400; // 100 KB, more than a slice
     qsizetype receivedAtEnd = -1;
     QObject::connect(&port, &TcpPort::connectionEnded, [&] { receivedAtEnd = received.size(); });
     bool first = true;
     onArrival = [&] {
-        if (std::exchange(first, false))
-            waitUntil([] { return false; }, 300);
+        if (std::exchange(first, false)) {
+            EXPECT_TRUE(waitUntil([&] { return server.finished(); }));
+            for (int pass = 0; pass < 3; ++pass)
+                QCoreApplication::processEvents();
+        }
     };
     server.pause(100).send(piece.repeated(Times)).closeConnection();
     connect();

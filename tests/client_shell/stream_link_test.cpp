@@ -288,8 +288,9 @@ TEST(StreamCases, MessagesThatOnlyTheFieldWidthsTheOrderAndTheAwaitedAnswerPlace
         ASSERT_TRUE(rig.server.waitFinished());
         for (std::size_t n = 0; n < c.writes.size(); ++n) {
             const Write& write = c.writes[n];
-            if (n > 0)
+            if (n > 0) {
                 ASSERT_TRUE(rig.server.writeNow(wire(write.bytes)));
+            }
             ASSERT_TRUE(rig.readAll());
             if (write.stallAfter) {
                 ASSERT_TRUE(rig.link.tmrQuietGap.isEnabled());
