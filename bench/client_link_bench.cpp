@@ -3,9 +3,12 @@
 // their handlers (the goal is far below a millisecond a message); the
 // cutter's rate on a flood of 50 MB of chat (the goal: hundreds of MB/s);
 // over a real loopback socket, the time from the last byte of a burst to its
-// last message handled (a burst that ends in a text message waits for the
-// quiet gap); and millions of messages of random valid streams cut back,
-// with the streams cut wrongly or held too long counted (the goal: none).
+// last message handled (a burst that ends in a text message, or in one fixed
+// message after a text, waits for the quiet gap: until more comes, the text
+// might hold that message's bytes); and millions of messages of random valid
+// and hostile streams
+// cut back, with the streams cut wrongly or held too long counted (the goal:
+// none).
 #include "client/shell/server_link.h"
 
 #include "tests/client_support/server_stream.h"
@@ -145,6 +148,9 @@ void BM_CutAndDispatchBurst(benchmark::State& state)
         ServerLink serverLink(link, port, handlers, chat, window, Timer::Mode::Manual, Timer::Mode::Manual);
         for (const QByteArray& piece : burst.pieces)
             port.arrive(piece);
+        // The last message might still be read into a text before it, until the stream is quiet.
+        if (serverLink.tmrQuietGap.isEnabled())
+            serverLink.tmrQuietGap.tick();
         if (handlers.count != BurstMessages + 1)
             state.SkipWithError("not every message reached its handler");
         benchmark::DoNotOptimize(handlers.count);
@@ -224,7 +230,8 @@ class TimingHandlers final : public ServerMessageHandlers
 // The burst over a real loopback socket; the time from the moment its last
 // byte has been handed to the connection to the moment its last message is
 // handled. Argument 0: the burst ends in a fixed message; 1: in a chat line,
-// whose end only the quiet gap can tell.
+// whose end only the quiet gap can tell. (The burst's last fixed message
+// follows a chat line, so it too waits for the quiet gap.)
 void BM_LastByteToLastMessage(benchmark::State& state)
 {
     static QCoreApplication app(argc, argv);
@@ -264,24 +271,30 @@ void BM_LastByteToLastMessage(benchmark::State& state)
 }
 BENCHMARK(BM_LastByteToLastMessage)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Random streams of valid server messages (every kind; the sub-codes the
-// client ignores all 0, all 1 and random, a third of the streams each; 200
-// messages a stream, each stream a new connection whose account operation
-// is answered first), fed in random pieces of 1-300 bytes with quiet gaps
-// anywhere but inside a message's own text, on a simulated clock. Counts the
-// streams not cut back to exactly their messages ("miscut") and those that
-// held a message past the quiet gap and the hold ("held"); the goal for both
-// is 0 when the answer comes first. The rate includes making the pieces.
-// Argument 0: the number of streams; argument 1: 1 puts the awaited answer
-// anywhere in the stream, a harder stream than a server sends: a text ending
-// in a kind byte followed by the answer reads as that kind's message just as
-// well, so a stream or two in thousands is miscut there by any reader. One pass each, so that a smoke run
-// stays short.
+// Random streams of server messages (every kind; the sub-codes the client
+// ignores all 0, all 1 and random, a third of the streams each; 200 messages
+// a stream, each stream a new connection whose account operation is
+// answered first), fed in random pieces of 1-300 bytes with quiet pauses of
+// 0.1-5 s anywhere but inside a message's own text, on a simulated clock.
+// Counts the streams not cut back to exactly their messages ("miscut": a
+// message lost, held, forged or a hostile one not dropped as a skip of its
+// own) and those that held a message past a pause that should have ended it
+// ("held"); the goal for both is 0 when the answer comes first. The rate
+// includes making the pieces. Argument 0: the number of streams; argument
+// 1: 1 puts the awaited answer anywhere in the stream, a harder stream than
+// a server sends: a text ending in a kind byte followed by the answer reads
+// as that kind's message just as well (and a message of a kind letter with
+// sub-code 1 after a text as that text and the answer), so a few streams in
+// a thousand are miscut there by any reader; argument 2: 1 makes the streams hostile (raw
+// control bytes and forged messages in chat texts, unasked account results,
+// kinds the client does not know). One pass each, so that a smoke run stays
+// short.
 void BM_RandomStreamsCutBack(benchmark::State& state)
 {
     using namespace quilmar::fixtures;
     const int streams = static_cast<int>(state.range(0));
     const AnswerAt answer = state.range(1) == 1 ? AnswerAt::Anywhere : AnswerAt::First;
+    const Hostility hostility = state.range(2) == 1 ? Hostility{true, true, true} : Hostility{};
     long long messages = 0;
     long long bytes = 0;
     long long miscut = 0;
@@ -289,18 +302,17 @@ void BM_RandomStreamsCutBack(benchmark::State& state)
     long long holds = 0;
     for (auto _ : state) {
         for (int mode = 0; mode < 3; ++mode) {
-            ServerStreamGenerator generator(static_cast<std::uint32_t>(9000 + mode),
-                                            static_cast<IgnoredSubCodes>(mode));
+            ServerStreamGenerator generator(static_cast<std::uint32_t>(9000 + mode), static_cast<IgnoredSubCodes>(mode),
+                                            hostility);
             for (int n = mode; n < streams; n += 3) {
                 state.PauseTiming();
                 const std::vector<StreamMessage> stream = generator.stream(200, answer);
-                const std::vector<Message> expected = messageBytes(stream);
                 state.ResumeTiming();
                 const StreamRun run = runStream(stream, generator.random());
-                messages += static_cast<long long>(expected.size());
-                for (const Message& m : expected)
-                    bytes += static_cast<long long>(m.size());
-                miscut += run.out == expected ? 0 : 1;
+                messages += static_cast<long long>(stream.size());
+                for (const StreamMessage& m : stream)
+                    bytes += static_cast<long long>(m.bytes.size());
+                miscut += run.whole() ? 0 : 1;
                 held += run.heldTooLong ? 1 : 0;
                 holds += static_cast<long long>(run.holds);
             }
@@ -311,8 +323,13 @@ void BM_RandomStreamsCutBack(benchmark::State& state)
     state.counters["messages"] = static_cast<double>(messages);
     state.counters["miscut"] = static_cast<double>(miscut);
     state.counters["held"] = static_cast<double>(held);
-    state.counters["holds"] = static_cast<double>(holds); // quiet gaps a reading held past, within the hold
+    state.counters["holds"] = static_cast<double>(holds); // quiet pauses a reading held past, within the hold
 }
-BENCHMARK(BM_RandomStreamsCutBack)->Args({10000, 0})->Args({3000, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomStreamsCutBack)
+    ->Args({10000, 0, 0})
+    ->Args({3000, 1, 0})
+    ->Args({10000, 0, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,9 @@
 namespace quilmar::online
 {
 
+// The cutter takes a shorter leaving name as a server's odd value.
+static_assert(layouts::LeavingKind.leastText == AccountNameMinLength);
+
 namespace
 {
 

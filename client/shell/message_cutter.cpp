@@ -2,199 +2,97 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
-#include <initializer_list>
 #include <utility>
 
 namespace quilmar::online
 {
 
-namespace
-{
-
-constexpr std::uint32_t HeaderLength = 2;       // the kind and the sub-code
-constexpr std::uint8_t FirstTextByte = 32;      // texts and names hold no control byte
-constexpr std::uint8_t FirstIgnoredLetter = 32; // sub-codes the client ignores are control bytes
-// Places 1-10, and 11, which the prize line shows without a suffix.
-constexpr std::uint8_t LastPrizePlace = 11;
-
-bool isDigit(std::uint8_t code)
-{
-    return code >= '0' && code <= '9';
-}
-
-// Whether the byte can be the kind of a server message; an account result
-// only while an account operation waits for its answer.
-bool isKind(std::uint8_t code, bool awaiting)
-{
-    switch (code) {
-    case MsgAccountResult:
-        return awaiting;
-    case MsgPlayerList:
-    case MsgPlayerLeft:
-    case MsgPlayerJoined:
-    case MsgPlayerStats:
-    case MsgPlayerScore:
-    case MsgPlayerCredits:
-    case MsgRoomTop10Flags:
-    case MsgLobbyState:
-    case MsgRoomReset:
-    case MsgRoomCounts:
-    case MsgChatLine:
-    case MsgPrivateMessage:
-    case MsgNotOnline:
-    case MsgChatLineAlt:
-    case MsgMuteNotice:
-    case MsgTop10Prize:
-    case MsgWinsUpdate:
-    case MsgClockSync:
-    case MsgLobbyPlayerLeft:
-    case MsgShutdownNotice:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isRoomKind(std::uint8_t kind)
-{
-    return kind == MsgRoomReset || kind == MsgTop10Prize;
-}
-
-// The strict check of a sub-code: a result code or a count may be any byte, a
-// room is 1-24, and every other sub-code (a colour class, a flag, one the
-// client ignores) is a control byte.
-bool subCodeFits(std::uint8_t kind, std::uint8_t sub)
-{
-    if (kind == MsgAccountResult || kind == MsgPlayerList)
-        return true;
-    if (isRoomKind(kind))
-        return sub >= 1 && sub <= RoomCount;
-    return sub < FirstIgnoredLetter;
-}
-
-} // namespace
-
-enum class MessageCutter::Field : std::uint8_t { Any, Digit, NameChar, Country, Absent, Place };
+// A kind as the cutter checks it: its layout, and what each byte of its
+// fields and of its record holds, from position 3 on.
+struct MessageCutter::KindRule {
+    const ServerLayout* layout = nullptr;
+    std::array<FieldBytes, 80> fields{};
+    std::array<FieldBytes, PlayerRecordLength> record{};
+    std::uint32_t fieldsLength = 0;
+    std::uint32_t recordLength = 0;
+};
 
 namespace
 {
 
-using Field = MessageCutter::Field;
+using KindRule = MessageCutter::KindRule;
 
-constexpr bool fieldTakes(Field field, int b)
+constexpr std::uint64_t HeaderLength = 2; // the kind and the sub-code
+constexpr std::uint64_t NoPosition = ~std::uint64_t{0};
+
+bool isDigit(std::uint8_t b)
 {
-    switch (field) {
-    case Field::Any:
-        return true;
-    case Field::Digit:
-        return b >= '0' && b <= '9';
-    case Field::NameChar:
-        return b >= FirstTextByte;
-    case Field::Country:
-        return b < CountryCount;
-    case Field::Absent:
-        return b <= 1;
-    case Field::Place:
-        return b >= 1 && b <= LastPrizePlace;
-    }
-    return false;
+    return b >= '0' && b <= '9';
 }
 
-constexpr int FieldKinds = static_cast<int>(Field::Place) + 1;
+template <std::size_t N>
+constexpr void spread(std::span<const Field> fields, int firstPosition, std::array<FieldBytes, N>& out)
+{
+    for (const Field& field : fields)
+        for (int n = 0; n < field.width; ++n)
+            out[static_cast<std::size_t>(field.position - firstPosition + n)] = field.bytes;
+}
 
-// fieldTakes for every field and byte, looked up once per byte.
-constexpr std::array<std::array<bool, 256>, FieldKinds> FieldTable = [] {
-    std::array<std::array<bool, 256>, FieldKinds> table{};
-    for (int field = 0; field < FieldKinds; ++field)
+constexpr std::array<KindRule, 256> Rules = [] {
+    std::array<KindRule, 256> rules{};
+    for (int kind = 0; kind < 256; ++kind) {
+        KindRule& rule = rules[static_cast<std::size_t>(kind)];
+        rule.layout = serverLayout(static_cast<std::uint8_t>(kind));
+        if (rule.layout == nullptr)
+            continue;
+        rule.fieldsLength = static_cast<std::uint32_t>(rule.layout->fieldsLength());
+        rule.recordLength = static_cast<std::uint32_t>(rule.layout->recordLength);
+        spread(rule.layout->fields, 3, rule.fields);
+        spread(rule.layout->record, 1, rule.record);
+    }
+    return rules;
+}();
+
+// fieldHolds for every sort of field and every byte, looked up once a byte.
+constexpr int FieldSorts = static_cast<int>(FieldBytes::Place) + 1;
+constexpr std::array<std::array<bool, 256>, FieldSorts> Holds = [] {
+    std::array<std::array<bool, 256>, FieldSorts> table{};
+    for (int sort = 0; sort < FieldSorts; ++sort)
         for (int b = 0; b < 256; ++b)
-            table[static_cast<std::size_t>(field)][static_cast<std::size_t>(b)] =
-                fieldTakes(static_cast<Field>(field), b);
+            table[static_cast<std::size_t>(sort)][static_cast<std::size_t>(b)] =
+                fieldHolds(static_cast<FieldBytes>(sort), static_cast<std::uint8_t>(b));
     return table;
 }();
 
-bool accepts(Field field, std::uint8_t b)
+const KindRule* ruleOf(std::uint8_t kind)
 {
-    return FieldTable[static_cast<std::size_t>(field)][b];
+    const KindRule& rule = Rules[kind];
+    return rule.layout != nullptr ? &rule : nullptr;
 }
 
-template <std::size_t N> constexpr std::array<Field, N> fieldRuns(std::initializer_list<std::pair<Field, int>> runs)
+bool isKind(std::uint8_t b)
 {
-    std::array<Field, N> fields{};
-    std::size_t at = 0;
-    for (const auto& [field, count] : runs)
-        for (int n = 0; n < count; ++n)
-            fields[at++] = field;
-    return fields;
+    return Rules[b].layout != nullptr;
 }
 
-constexpr int StatsDigits = 4 + 4 + 6; // score, credits, experience
-
-constexpr auto RecordFields = fieldRuns<PlayerRecordLength>({{Field::NameChar, NameWidth},
-                                                             {Field::Digit, StatsDigits},
-                                                             {Field::Country, 1},
-                                                             {Field::Digit, 5},
-                                                             {Field::Absent, 1}});
-constexpr auto RoomFields =
-    fieldRuns<RoomRecordLength>({{Field::Digit, 4 + 2 + 4 + 4}, {Field::Any, 1}, {Field::Digit, 1}});
-// A name and then digits: the heads of the name kinds are prefixes of it.
-constexpr auto NameDigitFields =
-    fieldRuns<NameWidth + StatsDigits>({{Field::NameChar, NameWidth}, {Field::Digit, StatsDigits}});
-constexpr auto DigitFields = fieldRuns<1>({{Field::Digit, 1}});
-constexpr auto PrizeFields =
-    fieldRuns<Top10PrizeLength - HeaderLength>({{Field::Digit, 4}, {Field::Any, 1}, {Field::Place, 1}});
-
-enum class Tail : std::uint8_t { None, Text, Run };
-
-// A kind's fields from position 3: `fields` repeats every `period` bytes (0:
-// no repeat) up to `fixedLength` (header included), then the tail.
-struct Layout {
-    const Field* fields = nullptr;
-    std::uint32_t period = 0;
-    std::uint32_t fixedLength = HeaderLength;
-    Tail tail = Tail::None;
-};
-
-Layout layoutOf(std::uint8_t kind, std::uint8_t sub)
+bool subCodeStands(std::uint8_t kind, std::uint8_t sub)
 {
-    switch (kind) {
-    case MsgPlayerList:
-        return {RecordFields.data(), PlayerRecordLength, HeaderLength + PlayerRecordLength * std::uint32_t{sub}};
-    case MsgPlayerLeft:
-    case MsgLobbyPlayerLeft:
-        return {nullptr, 0, HeaderLength, Tail::Text};
-    case MsgPlayerJoined:
-        return {RecordFields.data(), 0, PlayerJoinedLength};
-    case MsgPlayerStats:
-        return {NameDigitFields.data(), 0, PlayerStatsLength};
-    case MsgPlayerScore:
-    case MsgPlayerCredits:
-        return {NameDigitFields.data(), 0, PlayerScoreLength};
-    case MsgRoomTop10Flags:
-        return {nullptr, 0, HeaderLength, Tail::Run};
-    case MsgLobbyState:
-        return {RoomFields.data(), RoomRecordLength, LobbyStateLength - Top10DigitsLength, Tail::Run};
-    case MsgRoomReset:
-        return {DigitFields.data(), 1, RoomResetLength};
-    case MsgRoomCounts:
-        return {DigitFields.data(), 1, RoomCountsLength};
-    case MsgChatLine:
-    case MsgPrivateMessage:
-    case MsgChatLineAlt:
-    case MsgShutdownNotice:
-        return {NameDigitFields.data(), 0, ChatHeadLength, Tail::Text};
-    case MsgNotOnline:
-    case MsgMuteNotice:
-        return {NameDigitFields.data(), 0, ChatHeadLength};
-    case MsgTop10Prize:
-        return {PrizeFields.data(), 0, Top10PrizeLength};
-    case MsgWinsUpdate:
-        return {NameDigitFields.data(), 0, WinsUpdateLength};
-    case MsgClockSync:
-        return {DigitFields.data(), 1, ClockSyncLength};
-    default: // MsgAccountResult
-        return {};
-    }
+    return subCodeHolds(Rules[kind].layout->sub, sub);
+}
+
+std::uint64_t fixedLength(const MessageCutter::KindRule& rule, std::uint8_t sub)
+{
+    return static_cast<std::uint64_t>(rule.layout->fixedLength(sub));
+}
+
+// What the byte at `offset` from position 3 of a message of this kind holds.
+FieldBytes fieldAt(const KindRule& rule, std::uint64_t offset)
+{
+    if (offset < rule.fieldsLength)
+        return rule.fields[offset];
+    return rule.record[(offset - rule.fieldsLength) % rule.recordLength];
 }
 
 // Whether any of the eight bytes is a control byte (below 32).
@@ -206,14 +104,6 @@ bool holdsControl(std::uint64_t word)
 }
 
 } // namespace
-
-bool serverMessageFits(std::string_view msg)
-{
-    if (msg.size() < HeaderLength || !isKind(messageKind(msg), true))
-        return false;
-    const Layout layout = layoutOf(messageKind(msg), messageSubCode(msg));
-    return msg.size() >= layout.fixedLength + (layout.tail == Tail::Run ? Top10DigitsLength : 0);
-}
 
 MessageCutter::MessageCutter()
 {
@@ -228,16 +118,13 @@ void MessageCutter::clear()
     bufferStart_ = 0;
     base_ = 0;
     pos_ = 0;
-    previous_ = 0;
     quietEnded_ = false;
 }
 
 void MessageCutter::setAwaitingAnswer(bool awaiting)
 {
-    for (Reading& r : readings_) {
+    for (Reading& r : readings_)
         r.awaiting = awaiting;
-        r.freeUntil = 0; // a skipped run may now end at kind 1
-    }
 }
 
 std::vector<MessageCutter::Skip> MessageCutter::takeSkips()
@@ -252,6 +139,8 @@ void MessageCutter::feed(std::string_view bytes, std::vector<Message>& out)
     if (bytes.empty())
         return;
     quietEnded_ = false;
+    for (Reading& r : readings_)
+        r.lent = false; // a lent letter waits only while the stream is quiet
     buffer_.append(bytes);
     const std::uint64_t end = bufferStart_ + buffer_.size();
     while (pos_ < end) {
@@ -262,104 +151,151 @@ void MessageCutter::feed(std::string_view bytes, std::vector<Message>& out)
     trim();
 }
 
-void MessageCutter::jumpAhead(std::uint64_t end)
+// --- Plain bytes -------------------------------------------------------------------
+//
+// Most bytes change nothing in a reading but its position: the bytes of a
+// text, of a name, of a digits field. Every reading takes them at once, up to
+// the first byte that may change one.
+
+namespace
 {
-    std::uint64_t until = end;
-    for (Reading& r : readings_) {
-        if (r.freeUntil <= pos_)
-            r.freeUntil = pos_ + freeSpan(r, end);
-        until = std::min(until, r.freeUntil);
-    }
-    if (until <= pos_)
-        return;
-    const std::uint64_t taken = until - pos_;
-    for (Reading& r : readings_) {
-        if (r.phase == Phase::Body)
-            r.field = static_cast<std::uint16_t>(r.period == 0 ? r.field + taken : (r.field + taken) % r.period);
-        else if (r.phase == Phase::Run)
-            r.run += static_cast<std::uint32_t>(taken);
-    }
-    pos_ = until;
-    previous_ = byteAt(pos_ - 1);
+
+// Each phase's plain bytes: the test that plainByte and plainSpan share.
+bool bodyPlain(const MessageCutter::KindRule& rule, std::uint64_t offset, std::uint8_t b)
+{
+    return Holds[static_cast<std::size_t>(fieldAt(rule, offset))][b];
 }
 
-// How many bytes from pos_ on the reading takes as they come, up to the
-// first one that may change its state (or the end of what has arrived).
-std::uint64_t MessageCutter::freeSpan(const Reading& r, std::uint64_t end) const
+bool digitsPlain(std::uint8_t b)
 {
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
-    const auto data = [&](std::uint64_t at) { return bytes[at - bufferStart_]; };
+    return isDigit(b);
+}
+
+bool textPlain(std::uint8_t b)
+{
+    return b >= FirstTextByte;
+}
+
+bool skipPlain(std::uint8_t b)
+{
+    return !isKind(b);
+}
+
+} // namespace
+
+bool MessageCutter::plainByte(const Reading& r, std::uint64_t at, std::uint8_t b) const
+{
+    switch (r.phase) {
+    case Phase::Body:
+        return at + 1 < r.tailFrom && bodyPlain(*r.rule, at - r.start - HeaderLength, b);
+    case Phase::Digits:
+        return at + 1 < r.start + MaxTextLength && digitsPlain(b);
+    case Phase::Text:
+        return at + 1 < r.start + MaxTextLength && textPlain(b);
+    case Phase::Skip:
+        return skipPlain(b);
+    default:
+        return false;
+    }
+}
+
+// How far from pos_ the bytes are plain for the reading (up to `end`): the
+// test of plainByte, a phase at a time.
+std::uint64_t MessageCutter::plainSpan(const Reading& r, std::uint64_t end) const
+{
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(buffer_.data()) - bufferStart_;
     std::uint64_t at = pos_;
     switch (r.phase) {
     case Phase::Body: {
-        const std::uint64_t limit = std::min(end, r.start + r.length - 1);
-        for (std::uint16_t field = r.field; at < limit && accepts(r.fields[field], data(at)); ++at)
-            if (++field == r.period)
+        const std::uint64_t limit = std::min(end, r.tailFrom - 1);
+        const KindRule& rule = *r.rule;
+        std::uint64_t offset = at - r.start - HeaderLength;
+        for (; at < limit && offset < rule.fieldsLength; ++at, ++offset)
+            if (!bodyPlain(rule, offset, bytes[at]))
+                return at;
+        // The records, a field at a time without dividing at every byte.
+        for (std::uint64_t field = at < limit ? (offset - rule.fieldsLength) % rule.recordLength : 0; at < limit;
+             ++at) {
+            if (!Holds[static_cast<std::size_t>(rule.record[field])][bytes[at]])
+                break;
+            if (++field == rule.recordLength)
                 field = 0;
+        }
+        break;
+    }
+    case Phase::Digits: {
+        const std::uint64_t limit = std::min(end, r.start + MaxTextLength - 1);
+        while (at < limit && digitsPlain(bytes[at]))
+            ++at;
         break;
     }
     case Phase::Text: {
         const std::uint64_t limit = std::min(end, r.start + MaxTextLength - 1);
+        // Eight bytes at a time while none is a control byte.
         constexpr std::uint64_t Word = sizeof(std::uint64_t);
         for (std::uint64_t word = 0; at + Word <= limit; at += Word) {
-            std::memcpy(&word, bytes + (at - bufferStart_), Word);
+            std::memcpy(&word, bytes + at, Word);
             if (holdsControl(word))
                 break;
         }
-        while (at < limit && data(at) >= FirstTextByte)
-            ++at;
-        break;
-    }
-    case Phase::Run: {
-        const std::uint64_t limit = std::min(end, r.start + MaxTextLength - 1);
-        while (at < limit && isDigit(data(at)))
+        while (at < limit && textPlain(bytes[at]))
             ++at;
         break;
     }
     case Phase::Skip:
-        while (at < end && !isKind(data(at), r.awaiting))
+        while (at < end && skipPlain(bytes[at]))
             ++at;
         break;
     default:
         break;
     }
-    return at - pos_;
+    return at;
 }
+
+void MessageCutter::jumpAhead(std::uint64_t end)
+{
+    std::uint64_t until = end;
+    for (Reading& r : readings_) {
+        if (r.plainUntil <= pos_)
+            r.plainUntil = plainSpan(r, end);
+        until = std::min(until, r.plainUntil);
+    }
+    pos_ = std::max(pos_, until);
+}
+
+// --- The step ------------------------------------------------------------------------
 
 void MessageCutter::step(std::uint8_t b, std::vector<Message>& out)
 {
-    if (readings_.size() > 1) {
-        // The byte settles between the readings: those whose field refuses it
-        // go, unless every one does; then the preferred one reads on by widths.
-        std::array<bool, MaxReadings> fit{};
-        std::size_t fitting = 0;
-        for (std::size_t i = 0; i < readings_.size(); ++i) {
-            fit[i] = fits(readings_[i], b);
-            fitting += fit[i] ? 1 : 0;
-        }
-        if (fitting < readings_.size())
-            changed_ = true;
-        if (fitting == 0) {
-            keepOnly(preferredOf(false));
-        } else if (fitting < readings_.size()) {
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < readings_.size(); ++i) {
-                if (!fit[i])
-                    continue;
-                if (kept != i)
-                    readings_[kept] = std::move(readings_[i]);
-                ++kept;
-            }
-            readings_.resize(kept);
-        }
+    took_.resize(readings_.size());
+    bool prune = false;
+    bool refusedAll = true;
+    for (std::size_t i = 0; i < readings_.size(); ++i) {
+        Reading& r = readings_[i];
+        took_[i] = take(r, b);
+        if (took_[i] == Took::ByWidth)
+            r.widthSince = std::min(r.widthSince, pos_);
+        prune = prune || took_[i] != Took::AsSent;
+        refusedAll = refusedAll && took_[i] == Took::Refused;
     }
-    for (Reading& r : readings_)
-        advance(r, b);
-    for (Reading& s : spawned_)
-        readings_.push_back(std::move(s));
-    spawned_.clear();
-    previous_ = b;
+    if (refusedAll && spawned_.empty()) {
+        // No head stood and nothing else reads on: the preferred reading
+        // takes its head by width.
+        const std::size_t best = preferredOf(false);
+        readings_[best].mustStand = false;
+        took_[best] = take(readings_[best], b);
+    }
     ++pos_;
+    if (!spawned_.empty()) {
+        for (Reading& s : spawned_)
+            readings_.push_back(std::move(s));
+        spawned_.clear();
+        changed_ = true;
+    }
+    prune = prune || std::any_of(readings_.begin(), readings_.end(),
+                                 [](const Reading& r) { return r.stoodAfter != NoPosition; });
+    if (prune)
+        pruneAfter(took_);
     if (readings_.size() > 1 && pos_ - base_ > MaxUndecided) {
         keepOnly(preferredOf(false)); // hold no more: the preferred reading is taken
         changed_ = true;
@@ -372,165 +308,305 @@ void MessageCutter::step(std::uint8_t b, std::vector<Message>& out)
     handOut(out);
 }
 
-bool MessageCutter::fits(const Reading& r, std::uint8_t b) const
+// The readings a byte has decided against go:
+// - one whose head did not stand;
+// - one that took the byte only by width (or began a skip), when another
+//   reading skips fewer bytes or holds fewer doubts and has taken every byte
+//   as sent since that reading's message began: nothing later can turn the
+//   order back;
+// - one that has taken a byte by width, when a reading that skips fewer
+//   bytes or holds fewer doubts has since read a whole message with a message
+//   head standing after it (a reading that will skip next has not);
+// - a reading whose text holds (two or more bytes of) a message that another
+//   reading, with fewer skipped bytes or doubts, has read whole, with a
+//   message head standing after it: where forged bytes are followed by a
+//   standing head, the text's claim on them is over.
+void MessageCutter::pruneAfter(const std::vector<Took>& took)
 {
-    switch (r.phase) {
-    case Phase::Start:
-        return isKind(b, r.awaiting);
-    case Phase::Header:
-        return subCodeFits(r.kind, b);
-    case Phase::Body:
-        return accepts(r.fields[r.field], b);
-    case Phase::Run:
-        if (isDigit(b))
-            return true;
-        return r.run >= static_cast<std::uint32_t>(Top10DigitsLength) &&
-               isKind(b, r.awaiting && r.kind != MsgLobbyState);
-    case Phase::Text:
-        return b >= FirstTextByte || isKind(b, r.awaiting) || mayEndBeforeLast(r, b);
-    case Phase::TextControl:
-        return subCodeFits(r.pending, b);
-    case Phase::Skip:
-    case Phase::SkipKind:
-        return true;
+    changed_ = true;
+    const auto tookOf = [&](std::size_t i) { return i < took.size() ? took[i] : Took::AsSent; };
+    const auto outdone = [&](std::size_t i) {
+        for (std::size_t j = 0; j < readings_.size(); ++j) {
+            const Reading& other = readings_[j];
+            if (j != i && tookOf(j) != Took::Refused && other.lastDoubtAt <= readings_[i].start && !openSkip(other) &&
+                compareDoubts(other, readings_[i]) < 0)
+                return true;
+        }
+        return false;
+    };
+    // Whether a text message of reading i holds, past its own first byte,
+    // two bytes or more of a message that begins inside it and that another
+    // reading, with fewer skipped bytes or doubts, has read whole with a
+    // message head standing after it. (A text that ends in the message's first byte, a letter that
+    // is a kind, holds no more of it than any text before a message from 128
+    // up; a message that begins at a text's last letter holds one byte, its
+    // sub-code, of a message beginning there.)
+    const auto overtaken = [&](std::size_t i) {
+        const Reading& r = readings_[i];
+        const auto overlap = [](std::uint64_t from, std::uint64_t to, std::uint64_t begin, std::uint64_t end) {
+            return std::min(to, end) >= std::max(from, begin) + 2;
+        };
+        const auto holds = [&](std::uint64_t begin, std::uint64_t end) {
+            if (r.phase == Phase::Text && begin > r.start && overlap(r.start + 1, pos_, begin, end))
+                return true;
+            return std::any_of(r.cuts.begin(), r.cuts.end(), [&](const Cut& cut) {
+                return cut.textFrom != NoPosition && begin > cut.begin && overlap(cut.begin + 1, cut.end, begin, end);
+            });
+        };
+        for (std::size_t j = 0; j < readings_.size(); ++j) {
+            const Reading& other = readings_[j];
+            if (j != i && other.stoodAfter != NoPosition && tookOf(j) != Took::Refused && compareDoubts(other, r) < 0 &&
+                holds(other.stoodAfter, other.stoodTo))
+                return true;
+        }
+        return false;
+    };
+    const auto overruled = [&](std::size_t i) {
+        const Reading& r = readings_[i];
+        if (r.widthSince == NoPosition)
+            return false;
+        for (std::size_t j = 0; j < readings_.size(); ++j) {
+            const Reading& other = readings_[j];
+            if (j != i && other.stoodAfter != NoPosition && tookOf(j) != Took::Refused &&
+                other.stoodAfter >= r.widthSince && compareDoubts(other, r) < 0)
+                return true;
+        }
+        return false;
+    };
+    std::array<bool, 3 * MaxReadings> goes{};
+    assert(readings_.size() <= goes.size() && "each reading spawns two at most");
+    bool anyLives = false;
+    for (std::size_t i = 0; i < readings_.size(); ++i) {
+        goes[i] =
+            tookOf(i) == Took::Refused || (tookOf(i) == Took::ByWidth && outdone(i)) || overtaken(i) || overruled(i);
+        anyLives = anyLives || !goes[i];
     }
-    return false;
+    assert(anyLives && "a reading that no head begins always lives");
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < readings_.size(); ++i) {
+        readings_[i].stoodAfter = NoPosition;
+        if (goes[i] && anyLives) {
+            retire(readings_[i]);
+            continue;
+        }
+        if (kept != i)
+            readings_[kept] = std::move(readings_[i]);
+        ++kept;
+    }
+    readings_.resize(kept);
 }
 
-// Takes the byte, by the strict checks where they allow it, else by widths.
-void MessageCutter::advance(Reading& r, std::uint8_t b)
+// Each phase's rule for the next byte, in one place.
+MessageCutter::Took MessageCutter::take(Reading& r, std::uint8_t b)
 {
+    if (plainByte(r, pos_, b))
+        return Took::AsSent;
+    r.plainUntil = 0;
     switch (r.phase) {
     case Phase::Start:
-        r.start = pos_;
-        r.kind = b;
-        r.reject = false;
-        r.phase = isKind(b, r.awaiting) ? Phase::Header : Phase::Skip;
-        return;
+        // Every byte between messages begins one: of a kind the client knows,
+        // or of one it does not, which runs to the next head and is skipped.
+        begin(r, b, pos_, false);
+        if (r.rule != nullptr)
+            return Took::AsSent;
+        r.lastDoubtAt = pos_ + 1;
+        return Took::ByWidth;
     case Phase::Header:
-        r.sub = b;
-        if (!subCodeFits(r.kind, b)) {
-            if (r.kind >= 128 && b >= FirstIgnoredLetter) {
-                // The kind byte was a letter: no message begins there.
-                r.phase = Phase::Skip;
-                advance(r, b);
-                return;
-            }
-            r.reject = isRoomKind(r.kind); // another kind ignores its sub-code
-        }
-        openBody(r);
-        return;
-    case Phase::Body: {
-        const Field field = r.fields[r.field];
-        if (field == Field::Place && !accepts(field, b))
-            r.reject = true;
-        if (++r.field == r.period)
-            r.field = 0;
-        if (pos_ + 1 - r.start == r.length)
-            afterFixed(r, pos_ + 1);
-        return;
-    }
-    case Phase::Run:
-        if (isDigit(b)) {
-            ++r.run;
-            if (pos_ + 1 - r.start >= MaxTextLength)
-                finish(r, pos_ + 1);
-            return;
-        }
-        if (r.run < static_cast<std::uint32_t>(Top10DigitsLength))
-            r.reject = true; // shorter than its Top 10 digits: dropped whole
-        finish(r, pos_);
-        advance(r, b);
-        return;
-    case Phase::Text: {
-        if (b < FirstTextByte) {
-            const bool beforeLast = mayEndBeforeLast(r, b);
-            const bool here = isKind(b, r.awaiting);
-            if (beforeLast) {
-                Reading& next = here ? spawned_.emplace_back(r) : r;
-                finish(next, pos_ - 1);
-                beginAtPrevious(next, previous_, b);
-            }
-            if (here) {
-                r.phase = Phase::TextControl;
-                r.pending = b;
-                return;
-            }
-            if (beforeLast)
-                return;
-            // A control byte that begins no message stays in the text.
-        }
-        if (pos_ + 1 - r.start >= MaxTextLength)
-            finish(r, pos_ + 1);
-        return;
-    }
-    case Phase::TextControl:
-        if (subCodeFits(r.pending, b)) {
-            finish(r, pos_ - 1);
-            beginAtPrevious(r, r.pending, b);
-            return;
-        }
-        r.phase = Phase::Text;
-        if (pos_ - r.start >= MaxTextLength)
-            finish(r, pos_);
-        advance(r, b);
-        return;
+        return takeSubCode(r, b);
+    case Phase::Body:
+        return takeInBody(r, b);
+    case Phase::Digits:
+        return takeInDigits(r, b);
+    case Phase::Text:
+        return takeInText(r, b);
     case Phase::Skip:
-        if (isKind(b, r.awaiting)) {
-            r.phase = Phase::SkipKind;
-            r.pending = b;
-        }
-        return;
+        // A kind in a skipped run: the run ends at it if its sub-code follows.
+        r.phase = Phase::SkipKind;
+        r.pending = b;
+        return Took::AsSent;
     case Phase::SkipKind:
-        if (subCodeFits(r.pending, b)) {
+        if (subCodeStands(r.pending, b)) {
             endSkip(r, pos_ - 1);
-            beginAtPrevious(r, r.pending, b);
-            return;
+            begin(r, r.pending, pos_ - 1, true);
+            return takeSubCode(r, b);
         }
         r.phase = Phase::Skip;
-        advance(r, b);
-        return;
+        return take(r, b);
+    }
+    return Took::Refused;
+}
+
+MessageCutter::Took MessageCutter::takeSubCode(Reading& r, std::uint8_t b)
+{
+    r.sub = b;
+    if (r.rule == nullptr) {
+        // A kind the client does not know: this is its sub-code, and its
+        // message runs to the next head.
+        r.phase = Phase::Skip;
+        return Took::AsSent;
+    }
+    if (subCodeHolds(r.rule->layout->sub, b)) {
+        // A 1 after a letter that ended a text may be an account result's
+        // kind instead (asked for or not): reading the letter as a kind is a doubt.
+        if (b == MsgAccountResult && r.kind >= 128 && r.mustStand)
+            doubt(r, r.doubts);
+        // A head stands after a message: see finish.
+        const bool afterMessage =
+            !r.cuts.empty() && r.cuts.back().end == r.start &&
+            (r.cuts.back().outcome == Outcome::Taken || r.cuts.back().outcome == Outcome::Unasked);
+        r.before = afterMessage ? r.cuts.back().begin : NoPosition;
+        openBody(r);
+        return Took::AsSent;
+    }
+    if (r.mustStand)
+        return Took::Refused;
+    if (r.kind >= 128 && b >= FirstTextByte) {
+        // A letter after a kind from 128 up: the kind byte was a letter too,
+        // and no message begins at it.
+        r.rule = nullptr;
+        r.phase = Phase::Skip;
+        r.lastDoubtAt = pos_ + 1;
+        take(r, b);
+        return Took::ByWidth;
+    }
+    if (r.rule->layout->sub == SubCodeRule::Room)
+        reject(r); // a room outside 1-24: read by its widths, then skipped whole
+    else
+        doubt(r, r.odd); // a sub-code the kind ignores
+    openBody(r);
+    return Took::ByWidth;
+}
+
+MessageCutter::Took MessageCutter::takeInBody(Reading& r, std::uint8_t b)
+{
+    const FieldBytes field = fieldAt(*r.rule, pos_ - r.start - HeaderLength);
+    const bool holds = Holds[static_cast<std::size_t>(field)][b];
+    if (!holds) {
+        if (field == FieldBytes::Place)
+            reject(r); // no such place: the message is skipped whole
+        else
+            doubt(r, r.odd);
+    }
+    if (pos_ + 1 == r.tailFrom)
+        afterFixed(r);
+    return holds ? Took::AsSent : Took::ByWidth;
+}
+
+MessageCutter::Took MessageCutter::takeInDigits(Reading& r, std::uint8_t b)
+{
+    if (isDigit(b)) {
+        finish(r, pos_ + 1); // the run has reached MaxTextLength
+        return Took::ByWidth;
+    }
+    Took took = Took::AsSent;
+    if (pos_ - r.tailFrom < static_cast<std::uint64_t>(Top10DigitsLength)) {
+        reject(r); // fewer than its 24 Top 10 digits: skipped whole
+        took = Took::ByWidth;
+    }
+    finish(r, pos_);
+    return take(r, b) == Took::AsSent ? took : Took::ByWidth;
+}
+
+MessageCutter::Took MessageCutter::takeInText(Reading& r, std::uint8_t b)
+{
+    if (b < FirstTextByte) {
+        textMayEnd(r, b);
+        doubt(r, r.doubts); // the control byte stays in the text
+        ++r.rawKept;
+    }
+    if (pos_ + 1 - r.start >= MaxTextLength) {
+        finish(r, pos_ + 1);
+        return Took::ByWidth;
+    }
+    return Took::AsSent;
+}
+
+// A control byte in a text: a message may begin at it, or at the letter
+// before it. Each such reading is one of its own.
+void MessageCutter::textMayEnd(const Reading& r, std::uint8_t b)
+{
+    if (isKind(b)) {
+        Reading& next = spawn(r);
+        finish(next, pos_);
+        begin(next, b, pos_, true);
+    }
+    if (letterKindBefore(r, pos_) && subCodeStands(byteAt(pos_ - 1), b)) {
+        Reading& next = spawn(r);
+        finish(next, pos_ - 1);
+        begin(next, byteAt(pos_ - 1), pos_ - 1, true);
+        takeSubCode(next, b);
     }
 }
 
-// A message whose header is the byte before pos_ and `sub` at pos_.
-void MessageCutter::beginAtPrevious(Reading& r, std::uint8_t kind, std::uint8_t sub)
+// Whether the byte before `at` is a letter in the text that is also a kind
+// from 128 up.
+bool MessageCutter::letterKindBefore(const Reading& r, std::uint64_t at) const
 {
-    r.start = pos_ - 1;
+    if (at == 0 || at - 1 < r.tailFrom)
+        return false;
+    const std::uint8_t letter = byteAt(at - 1);
+    return letter >= 128 && isKind(letter);
+}
+
+MessageCutter::Reading& MessageCutter::spawn(const Reading& from)
+{
+    if (spare_.empty()) {
+        spawned_.push_back(from);
+    } else {
+        // A reading that went before keeps the room of its cuts: no allocation.
+        spawned_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+        spawned_.back() = from;
+    }
+    Reading& next = spawned_.back();
+    next.plainUntil = 0;
+    return next;
+}
+
+void MessageCutter::retire(Reading& r)
+{
+    if (spare_.size() < MaxReadings)
+        spare_.push_back(std::move(r));
+}
+
+// A message (or, for a kind the client does not know, a skipped one) begins.
+void MessageCutter::begin(Reading& r, std::uint8_t kind, std::uint64_t at, bool mustStand)
+{
+    r.start = at;
     r.kind = kind;
-    r.sub = sub;
+    r.rule = ruleOf(kind);
     r.reject = false;
-    openBody(r);
+    r.mustStand = mustStand && r.rule != nullptr;
+    r.lent = false;
+    r.before = NoPosition;
+    r.phase = Phase::Header;
+    r.plainUntil = 0;
+    changed_ = true;
 }
 
 // The header (kind and sub-code) has been read.
 void MessageCutter::openBody(Reading& r)
 {
-    const Layout layout = layoutOf(r.kind, r.sub);
-    r.length = layout.fixedLength;
-    r.fields = layout.fields;
-    r.period = static_cast<std::uint16_t>(layout.period);
-    r.field = 0;
     changed_ = true;
-    if (r.length == HeaderLength)
-        afterFixed(r, r.start + HeaderLength);
+    r.tailFrom = r.start + fixedLength(*r.rule, r.sub);
+    if (r.tailFrom == r.start + HeaderLength)
+        afterFixed(r);
     else
         r.phase = Phase::Body;
 }
 
-void MessageCutter::afterFixed(Reading& r, std::uint64_t end)
+void MessageCutter::afterFixed(Reading& r)
 {
-    switch (layoutOf(r.kind, r.sub).tail) {
-    case Tail::Text:
-        r.length = static_cast<std::uint32_t>(end - r.start);
+    changed_ = true;
+    switch (r.rule->layout->tail) {
+    case MessageTail::Text:
         r.phase = Phase::Text;
         return;
-    case Tail::Run:
-        r.run = 0;
-        r.phase = Phase::Run;
+    case MessageTail::Top10Digits:
+        r.phase = Phase::Digits;
         return;
-    case Tail::None:
-        finish(r, end);
+    case MessageTail::None:
+        finish(r, r.tailFrom);
         return;
     }
 }
@@ -538,50 +614,112 @@ void MessageCutter::afterFixed(Reading& r, std::uint64_t end)
 void MessageCutter::finish(Reading& r, std::uint64_t end)
 {
     changed_ = true;
-    r.cuts.push_back({end, r.kind, r.reject ? Outcome::SkippedMessage : Outcome::Taken});
-    if (!r.reject && (r.kind == MsgAccountResult || r.kind == MsgLobbyState))
+    Outcome outcome = Outcome::Taken;
+    if (r.reject) {
+        outcome = Outcome::Refused;
+        r.skipped += static_cast<std::uint32_t>(end - r.start);
+    } else if (r.kind == MsgAccountResult && !r.awaiting) {
+        outcome = Outcome::Unasked;
+        ++r.unasked;
+    } else if (r.phase == Phase::Text && end - r.tailFrom < static_cast<std::uint64_t>(r.rule->layout->leastText)) {
+        doubt(r, r.odd); // a leaving name shorter than any account's
+    }
+    if (outcome == Outcome::Taken && (r.kind == MsgAccountResult || r.kind == MsgLobbyState))
         r.awaiting = false; // the account operation has its answer
+    // A whole fixed-length message read as sent after a head that stood after
+    // another message: a text that another reading keeps around that other
+    // message has lost its claim on it (pruneAfter). (A text's end is where
+    // the next head must stand, so a text proves nothing yet.)
+    if (r.before != NoPosition && outcome != Outcome::Refused && r.lastDoubtAt <= r.start &&
+        (r.rule == nullptr || r.rule->layout->tail == MessageTail::None)) {
+        r.stoodAfter = r.before;
+        r.stoodTo = r.start;
+    }
+    r.before = NoPosition;
+    r.cuts.push_back({r.start, end, r.kind, outcome, r.phase == Phase::Text ? r.tailFrom : NoPosition});
     r.reject = false;
+    r.lent = false;
     r.phase = Phase::Start;
+    r.plainUntil = 0;
 }
 
 void MessageCutter::endSkip(Reading& r, std::uint64_t end)
 {
     changed_ = true;
-    r.cuts.push_back({end, r.kind, Outcome::SkippedRun});
+    r.skipped += static_cast<std::uint32_t>(end - r.start);
+    r.cuts.push_back({r.start, end, r.kind, Outcome::Skipped, NoPosition});
     r.phase = Phase::Start;
+    r.plainUntil = 0;
 }
 
-// Whether the text can end before its last byte: that byte is a kind from
-// 128 up, past the text's head, and `b` a sub-code it takes.
-bool MessageCutter::mayEndBeforeLast(const Reading& r, std::uint8_t b) const
+// --- The order of preference -------------------------------------------------------
+
+// Whether the reading is inside a skipped run or a message it skips whole.
+bool MessageCutter::openSkip(const Reading& r)
 {
-    return previous_ >= 128 && pos_ - 1 >= r.start + r.length && isKind(previous_, false) && subCodeFits(previous_, b);
+    return r.reject || r.phase == Phase::Skip || r.phase == Phase::SkipKind ||
+           (r.phase == Phase::Header && r.rule == nullptr);
 }
 
-// The preference between readings the bytes do not decide: at the first
-// message end where they differ, the earlier end wins (a message at q - 1
-// over one at q), and a taken message over a skip.
+// The bytes the reading has skipped, with those of a run or a refused message
+// still open.
+std::uint32_t MessageCutter::skippedNow(const Reading& r) const
+{
+    return r.skipped + (openSkip(r) ? static_cast<std::uint32_t>(pos_ - r.start) : 0);
+}
+
+void MessageCutter::doubt(Reading& r, std::uint32_t& count) const
+{
+    ++count;
+    r.lastDoubtAt = pos_ + 1;
+}
+
+void MessageCutter::reject(Reading& r) const
+{
+    r.reject = true;
+    r.lastDoubtAt = pos_ + 1;
+}
+
+// Below 0 when `a` is preferred by what it has skipped and doubted, above 0
+// when `b` is, 0 when they are alike: fewer skipped bytes; then fewer doubts
+// and odd values together; then fewer odd values.
+// The same by skipped bytes and doubts alone (odd values counted among them).
+int MessageCutter::compareDoubts(const Reading& a, const Reading& b) const
+{
+    const std::array<std::uint32_t, 2> x{skippedNow(a), a.doubts + a.odd};
+    const std::array<std::uint32_t, 2> y{skippedNow(b), b.doubts + b.odd};
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+int MessageCutter::compareCost(const Reading& a, const Reading& b) const
+{
+    const std::array<std::uint32_t, 3> x{skippedNow(a), a.doubts + a.odd, a.odd};
+    const std::array<std::uint32_t, 3> y{skippedNow(b), b.doubts + b.odd, b.odd};
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
 bool MessageCutter::preferred(const Reading& a, const Reading& b) const
 {
+    if (const int cost = compareCost(a, b); cost != 0)
+        return cost < 0;
+    // At the first message end where they differ, the earlier end wins.
     const std::size_t common = std::min(a.cuts.size(), b.cuts.size());
     for (std::size_t i = 0; i < common; ++i) {
-        const Cut& x = a.cuts[i];
-        const Cut& y = b.cuts[i];
-        if (x.end != y.end)
-            return x.end < y.end;
-        if (x.outcome != y.outcome)
-            return x.outcome == Outcome::Taken;
+        if (a.cuts[i].end != b.cuts[i].end)
+            return a.cuts[i].end < b.cuts[i].end;
+        if (a.cuts[i].outcome != b.cuts[i].outcome)
+            return a.cuts[i].outcome < b.cuts[i].outcome;
     }
     // Where one reading has ended a message, the other's runs on.
     return a.cuts.size() > b.cuts.size();
 }
 
-std::size_t MessageCutter::preferredOf(bool completeOnly) const
+// The preferred reading of all, or of the complete ones (between messages).
+std::size_t MessageCutter::preferredOf(bool complete) const
 {
     std::size_t best = readings_.size();
     for (std::size_t i = 0; i < readings_.size(); ++i) {
-        if (completeOnly && readings_[i].phase != Phase::Start)
+        if (complete && readings_[i].phase != Phase::Start)
             continue;
         if (best == readings_.size() || preferred(readings_[i], readings_[best]))
             best = i;
@@ -592,21 +730,32 @@ std::size_t MessageCutter::preferredOf(bool completeOnly) const
 void MessageCutter::keepOnly(std::size_t index)
 {
     if (index != 0)
-        readings_.front() = std::move(readings_[index]);
+        std::swap(readings_.front(), readings_[index]);
+    for (std::size_t i = 1; i < readings_.size(); ++i)
+        retire(readings_[i]);
     readings_.resize(1);
 }
 
 void MessageCutter::mergeAndBound()
 {
     // Readings in the same state read every later byte alike: only the
-    // preferred of them can win, so the others go now.
-    const auto sameFuture = [](const Reading& a, const Reading& b) {
+    // preferred of them can win, so the others go now. Two texts are alike
+    // wherever they began, unless one may still end before its last byte.
+    const auto sameFuture = [this](const Reading& a, const Reading& b) {
         if (a.phase != b.phase || a.awaiting != b.awaiting)
             return false;
-        if (a.phase == Phase::Start)
+        switch (a.phase) {
+        case Phase::Start:
+        case Phase::Skip:
             return true;
-        return a.start == b.start && a.kind == b.kind && a.sub == b.sub && a.length == b.length && a.run == b.run &&
-               a.pending == b.pending && a.reject == b.reject;
+        case Phase::SkipKind:
+            return a.pending == b.pending;
+        case Phase::Text:
+            return letterKindBefore(a, pos_) == letterKindBefore(b, pos_);
+        default:
+            return a.start == b.start && a.kind == b.kind && a.sub == b.sub && a.reject == b.reject &&
+                   a.mustStand == b.mustStand && a.lent == b.lent;
+        }
     };
     for (std::size_t i = 0; i < readings_.size(); ++i) {
         for (std::size_t j = i + 1; j < readings_.size();) {
@@ -615,7 +764,15 @@ void MessageCutter::mergeAndBound()
                 continue;
             }
             if (preferred(readings_[j], readings_[i]))
-                readings_[i] = std::move(readings_[j]);
+                std::swap(readings_[i], readings_[j]);
+            if (readings_[i].phase == Phase::Text) {
+                // The text bytes ahead that the other has found plain are plain
+                // for this one too, up to its own bound.
+                Reading& kept = readings_[i];
+                kept.plainUntil =
+                    std::max(kept.plainUntil, std::min(readings_[j].plainUntil, kept.start + MaxTextLength - 1));
+            }
+            retire(readings_[j]);
             readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(j));
         }
     }
@@ -624,20 +781,17 @@ void MessageCutter::mergeAndBound()
         for (std::size_t i = 1; i < readings_.size(); ++i)
             if (preferred(readings_[worst], readings_[i]))
                 worst = i;
+        retire(readings_[worst]);
         readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(worst));
     }
+    assert(readings_.size() <= MaxReadings);
 }
+
+// --- Handing out -----------------------------------------------------------------------
 
 void MessageCutter::handOut(std::vector<Message>& out)
 {
-    if (readings_.size() == 1) {
-        std::vector<Cut>& cuts = readings_.front().cuts;
-        for (const Cut& cut : cuts)
-            deliver(cut, out);
-        cuts.clear();
-        return;
-    }
-    // The message ends on which every reading agrees.
+    // The stretches on which every reading agrees.
     const std::vector<Cut>& first = readings_.front().cuts;
     std::size_t agreed = first.size();
     for (std::size_t i = 1; i < readings_.size() && agreed > 0; ++i) {
@@ -647,21 +801,35 @@ void MessageCutter::handOut(std::vector<Message>& out)
             ++n;
         agreed = n;
     }
-    if (agreed == 0)
-        return;
-    for (std::size_t n = 0; n < agreed; ++n)
-        deliver(first[n], out);
-    for (Reading& r : readings_)
-        r.cuts.erase(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(agreed));
+    if (agreed > 0) {
+        for (std::size_t n = 0; n < agreed; ++n)
+            deliver(first[n], out);
+        for (Reading& r : readings_)
+            r.cuts.erase(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(agreed));
+    }
+    if (readings_.size() == 1) {
+        // Alone, a reading is compared with none: its counts start again.
+        Reading& r = readings_.front();
+        r.skipped = 0;
+        r.doubts = 0;
+        r.odd = 0;
+        r.rawKept = 0;
+        r.unasked = 0;
+        r.lastDoubtAt = 0;
+        r.widthSince = NoPosition;
+    }
 }
 
 void MessageCutter::deliver(const Cut& cut, std::vector<Message>& out)
 {
-    const std::size_t length = static_cast<std::size_t>(cut.end - base_);
+    const std::size_t length = static_cast<std::size_t>(cut.end - cut.begin);
     if (cut.outcome == Outcome::Taken) {
-        out.emplace_back(buffer_, static_cast<std::size_t>(base_ - bufferStart_), length);
+        out.emplace_back(buffer_, static_cast<std::size_t>(cut.begin - bufferStart_), length);
     } else {
-        skips_.push_back({length, cut.firstByte, cut.outcome == Outcome::SkippedMessage});
+        const Skip::Why why = cut.outcome == Outcome::Skipped   ? Skip::Why::NoMessage
+                              : cut.outcome == Outcome::Refused ? Skip::Why::RefusedValue
+                                                                : Skip::Why::Unasked;
+        skips_.push_back({length, cut.firstByte, why});
         ++skipCount_;
         dropped_ += length;
     }
@@ -670,13 +838,26 @@ void MessageCutter::deliver(const Cut& cut, std::vector<Message>& out)
 
 void MessageCutter::trim()
 {
-    std::uint64_t keep = base_;
-    if (readings_.size() == 1 && readings_.front().cuts.empty()) {
-        // A skipped run keeps none of its bytes, only a kind that may end it.
-        if (readings_.front().phase == Phase::Skip)
-            keep = pos_;
-        else if (readings_.front().phase == Phase::SkipKind)
-            keep = pos_ - 1;
+    // The first byte a message still to be handed out may need.
+    std::uint64_t keep = pos_;
+    for (const Reading& r : readings_) {
+        const auto taken =
+            std::find_if(r.cuts.begin(), r.cuts.end(), [](const Cut& cut) { return cut.outcome == Outcome::Taken; });
+        if (taken != r.cuts.end())
+            keep = std::min(keep, taken->begin);
+        switch (r.phase) {
+        case Phase::Header:
+        case Phase::Body:
+        case Phase::Digits:
+        case Phase::Text:
+            keep = std::min(keep, r.start);
+            break;
+        case Phase::SkipKind:
+            keep = std::min(keep, pos_ - 1);
+            break;
+        default:
+            break;
+        }
     }
     if (keep > bufferStart_) {
         buffer_.erase(0, static_cast<std::size_t>(keep - bufferStart_));
@@ -684,36 +865,55 @@ void MessageCutter::trim()
     }
 }
 
+// --- Quiet -------------------------------------------------------------------------------
+
+// Once the quiet gap has passed: the complete reading that may win, the
+// incomplete one it waits for, and how long the stream must stay quiet before
+// it wins: the hold, or the split wait when the incomplete reading skips
+// fewer bytes, or keeps fewer raw control bytes in texts, odd values and
+// unasked answers, or as many and fewer doubts.
+MessageCutter::QuietDecision MessageCutter::quietDecision() const
+{
+    QuietDecision d{readings_.size(), readings_.size(), QuietGapMs, false};
+    d.complete = preferredOf(true);
+    for (std::size_t i = 0; i < readings_.size(); ++i) {
+        const Reading& r = readings_[i];
+        if (r.phase != Phase::Start && !r.lent && (d.waiting == readings_.size() || preferred(r, readings_[d.waiting])))
+            d.waiting = i;
+    }
+    if (d.complete == readings_.size() || d.waiting == readings_.size())
+        return d;
+    // Here an account result that no operation awaited counts against the
+    // complete reading (a server's mistake is no reason to cut a split
+    // message short), and a 1 read after a letter does not count against the
+    // incomplete one.
+    const auto cost = [this](const Reading& r) {
+        return std::array<std::uint32_t, 2>{skippedNow(r), r.rawKept + r.odd + r.unasked};
+    };
+    const Reading& waiting = readings_[d.waiting];
+    const Reading& complete = readings_[d.complete];
+    const bool splitWait =
+        cost(waiting) < cost(complete) || (cost(waiting) == cost(complete) && compareDoubts(waiting, complete) < 0);
+    d.hold = !splitWait;
+    d.deadline = QuietGapMs + (splitWait ? SplitWaitMs : HoldMs);
+    return d;
+}
+
 std::int64_t MessageCutter::nextQuietStep() const
 {
-    bool complete = false;
-    bool incomplete = false;
-    bool open = false;
-    for (const Reading& r : readings_) {
-        switch (r.phase) {
-        case Phase::Start:
-            complete = true;
-            break;
-        case Phase::Text:
-        case Phase::Skip:
-        case Phase::SkipKind:
-            open = true;
-            break;
-        case Phase::TextControl:
-            (quietEnded_ ? incomplete : open) = true;
-            break;
-        case Phase::Run:
-            (r.run >= static_cast<std::uint32_t>(Top10DigitsLength) ? open : incomplete) = true;
-            break;
-        case Phase::Header:
-        case Phase::Body:
-            incomplete = true;
-            break;
-        }
+    if (!quietEnded_) {
+        if (readings_.size() > 1)
+            return QuietGapMs;
+        const Reading& r = readings_.front();
+        const bool open = r.phase == Phase::Text || r.phase == Phase::Skip || r.phase == Phase::SkipKind ||
+                          (r.phase == Phase::Digits && pos_ - r.tailFrom >= std::uint64_t{Top10DigitsLength});
+        return open ? QuietGapMs : 0;
     }
-    if (!quietEnded_)
-        return open || (complete && readings_.size() > 1) ? QuietGapMs : 0;
-    return complete && incomplete ? QuietGapMs + HoldMs : 0;
+    const QuietDecision d = quietDecision();
+    if (d.complete < readings_.size() && d.waiting < readings_.size())
+        return d.deadline;
+    const bool lent = std::any_of(readings_.begin(), readings_.end(), [](const Reading& r) { return r.lent; });
+    return lent ? QuietGapMs + SplitWaitMs : 0;
 }
 
 void MessageCutter::quietFor(std::int64_t quietMs, std::vector<Message>& out)
@@ -724,66 +924,89 @@ void MessageCutter::quietFor(std::int64_t quietMs, std::vector<Message>& out)
         quietEnded_ = true;
         endOpenReadings();
     }
-    const bool complete =
-        std::any_of(readings_.begin(), readings_.end(), [](const Reading& r) { return r.phase == Phase::Start; });
-    const bool incomplete =
-        std::any_of(readings_.begin(), readings_.end(), [](const Reading& r) { return r.phase != Phase::Start; });
-    if (complete && (!incomplete || quietMs >= QuietGapMs + HoldMs))
-        keepOnly(preferredOf(true));
+    const QuietDecision d = quietDecision();
+    if (d.complete < readings_.size() && quietMs >= d.deadline) {
+        // The complete reading wins. A reading whose message began at the
+        // letter that ends the winner's text may still be the right one: the
+        // letter is lent to it, until its rest comes or the split wait is over.
+        std::vector<Reading> kept;
+        kept.push_back(std::move(readings_[d.complete]));
+        for (std::size_t i = 0; i < readings_.size(); ++i) {
+            if (i == d.complete)
+                continue;
+            Reading& r = readings_[i];
+            if ((r.lent && quietMs < QuietGapMs + SplitWaitMs) || (d.hold && lend(r, kept.front())))
+                kept.push_back(std::move(r));
+        }
+        readings_ = std::move(kept);
+    }
+    if (quietMs >= QuietGapMs + SplitWaitMs && readings_.size() > 1)
+        std::erase_if(readings_, [](const Reading& r) { return r.lent; });
     handOut(out);
     trim();
 }
 
+// Whether `r` waits for the rest of a message that begins at the last letter
+// of a text, where `winner` ends that text one byte later, after the same
+// messages; if so, the letter is lent to it (its text ends where the
+// winner's does).
+bool MessageCutter::lend(Reading& r, const Reading& winner) const
+{
+    if (r.phase != Phase::Header || r.cuts.empty() || winner.cuts.size() < r.cuts.size())
+        return false;
+    const std::size_t n = r.cuts.size() - 1;
+    const Cut& text = r.cuts[n];
+    const KindRule* rule = ruleOf(text.firstByte);
+    if (text.outcome != Outcome::Taken || rule == nullptr || rule->layout->tail != MessageTail::Text ||
+        text.end != r.start || r.kind < 128)
+        return false;
+    const Cut longer{text.begin, text.end + 1, text.firstByte, Outcome::Taken, text.textFrom};
+    if (winner.cuts[n] != longer ||
+        !std::equal(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(n), winner.cuts.begin()))
+        return false;
+    r.cuts[n] = longer;
+    r.lent = true;
+    return true;
+}
+
 void MessageCutter::endOpenReadings()
 {
-    bool complete = false;
     const std::size_t count = readings_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Reading& r = readings_[i];
         switch (r.phase) {
         case Phase::Text:
-            // A last byte that is a kind from 128 up may be the first of a
-            // message whose rest is still on its way: that reading waits.
-            if (previous_ >= 128 && isKind(previous_, false) && pos_ - 1 >= r.start + r.length) {
-                Reading& next = spawned_.emplace_back(r);
+            // A last letter that is a kind from 128 up may be the first byte
+            // of a message whose rest is still on its way.
+            if (letterKindBefore(r, pos_)) {
+                Reading& next = spawn(r);
                 finish(next, pos_ - 1);
-                next.start = pos_ - 1;
-                next.kind = previous_;
-                next.phase = Phase::Header;
+                begin(next, byteAt(pos_ - 1), pos_ - 1, true);
             }
             finish(readings_[i], pos_);
             break;
-        case Phase::Run:
-            if (r.run >= static_cast<std::uint32_t>(Top10DigitsLength))
+        case Phase::Digits:
+            if (pos_ - r.tailFrom >= std::uint64_t{Top10DigitsLength})
                 finish(r, pos_);
             break;
+        case Phase::SkipKind: {
+            // The kind at the end may begin a message still on its way.
+            Reading& next = spawn(r);
+            endSkip(next, pos_ - 1);
+            begin(next, r.pending, pos_ - 1, true);
+            endSkip(readings_[i], pos_);
+            break;
+        }
         case Phase::Skip:
-        case Phase::SkipKind:
             endSkip(r, pos_);
             break;
         default:
             break;
         }
-        complete = complete || readings_[i].phase == Phase::Start;
     }
     for (Reading& s : spawned_)
         readings_.push_back(std::move(s));
     spawned_.clear();
-    // A control byte at the very end may begin a message still on its way;
-    // when no reading is complete without it, the preferred one may also
-    // keep it in its text.
-    if (!complete) {
-        std::size_t best = readings_.size();
-        for (std::size_t i = 0; i < readings_.size(); ++i)
-            if (readings_[i].phase == Phase::TextControl &&
-                (best == readings_.size() || preferred(readings_[i], readings_[best])))
-                best = i;
-        if (best != readings_.size()) {
-            Reading kept = readings_[best];
-            finish(kept, pos_);
-            readings_.push_back(std::move(kept));
-        }
-    }
     if (readings_.size() > 1)
         mergeAndBound();
 }

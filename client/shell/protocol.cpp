@@ -8,8 +8,6 @@ namespace quilmar::online
 namespace
 {
 
-constexpr int NameAt = 3; // the name field of the player and chat kinds
-
 char rawChar(std::uint8_t byte)
 {
     return static_cast<char>(byte);
@@ -120,30 +118,51 @@ std::string readRest(std::string_view msg, int position)
     return std::string(msg.substr(static_cast<std::size_t>(position - 1)));
 }
 
+namespace
+{
+
+// A field of the record that begins at `recordAt` (the record's position 1).
+int digitsAt(std::string_view msg, int recordAt, const Field& field)
+{
+    return readDigits(msg, recordAt - 1 + field.position, field.width);
+}
+
+std::uint8_t byteAt(std::string_view msg, int recordAt, const Field& field)
+{
+    return readByte(msg, recordAt - 1 + field.position);
+}
+
+int digitsAt(std::string_view msg, const Field& field)
+{
+    return digitsAt(msg, 1, field);
+}
+
+} // namespace
+
 PlayerRecord readPlayerRecord(std::string_view msg, int position)
 {
-    const int at = position - 1; // record positions count from 1 too
+    using F = PlayerRecordFields;
     PlayerRecord record;
-    record.Name = readName(msg, at + 1);
-    record.Score = readDigits(msg, at + 12, 4);
-    record.Credits = readDigits(msg, at + 16, 4);
-    record.Experience = readDigits(msg, at + 20, 6);
-    record.Country = readByte(msg, at + 26);
-    record.Wins = readDigits(msg, at + 27, 5);
-    record.Absent = readByte(msg, at + 32);
+    record.Name = readName(msg, position - 1 + F::Name.position);
+    record.Score = digitsAt(msg, position, F::Score);
+    record.Credits = digitsAt(msg, position, F::Credits);
+    record.Experience = digitsAt(msg, position, F::Experience);
+    record.Country = byteAt(msg, position, F::Country);
+    record.Wins = digitsAt(msg, position, F::Wins);
+    record.Absent = byteAt(msg, position, F::Absent);
     return record;
 }
 
 RoomRecord readRoomRecord(std::string_view msg, int position)
 {
-    const int at = position - 1;
+    using F = RoomRecordFields;
     RoomRecord room;
-    room.Reserved = readDigits(msg, at + 1, 4);
-    room.Experience = readDigits(msg, at + 5, 2);
-    room.Minutes = readDigits(msg, at + 7, 4);
-    room.Level = readDigits(msg, at + 11, 4);
-    room.PlayerCount = readByte(msg, at + 15);
-    room.Top10 = static_cast<std::uint8_t>(readDigits(msg, at + 16, 1));
+    room.Reserved = digitsAt(msg, position, F::Reserved);
+    room.Experience = digitsAt(msg, position, F::Experience);
+    room.Minutes = digitsAt(msg, position, F::Minutes);
+    room.Level = digitsAt(msg, position, F::Level);
+    room.PlayerCount = byteAt(msg, position, F::PlayerCount);
+    room.Top10 = static_cast<std::uint8_t>(digitsAt(msg, position, F::Top10));
     return room;
 }
 
@@ -258,22 +277,24 @@ std::string readLeavingName(std::string_view msg)
 
 PlayerStats readPlayerStats(std::string_view msg)
 {
-    return {readName(msg, NameAt), readDigits(msg, 14, 4), readDigits(msg, 18, 4), readDigits(msg, 22, 6)};
+    using F = MessageFields;
+    return {readName(msg, F::Name.position), digitsAt(msg, F::StatsScore), digitsAt(msg, F::StatsCredits),
+            digitsAt(msg, F::StatsExperience)};
 }
 
 NamedNumber readPlayerScore(std::string_view msg)
 {
-    return {readName(msg, NameAt), readDigits(msg, 14, 4)};
+    return {readName(msg, MessageFields::Name.position), digitsAt(msg, MessageFields::Value)};
 }
 
 NamedNumber readPlayerCredits(std::string_view msg)
 {
-    return {readName(msg, NameAt), readDigits(msg, 14, 4)};
+    return {readName(msg, MessageFields::Name.position), digitsAt(msg, MessageFields::Value)};
 }
 
 NamedNumber readWinsUpdate(std::string_view msg)
 {
-    return {readName(msg, NameAt), readDigits(msg, 14, 5)};
+    return {readName(msg, MessageFields::Name.position), digitsAt(msg, MessageFields::Wins)};
 }
 
 std::optional<Top10Flags> readTop10Flags(std::string_view msg)
@@ -306,7 +327,7 @@ std::optional<RoomReset> readRoomReset(std::string_view msg)
     const int room = messageSubCode(msg);
     if (room < 1 || room > RoomCount)
         return std::nullopt;
-    return RoomReset{room, readDigits(msg, 3, 4), readDigits(msg, 7, 2)};
+    return RoomReset{room, digitsAt(msg, MessageFields::ResetLevel), digitsAt(msg, MessageFields::ResetExperience)};
 }
 
 std::array<int, RoomCount> readRoomCounts(std::string_view msg)
@@ -314,28 +335,58 @@ std::array<int, RoomCount> readRoomCounts(std::string_view msg)
     constexpr int MaxCount = 255;
     std::array<int, RoomCount> counts{};
     for (int n = 1; n <= RoomCount; ++n)
-        counts[static_cast<std::size_t>(n - 1)] = std::min(readDigits(msg, 3 * n, 3), MaxCount);
+        counts[static_cast<std::size_t>(n - 1)] =
+            std::min(digitsAt(msg, layouts::RoomCounts[static_cast<std::size_t>(n - 1)]), MaxCount);
     return counts;
 }
 
 ChatFields readChatFields(std::string_view msg)
 {
-    return {messageSubCode(msg), readNameField(msg, NameAt), readRest(msg, NameAt + NameWidth)};
+    return {messageSubCode(msg), readNameField(msg, MessageFields::Name.position),
+            readRest(msg, MessageFields::TextAt)};
 }
 
 MuteNotice readMuteNotice(std::string_view msg)
 {
-    return {messageSubCode(msg) == 1, readName(msg, NameAt)};
+    return {messageSubCode(msg) == 1, readName(msg, MessageFields::Name.position)};
 }
 
 Top10Prize readTop10Prize(std::string_view msg)
 {
-    return {messageSubCode(msg), readDigits(msg, 3, 4), readByte(msg, 7), readByte(msg, 8)};
+    using F = MessageFields;
+    return {messageSubCode(msg), digitsAt(msg, F::PrizeCreditTotal), byteAt(msg, 1, F::PrizeCreditsWon),
+            byteAt(msg, 1, F::PrizePlace)};
 }
 
 int readClockSync(std::string_view msg)
 {
-    return readDigits(msg, 3, 4);
+    return digitsAt(msg, MessageFields::ClockMinutes);
+}
+
+// The message lengths the other parts use are the table's.
+static_assert(serverLayout(MsgPlayerJoined)->fixedLength(0) == PlayerJoinedLength);
+static_assert(serverLayout(MsgPlayerStats)->fixedLength(0) == PlayerStatsLength);
+static_assert(serverLayout(MsgPlayerScore)->fixedLength(0) == PlayerScoreLength);
+static_assert(serverLayout(MsgPlayerCredits)->fixedLength(0) == PlayerCreditsLength);
+static_assert(serverLayout(MsgLobbyState)->leastLength(0) == LobbyStateLength);
+static_assert(serverLayout(MsgRoomTop10Flags)->leastLength(0) == RoomTop10FlagsMinLength);
+static_assert(serverLayout(MsgRoomReset)->fixedLength(1) == RoomResetLength);
+static_assert(serverLayout(MsgRoomCounts)->fixedLength(0) == RoomCountsLength);
+static_assert(serverLayout(MsgChatLine)->fixedLength(0) == ChatHeadLength);
+static_assert(serverLayout(MsgNotOnline)->fixedLength(0) == NotOnlineLength);
+static_assert(serverLayout(MsgMuteNotice)->fixedLength(0) == MuteNoticeLength);
+static_assert(serverLayout(MsgTop10Prize)->fixedLength(1) == Top10PrizeLength);
+static_assert(serverLayout(MsgWinsUpdate)->fixedLength(0) == WinsUpdateLength);
+static_assert(serverLayout(MsgClockSync)->fixedLength(0) == ClockSyncLength);
+static_assert(serverLayout(MsgAccountResult)->fixedLength(0) == AccountResultLength);
+static_assert(serverLayout(MsgPlayerList)->fixedLength(3) == 2 + 3 * PlayerRecordLength);
+
+bool serverMessageFits(std::string_view msg)
+{
+    if (msg.size() < 2)
+        return false;
+    const ServerLayout* layout = serverLayout(messageKind(msg));
+    return layout != nullptr && msg.size() >= static_cast<std::size_t>(layout->leastLength(messageSubCode(msg)));
 }
 
 } // namespace quilmar::online

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,6 +177,254 @@ std::string readNameField(std::string_view msg, int position);
 std::string readName(std::string_view msg, int position);
 // Every character from `position` to the end (empty when none).
 std::string readRest(std::string_view msg, int position);
+
+// --- Where the fields of the server's messages stand -----------------------------
+//
+// One table gives, for every server kind, how its sub-code reads, each field's
+// position, width and bytes, the records it repeats and what runs to its end.
+// The readers below take their positions from it and the message cutter its
+// checks of every byte, so a field is moved in this one place.
+
+// What the bytes of a field hold when the server sends them as the tables
+// give them (what a reader makes of other bytes is the reader's own rule).
+enum class FieldBytes : std::uint8_t {
+    Any,     // any byte: a player count, the credits of a prize
+    Digits,  // '0' to '9'
+    Name,    // a name's bytes: 32 to 255 (anything typed, in any code page)
+    Country, // a country number: 0 to CountryCount - 1
+    Flag,    // the absent flag: 0 or 1
+    Place,   // a Top 10 place: 1 to 10, or 11, which the prize line shows without a suffix
+};
+
+// The first byte of a name or a text: below it are the control bytes, which
+// no one types.
+inline constexpr std::uint8_t FirstTextByte = 32;
+inline constexpr std::uint8_t LastPrizePlace = 11;
+
+constexpr bool fieldHolds(FieldBytes bytes, std::uint8_t b)
+{
+    switch (bytes) {
+    case FieldBytes::Any:
+        return true;
+    case FieldBytes::Digits:
+        return b >= '0' && b <= '9';
+    case FieldBytes::Name:
+        return b >= FirstTextByte;
+    case FieldBytes::Country:
+        return b < CountryCount;
+    case FieldBytes::Flag:
+        return b <= 1;
+    case FieldBytes::Place:
+        return b >= 1 && b <= LastPrizePlace;
+    }
+    return false;
+}
+
+// A field: its first position (from 1, within its message or its record), its
+// width and what its bytes hold.
+struct Field {
+    int position = 0;
+    int width = 0;
+    FieldBytes bytes = FieldBytes::Any;
+};
+
+// PlayerRecord, 32 characters.
+struct PlayerRecordFields {
+    static constexpr Field Name{1, NameWidth, FieldBytes::Name};
+    static constexpr Field Score{12, 4, FieldBytes::Digits};
+    static constexpr Field Credits{16, 4, FieldBytes::Digits};
+    static constexpr Field Experience{20, 6, FieldBytes::Digits};
+    static constexpr Field Country{26, 1, FieldBytes::Country};
+    static constexpr Field Wins{27, 5, FieldBytes::Digits};
+    static constexpr Field Absent{32, 1, FieldBytes::Flag};
+};
+inline constexpr std::array<Field, 7> PlayerRecordLayout = {
+    PlayerRecordFields::Name,    PlayerRecordFields::Score, PlayerRecordFields::Credits, PlayerRecordFields::Experience,
+    PlayerRecordFields::Country, PlayerRecordFields::Wins,  PlayerRecordFields::Absent};
+
+// RoomRecord, 16 characters.
+struct RoomRecordFields {
+    static constexpr Field Reserved{1, 4, FieldBytes::Digits};
+    static constexpr Field Experience{5, 2, FieldBytes::Digits};
+    static constexpr Field Minutes{7, 4, FieldBytes::Digits};
+    static constexpr Field Level{11, 4, FieldBytes::Digits};
+    static constexpr Field PlayerCount{15, 1, FieldBytes::Any};
+    static constexpr Field Top10{16, 1, FieldBytes::Digits};
+};
+inline constexpr std::array<Field, 6> RoomRecordLayout = {RoomRecordFields::Reserved,    RoomRecordFields::Experience,
+                                                          RoomRecordFields::Minutes,     RoomRecordFields::Level,
+                                                          RoomRecordFields::PlayerCount, RoomRecordFields::Top10};
+
+// The fields of the server's messages, at their positions in the message.
+struct MessageFields {
+    // The name of the player and chat kinds, and the text after it.
+    static constexpr Field Name{3, NameWidth, FieldBytes::Name};
+    static constexpr int TextAt = 3 + NameWidth; // 14
+    // MsgPlayerStats.
+    static constexpr Field StatsScore{14, 4, FieldBytes::Digits};
+    static constexpr Field StatsCredits{18, 4, FieldBytes::Digits};
+    static constexpr Field StatsExperience{22, 6, FieldBytes::Digits};
+    // MsgPlayerScore and MsgPlayerCredits: the score or the credits.
+    static constexpr Field Value{14, 4, FieldBytes::Digits};
+    // MsgWinsUpdate.
+    static constexpr Field Wins{14, 5, FieldBytes::Digits};
+    // MsgRoomReset.
+    static constexpr Field ResetLevel{3, 4, FieldBytes::Digits};
+    static constexpr Field ResetExperience{7, 2, FieldBytes::Digits};
+    // MsgRoomCounts: room i's count is field i - 1 (3 digits at position 3i).
+    static constexpr int RoomCountWidth = 3;
+    // MsgTop10Prize.
+    static constexpr Field PrizeCreditTotal{3, 4, FieldBytes::Digits};
+    static constexpr Field PrizeCreditsWon{7, 1, FieldBytes::Any};
+    static constexpr Field PrizePlace{8, 1, FieldBytes::Place};
+    // MsgClockSync: the minutes left for room 1.
+    static constexpr Field ClockMinutes{3, 4, FieldBytes::Digits};
+};
+
+// How a server kind's sub-code (position 2) reads.
+enum class SubCodeRule : std::uint8_t {
+    Control, // a colour class, a flag or a code the client ignores: a control byte as the server sends it
+    Room,    // a room, 1 to 24
+    Any,     // a count of records or a result code
+};
+
+// What follows the fixed part of a server message.
+enum class MessageTail : std::uint8_t {
+    None,
+    Text,        // a text (or a name) that runs to the message's end
+    Top10Digits, // the Top 10 digits, at least 24, of which the last 24 are read
+};
+
+// A server kind's layout: its sub-code, its fields from position 3 (in order,
+// one after the other), then `recordCount` records of `record` (-1: as many as
+// the sub-code says), then its tail.
+struct ServerLayout {
+    SubCodeRule sub = SubCodeRule::Control;
+    std::span<const Field> fields;
+    std::span<const Field> record;
+    int recordLength = 0;
+    int recordCount = 0;
+    MessageTail tail = MessageTail::None;
+    // The shortest text the server sends: the name of a player who leaves
+    // has 2 characters or more, as every account name.
+    int leastText = 0;
+
+    constexpr int fieldsLength() const { return fields.empty() ? 0 : fields.back().position + fields.back().width - 3; }
+    // The length of the message up to its tail (the header included).
+    constexpr int fixedLength(std::uint8_t subCode) const
+    {
+        return 2 + fieldsLength() + recordLength * (recordCount < 0 ? int{subCode} : recordCount);
+    }
+    // The shortest whole message: the fixed part and, for the Top 10 digits, 24 of them.
+    constexpr int leastLength(std::uint8_t subCode) const
+    {
+        return fixedLength(subCode) + (tail == MessageTail::Top10Digits ? Top10DigitsLength : 0);
+    }
+};
+
+namespace layouts
+{
+inline constexpr std::array<Field, 1> NameOnly = {MessageFields::Name};
+inline constexpr std::array<Field, 4> PlayerStats = {MessageFields::Name, MessageFields::StatsScore,
+                                                     MessageFields::StatsCredits, MessageFields::StatsExperience};
+inline constexpr std::array<Field, 2> NamedValue = {MessageFields::Name, MessageFields::Value};
+inline constexpr std::array<Field, 2> WinsUpdate = {MessageFields::Name, MessageFields::Wins};
+inline constexpr std::array<Field, 2> RoomReset = {MessageFields::ResetLevel, MessageFields::ResetExperience};
+inline constexpr std::array<Field, RoomCount> RoomCounts = [] {
+    std::array<Field, RoomCount> counts{};
+    for (int room = 1; room <= RoomCount; ++room)
+        counts[static_cast<std::size_t>(room - 1)] = {3 * room, MessageFields::RoomCountWidth, FieldBytes::Digits};
+    return counts;
+}();
+inline constexpr std::array<Field, 3> Top10Prize = {MessageFields::PrizeCreditTotal, MessageFields::PrizeCreditsWon,
+                                                    MessageFields::PrizePlace};
+inline constexpr std::array<Field, 1> ClockSync = {MessageFields::ClockMinutes};
+inline constexpr ServerLayout AccountResultKind{SubCodeRule::Any, {}, {}, 0, 0, MessageTail::None};
+inline constexpr ServerLayout PlayerListKind{SubCodeRule::Any,   {}, PlayerRecordLayout,
+                                             PlayerRecordLength, -1, MessageTail::None};
+inline constexpr ServerLayout LeavingKind{SubCodeRule::Control, {}, {}, 0, 0, MessageTail::Text, 2};
+inline constexpr ServerLayout PlayerJoinedKind{SubCodeRule::Control, {}, PlayerRecordLayout,
+                                               PlayerRecordLength,   1,  MessageTail::None};
+inline constexpr ServerLayout PlayerStatsKind{SubCodeRule::Control, layouts::PlayerStats, {}, 0, 0, MessageTail::None};
+inline constexpr ServerLayout NamedValueKind{SubCodeRule::Control, layouts::NamedValue, {}, 0, 0, MessageTail::None};
+inline constexpr ServerLayout Top10FlagsKind{SubCodeRule::Control, {}, {}, 0, 0, MessageTail::Top10Digits};
+inline constexpr ServerLayout LobbyStateKind{SubCodeRule::Control, {},        RoomRecordLayout,
+                                             RoomRecordLength,     RoomCount, MessageTail::Top10Digits};
+inline constexpr ServerLayout RoomResetKind{SubCodeRule::Room, layouts::RoomReset, {}, 0, 0, MessageTail::None};
+inline constexpr ServerLayout RoomCountsKind{SubCodeRule::Control, layouts::RoomCounts, {}, 0, 0, MessageTail::None};
+inline constexpr ServerLayout ChatLineKind{SubCodeRule::Control, layouts::NameOnly, {}, 0, 0, MessageTail::Text};
+inline constexpr ServerLayout NameOnlyKind{SubCodeRule::Control, layouts::NameOnly, {}, 0, 0, MessageTail::None};
+inline constexpr ServerLayout Top10PrizeKind{SubCodeRule::Room, layouts::Top10Prize, {}, 0, 0, MessageTail::None};
+inline constexpr ServerLayout WinsUpdateKind{SubCodeRule::Control, layouts::WinsUpdate, {}, 0, 0, MessageTail::None};
+inline constexpr ServerLayout ClockSyncKind{SubCodeRule::Control, layouts::ClockSync, {}, 0, 0, MessageTail::None};
+} // namespace layouts
+
+// The layout of every kind the server sends; nullptr for any other byte (a
+// kind the client does not know, which it drops).
+constexpr const ServerLayout* serverLayout(std::uint8_t kind)
+{
+    using namespace layouts;
+    switch (kind) {
+    case MsgAccountResult:
+        return &AccountResultKind;
+    case MsgPlayerList:
+        return &PlayerListKind;
+    case MsgPlayerLeft:
+    case MsgLobbyPlayerLeft:
+        return &LeavingKind;
+    case MsgPlayerJoined:
+        return &PlayerJoinedKind;
+    case MsgPlayerStats:
+        return &PlayerStatsKind;
+    case MsgPlayerScore:
+    case MsgPlayerCredits:
+        return &NamedValueKind;
+    case MsgRoomTop10Flags:
+        return &Top10FlagsKind;
+    case MsgLobbyState:
+        return &LobbyStateKind;
+    case MsgRoomReset:
+        return &RoomResetKind;
+    case MsgRoomCounts:
+        return &RoomCountsKind;
+    case MsgChatLine:
+    case MsgPrivateMessage:
+    case MsgChatLineAlt:
+    case MsgShutdownNotice:
+        return &ChatLineKind;
+    case MsgNotOnline:
+    case MsgMuteNotice:
+        return &NameOnlyKind;
+    case MsgTop10Prize:
+        return &Top10PrizeKind;
+    case MsgWinsUpdate:
+        return &WinsUpdateKind;
+    case MsgClockSync:
+        return &ClockSyncKind;
+    default:
+        return nullptr;
+    }
+}
+
+// Whether the sub-code is one the kind's server sends (a control byte for
+// the kinds that ignore it, a room 1-24, any count or result code).
+constexpr bool subCodeHolds(SubCodeRule rule, std::uint8_t sub)
+{
+    switch (rule) {
+    case SubCodeRule::Control:
+        return sub < FirstTextByte;
+    case SubCodeRule::Room:
+        return sub >= 1 && sub <= RoomCount;
+    case SubCodeRule::Any:
+        return true;
+    }
+    return false;
+}
+
+// Whether a message is of a kind the server sends and long enough for every
+// field that kind reads; shorter messages are dropped before they reach a
+// handler.
+bool serverMessageFits(std::string_view msg);
 
 // --- Records inside messages ----------------------------------------------------
 

@@ -96,6 +96,7 @@ void ServerLink::OnDataArrived(const QByteArray& data)
     cutter_.feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), messages);
     logSkips();
     tmrQuietHold.setEnabled(false);
+    quietTold_ = 0;
     tmrQuietGap.setEnabled(cutter_.nextQuietStep() > 0); // restarts the gap at each arrival
     takeMessages(messages);
 }
@@ -116,29 +117,42 @@ void ServerLink::tmrQuietHold_Timer()
     tmrQuietHold.setEnabled(false);
     if (port_.readWaiting())
         return; // as for the gap: the arrival starts the wait again
-    settleQuiet(MessageCutter::QuietGapMs + MessageCutter::HoldMs);
+    settleQuiet(quietTold_ + tmrQuietHold.interval());
 }
 
-void ServerLink::settleQuiet(int quietMs)
+void ServerLink::settleQuiet(std::int64_t quietMs)
 {
     std::vector<Message> messages;
     cutter_.quietFor(quietMs, messages);
+    quietTold_ = quietMs;
     logSkips();
-    tmrQuietHold.setEnabled(cutter_.nextQuietStep() > quietMs);
+    const std::int64_t next = cutter_.nextQuietStep();
+    if (next > quietMs) {
+        tmrQuietHold.setInterval(static_cast<int>(next - quietMs));
+        tmrQuietHold.setEnabled(true);
+    }
     takeMessages(messages);
 }
 
 void ServerLink::logSkips()
 {
     for (const MessageCutter::Skip& skip : cutter_.takeSkips()) {
-        if (skip.wholeMessage)
+        switch (skip.why) {
+        case MessageCutter::Skip::Why::RefusedValue:
             qWarning().nospace() << "server link: skipped a message of kind " << int(skip.firstByte) << " ("
                                  << skip.length << " bytes) that holds a value the client refuses ("
                                  << cutter_.skipCount() << " skips, " << cutter_.droppedBytes() << " bytes in all)";
-        else
+            break;
+        case MessageCutter::Skip::Why::Unasked:
+            qWarning().nospace() << "server link: dropped an account result that no account operation waited for ("
+                                 << cutter_.skipCount() << " skips, " << cutter_.droppedBytes() << " bytes in all)";
+            break;
+        case MessageCutter::Skip::Why::NoMessage:
             qWarning().nospace() << "server link: skipped " << skip.length << " bytes from a byte "
                                  << int(skip.firstByte) << " that began no whole message (" << cutter_.skipCount()
                                  << " skips, " << cutter_.droppedBytes() << " bytes in all)";
+            break;
+        }
     }
 }
 
@@ -154,7 +168,7 @@ void ServerLink::takeMessages(std::vector<Message>& messages)
     while (!pending_.empty()) {
         const Message msg = std::move(pending_.front());
         pending_.pop_front();
-        DispatchMessage(msg);
+        dispatchWhole(msg); // the cutter hands out whole messages of known kinds only
     }
     dispatching_ = false;
 }
@@ -165,8 +179,14 @@ void ServerLink::DispatchMessage(const Message& msg)
         return;
     state_.LastMsgKind = messageKind(msg);
     state_.LastMsgCode = messageSubCode(msg);
-    if (!serverMessageFits(msg))
-        return;
+    if (serverMessageFits(msg))
+        dispatchWhole(msg);
+}
+
+void ServerLink::dispatchWhole(const Message& msg)
+{
+    state_.LastMsgKind = messageKind(msg);
+    state_.LastMsgCode = messageSubCode(msg);
     if (state_.LastMsgKind == MsgAccountResult || state_.LastMsgKind == MsgLobbyState)
         tmrAnswerWait.setEnabled(false); // the operation is answered
     switch (state_.LastMsgKind) {

@@ -93,8 +93,9 @@ class ServerLink : public QObject
     // hold nothing unread, a text message (or a run of Top 10 digits) that
     // waits for its end is whole.
     void tmrQuietGap_Timer();
-    // The stream stayed quiet a second more: a complete reading of the bytes
-    // no longer waits for the rest of a fixed-length one.
+    // The stream stayed quiet through the hold (a second) or the split wait
+    // (ten): a complete reading of the bytes no longer waits for the rest of
+    // a split message. Its interval is set to the next step each time.
     void tmrQuietHold_Timer();
 
     TcpPort& port() { return port_; }
@@ -109,9 +110,11 @@ class ServerLink : public QObject
 
   private:
     void takeMessages(std::vector<Message>& messages);
+    // Calls the handler of a message whose kind and length are known good.
+    void dispatchWhole(const Message& msg);
     // Tells the cutter that the stream has been quiet this long, and starts
-    // the hold when a reading still waits for the rest of its message.
-    void settleQuiet(int quietMs);
+    // the hold again when a reading still waits for the rest of its message.
+    void settleQuiet(std::int64_t quietMs);
     // The account operation's connection failed (code 57): closed, and the
     // lobby request of a log-in no longer goes out.
     void failConnection();
@@ -125,6 +128,7 @@ class ServerLink : public QObject
     LinkWindow& window_;
     MessageCutter cutter_;
     std::deque<Message> pending_;
+    std::int64_t quietTold_ = 0; // how long the stream is quiet, as last told to the cutter
     bool dispatching_ = false;
     bool attemptUnderWay_ = false; // ConnectToServer awaits its connect result
 };

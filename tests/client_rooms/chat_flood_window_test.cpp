@@ -30,7 +30,9 @@ TEST_F(RoomsOverTheStandinServerTest, EveryLineOfAFloodReachesTheLogInOrderAndAL
     std::string flood;
     for (int n = 1; n <= Lines; ++n)
         flood += chatLine(150, 2, "Flood", "line " + fiveDigits(n) + " of the flood, in words");
-    flood += bytes({210, 0}) + "1400"; // a fixed message ends the last line
+    // Two fixed messages end the last line (after one, the line's text might
+    // still hold that message's bytes until the stream is quiet).
+    flood += bytes({210, 0}) + "1400" + bytes({210, 0}) + "1400";
     server.skip(LogInSize)
         .sendJoined({wire(lobbyStateMessage({})), wire(playerList({playerRecord(OwnName, 0, 7)}))})
         .send(wire(flood));

@@ -66,6 +66,7 @@ TEST_F(RoomsLinkTest, ALobbyStateAndAChatLineInOneArrivalBothReachTheirHandlers)
 {
     port.arrive(wire(lobbyStateMessage(lobbyRooms()) + chatLine(150, 2, "Ann", "hello") +
                      playerList({playerRecord("Zarek", 0, 12, 0, 3, 4)})));
+    link.tmrQuietGap.tick(); // until then the chat line's text might hold the list's bytes
     EXPECT_EQ(rooms.lobby.screen().Cells[24].Name, "Level 24");
     EXPECT_EQ(rooms.lobby.screen().Cells[3].Clock, "1H");
     EXPECT_TRUE(link.tmrConnect_Check.isEnabled());

@@ -2,7 +2,8 @@
 // game server: the port takes what the server sends in slices with the
 // event loop between them, leaves nothing unread once the stream is quiet
 // (also when a receiver let events run while it worked), and the link still
-// ends a text message only when the connection holds nothing more.
+// ends a text message only when the connection holds nothing more (its quiet
+// gap ticked by hand).
 
 #include "client/shell/server_link.h"
 
@@ -11,7 +12,7 @@
 #include "tests/client_support/server_kinds.h"
 #include "tests/client_support/standin_server.h"
 
-#include <QThread>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,9 @@ TEST_F(FloodPortTest, AFloodArrivesWholeInBoundedSlicesWithOtherEventsRunBetween
     };
     connect();
     ASSERT_TRUE(waitUntil([&] { return received.size() >= piece.size() * Times; }, 30000)) << received.size();
-    waitUntil([] { return false; }, 100); // anything more would show now
+    // Anything more would show now: what the socket holds and what is queued.
+    port.readWaiting();
+    QCoreApplication::processEvents();
     EXPECT_EQ(received, piece.repeated(Times));
     EXPECT_GE(static_cast<qint64>(arrivals.size()), Times * piece.size() / SocketTcpPort::ReadSliceBytes);
     EXPECT_LE(*std::max_element(arrivals.begin(), arrivals.end()), SocketTcpPort::ReadSliceBytes);
@@ -91,17 +94,21 @@ TEST_F(FloodPortTest, AFloodArrivesWholeInBoundedSlicesWithOtherEventsRunBetween
 
 TEST_F(FloodPortTest, BytesReadWhileTheReceiverLetEventsRunAreDeliveredWithoutMoreArriving)
 {
-    // The first arrival's handler lets pending events run for a while (as a
-    // handler that opens a panel does): the socket reads on meanwhile but
-    // cannot announce it. Once the handler returns, nothing more comes from
-    // the server, and still every byte must arrive.
+    // The first arrival's handler lets pending events run (as a handler that
+    // opens a panel does) once another slice waits in the client's system:
+    // the socket reads on meanwhile but cannot announce it. Once the handler
+    // returns, nothing more comes from the server, and still every byte must
+    // arrive.
     const QByteArray piece = pattern();
     constexpr int Times = 1000; // 250 KB, several slices
     connect();
     bool first = true;
     onArrival = [&] {
-        if (std::exchange(first, false))
-            waitUntil([] { return false; }, 200);
+        if (std::exchange(first, false)) {
+            EXPECT_TRUE(server.waitAcknowledged(received.size() + SocketTcpPort::ReadSliceBytes));
+            for (int pass = 0; pass < 3; ++pass)
+                QCoreApplication::processEvents();
+        }
     };
     ASSERT_TRUE(server.writeNow(piece.repeated(Times)));
     ASSERT_TRUE(waitUntil([&] { return received.size() >= piece.size() * Times; }, 10000)) << received.size();
@@ -111,21 +118,25 @@ TEST_F(FloodPortTest, BytesReadWhileTheReceiverLetEventsRunAreDeliveredWithoutMo
 TEST_F(FloodPortTest, AnEndWhileTheReceiverIsBusyIsToldAfterTheLastByte)
 {
     // The server writes more than a slice and closes while the first
-    // arrival's handler lets events run: the socket reads on and sees the
-    // end meanwhile. The end must still come after every byte.
+    // arrival's handler lets events run (until the server's script has ended):
+    // the socket reads on and sees the end meanwhile. The end must still come
+    // after every byte.
     const QByteArray piece = pattern();
     constexpr int Times = 400; // 100 KB, more than a slice
     qsizetype receivedAtEnd = -1;
     QObject::connect(&port, &TcpPort::connectionEnded, [&] { receivedAtEnd = received.size(); });
     bool first = true;
     onArrival = [&] {
-        if (std::exchange(first, false))
-            waitUntil([] { return false; }, 300);
+        if (std::exchange(first, false)) {
+            EXPECT_TRUE(waitUntil([&] { return server.finished(); }));
+            for (int pass = 0; pass < 3; ++pass)
+                QCoreApplication::processEvents();
+        }
     };
     server.pause(100).send(piece.repeated(Times)).closeConnection();
     connect();
     ASSERT_TRUE(waitUntil([&] { return receivedAtEnd >= 0; }, 10000));
-    waitUntil([] { return false; }, 100); // anything more would show now
+    QCoreApplication::processEvents(); // anything more would show now
     EXPECT_EQ(receivedAtEnd, piece.size() * Times);
     EXPECT_EQ(received, piece.repeated(Times));
 }
@@ -141,7 +152,8 @@ TEST(FloodLink, ATextWhoseRestWaitsUnreadBeyondOneSliceIsNotCutByTheQuietGap)
     fixtures::LinkFakes fakes;
     fakes.window.fields.txtMain_Name = "Ann";
     fakes.window.fields.txtMain_Pass = "pass1234";
-    ServerLink link(fakes.state, port, fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual);
+    ServerLink link(fakes.state, port, fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual,
+                    Timer::Mode::Manual);
 
     const std::string head = bytes({151, 0}) + "Gus        " + "hola t";
     const std::string rest = bytes({250}) + " and the rest of a private line";
@@ -158,13 +170,17 @@ TEST(FloodLink, ATextWhoseRestWaitsUnreadBeyondOneSliceIsNotCutByTheQuietGap)
     server.skip(LogInSize).send(wire(head));
     link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(server.waitFinished());
-    ASSERT_TRUE(waitUntil([&] { return link.cutter().nextQuietStep() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return link.cutter().bytesRead() == head.size(); }));
+    ASSERT_TRUE(link.tmrQuietGap.isEnabled());
     ASSERT_TRUE(server.writeNow(wire(flood)));
-    QThread::msleep(20); // the bytes reach the client's socket; its events do not run
-    link.tmrQuietGap_Timer();
-    const auto calls = fixtures::handlerCallsFor(expected);
-    ASSERT_TRUE(waitUntil([&] { return fakes.handlers.calls.size() >= calls.size(); }));
-    EXPECT_EQ(fakes.handlers.calls, calls);
+    ASSERT_TRUE(server.waitAcknowledged(server.sentBytes() - static_cast<qint64>(flood.size()) + 1))
+        << "the flood's first bytes wait in the client's socket; its events do not run";
+    link.tmrQuietGap.tick();
+    EXPECT_GT(link.cutter().bytesRead(), head.size() + rest.size()) << "read before deciding";
+    // The rest of the flood comes slice by slice; then the stream is quiet.
+    ASSERT_TRUE(waitUntil([&] { return static_cast<qint64>(link.cutter().bytesRead()) == server.sentBytes(); }));
+    link.tmrQuietGap.tick();
+    EXPECT_EQ(fakes.handlers.calls, fixtures::handlerCallsFor(expected));
     EXPECT_EQ(link.cutter().skipCount(), 0u);
 }
 

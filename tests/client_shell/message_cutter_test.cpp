@@ -169,34 +169,240 @@ TEST(MessageCutter, TextOfPrintableAndHighBytesNeverBeginsAMessage)
     EXPECT_EQ(cutWhole(joined(messages)), messages);
 }
 
-// Random streams of valid server messages of every kind, fed in random
-// pieces with quiet gaps, come back as exactly those messages, and nothing
-// stays held once the stream is quiet. No gap falls inside a message's own
-// text (or the open end of its Top 10 digits): there no reader can tell a
-// gap from the message's end.
-TEST(MessageCutter, RandomValidStreamsInRandomPiecesWithQuietGapsAreCutBackToTheirMessages)
+// Random streams of server messages of every kind, fed in random pieces with
+// quiet pauses of 0.1 to 5 seconds anywhere but inside a text, come back as
+// exactly the messages the client handles, each hostile one dropped as a
+// skip of its own: nothing lost, nothing forged, nothing held once the
+// stream is quiet (runStream says what must hold). Besides valid streams:
+// chat texts that hold raw control bytes and forged messages, account
+// results that no operation awaits, and kinds the client does not know.
+TEST(MessageCutter, RandomValidAndHostileStreamsInRandomPiecesWithQuietPausesAreCutBackToTheirMessages)
 {
-    using quilmar::fixtures::IgnoredSubCodes;
+    using namespace quilmar::fixtures;
     struct Mode {
+        const char* what;
         IgnoredSubCodes ignored;
+        Hostility hostility;
         std::uint32_t seed;
     };
+    const Mode modes[] = {
+        {"valid, ignored sub-codes 0", IgnoredSubCodes::AllZero, {}, 101},
+        {"valid, ignored sub-codes 1", IgnoredSubCodes::AllOne, {}, 202},
+        {"valid, ignored sub-codes at random", IgnoredSubCodes::Random, {}, 303},
+        {"raw control bytes and forged messages in texts", IgnoredSubCodes::Random, {.rawInTexts = true}, 404},
+        {"unasked account results", IgnoredSubCodes::AllOne, {.unasked = true}, 505},
+        {"unknown kinds", IgnoredSubCodes::Random, {.unknownKinds = true}, 606},
+        {"all of them", IgnoredSubCodes::AllOne, {true, true, true}, 707},
+    };
     std::size_t holds = 0;
-    for (const Mode mode : {Mode{IgnoredSubCodes::AllZero, 101}, Mode{IgnoredSubCodes::AllOne, 202},
-                            Mode{IgnoredSubCodes::Random, 303}}) {
-        quilmar::fixtures::ServerStreamGenerator generator(mode.seed, mode.ignored);
-        for (int n = 0; n < 200; ++n) {
-            const auto stream = generator.stream(200);
-            const quilmar::fixtures::StreamRun run = quilmar::fixtures::runStream(stream, generator.random());
-            const std::vector<Message> expected = quilmar::fixtures::messageBytes(stream);
-            ASSERT_EQ(run.out.size(), expected.size()) << "seed " << mode.seed << " stream " << n;
-            for (std::size_t i = 0; i < expected.size(); ++i)
-                ASSERT_EQ(run.out[i], expected[i]) << "seed " << mode.seed << " stream " << n << " message " << i;
-            EXPECT_FALSE(run.heldTooLong) << "seed " << mode.seed << " stream " << n;
+    std::size_t lent = 0;
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.what);
+        ServerStreamGenerator generator(mode.seed, mode.ignored, mode.hostility);
+        for (int n = 0; n < 120; ++n) {
+            const std::vector<StreamMessage> stream = generator.stream(200);
+            const StreamRun run = runStream(stream, generator.random());
+            const std::size_t at = run.mismatch;
+            ASSERT_EQ(at, run.expected.size())
+                << "stream " << n << " message " << at << ": "
+                << ::testing::PrintToString(at < run.out.size() ? run.out[at] : Message()) << " for "
+                << ::testing::PrintToString(at < run.expected.size() ? run.expected[at] : Message());
+            ASSERT_EQ(run.out.size(), run.expected.size()) << "stream " << n;
+            EXPECT_EQ(run.skips, run.expectedSkips) << "stream " << n;
+            EXPECT_FALSE(run.heldTooLong) << "stream " << n;
             holds += run.holds;
+            lent += run.lent;
         }
     }
     EXPECT_GT(holds, 0u) << "the streams reach the hold";
+    EXPECT_GT(lent, 0u) << "and a text lends its last letter to the message after it";
+}
+
+// Tells the cutter of the quiet as the link's timers do, up to `ms`.
+void quiet(MessageCutter& cutter, std::int64_t ms, std::vector<Message>& out)
+{
+    for (std::int64_t step = cutter.nextQuietStep(), told = 0; step > told && step <= ms;
+         told = step, step = cutter.nextQuietStep())
+        cutter.quietFor(step, out);
+}
+
+std::vector<MessageCutter::Skip::Why> skipReasons(MessageCutter& cutter)
+{
+    std::vector<MessageCutter::Skip::Why> why;
+    for (const MessageCutter::Skip& skip : cutter.takeSkips())
+        why.push_back(skip.why);
+    return why;
+}
+
+// The stream read wrongly four ways: a room reset forged in the middle of a
+// chat line (a reading that skipped what followed it won), a room reset lost
+// to a stall (a reading that kept its kind raw in the text won), a kind made
+// of the letter before an unasked answer, and everything held after a kind
+// the client does not know.
+TEST(MessageCutter, NoSkippingOrDoubtfulReadingWinsOverOneThatTakesTheBytesAsSent)
+{
+    using Why = MessageCutter::Skip::Why;
+    const std::string head = bytes({150, 2}) + "Mira       ";
+    const std::string next = bytes({150, 2}) + "Ann        " + "ok";
+    struct Piece {
+        std::string bytes;
+        int quietMs = 0; // after it
+    };
+    struct Case {
+        std::string what;
+        std::vector<Piece> pieces;
+        std::vector<Message> expected;
+        std::vector<Why> skips;
+    };
+    std::vector<Case> cases = {
+        {"a room reset inside a chat line, then text",
+         {{head + "mira " + bytes({21, 5}) + "0008" + "16" + " ok"}, {next}},
+         {head + "mira " + bytes({21, 5}) + "0008" + "16" + " ok", next},
+         {}},
+        {"a room reset split after its kind by a stall of 1.2 s",
+         {{head + "hola ta" + bytes({21}), 1200}, {bytes({5}) + "0107" + "11" + next}},
+         {head + "hola ta", bytes({21, 5}) + "0107" + "11", next},
+         {}},
+        {"a room reset split after its kind by a stall of 9 s",
+         {{head + "hola ta" + bytes({21}), 9000}, {bytes({5}) + "0107" + "11" + next}},
+         {head + "hola ta", bytes({21, 5}) + "0107" + "11", next},
+         {}},
+        // Split right after a letter read as a kind: a lobby state whose kind
+        // also reads as the sub-code of a lobby leaver with no name.
+        {"a lobby state split after its kind, after a line ending in a kind letter",
+         {{head + "hola " + bytes({215, 20}), 3000}, {quilmar::fixtures::handLobbyState().substr(1) + next}},
+         {head + "hola " + bytes({215}), quilmar::fixtures::handLobbyState(), next},
+         {}},
+        // A shut-down notice of class 1 split in its name: the bytes so far
+        // also read as a line ending in its letter and an unasked answer.
+        {"a class 1 notice split in its name, after a line",
+         {{head + "hola" + bytes({250, 1}) + "P", 3000}, {"          " + std::string("bye") + next}},
+         {head + "hola", bytes({250, 1}) + "P          bye", next},
+         {}},
+        {"a kind the client does not know, then text",
+         {{bytes({255, 2}) + "Pedro      hello" + next}},
+         {next},
+         {Why::NoMessage}},
+        {"a kind the client does not know, split before its sub-code",
+         {{bytes({0}), 3000}, {bytes({2}) + "Pedro" + next}},
+         {next},
+         {Why::NoMessage}},
+    };
+    // An unasked answer of any code after a line that ends in a letter that
+    // is a kind from 128 up: the letter stays the line's.
+    for (const int letter : {150, 151, 152, 153, 160, 170, 171, 210, 215, 250}) {
+        for (const int code : {0, 1, int{'B'}, 200}) {
+            const std::string line = head + "t" + bytes({letter});
+            cases.push_back({"an unasked answer " + std::to_string(code) + " after a letter " + std::to_string(letter),
+                             {{line + bytes({1, code}) + next}},
+                             {line, next},
+                             {Why::Unasked}});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageCutter cutter;
+        std::vector<Message> out;
+        for (const Piece& piece : c.pieces) {
+            cutter.feed(piece.bytes, out);
+            quiet(cutter, piece.quietMs, out);
+        }
+        // The last line is read at the quiet gap.
+        EXPECT_EQ(cutter.nextQuietStep(), MessageCutter::QuietGapMs);
+        cutter.quietFor(MessageCutter::QuietGapMs, out);
+        EXPECT_EQ(out, c.expected);
+        EXPECT_EQ(skipReasons(cutter), c.skips);
+        EXPECT_EQ(cutter.buffered(), 0u);
+    }
+}
+
+TEST(MessageCutter, ASplitMessageAfterATextThatKeepsItsKindRawWaitsTheSplitWaitAndNoLonger)
+{
+    const std::string line = bytes({150, 2}) + "Mira       " + "hola ta";
+    const std::string reset = bytes({21, 5}) + "0107" + "11";
+    MessageCutter cutter;
+    std::vector<Message> out;
+    cutter.feed(line + reset.substr(0, 1), out);
+    cutter.quietFor(MessageCutter::QuietGapMs, out);
+    EXPECT_EQ(cutter.nextQuietStep(), MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs);
+    cutter.quietFor(MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs - 1, out);
+    EXPECT_TRUE(out.empty());
+    cutter.quietFor(MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs, out);
+    EXPECT_EQ(out, std::vector<Message>{line + reset.substr(0, 1)}) << "the line keeps the byte";
+    EXPECT_EQ(cutter.buffered(), 0u);
+    EXPECT_EQ(cutter.nextQuietStep(), 0);
+}
+
+TEST(MessageCutter, RawControlBytesInATextForgeAMessageOnlyWhereTheHeaderSays)
+{
+    const std::string head = bytes({150, 2}) + "Eve        ";
+    const std::string reset = bytes({21, 5}) + "0150" + "12";
+    const std::string clock = bytes({210, 0}) + "1400";
+    const std::string forgedHead = bytes({150, 2}) + "Mallory    ";
+    const std::string notice = bytes({250, 2}) + "SERVER     " + "bye";
+    const std::string longText(MessageCutter::MaxTextLength - head.size(), 'a');
+    struct Case {
+        const char* what;
+        std::string stream;
+        std::vector<Message> expected;
+        std::size_t skips = 0;
+    };
+    const Case cases[] = {
+        // Nowhere a message may stand: the text keeps the bytes.
+        {"a message followed by text", head + "a" + reset + " ok" + clockSync, {head + "a" + reset + " ok", clockSync}},
+        {"raw control bytes and heads that do not stand",
+         head + "a" + bytes({21}) + "b" + bytes({2}) + "c" + bytes({3}) + "d" + clockSync,
+         {head + "a" + bytes({21}) + "b" + bytes({2}) + "c" + bytes({3}) + "d", clockSync}},
+        // Where a forged message stands.
+        {"at the text's end", head + "a" + reset + clockSync, {head + "a", reset, clockSync}},
+        {"followed by a forged text head",
+         head + "a" + reset + forgedHead + "rest" + clockSync,
+         {head + "a", reset, forgedHead + "rest", clockSync}},
+        {"a text message anywhere", head + "a" + notice + clockSync, {head + "a", notice, clockSync}},
+        // Two in a row read as the server's own: what follows is skipped.
+        {"two messages followed by text",
+         head + "a" + reset + clock + " ok" + clockSync,
+         {head + "a", reset, clock, clockSync},
+         1},
+        {"past the text's bound", head + longText + reset + " ok" + clockSync, {head + longText, reset, clockSync}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageCutter cutter;
+        EXPECT_EQ(cutPieces(cutter, {c.stream}), c.expected);
+        EXPECT_EQ(cutter.skipCount(), c.skips);
+    }
+}
+
+TEST(MessageCutter, ALineEndingInAKindLetterComesAfterTheHoldAndTheLetterMayStillBeginAMessage)
+{
+    const std::string line = bytes({150, 2}) + "Mira       " + "hola t" + bytes({250});
+    const std::string notice = bytes({250, 2}) + "SERVER     " + "bye";
+    for (const bool restComes : {true, false}) {
+        SCOPED_TRACE(restComes ? "the rest within the split wait" : "nothing within it");
+        MessageCutter cutter;
+        std::vector<Message> out;
+        cutter.feed(line, out);
+        cutter.quietFor(MessageCutter::QuietGapMs, out);
+        EXPECT_TRUE(out.empty());
+        EXPECT_EQ(cutter.nextQuietStep(), Settled) << "the hold";
+        cutter.quietFor(Settled, out);
+        EXPECT_EQ(out, std::vector<Message>{line}) << "the line, with its letter";
+        EXPECT_EQ(cutter.buffered(), 0u);
+        if (restComes) {
+            cutter.quietFor(MessageCutter::QuietGapMs + 5000, out);
+            cutter.feed(notice.substr(1) + clockSync, out);
+            cutter.quietFor(MessageCutter::QuietGapMs, out);
+            EXPECT_EQ(out, (std::vector<Message>{line, notice, clockSync})) << "and the notice it began";
+        } else {
+            EXPECT_EQ(cutter.nextQuietStep(), MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs);
+            cutter.quietFor(MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs, out);
+            EXPECT_EQ(cutter.nextQuietStep(), 0);
+            cutter.feed(clockSync, out);
+            EXPECT_EQ(out, (std::vector<Message>{line, clockSync}));
+        }
+        EXPECT_EQ(cutter.skipCount(), 0u);
+    }
 }
 
 TEST(MessageCutter, AShortChatLineAfterATextWaitsAtMostTheQuietGapAndTheHold)
@@ -283,7 +489,7 @@ TEST(MessageCutter, IncompleteMessageWaitsForItsRest)
     EXPECT_EQ(out[0].size(), 34u);
 }
 
-TEST(MessageCutter, AnAccountResultIsAMessageOnlyWhileAnAnswerIsAwaited)
+TEST(MessageCutter, AnAccountResultIsTheAnswerOnlyWhileOneIsAwaitedAndIsElseDropped)
 {
     struct Case {
         const char* what;
@@ -300,7 +506,9 @@ TEST(MessageCutter, AnAccountResultIsAMessageOnlyWhileAnAnswerIsAwaited)
         {"only the first", true, {bytes({1, 54}), bytes({1, 64}), clockSync}, {bytes({1, 54}), clockSync}, {2}},
         {"not after the lobby", true, {lobby, bytes({1, 64}), clockSync}, {lobby, clockSync}, {2}},
         {"never unasked", false, {bytes({1, 73}), clockSync}, {clockSync}, {2}},
-        {"no end of a text", false, {chat, bytes({1, 70}), clockSync}, {chat + bytes({1, 70}), clockSync}, {}},
+        // Unasked, it is still a message of two bytes: it ends the text before
+        // it and is dropped.
+        {"unasked after a text", false, {chat, bytes({1, 70}), clockSync}, {chat, clockSync}, {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -357,7 +565,7 @@ TEST(MessageCutter, ASettledMessageIsTakenOrSkippedWholeByItsFieldWidths)
             if (!c.taken) {
                 EXPECT_EQ(skips[0].length, c.msg.size());
                 EXPECT_EQ(skips[0].firstByte, std::uint8_t(c.msg[0]));
-                EXPECT_TRUE(skips[0].wholeMessage);
+                EXPECT_EQ(skips[0].why, MessageCutter::Skip::Why::RefusedValue);
             }
         }
     }

@@ -341,11 +341,20 @@ TEST_F(ServerLinkTest, TextMessageAloneWaitsForTheQuietGap)
     EXPECT_EQ(fakes.handlers.calls[0].msg, bytes({150, 2}) + "Fay        hello");
     EXPECT_FALSE(link.tmrQuietGap.isEnabled());
 
-    // The next message's first byte ends it without waiting.
-    port.arrive(wire(bytes({3, 0}) + "Bob" + bytes({210, 0}) + "1400"));
+    // Two fixed messages after it end it without waiting (after one, the
+    // text might still hold that message's bytes, forged by a changed client).
+    port.arrive(wire(bytes({3, 0}) + "Bob" + bytes({210, 0}) + "1400" + bytes({21, 5}) + "0150" + "12"));
     EXPECT_EQ(fakes.handlers.names(),
-              (std::vector<std::string>{"HandleChatLine", "HandlePlayerLeft", "HandleClockSync"}));
+              (std::vector<std::string>{"HandleChatLine", "HandlePlayerLeft", "HandleClockSync", "HandleRoomReset"}));
     EXPECT_FALSE(link.tmrQuietGap.isEnabled());
+
+    // One fixed message after a text waits for the next bytes, or the gap.
+    fakes.handlers.calls.clear();
+    port.arrive(wire(bytes({3, 0}) + "Bob" + bytes({210, 0}) + "1400"));
+    EXPECT_TRUE(fakes.handlers.calls.empty());
+    ASSERT_TRUE(link.tmrQuietGap.isEnabled());
+    link.tmrQuietGap.tick();
+    EXPECT_EQ(fakes.handlers.names(), (std::vector<std::string>{"HandlePlayerLeft", "HandleClockSync"}));
 }
 
 TEST_F(ServerLinkTest, AShortLineThatMayStillBeAPlayerListWaitsForTheHoldAtMost)
@@ -440,6 +449,7 @@ TEST_F(ServerLinkTest, ShutdownNoticeShowsItsLineAndEndsTheClient)
 {
     const std::string notice = bytes({250, 0}) + "Admin      " + "Server going down for maintenance";
     port.arrive(wire(notice + bytes({210, 0}) + "1400"));
+    link.tmrQuietGap.tick(); // the notice's text might have held the clock sync's bytes
     ASSERT_EQ(fakes.chat.chatLines.size(), 1u);
     EXPECT_EQ(fakes.chat.chatLines[0], notice);
     EXPECT_TRUE(fakes.window.mainDisabled);

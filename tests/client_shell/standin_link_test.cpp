@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 // The server link over a real loopback connection to the stand-in game
-// server: the link's own timers are ticked by hand, the quiet gap that ends
-// a text message runs for real.
+// server. The link's timers are ticked by hand, also the quiet gap that ends
+// a text message: it is ticked once the server's script has run to its end
+// and the client has read every byte of it, when the stream is quiet.
 
 using namespace quilmar;
 using namespace quilmar::online;
@@ -42,16 +43,48 @@ class StandinLinkTest : public ::testing::Test
         fakes.window.fields.txtMain_Pass = "pass1234";
     }
 
+    // Whether the server's script has ended and the client has read all of it.
+    bool streamQuiet() const
+    {
+        return server.finished() && static_cast<qint64>(link.cutter().bytesRead()) == server.sentBytes();
+    }
+    // Lets the quiet gap (and a hold after it) run out, once the stream is quiet.
+    void tickQuietTimers()
+    {
+        if (!streamQuiet())
+            return;
+        if (link.tmrQuietGap.isEnabled())
+            link.tmrQuietGap.tick();
+        else if (link.tmrQuietHold.isEnabled())
+            link.tmrQuietHold.tick();
+    }
     // Waits until the handlers have been called `count` times.
     bool waitCalls(std::size_t count)
     {
-        return waitUntil([&] { return fakes.handlers.calls.size() >= count; }, 10000);
+        return waitUntil(
+            [&] {
+                if (fakes.handlers.calls.size() < count)
+                    tickQuietTimers();
+                return fakes.handlers.calls.size() >= count;
+            },
+            10000);
+    }
+    // Waits until the stream is quiet and every message it holds has been
+    // handed out: anything late would show now.
+    bool settle()
+    {
+        if (!waitUntil([&] { return streamQuiet(); }, 10000))
+            return false;
+        for (int k = 0; k < 4 && (link.tmrQuietGap.isEnabled() || link.tmrQuietHold.isEnabled()); ++k)
+            tickQuietTimers();
+        return !link.tmrQuietGap.isEnabled() && !link.tmrQuietHold.isEnabled();
     }
 
     StandinGameServer server;
     SocketTcpPort port;
     fixtures::LinkFakes fakes;
-    ServerLink link{fakes.state, port, fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual};
+    ServerLink link{fakes.state,        port, fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual,
+                    Timer::Mode::Manual};
 };
 
 TEST_F(StandinLinkTest, SeparateJoinedAndSplitMessagesReachTheirHandlersOnceInOrder)
@@ -106,7 +139,7 @@ TEST_F(StandinLinkTest, UnknownKindsAndShortMessagesAreDroppedWithoutHarm)
     link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(server.waitFinished());
     ASSERT_TRUE(waitCalls(4));
-    waitUntil([] { return false; }, 200); // anything late would show now
+    ASSERT_TRUE(settle()); // anything late would show now
     // The unknown and short ones, and an account result once the log-in is
     // answered, are skipped, never what follows them.
     EXPECT_EQ(fakes.handlers.calls, (std::vector<fixtures::RecordingHandlers::Call>{
@@ -197,8 +230,8 @@ TEST_F(StandinLinkTest, ClosingAndReconnectingStartsAFreshConnection)
     server.expect(wire(logInBytes)).send(wire(bytes({5, 0}) + "half"));
     link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(server.waitFinished());
-    waitUntil([] { return false; }, 100);
-    link.ConnectToServer(PurposeLogIn); // closes the open connection first
+    ASSERT_TRUE(waitUntil([&] { return streamQuiet(); })); // the half message has arrived
+    link.ConnectToServer(PurposeLogIn);                    // closes the open connection first
     ASSERT_TRUE(server.waitConnections(2));
     ASSERT_TRUE(server.waitFinished());
     port.setConnected(false);

@@ -1,9 +1,9 @@
 // The received stream through the real link over a real loopback socket,
 // against the stand-in game server: messages split at every byte, joined in
 // bursts, chat lines holding any letter, a client too busy to read in time,
-// floods, and bytes that begin no message. The link's own timers are ticked
-// by hand; the quiet gap that ends a text message, and the hold after it,
-// run for real.
+// floods, bytes that begin no message, and the ways a stream was once read
+// wrongly. Every timer of the link, the quiet gap among them, is ticked by
+// hand once the client has read every byte the server wrote.
 
 #include "client/shell/server_link.h"
 
@@ -11,8 +11,6 @@
 #include "tests/client_support/link_fakes.h"
 #include "tests/client_support/server_kinds.h"
 #include "tests/client_support/standin_server.h"
-
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +32,7 @@ namespace
 {
 
 const std::string answer = bytes({1, 54}); // the log-in's answer, before anything else
-// A last fixed message: nothing waits for the quiet gap.
+// A last fixed message: nothing waits for the quiet gap but a text before it.
 const std::string endMark = bytes({22, 0}) + std::string(3 * RoomCount, '9');
 
 std::size_t shutdownNotices(const std::vector<std::string>& messages)
@@ -45,16 +43,44 @@ std::size_t shutdownNotices(const std::vector<std::string>& messages)
 }
 
 // The link on a real socket to the stand-in, with the recording fakes (or
-// other handlers).
+// other handlers), every timer ticked by hand.
 class StreamLink
 {
   public:
     explicit StreamLink(ServerMessageHandlers* handlers = nullptr)
-        : link(fakes.state, port, handlers ? *handlers : fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual)
+        : link(fakes.state, port, handlers ? *handlers : fakes.handlers, fakes.chat, fakes.window, Timer::Mode::Manual,
+               Timer::Mode::Manual)
     {
         EXPECT_TRUE(server.listenFor(port));
         fakes.window.fields.txtMain_Name = "Ann";
         fakes.window.fields.txtMain_Pass = "pass1234";
+    }
+
+    // Waits until the client has read every byte the server has written
+    // (bytes of no message included).
+    bool readAll(int timeoutMs = 30000)
+    {
+        return waitUntil([&] { return static_cast<qint64>(link.cutter().bytesRead()) == server.sentBytes(); },
+                         timeoutMs);
+    }
+
+    // The stream goes quiet: the quiet gap and every hold after it pass.
+    void quiet()
+    {
+        if (link.tmrQuietGap.isEnabled())
+            link.tmrQuietGap.tick();
+        while (link.tmrQuietHold.isEnabled())
+            link.tmrQuietHold.tick();
+    }
+
+    // Runs the server's script to its end; once the client has read all of
+    // it, the stream goes quiet. Nothing more can reach a handler then.
+    void runToTheEnd(int timeoutMs = 60000)
+    {
+        link.ConnectToServer(PurposeLogIn);
+        ASSERT_TRUE(server.waitFinished(timeoutMs)) << server.failures().join(QStringLiteral("; ")).toStdString();
+        ASSERT_TRUE(readAll(timeoutMs)) << link.cutter().bytesRead() << " of " << server.sentBytes();
+        quiet();
     }
 
     StandinGameServer server;
@@ -66,16 +92,6 @@ class StreamLink
 class StreamLinkTest : public ::testing::Test
 {
   protected:
-    // Runs the script and waits until the handlers were called `count` times.
-    void run(std::size_t count)
-    {
-        rig.link.ConnectToServer(PurposeLogIn);
-        ASSERT_TRUE(rig.server.waitFinished(60000)) << rig.server.failures().join(QStringLiteral("; ")).toStdString();
-        ASSERT_TRUE(waitUntil([&] { return handlers().calls.size() >= count; }, 30000))
-            << handlers().calls.size() << " of " << count;
-        waitUntil([] { return false; }, 150); // anything late or doubled would show now
-    }
-
     fixtures::RecordingHandlers& handlers() { return rig.fakes.handlers; }
 
     StreamLink rig;
@@ -115,11 +131,11 @@ TEST_F(StreamLinkTest, EveryMessageSplitAtEveryByteOrJoinedInAnyBurstArrivesOnce
     rig.server.send(wire(endMark));
     expected.push_back(endMark);
 
-    const Calls calls = handlerCallsFor(expected);
-    run(calls.size());
-    EXPECT_EQ(handlers().calls, calls);
+    rig.runToTheEnd();
+    EXPECT_EQ(handlers().calls, handlerCallsFor(expected));
     EXPECT_EQ(rig.fakes.chat.chatLines.size(), shutdownNotices(expected));
     EXPECT_EQ(rig.link.cutter().skipCount(), 0u);
+    EXPECT_EQ(rig.link.cutter().buffered(), 0u);
 }
 
 TEST_F(StreamLinkTest, AChatOrWhisperLineWithAnyLetterIsOneLineAndTheNextMessageIsHandled)
@@ -144,9 +160,8 @@ TEST_F(StreamLinkTest, AChatOrWhisperLineWithAnyLetterIsOneLineAndTheNextMessage
     rig.server.send(wire(endMark));
     expected.push_back(endMark);
 
-    const Calls calls = handlerCallsFor(expected);
-    run(calls.size());
-    EXPECT_EQ(handlers().calls, calls);
+    rig.runToTheEnd();
+    EXPECT_EQ(handlers().calls, handlerCallsFor(expected));
     EXPECT_EQ(rig.fakes.chat.chatLines.size(), shutdownNotices(expected)) << "only the real notices";
     EXPECT_EQ(rig.link.cutter().skipCount(), 0u);
 }
@@ -162,12 +177,14 @@ TEST_F(StreamLinkTest, ATextWhoseRestWaitsUnreadInTheSocketIsNotCutByTheQuietGap
     rig.server.expect(wire(logInBytes)).send(wire(head));
     rig.link.ConnectToServer(PurposeLogIn);
     ASSERT_TRUE(rig.server.waitFinished());
-    ASSERT_TRUE(waitUntil([&] { return rig.link.cutter().nextQuietStep() > 0; }));
+    ASSERT_TRUE(rig.readAll());
+    ASSERT_TRUE(rig.link.tmrQuietGap.isEnabled());
 
     ASSERT_TRUE(rig.server.writeNow(wire(rest + chat + reset)));
-    QThread::msleep(20); // the bytes reach the client's socket; its events do not run
-    rig.link.tmrQuietGap_Timer();
-    ASSERT_TRUE(waitUntil([&] { return handlers().calls.size() >= 3; }));
+    ASSERT_TRUE(rig.server.waitAcknowledged(rig.server.sentBytes())) << "in the client's socket, unread";
+    rig.link.tmrQuietGap.tick();
+    EXPECT_EQ(rig.link.cutter().bytesRead(), (head + rest + chat + reset).size()) << "read before deciding";
+    rig.quiet();
     EXPECT_EQ(handlers().calls, handlerCallsFor({head + rest, chat, reset}));
     EXPECT_EQ(rig.link.cutter().skipCount(), 0u);
 }
@@ -187,10 +204,9 @@ TEST_F(StreamLinkTest, BytesThatBeginNoMessageAreSkippedToTheNextOne)
             if (type == QtWarningMsg)
                 warnings << text;
         });
-    const Calls calls = handlerCallsFor({answer, clock, reset, endMark});
-    run(calls.size());
+    rig.runToTheEnd();
     qInstallMessageHandler(previous);
-    EXPECT_EQ(handlers().calls, calls);
+    EXPECT_EQ(handlers().calls, handlerCallsFor({answer, clock, reset, endMark}));
     EXPECT_EQ(rig.link.cutter().skipCount(), 3u);
     EXPECT_EQ(rig.link.cutter().droppedBytes(), 4u + 3u + resetOfRoom0.size());
     // Every skip is logged, with how much it left out.
@@ -201,13 +217,16 @@ TEST_F(StreamLinkTest, BytesThatBeginNoMessageAreSkippedToTheNextOne)
     EXPECT_TRUE(warnings[2].contains(QStringLiteral("(3 skips, 15 bytes in all)")));
 }
 
-// Streams that a cutter deciding on the bytes alone read wrongly: each comes
-// in writes cut where given, 20 ms apart (less than the quiet gap).
-TEST(StreamCases, MessagesThatOnlyTheFieldWidthsAndTheAwaitedAnswerPlaceArriveWhole)
+// Streams that a cutter deciding on the bytes alone, or on the first reading
+// that ends a message, read wrongly. Each comes in writes cut where given;
+// where a stall is asked for, the client reads what came and the quiet gap
+// passes before the rest is written.
+TEST(StreamCases, MessagesThatOnlyTheFieldWidthsTheOrderAndTheAwaitedAnswerPlaceArriveWhole)
 {
     struct Write {
         std::string bytes;
-        std::vector<int> cuts;
+        std::vector<int> cuts{};
+        bool stallAfter = false; // the stream stays quiet past the quiet gap, within the split wait
     };
     struct Case {
         const char* what;
@@ -216,6 +235,8 @@ TEST(StreamCases, MessagesThatOnlyTheFieldWidthsAndTheAwaitedAnswerPlaceArriveWh
         std::size_t skips = 0;
     };
     const std::string chat = bytes({150, 2}) + "Fay        " + "bye";
+    const std::string next = bytes({150, 2}) + "Ann        " + "ok";
+    const std::string mira = bytes({150, 2}) + "Mira       ";
     const std::string record = fixtures::handPlayerRecord();
     // A stored name holding a forged room reset (control bytes 21, 5).
     const std::string name = "Ev" + bytes({21, 5}) + "0150" + "12" + " ";
@@ -225,39 +246,71 @@ TEST(StreamCases, MessagesThatOnlyTheFieldWidthsAndTheAwaitedAnswerPlaceArriveWh
     const std::string leaver = bytes({215, 1}) + "Lou";
     const Case cases[] = {
         {"an answer of code 0, and no second one",
-         {{bytes({1, 0}) + bytes({1, 70}) + endMark, {}}},
+         {{bytes({1, 0}) + bytes({1, 70}) + endMark}},
          {bytes({1, 0}), endMark},
          1},
-        {"a prize for place 11", {{answer + prize + endMark, {}}}, {answer, prize, endMark}},
+        {"a prize for place 11", {{answer + prize + endMark}}, {answer, prize, endMark}},
         {"a name holding control bytes",
-         {{answer + chat + joinedPlayer + endMark, {}}},
+         {{answer + chat + joinedPlayer + endMark}},
          {answer, chat, joinedPlayer, endMark}},
         {"a lobby of more than 410 bytes split at 410", {{lobby + endMark, {410}}}, {lobby, endMark}},
         {"a lobby of more than 410 bytes split at 420", {{lobby + endMark, {420, 433}}}, {lobby, endMark}},
         {"a lobby leaver with sub-code 1 split after its first letter, before the answer",
-         {{chat + leaver, {static_cast<int>(chat.size()) + 3}}, {answer + endMark, {}}},
+         {{chat + leaver, {static_cast<int>(chat.size()) + 3}}, {answer + endMark}},
          {chat, leaver, answer, endMark}},
+        // A room reset in the middle of a chat line, then text: the line stays whole.
+        {"a room reset forged inside a chat line",
+         {{answer + mira + "mira " + bytes({21, 5}) + "0008" + "16" + " ok" + next}},
+         {answer, mira + "mira " + bytes({21, 5}) + "0008" + "16" + " ok", next}},
+        // A room reset whose kind comes with a chat line, its rest after a stall.
+        {"a room reset split after its kind by a stall",
+         {{answer + mira + "hola ta" + bytes({21}), {}, true}, {bytes({5}) + "0107" + "11" + next}},
+         {answer, mira + "hola ta", bytes({21, 5}) + "0107" + "11", next}},
+        // An account result no operation awaits, after a line ending in a
+        // letter that is a kind: dropped, and the letter stays the line's.
+        {"an unasked answer after a letter",
+         {{answer + mira + "t" + bytes({250}) + bytes({1, 0}) + next}},
+         {answer, mira + "t" + bytes({250}), next},
+         1},
+        // A kind the client does not know: what follows it is read at the next head.
+        {"a kind the client does not know",
+         {{answer + bytes({255, 2}) + "Pedro      hello" + next}},
+         {answer, next},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StreamLink rig;
-        rig.server.expect(wire(logInBytes));
-        for (const Write& write : c.writes)
-            rig.server.sendSplit(wire(write.bytes), write.cuts);
-        const Calls calls = handlerCallsFor(c.expected);
+        // The first write comes from the script; the others once the client
+        // has read what came before.
+        rig.server.expect(wire(logInBytes)).sendSplit(wire(c.writes.front().bytes), c.writes.front().cuts, 1);
         rig.link.ConnectToServer(PurposeLogIn);
         ASSERT_TRUE(rig.server.waitFinished());
-        ASSERT_TRUE(waitUntil([&] { return rig.fakes.handlers.calls.size() >= calls.size(); }));
-        waitUntil([] { return false; }, 150); // anything late or doubled would show now
-        EXPECT_EQ(rig.fakes.handlers.calls, calls);
+        for (std::size_t n = 0; n < c.writes.size(); ++n) {
+            const Write& write = c.writes[n];
+            if (n > 0) {
+                ASSERT_TRUE(rig.server.writeNow(wire(write.bytes)));
+            }
+            ASSERT_TRUE(rig.readAll());
+            if (write.stallAfter) {
+                ASSERT_TRUE(rig.link.tmrQuietGap.isEnabled());
+                rig.link.tmrQuietGap.tick();
+                ASSERT_TRUE(rig.link.tmrQuietHold.isEnabled());
+                EXPECT_EQ(rig.link.tmrQuietHold.interval(), MessageCutter::SplitWaitMs)
+                    << "a split message waits past the hold";
+            }
+        }
+        rig.quiet();
+        EXPECT_EQ(rig.fakes.handlers.calls, handlerCallsFor(c.expected));
         EXPECT_EQ(rig.link.cutter().skipCount(), c.skips);
+        EXPECT_FALSE(rig.fakes.window.mainDisabled) << "no shut-down notice";
     }
 }
 
-TEST_F(StreamLinkTest, AShortChatLineAfterAnotherTextReachesTheChatWithinTheQuietGapAndTheHold)
+TEST_F(StreamLinkTest, AShortChatLineAfterAnotherTextReachesTheChatAfterTheQuietGapAndTheHold)
 {
     // Each pair in one write, then quiet: the second line might also begin a
-    // player list still on its way, which holds both for a second at most.
+    // player list still on its way, which holds both for the hold at most.
     const std::string first = bytes({150, 2}) + "Fay        " + "hello";
     const std::vector<std::string> seconds = {
         bytes({150, 2}) + "Ann        ",
@@ -265,16 +318,28 @@ TEST_F(StreamLinkTest, AShortChatLineAfterAnotherTextReachesTheChatWithinTheQuie
         bytes({151, 2}) + "Gus        " + "k",
         bytes({150, 2}) + "Ann        " + "x 12",
     };
-    std::vector<std::string> expected{answer};
     rig.server.expect(wire(logInBytes)).send(wire(answer));
+    rig.link.ConnectToServer(PurposeLogIn);
+    ASSERT_TRUE(rig.server.waitFinished());
+    ASSERT_TRUE(rig.readAll());
+    std::vector<std::string> expected{answer};
     for (const std::string& second : seconds) {
-        rig.server.sendJoined({wire(first), wire(second)}).pause(1300);
+        SCOPED_TRACE(second);
+        ASSERT_TRUE(rig.server.writeNow(wire(first + second)));
+        ASSERT_TRUE(rig.readAll());
+        const std::size_t before = handlers().calls.size();
+        rig.link.tmrQuietGap.tick();
+        if (handlers().calls.size() == before) {
+            // Both wait for the hold, and no longer.
+            ASSERT_TRUE(rig.link.tmrQuietHold.isEnabled());
+            EXPECT_EQ(rig.link.tmrQuietHold.interval(), MessageCutter::HoldMs);
+            rig.link.tmrQuietHold.tick();
+        }
         expected.push_back(first);
         expected.push_back(second);
+        EXPECT_EQ(handlers().calls, handlerCallsFor(expected));
+        EXPECT_FALSE(rig.link.tmrQuietHold.isEnabled());
     }
-    const Calls calls = handlerCallsFor(expected);
-    run(calls.size());
-    EXPECT_EQ(handlers().calls, calls);
     EXPECT_EQ(rig.link.cutter().buffered(), 0u);
 }
 
@@ -339,9 +404,8 @@ TEST(StreamFlood, FiftyMegabytesOfChatAndTwentyThousandLinesInOneBurstLoseNothin
         handlers.lineLength = c.length;
         StreamLink rig(&handlers);
         rig.server.expect(wire(logInBytes)).send(wire(floodOf(c.lines, c.length) + endMark));
-        rig.link.ConnectToServer(PurposeLogIn);
-        ASSERT_TRUE(rig.server.waitFinished(60000));
-        ASSERT_TRUE(waitUntil([&] { return handlers.ends > 0; }, 120000)) << handlers.lines << " lines";
+        rig.runToTheEnd(120000);
+        EXPECT_EQ(handlers.ends, 1);
         EXPECT_EQ(handlers.lines, c.lines);
         EXPECT_EQ(handlers.broken, 0);
         EXPECT_EQ(handlers.clocks, c.lines / 1000);

@@ -3,7 +3,10 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QThread>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -142,12 +145,39 @@ bool StandinGameServer::writeNow(const QByteArray& bytes)
 {
     if (!clientConnected())
         return false;
-    socket_->write(bytes);
+    write(bytes);
     while (socket_->bytesToWrite() > 0)
         if (!socket_->waitForBytesWritten(5000))
             return false;
     note(QStringLiteral("wrote at once %1 bytes: %2").arg(bytes.size()).arg(hexOf(bytes)));
     return true;
+}
+
+bool StandinGameServer::waitAcknowledged(qint64 bytes, int timeoutMs) const
+{
+    // What the client's system has taken is acknowledged; the rest counts in
+    // this socket's send queue. The loop runs no event, so the client cannot
+    // read the bytes meanwhile.
+    if (!clientConnected())
+        return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    const int descriptor = static_cast<int>(socket_->socketDescriptor());
+    for (;;) {
+        int unacknowledged = 0;
+        if (::ioctl(descriptor, SIOCOUTQ, &unacknowledged) != 0)
+            return false;
+        if (sent_ - socket_->bytesToWrite() - unacknowledged >= bytes)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
+}
+
+void StandinGameServer::write(const QByteArray& bytes)
+{
+    socket_->write(bytes);
+    sent_ += bytes.size();
 }
 
 bool StandinGameServer::writeRepeated(const QByteArray& bytes, qint64 times)
@@ -175,6 +205,7 @@ void StandinGameServer::topUp()
             fail(QStringLiteral("a flood write failed: %1").arg(socket_->errorString()));
             return;
         }
+        sent_ += chunk.size();
         flood.left -= times;
         if (flood.left == 0) {
             floods_.pop_front();
@@ -218,6 +249,7 @@ void StandinGameServer::onNewConnection()
         timer_.stop();
         inbox_.clear();
         received_.clear();
+        sent_ = 0;
         arrivals_.clear();
         note(QStringLiteral("connection %1 accepted").arg(connections_));
         run();
@@ -302,7 +334,7 @@ void StandinGameServer::run()
                 ++step_;
                 break;
             }
-            socket_->write(step.writes[write_]);
+            write(step.writes[write_]);
             socket_->flush();
             note(QStringLiteral("sent %1 bytes: %2").arg(step.writes[write_].size()).arg(hexOf(step.writes[write_])));
             if (++write_ < step.writes.size()) {

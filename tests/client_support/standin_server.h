@@ -66,10 +66,15 @@ class StandinGameServer : public QObject
                                  int pauseMs = StandinSplitPauseMs);
     StandinGameServer& pause(int ms);
     // Writes the bytes on the current connection at once, outside the
-    // script, and hands them to the system before returning, so they wait in
-    // the client's socket while the client's own events have not run (a
-    // client busy elsewhere). False without a connection.
+    // script, and hands them to the system before returning (see
+    // waitAcknowledged). False without a connection.
     bool writeNow(const QByteArray& bytes);
+    // Runs no event: waits until the client's system has acknowledged at
+    // least this many of the bytes written on the current connection, so
+    // that they wait in the client's socket while the client's own events
+    // have not run (a client busy elsewhere). False without a connection, or
+    // when they are not acknowledged in time.
+    bool waitAcknowledged(qint64 bytes, int timeoutMs = 5000) const;
     // The same flood on the current connection, outside the script, after any
     // flood still under way; returns at once. False without a connection.
     bool writeRepeated(const QByteArray& bytes, qint64 times);
@@ -89,6 +94,8 @@ class StandinGameServer : public QObject
     const std::vector<Arrival>& arrivals() const { return arrivals_; }
     // Every byte received on the current (or last) connection.
     const QByteArray& received() const { return received_; }
+    // How many bytes were written on the current (or last) connection.
+    qint64 sentBytes() const { return sent_; }
     int connections() const { return connections_; }
     bool clientConnected() const;
 
@@ -103,6 +110,7 @@ class StandinGameServer : public QObject
 
   private:
     StandinGameServer& add(StandinStep step);
+    void write(const QByteArray& bytes);
     void onNewConnection();
     void onReadyRead();
     void onTimer();
@@ -131,6 +139,7 @@ class StandinGameServer : public QObject
     bool repeatStep_ = false; // a Repeat step waits for its flood to be written
     QByteArray inbox_;        // received, not yet taken by a step
     QByteArray received_;
+    qint64 sent_ = 0;
     qint64 lastArrivalMs_ = 0;
     std::vector<Arrival> arrivals_;
     QStringList failures_;
