@@ -35,6 +35,16 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
+# Benchmarks work on their own copies of the programs' folders; one that
+# writes into the build's (records, settings, a log-in file) fails the run.
+folders() {
+    local dir
+    for dir in "$build/game" "$build/client"; do
+        [[ -d $dir ]] && find "$dir" -printf '%p %s %T@\n'
+    done | sort
+}
+folders >"$out/folders.before"
+
 # One binary: its console output in NAME.log, its verdict in NAME.verdict.
 smoke() {
     local bin=$1 name status=0 began=$SECONDS verdict=ok
@@ -80,6 +90,11 @@ for bin in "${benches[@]}"; do
 done
 
 echo "bench-smoke: ${#benches[@]} benchmark binaries in $((SECONDS - start)) s"
+folders >"$out/folders.after"
+if ! diff "$out/folders.before" "$out/folders.after" >"$out/folders.diff"; then
+    cat "$out/folders.diff"
+    failed+=("the build's program folders changed (above)")
+fi
 if ((${#failed[@]})); then
     printf 'bench-smoke: FAILED: %s\n' "${failed[@]}" >&2
     exit 1
