@@ -123,8 +123,10 @@ void RoomGame::ClearBoard()
         state_.tile(i).Visible = false;
     state_.GameInProgress = 0;
     state_.imgNew_End_Game = GameButtonPicture::NewGame;
-    state_.lblScore_Quilmar = "O";
-    state_.lblFree_Pairs = "O";
+    // The room writes zero as the letter O. (Assigned by count: GCC 12 warns
+    // wrongly of overlapping copies on a one-letter string literal here.)
+    state_.lblScore_Quilmar.assign(1, 'O');
+    state_.lblFree_Pairs.assign(1, 'O');
 }
 
 void RoomGame::setScoreCaption()
