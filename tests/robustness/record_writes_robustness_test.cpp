@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 
 #include <sys/stat.h>
 
@@ -30,6 +31,12 @@ struct RecordFile {
     std::function<bool(const ProgramFolder&)> saveWithAValue;
     std::function<bool(const ProgramFolder&)> loadFindsTheValue;
 };
+
+// Named in test output by its label, not by its bytes.
+void PrintTo(const RecordFile& file, std::ostream* out)
+{
+    *out << file.label;
+}
 
 constexpr int ScoresSet = 0;
 
