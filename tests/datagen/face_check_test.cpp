@@ -4,6 +4,7 @@
 // apart, and faces of one outline with unlike pictures pass.
 
 #include "face_check.h"
+#include "tile_themes.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace
@@ -133,7 +135,7 @@ void car(QPainter& p)
 // Whether the check refuses the pair of faces 1 and 2.
 bool refused(const SetCheck& check)
 {
-    for (const std::vector<FacePair>* list : {&check.alike, &check.oneDrawing})
+    for (const std::vector<FacePair>* list : {&check.alike, &check.oneDrawing, &check.sameAtAGlance})
         for (const FacePair& pair : *list)
             if (pair.a == 1 && pair.b == 2)
                 return true;
@@ -162,6 +164,125 @@ TEST(FaceCheck, RefusesOneDrawingTwiceAndPassesOneOutlineWithUnlikePictures)
         SCOPED_TRACE(c.what);
         const SetCheck check = checkSet(sheetOf({c.a, c.b}));
         EXPECT_EQ(refused(check), c.refused) << check.failures().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A medal hanging from a ribbon: the ribbon's band with a stripe, and below
+// it a gold disc or a silver star of five points.
+Drawing medal(const QColor& ribbon, bool star)
+{
+    return [=](QPainter& p) {
+        p.setPen(QPen(QColor(30, 30, 30), 1.2));
+        p.setBrush(ribbon);
+        p.drawPolygon(QPolygonF({QPointF(11, 1), QPointF(29, 1), QPointF(26, 21), QPointF(14, 21)}));
+        p.fillRect(QRectF(18, 1.6, 4, 19), QColor(240, 240, 240));
+        if (!star) {
+            p.setBrush(QColor(220, 170, 40));
+            p.drawEllipse(QPointF(20, 29), 9, 9);
+            return;
+        }
+        QPolygonF points;
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * M_PI / 5, r = k % 2 ? 4.5 : 10.5;
+            points << QPointF(20 + r * std::sin(a), 30 - r * std::cos(a));
+        }
+        p.setBrush(QColor(200, 200, 210));
+        p.drawPolygon(points);
+    };
+}
+
+// A fir of three tiers on a trunk, plain or hung with baubles and crowned
+// with a star.
+Drawing fir(bool dressed)
+{
+    return [=](QPainter& p) {
+        p.setPen(QPen(QColor(20, 60, 30), 1.2));
+        p.setBrush(dressed ? QColor(70, 170, 90) : QColor(30, 100, 50));
+        p.fillRect(QRectF(17, 33, 6, 6), QColor(110, 70, 40));
+        for (int tier = 0; tier < 3; ++tier) {
+            const double top = 6 + tier * 8, half = 8 + tier * 4;
+            p.drawPolygon(QPolygonF({QPointF(20, top), QPointF(20 + half, top + 14), QPointF(20 - half, top + 14)}));
+        }
+        if (!dressed)
+            return;
+        p.setPen(Qt::NoPen);
+        const QColor colours[] = {QColor(220, 40, 40), QColor(250, 210, 40), QColor(60, 120, 230)};
+        const QPointF baubles[] = {{16, 17}, {24, 20}, {13, 27}, {22, 29}, {28, 33}, {11, 35}};
+        for (int k = 0; k < 6; ++k) {
+            p.setBrush(colours[k % 3]);
+            p.drawEllipse(baubles[k], 3.4, 3.4);
+        }
+        p.setBrush(QColor(250, 210, 40));
+        p.drawPolygon(QPolygonF({QPointF(20, -2), QPointF(24, 4), QPointF(20, 9), QPointF(16, 4)}));
+    };
+}
+
+// Spectacles: two round rims on a bridge, their lenses clear (the block
+// shows through) or dark.
+Drawing spectacles(bool dark)
+{
+    return [=](QPainter& p) {
+        p.setPen(QPen(QColor(30, 30, 30), 3));
+        p.setBrush(dark ? QBrush(QColor(35, 35, 40)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(QRectF(2, 12, 15, 14));
+        p.drawEllipse(QRectF(23, 12, 15, 14));
+        p.drawLine(QPointF(17, 17), QPointF(23, 17));
+    };
+}
+
+// At a glance, as a player sees the board: a different small device on one
+// ribbon, or one figure with its shades reversed, is one drawing; a round
+// sign with another large pictogram, or glasses against sunglasses, is not.
+TEST(FaceCheck, RefusesOneDrawingAtAGlanceWhateverItsShadeOrSmallDevice)
+{
+    struct Case {
+        const char* what;
+        Drawing a, b;
+        bool refused;
+    } cases[] = {
+        {"a medal of one ribbon, a disc and a star", medal(QColor(40, 80, 160), false),
+         medal(QColor(170, 30, 40), true), true},
+        {"a fir plain and hung with baubles", fir(false), fir(true), true},
+        {"a round sign with a walker and one with a car", sign(QColor(30, 90, 190), walker),
+         sign(QColor(30, 90, 190), car), false},
+        {"glasses and sunglasses", spectacles(false), spectacles(true), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SetCheck check = checkSet(sheetOf({c.a, c.b}));
+        EXPECT_EQ(refused(check), c.refused) << check.failures().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// One plate, frame or stamp composed twice is one drawing to a player,
+// whatever its colours (reversed, as the crests' twins were) and whatever
+// figure or face it holds; other kinds of token, and plates of other shapes,
+// are not.
+TEST(FaceCheck, FacesComposedOnOneFrameAreOneDrawing)
+{
+    using Pairs = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* what;
+        const char* faces;
+        Pairs shared;
+    } cases[] = {
+        {"a shield twice in reversed colours",
+         "#plaque:shield:1f3a93:e8b923:🦁 #plaque:shield:e8b923:1f3a93:🦅",
+         {{1, 2}}},
+        {"plates of other shapes", "#plaque:shield:1f3a93:e8b923:🦁 #plaque:round:1f3a93:e8b923:🦁", {}},
+        {"round signs of one colouring with other pictograms",
+         "#plaque:round:1d70b8:ffffff:🚶 #plaque:round:1d70b8:ffffff:🚗 #plaque:round:ffffff:1d70b8:🚲",
+         {{1, 3}, {2, 3}}},
+        {"one frame cut with other sitters",
+         "🐕 #framed:3:2a9d8f:👸 #framed:4:2a9d8f:👸 #framed:3:6a4c93:🤴",
+         {{2, 4}}},
+        {"one carved outline in other stones", "#carved:0:e9c46a:7a1f1f:🐍 #carved:0:7fc8b8:1b3a4b:🦅", {{1, 2}}},
+        {"three stamps", "#stamp:d62828:😎 #stamp:1d70b8:🚀 😂 #stamp:2b9348:🐢", {{1, 2}, {1, 4}, {2, 4}}},
+        {"emoji and drawings of one kind", "🐕 🐕 #shoe:1 #shoe:3 #text:A:d62828 #text:B:d62828", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sharedFrames(QString::fromUtf8(c.faces).split(QLatin1Char(' '))), c.shared);
     }
 }
 

@@ -363,7 +363,7 @@ std::vector<TileTheme> buildThemes()
              "🦁 🐯 🐅 🫎 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦫 🦣");
     addEmoji("Christmas", Snow,
-             "🎄 🎅 🤶 🦌 ⛄ 🎿 ❄️ 🌟 ⭐ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🌲 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🎊 🧣 🧤 "
+             "🎄 🎅 🤶 🦌 ⛄ 🎿 ❄️ 🌟 ⭐ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🎊 🧣 🧤 "
              "👼 ⛪ 🌨️");
     for (int n = 1; n <= 5; ++n)
         add(QStringLiteral("Military Crests %1").arg(n).toUtf8().constData(), n % 2 ? Olive : Stone,
@@ -386,7 +386,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:thistle #nature:buddleia #nature:bluebells #nature:coneflower #nature:marigolds "
                           "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
-             "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
+             "☀️ ⛅ 🌧️ 🧣 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
              "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
              "🌁 🏂 🏔️ 🍂");
     // Cloth patterns, crafts of our own drawing, carvings of animals on plates
@@ -477,7 +477,7 @@ std::vector<TileTheme> buildThemes()
                 "✍️ 💪 🫰 🫵 🫱 🫳 🫴"));
     add("Sunsets", Peach, numbered("dusk", 1, 36));
     addEmoji("Trees", Olive,
-             "🌲 🌳 🌴 🌵 🎄 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🍊 🍋 🍑 "
+             "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🍊 🍋 🍑 "
              "🍒 🥥 🥭 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍎 🌿 🛖");
     addEmoji("Vehicles", Stone,
              "🚗 🚕 🚙 🚌 🚎 🏎️ 🚓 🚑 🚒 🚐 🛻 🚚 🚛 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🚡 ⛵ 🚤 🛥️ 🚢 ✈️ "
@@ -503,6 +503,42 @@ QString key(const QString& name)
 }
 
 } // namespace
+
+std::vector<std::pair<int, int>> sharedFrames(const QStringList& faces)
+{
+    // The frame of a composed face: its kind, and the shape, cut or outline
+    // the kind takes first (every stamp has one frame).
+    auto frameOf = [](const QString& token) {
+        const QStringList part = token.mid(1).split(QLatin1Char(':'));
+        if (!token.startsWith(QLatin1Char('#')) || part.size() < 2)
+            return QString();
+        if (part[0] == QLatin1String("stamp"))
+            return part[0];
+        if (part[0] == QLatin1String("framed") || part[0] == QLatin1String("carved"))
+            return part[0] + QLatin1Char(':') + part[1];
+        // A plate of one shape and one colouring is a family of signs, told
+        // apart by the large pictogram it carries; the same plate in other
+        // or reversed colours is a twin in another dress.
+        if (part[0] == QLatin1String("plaque") && part.size() > 3)
+            return part.mid(0, 4).join(QLatin1Char(':'));
+        return QString();
+    };
+    auto oneFrame = [&](const QString& a, const QString& b) {
+        const QString u = frameOf(a), v = frameOf(b);
+        if (u.isEmpty() || v.isEmpty())
+            return false;
+        if (!u.startsWith(QLatin1String("plaque:")))
+            return u == v;
+        const QStringList x = u.split(QLatin1Char(':')), y = v.split(QLatin1Char(':'));
+        return x[1] == y[1] && (x[2] != y[2] || x[3] != y[3]);
+    };
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = 0; a < faces.size(); ++a)
+        for (int b = a + 1; b < faces.size(); ++b)
+            if (oneFrame(faces[a], faces[b]))
+                pairs.emplace_back(a + 1, b + 1);
+    return pairs;
+}
 
 const std::vector<TileTheme>& tileThemes()
 {
