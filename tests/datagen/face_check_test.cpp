@@ -307,43 +307,123 @@ TEST(FaceCheck, ASetFailsOnRecolouredFaces)
     EXPECT_EQ(recoloured.alike.front().b, 2);
 }
 
-// A flag of three bands, across or down, in three colours.
-Drawing tricolour(bool down, const QColor& first, const QColor& second, const QColor& third)
+// A flag of bands across (or down), each colour with its share of the
+// flag's height (or width).
+struct Band {
+    QColor colour;
+    double share = 1.0 / 3;
+};
+Drawing bands(bool down, const std::vector<Band>& parts)
 {
     return [=](QPainter& p) {
-        const QColor colours[3] = {first, second, third};
-        for (int k = 0; k < 3; ++k)
-            p.fillRect(down ? QRectF(2 + k * 12, 8, 12, 24) : QRectF(2, 8 + k * 8, 36, 8), colours[k]);
+        const QRectF flag(2, 8, 36, 24);
+        double at = 0;
+        for (const Band& band : parts) {
+            p.fillRect(
+                down ? QRectF(flag.left() + at * flag.width(), flag.top(), band.share * flag.width(), flag.height())
+                     : QRectF(flag.left(), flag.top() + at * flag.height(), flag.width(), band.share * flag.height()),
+                band.colour);
+            at += band.share;
+        }
         p.setPen(QPen(QColor(30, 30, 30), 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(2, 8, 36, 24));
+        p.drawRect(flag);
     };
 }
 
-// Flags of one layout in other colours are refused, however unlike their
-// colours and greys; flags whose bands run the other way are not.
-TEST(FaceCheck, RefusesTwoFlagsOfOneLayout)
+Drawing tricolour(bool down, const QColor& first, const QColor& second, const QColor& third)
+{
+    return bands(down, {{first}, {second}, {third}});
+}
+
+// A flag with a cross off the hoist, edge to edge, in a border colour when
+// `border` is valid.
+Drawing crossed(const QColor& field, const QColor& cross, const QColor& border = {})
+{
+    return [=](QPainter& p) {
+        const QRectF flag(2, 8, 36, 24);
+        p.fillRect(flag, field);
+        if (border.isValid()) {
+            p.fillRect(QRectF(12, 8, 8, 24), border);
+            p.fillRect(QRectF(2, 16, 36, 8), border);
+        }
+        p.fillRect(QRectF(14, 8, 4, 24), cross);
+        p.fillRect(QRectF(2, 18, 36, 4), cross);
+        p.setPen(QPen(QColor(30, 30, 30), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(flag);
+    };
+}
+
+// Flags of one layout are refused when only their hues tell them apart:
+// their fields are as light, as drawn or mirrored. Crosses of one layout are
+// refused whatever their lightness; flags whose fields differ in lightness
+// at a glance, or whose bands run the other way, pass.
+TEST(FaceCheck, RefusesTwoFlagsOfOneLayoutToldApartByHue)
 {
     const QColor green(22, 155, 98), white(250, 250, 250), orange(255, 136, 62), red(206, 43, 55), black(20, 20, 20),
-        blue(0, 57, 166);
+        blue(0, 57, 166), lightBlue(0, 161, 222), gold(255, 206, 0), darkGreen(0, 122, 61), yellow(252, 209, 22),
+        navy(0, 32, 91);
     struct Case {
         const char* what;
         Drawing a, b;
-        bool oneLayout;
+        bool refused;
     } cases[] = {
         {"Ireland and Italy", tricolour(true, green, white, orange), tricolour(true, green, white, red), true},
-        {"one tricolour in reversed greys", tricolour(false, black, red, white), tricolour(false, white, blue, black),
+        {"Chad and Romania", tricolour(true, navy, yellow, red), tricolour(true, blue, yellow, red), true},
+        {"Luxembourg and the Netherlands", tricolour(false, red, white, lightBlue), tricolour(false, red, white, blue),
          true},
+        {"Austria and Lebanon", tricolour(false, red, white, red),
+         bands(false, {{red, 0.25}, {white, 0.5}, {red, 0.25}}), true},
+        {"Kenya and Malawi", bands(false, {{black, 0.3}, {white, 0.05}, {red, 0.3}, {white, 0.05}, {darkGreen, 0.3}}),
+         tricolour(false, black, red, darkGreen), true},
+        {"Palestine's and Sudan's bands, one upside down", tricolour(false, black, white, darkGreen),
+         tricolour(false, red, white, black), true},
+        {"one tricolour upside down in other hues", tricolour(false, black, red, white),
+         tricolour(false, white, blue, black), true},
+        {"Denmark and Norway", crossed(red, white), crossed(red, navy, white), true},
+        {"Denmark and Finland", crossed(red, white), crossed(white, navy), true},
+        {"Germany and Hungary", tricolour(false, black, red, gold), tricolour(false, red, white, darkGreen), false},
+        {"Estonia and Germany", tricolour(false, blue, black, white), tricolour(false, black, red, gold), false},
         {"bands down and bands across", tricolour(true, blue, white, red), tricolour(false, blue, white, red), false},
     };
     const SharedDrawings flags = sharedDrawingsOf(QStringLiteral("World Flags"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SetCheck check = checkSet(sheetOf({c.a, c.b}), {}, 0, flags);
-        const bool refusedLayout = std::any_of(check.oneLayout.begin(), check.oneLayout.end(),
-                                               [](const FacePair& pair) { return pair.a == 1 && pair.b == 2; });
-        EXPECT_EQ(refusedLayout, c.oneLayout) << check.failures().join(QLatin1Char('\n')).toStdString();
+        auto firstTwo = [](const std::vector<FacePair>& pairs) {
+            return std::any_of(pairs.begin(), pairs.end(),
+                               [](const FacePair& pair) { return pair.a == 1 && pair.b == 2; });
+        };
+        EXPECT_EQ(firstTwo(check.oneLayout) || firstTwo(check.alike), c.refused)
+            << check.failures().join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The lightness measure and the crosses on flags drawn small.
+TEST(FaceCheck, MeasuresFlagsLightnessAndCrosses)
+{
+    const QColor red(206, 43, 55), white(250, 250, 250), black(20, 20, 20), gold(255, 206, 0), green(0, 122, 61),
+        navy(0, 32, 91);
+    const SheetFaces s =
+        sheetOf({tricolour(false, black, red, gold), tricolour(false, gold, red, black),
+                 tricolour(false, red, white, green), crossed(red, white), crossed(red, navy, white), [](QPainter& p) {
+                     p.fillRect(QRectF(2, 8, 36, 24), QColor(250, 250, 250));
+                     p.setPen(Qt::NoPen);
+                     p.setBrush(QColor(206, 43, 55));
+                     p.drawEllipse(QPointF(20, 20), 7, 7);
+                 }});
+    std::vector<FlagLayout> layouts;
+    for (int cell = 0; cell < 6; ++cell)
+        layouts.push_back(flagLayout(s, cell));
+    // Upside down is the same pattern of light and dark.
+    EXPECT_LT(flagLightnessDistance(layouts[0], layouts[1]), 8);
+    EXPECT_GT(flagLightnessDistance(layouts[0], layouts[2]), LeastFlagLightness);
+    EXPECT_FALSE(flagHasCross(layouts[0]));
+    EXPECT_TRUE(flagHasCross(layouts[3]));
+    EXPECT_TRUE(flagHasCross(layouts[4]));
+    // A field round a disc is no cross, though its colour runs edge to edge.
+    EXPECT_FALSE(flagHasCross(layouts[5]));
 }
 
 // A picture that nearly vanishes on its block (a pale disc on ivory, no

@@ -446,6 +446,59 @@ double flagLayoutDistance(const FlagLayout& a, const FlagLayout& b)
     return all > 0 ? double(differ) / double(all) : 0;
 }
 
+double flagLightnessDistance(const FlagLayout& a, const FlagLayout& b)
+{
+    double best = -1;
+    for (const bool across : {false, true})
+        for (const bool down : {false, true}) {
+            double total = 0;
+            for (int r = 0; r < FlagGrid; ++r)
+                for (int c = 0; c < FlagGrid; ++c) {
+                    const int mr = down ? FlagGrid - 1 - r : r, mc = across ? FlagGrid - 1 - c : c;
+                    total += std::fabs(double(a[std::size_t(r * FlagGrid + c)][0]) -
+                                       double(b[std::size_t(mr * FlagGrid + mc)][0]));
+                }
+            const double mean = total / double(FlagGrid * FlagGrid);
+            if (best < 0 || mean < best)
+                best = mean;
+        }
+    return best;
+}
+
+bool flagHasCross(const FlagLayout& a)
+{
+    auto at = [&](int r, int c) { return a[std::size_t(r * FlagGrid + c)]; };
+    auto same = [](const Lab& x, const Lab& y) { return labDistance(x, y) < FlagSameColour; };
+    for (int r = 0; r < FlagGrid; ++r) {
+        const Lab colour = at(r, 0);
+        bool fullRow = true;
+        for (int c = 1; c < FlagGrid && fullRow; ++c)
+            fullRow = same(at(r, c), colour);
+        if (!fullRow)
+            continue;
+        bool inCorner = false;
+        for (const int cr : {0, FlagGrid - 1})
+            for (const int cc : {0, FlagGrid - 1})
+                inCorner = inCorner || same(at(cr, cc), colour);
+        if (inCorner)
+            continue;
+        for (int c = 0; c < FlagGrid; ++c) {
+            bool fullColumn = true;
+            for (int rr = 0; rr < FlagGrid && fullColumn; ++rr)
+                fullColumn = same(at(rr, c), colour);
+            if (fullColumn)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool oneFlagLayout(const FlagLayout& a, const FlagLayout& b)
+{
+    return flagLayoutDistance(a, b) < SameFlagLayout &&
+           (flagHasCross(a) || flagHasCross(b) || flagLightnessDistance(a, b) < LeastFlagLightness);
+}
+
 bool SharedDrawings::allows(int a, int b) const
 {
     return std::any_of(groups.begin(), groups.end(), [&](const std::pair<int, int>& g) {
@@ -488,10 +541,12 @@ QStringList SetCheck::failures() const
     for (const FacePair& pair : oneFrame)
         lines << QStringLiteral("faces %1 and %2 are composed on one frame").arg(pair.a).arg(pair.b);
     for (const FacePair& pair : oneLayout)
-        lines << QStringLiteral("flags %1 and %2 share one layout in other colours (layout distance %3)")
+        lines << QStringLiteral("flags %1 and %2 share one layout in other colours (layout distance %3, "
+                                "lightness %4)")
                      .arg(pair.a)
                      .arg(pair.b)
-                     .arg(pair.tone, 0, 'f', 3);
+                     .arg(pair.tone, 0, 'f', 3)
+                     .arg(pair.outline, 0, 'f', 1);
     for (const FacePair& face : faint)
         lines << QStringLiteral("face %1 stands out from its block by %2:1, less than %3:1")
                      .arg(face.a)
@@ -536,9 +591,9 @@ SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks, int closestCount
             layouts.push_back(flagLayout(s, cell));
         for (std::size_t a = 0; a < layouts.size(); ++a)
             for (std::size_t b = a + 1; b < layouts.size(); ++b) {
-                const double d = flagLayoutDistance(layouts[a], layouts[b]);
-                if (d < SameFlagLayout)
-                    check.oneLayout.push_back({int(a) + 1, int(b) + 1, d, 1});
+                if (oneFlagLayout(layouts[a], layouts[b]))
+                    check.oneLayout.push_back({int(a) + 1, int(b) + 1, flagLayoutDistance(layouts[a], layouts[b]),
+                                               flagLightnessDistance(layouts[a], layouts[b])});
             }
     }
     for (int face = 1; face <= int(faces.size()); ++face) {

@@ -185,6 +185,31 @@ double flagLayoutDistance(const FlagLayout& a, const FlagLayout& b);
 constexpr double FlagSameColour = 20; // CIE L*a*b* distance
 // Two flags of a set whose layouts are closer than this share one layout.
 constexpr double SameFlagLayout = 0.053;
+// How far apart two flags are in lightness field by field: the mean
+// difference of their layouts' cells in CIE L*, the closest of the one as
+// drawn and mirrored across, down and both ways (a flag seen from its back
+// or hung upside down is the same pattern to a glance).
+double flagLightnessDistance(const FlagLayout& a, const FlagLayout& b);
+// Two flags of one layout may share a set only when their fields differ in
+// lightness at a glance, LeastFlagLightness or more, so that no two are told
+// apart by hue alone. Measured: Austria and Lebanon 2.6, Chad and Romania
+// 2.1, Guinea and Mali 3.7, Palestine and Sudan 4.1 (mirrored; 26.7 as
+// drawn), Russia and Slovenia 4.1, Indonesia and Monaco 5.4, Ireland and
+// Italy 7.7, Senegal and Mali 8.0, Kenya and Malawi 9.4, France and Italy
+// 9.7, Luxembourg and the Netherlands 15.0; Bolivia and Lithuania 22.7,
+// Estonia and Germany 37.3, Germany and Hungary 40.5. Lightness does not
+// separate Denmark and Norway (34.7: a white cross against a dark one with
+// a white border), so crosses (flagHasCross) keep the plain rule: two
+// crossed flags of one layout never share a set.
+constexpr double LeastFlagLightness = 20;
+// Whether a flag's layout is crossed by one colour from edge to edge both
+// across and down, that colour in none of its corners: a cross (Denmark's,
+// England's, Georgia's), not a field round a device.
+bool flagHasCross(const FlagLayout& a);
+// Whether two flags of a set are one layout to a player: their layouts are
+// closer than SameFlagLayout and either one has a cross or their lightness
+// distance is below LeastFlagLightness.
+bool oneFlagLayout(const FlagLayout& a, const FlagLayout& b);
 SharedDrawings sharedDrawingsOf(const QString& setName);
 
 struct SetCheck {
@@ -201,7 +226,8 @@ struct SetCheck {
     std::vector<FacePair> sameAtAGlance;
     // Faces composed on one frame (sharedFrames), by the set's tokens.
     std::vector<FacePair> oneFrame;
-    // Flags of one layout in other colours, the layout distance in `tone`.
+    // Flags of one layout (oneFlagLayout) in other colours, the layout
+    // distance in `tone` and the lightness distance in `outline`.
     std::vector<FacePair> oneLayout;
     bool passes() const
     {
