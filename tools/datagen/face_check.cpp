@@ -665,14 +665,13 @@ bool knownToFail(const QString& setName)
 {
     // TEMPORARY: sets being redrawn, whose failures are printed but do not
     // stop the build; the list must end empty. Traffic Signs, Alphanumeric,
-    // Birds, Computers, Cartoon Stamps and Footwear are being redrawn. The
-    // six country runs cannot each hold 36 flags of unlike layouts from their
-    // letters: G to L offer 26 layouts, L to N 26, and neighbouring runs
-    // share their boundary letters under the six-shared-faces rule; their
-    // letters need a decision, and World Flags and the room's Flags are to be
-    // picked with them (a World Flags of 36 unlike layouts shares more than
-    // six faces alike in grey with some run of today's). Military Crests 2 shows three pairs of medals
-    // on one ribbon with another small device (3/8, 7/12, 10/16).
+    // Birds, Computers, Cartoon Stamps and Footwear are being redrawn.
+    // Military Crests 2 shows three pairs of medals on one ribbon with
+    // another small device (3/8, 7/12, 10/16). The country runs G-L and L-N
+    // hold at most 33 flags each among which no two of one layout are told
+    // apart by hue alone (every flag of their letters tried, with the names'
+    // common forms): each shows three refused pairs until their letters
+    // change.
     static const QStringList redrawing{QStringLiteral("Traffic Signs"),
                                        QStringLiteral("Alphanumeric"),
                                        QStringLiteral("Birds"),
@@ -680,14 +679,8 @@ bool knownToFail(const QString& setName)
                                        QStringLiteral("Cartoon Stamps"),
                                        QStringLiteral("Footwear"),
                                        QStringLiteral("Military Crests 2"),
-                                       QStringLiteral("World Flags"),
-                                       QStringLiteral("Flags"),
-                                       QStringLiteral("Country Flags (A-C)"),
-                                       QStringLiteral("Country Flags (C-G)"),
                                        QStringLiteral("Country Flags (G-L)"),
-                                       QStringLiteral("Country Flags (L-N)"),
-                                       QStringLiteral("Country Flags (N-S)"),
-                                       QStringLiteral("Country Flags (S-Z)")};
+                                       QStringLiteral("Country Flags (L-N)")};
     return redrawing.contains(setName);
 }
 
