@@ -670,8 +670,8 @@ bool knownToFail(const QString& setName)
     // another small device (3/8, 7/12, 10/16). The country runs G-L and L-N
     // hold at most 33 flags each among which no two of one layout are told
     // apart by hue alone (every flag of their letters tried, with the names'
-    // common forms): each shows three refused pairs until their letters
-    // change.
+    // common forms): G-L shows four refused pairs and L-N three until their
+    // letters change.
     static const QStringList redrawing{QStringLiteral("Traffic Signs"),
                                        QStringLiteral("Alphanumeric"),
                                        QStringLiteral("Birds"),

@@ -56,7 +56,8 @@ const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:
 // and two of one layout only where their fields differ in lightness at a
 // glance (Germany's and Hungary's; face_check.h: oneFlagLayout). The letters
 // G to L and L to N do not hold 36 flags that way: at most 33 each (every
-// flag of their letters tried), so each shows three pairs the check refuses.
+// flag of their letters tried), so G-L shows four pairs the check refuses and
+// L-N three.
 // Left out: flags that are another's (Bouvet Island's is Norway's, Saint
 // Martin's France's), and the European Union's and the United Nations'.
 const std::array<const char*, 6> CountryRuns = {
