@@ -192,15 +192,16 @@ constexpr double SameFlagLayout = 0.053;
 double flagLightnessDistance(const FlagLayout& a, const FlagLayout& b);
 // Two flags of one layout may share a set only when their fields differ in
 // lightness at a glance, LeastFlagLightness or more, so that no two are told
-// apart by hue alone. Measured: Austria and Lebanon 2.6, Chad and Romania
-// 2.1, Guinea and Mali 3.7, Palestine and Sudan 4.1 (mirrored; 26.7 as
-// drawn), Russia and Slovenia 4.1, Indonesia and Monaco 5.4, Ireland and
-// Italy 7.7, Senegal and Mali 8.0, Kenya and Malawi 9.4, France and Italy
-// 9.7, Luxembourg and the Netherlands 15.0; Bolivia and Lithuania 22.7,
-// Estonia and Germany 37.3, Germany and Hungary 40.5. Lightness does not
-// separate Denmark and Norway (34.7: a white cross against a dark one with
-// a white border), so crosses (flagHasCross) keep the plain rule: two
-// crossed flags of one layout never share a set.
+// apart by hue alone. Measured on the emoji font's flags: Chad and Romania
+// 2.2, Austria and Lebanon 2.5, Guinea and Mali 3.9 (mirrored; 10.6 as
+// drawn), Palestine and Sudan 4.1 (mirrored; 26.7 as drawn), Russia and
+// Slovenia 4.1, Indonesia and Monaco 5.5, Ireland and Italy 7.8, Senegal
+// and Mali 7.9, Kenya and Malawi 9.4, France and Italy 9.4, Luxembourg and
+// the Netherlands 15.0; Bolivia and Lithuania 23.0, Estonia and Germany
+// 37.3, Germany and Hungary 40.5. Lightness does not separate Denmark and
+// Norway (34.7: a white cross against a dark one with a white border), so
+// crosses (flagHasCross) keep the plain rule: two crossed flags of one
+// layout never share a set.
 constexpr double LeastFlagLightness = 20;
 // Whether a flag's layout is crossed by one colour from edge to edge both
 // across and down, that colour in none of its corners: a cross (Denmark's,
