@@ -4,6 +4,7 @@
 // apart, and faces of one outline with unlike pictures pass.
 
 #include "face_check.h"
+#include "tile_themes.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace
@@ -133,7 +135,7 @@ void car(QPainter& p)
 // Whether the check refuses the pair of faces 1 and 2.
 bool refused(const SetCheck& check)
 {
-    for (const std::vector<FacePair>* list : {&check.alike, &check.oneDrawing})
+    for (const std::vector<FacePair>* list : {&check.alike, &check.oneDrawing, &check.sameAtAGlance})
         for (const FacePair& pair : *list)
             if (pair.a == 1 && pair.b == 2)
                 return true;
@@ -165,6 +167,125 @@ TEST(FaceCheck, RefusesOneDrawingTwiceAndPassesOneOutlineWithUnlikePictures)
     }
 }
 
+// A medal hanging from a ribbon: the ribbon's band with a stripe, and below
+// it a gold disc or a silver star of five points.
+Drawing medal(const QColor& ribbon, bool star)
+{
+    return [=](QPainter& p) {
+        p.setPen(QPen(QColor(30, 30, 30), 1.2));
+        p.setBrush(ribbon);
+        p.drawPolygon(QPolygonF({QPointF(11, 1), QPointF(29, 1), QPointF(26, 21), QPointF(14, 21)}));
+        p.fillRect(QRectF(18, 1.6, 4, 19), QColor(240, 240, 240));
+        if (!star) {
+            p.setBrush(QColor(220, 170, 40));
+            p.drawEllipse(QPointF(20, 29), 9, 9);
+            return;
+        }
+        QPolygonF points;
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * M_PI / 5, r = k % 2 ? 4.5 : 10.5;
+            points << QPointF(20 + r * std::sin(a), 30 - r * std::cos(a));
+        }
+        p.setBrush(QColor(200, 200, 210));
+        p.drawPolygon(points);
+    };
+}
+
+// A fir of three tiers on a trunk, plain or hung with baubles and crowned
+// with a star.
+Drawing fir(bool dressed)
+{
+    return [=](QPainter& p) {
+        p.setPen(QPen(QColor(20, 60, 30), 1.2));
+        p.setBrush(dressed ? QColor(70, 170, 90) : QColor(30, 100, 50));
+        p.fillRect(QRectF(17, 33, 6, 6), QColor(110, 70, 40));
+        for (int tier = 0; tier < 3; ++tier) {
+            const double top = 6 + tier * 8, half = 8 + tier * 4;
+            p.drawPolygon(QPolygonF({QPointF(20, top), QPointF(20 + half, top + 14), QPointF(20 - half, top + 14)}));
+        }
+        if (!dressed)
+            return;
+        p.setPen(Qt::NoPen);
+        const QColor colours[] = {QColor(220, 40, 40), QColor(250, 210, 40), QColor(60, 120, 230)};
+        const QPointF baubles[] = {{16, 17}, {24, 20}, {13, 27}, {22, 29}, {28, 33}, {11, 35}};
+        for (int k = 0; k < 6; ++k) {
+            p.setBrush(colours[k % 3]);
+            p.drawEllipse(baubles[k], 3.4, 3.4);
+        }
+        p.setBrush(QColor(250, 210, 40));
+        p.drawPolygon(QPolygonF({QPointF(20, -2), QPointF(24, 4), QPointF(20, 9), QPointF(16, 4)}));
+    };
+}
+
+// Spectacles: two round rims on a bridge, their lenses clear (the block
+// shows through) or dark.
+Drawing spectacles(bool dark)
+{
+    return [=](QPainter& p) {
+        p.setPen(QPen(QColor(30, 30, 30), 3));
+        p.setBrush(dark ? QBrush(QColor(35, 35, 40)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(QRectF(2, 12, 15, 14));
+        p.drawEllipse(QRectF(23, 12, 15, 14));
+        p.drawLine(QPointF(17, 17), QPointF(23, 17));
+    };
+}
+
+// At a glance, as a player sees the board: a different small device on one
+// ribbon, or one figure with its shades reversed, is one drawing; a round
+// sign with another large pictogram, or glasses against sunglasses, is not.
+TEST(FaceCheck, RefusesOneDrawingAtAGlanceWhateverItsShadeOrSmallDevice)
+{
+    struct Case {
+        const char* what;
+        Drawing a, b;
+        bool refused;
+    } cases[] = {
+        {"a medal of one ribbon, a disc and a star", medal(QColor(40, 80, 160), false),
+         medal(QColor(170, 30, 40), true), true},
+        {"a fir plain and hung with baubles", fir(false), fir(true), true},
+        {"a round sign with a walker and one with a car", sign(QColor(30, 90, 190), walker),
+         sign(QColor(30, 90, 190), car), false},
+        {"glasses and sunglasses", spectacles(false), spectacles(true), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SetCheck check = checkSet(sheetOf({c.a, c.b}));
+        EXPECT_EQ(refused(check), c.refused) << check.failures().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// One plate, frame or stamp composed twice is one drawing to a player,
+// whatever its colours (reversed, as the crests' twins were) and whatever
+// figure or face it holds; other kinds of token, and plates of other shapes,
+// are not.
+TEST(FaceCheck, FacesComposedOnOneFrameAreOneDrawing)
+{
+    using Pairs = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* what;
+        const char* faces;
+        Pairs shared;
+    } cases[] = {
+        {"a shield twice in reversed colours",
+         "#plaque:shield:1f3a93:e8b923:🦁 #plaque:shield:e8b923:1f3a93:🦅",
+         {{1, 2}}},
+        {"plates of other shapes", "#plaque:shield:1f3a93:e8b923:🦁 #plaque:round:1f3a93:e8b923:🦁", {}},
+        {"round signs of one colouring with other pictograms",
+         "#plaque:round:1d70b8:ffffff:🚶 #plaque:round:1d70b8:ffffff:🚗 #plaque:round:ffffff:1d70b8:🚲",
+         {{1, 3}, {2, 3}}},
+        {"one frame cut with other sitters",
+         "🐕 #framed:3:2a9d8f:👸 #framed:4:2a9d8f:👸 #framed:3:6a4c93:🤴",
+         {{2, 4}}},
+        {"one carved outline in other stones", "#carved:0:e9c46a:7a1f1f:🐍 #carved:0:7fc8b8:1b3a4b:🦅", {{1, 2}}},
+        {"three stamps", "#stamp:d62828:😎 #stamp:1d70b8:🚀 😂 #stamp:2b9348:🐢", {{1, 2}, {1, 4}, {2, 4}}},
+        {"emoji and drawings of one kind", "🐕 🐕 #shoe:1 #shoe:3 #text:A:d62828 #text:B:d62828", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sharedFrames(QString::fromUtf8(c.faces).split(QLatin1Char(' '))), c.shared);
+    }
+}
+
 // The traditional set's suits may share a drawing (their counts are the
 // subject), though never a copy in other colours; other sets' faces may not,
 // flags only down to their own floor.
@@ -186,43 +307,123 @@ TEST(FaceCheck, ASetFailsOnRecolouredFaces)
     EXPECT_EQ(recoloured.alike.front().b, 2);
 }
 
-// A flag of three bands, across or down, in three colours.
-Drawing tricolour(bool down, const QColor& first, const QColor& second, const QColor& third)
+// A flag of bands across (or down), each colour with its share of the
+// flag's height (or width).
+struct Band {
+    QColor colour;
+    double share = 1.0 / 3;
+};
+Drawing bands(bool down, const std::vector<Band>& parts)
 {
     return [=](QPainter& p) {
-        const QColor colours[3] = {first, second, third};
-        for (int k = 0; k < 3; ++k)
-            p.fillRect(down ? QRectF(2 + k * 12, 8, 12, 24) : QRectF(2, 8 + k * 8, 36, 8), colours[k]);
+        const QRectF flag(2, 8, 36, 24);
+        double at = 0;
+        for (const Band& band : parts) {
+            p.fillRect(
+                down ? QRectF(flag.left() + at * flag.width(), flag.top(), band.share * flag.width(), flag.height())
+                     : QRectF(flag.left(), flag.top() + at * flag.height(), flag.width(), band.share * flag.height()),
+                band.colour);
+            at += band.share;
+        }
         p.setPen(QPen(QColor(30, 30, 30), 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(2, 8, 36, 24));
+        p.drawRect(flag);
     };
 }
 
-// Flags of one layout in other colours are refused, however unlike their
-// colours and greys; flags whose bands run the other way are not.
-TEST(FaceCheck, RefusesTwoFlagsOfOneLayout)
+Drawing tricolour(bool down, const QColor& first, const QColor& second, const QColor& third)
+{
+    return bands(down, {{first}, {second}, {third}});
+}
+
+// A flag with a cross off the hoist, edge to edge, in a border colour when
+// `border` is valid.
+Drawing crossed(const QColor& field, const QColor& cross, const QColor& border = {})
+{
+    return [=](QPainter& p) {
+        const QRectF flag(2, 8, 36, 24);
+        p.fillRect(flag, field);
+        if (border.isValid()) {
+            p.fillRect(QRectF(12, 8, 8, 24), border);
+            p.fillRect(QRectF(2, 16, 36, 8), border);
+        }
+        p.fillRect(QRectF(14, 8, 4, 24), cross);
+        p.fillRect(QRectF(2, 18, 36, 4), cross);
+        p.setPen(QPen(QColor(30, 30, 30), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(flag);
+    };
+}
+
+// Flags of one layout are refused when only their hues tell them apart:
+// their fields are as light, as drawn or mirrored. Crosses of one layout are
+// refused whatever their lightness; flags whose fields differ in lightness
+// at a glance, or whose bands run the other way, pass.
+TEST(FaceCheck, RefusesTwoFlagsOfOneLayoutToldApartByHue)
 {
     const QColor green(22, 155, 98), white(250, 250, 250), orange(255, 136, 62), red(206, 43, 55), black(20, 20, 20),
-        blue(0, 57, 166);
+        blue(0, 57, 166), lightBlue(0, 161, 222), gold(255, 206, 0), darkGreen(0, 122, 61), yellow(252, 209, 22),
+        navy(0, 32, 91);
     struct Case {
         const char* what;
         Drawing a, b;
-        bool oneLayout;
+        bool refused;
     } cases[] = {
         {"Ireland and Italy", tricolour(true, green, white, orange), tricolour(true, green, white, red), true},
-        {"one tricolour in reversed greys", tricolour(false, black, red, white), tricolour(false, white, blue, black),
+        {"Chad and Romania", tricolour(true, navy, yellow, red), tricolour(true, blue, yellow, red), true},
+        {"Luxembourg and the Netherlands", tricolour(false, red, white, lightBlue), tricolour(false, red, white, blue),
          true},
+        {"Austria and Lebanon", tricolour(false, red, white, red),
+         bands(false, {{red, 0.25}, {white, 0.5}, {red, 0.25}}), true},
+        {"Kenya and Malawi", bands(false, {{black, 0.3}, {white, 0.05}, {red, 0.3}, {white, 0.05}, {darkGreen, 0.3}}),
+         tricolour(false, black, red, darkGreen), true},
+        {"Palestine's and Sudan's bands, one upside down", tricolour(false, black, white, darkGreen),
+         tricolour(false, red, white, black), true},
+        {"one tricolour upside down in other hues", tricolour(false, black, red, white),
+         tricolour(false, white, blue, black), true},
+        {"Denmark and Norway", crossed(red, white), crossed(red, navy, white), true},
+        {"Denmark and Finland", crossed(red, white), crossed(white, navy), true},
+        {"Germany and Hungary", tricolour(false, black, red, gold), tricolour(false, red, white, darkGreen), false},
+        {"Estonia and Germany", tricolour(false, blue, black, white), tricolour(false, black, red, gold), false},
         {"bands down and bands across", tricolour(true, blue, white, red), tricolour(false, blue, white, red), false},
     };
     const SharedDrawings flags = sharedDrawingsOf(QStringLiteral("World Flags"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SetCheck check = checkSet(sheetOf({c.a, c.b}), {}, 0, flags);
-        const bool refusedLayout = std::any_of(check.oneLayout.begin(), check.oneLayout.end(),
-                                               [](const FacePair& pair) { return pair.a == 1 && pair.b == 2; });
-        EXPECT_EQ(refusedLayout, c.oneLayout) << check.failures().join(QLatin1Char('\n')).toStdString();
+        auto firstTwo = [](const std::vector<FacePair>& pairs) {
+            return std::any_of(pairs.begin(), pairs.end(),
+                               [](const FacePair& pair) { return pair.a == 1 && pair.b == 2; });
+        };
+        EXPECT_EQ(firstTwo(check.oneLayout) || firstTwo(check.alike), c.refused)
+            << check.failures().join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The lightness measure and the crosses on flags drawn small.
+TEST(FaceCheck, MeasuresFlagsLightnessAndCrosses)
+{
+    const QColor red(206, 43, 55), white(250, 250, 250), black(20, 20, 20), gold(255, 206, 0), green(0, 122, 61),
+        navy(0, 32, 91);
+    const SheetFaces s =
+        sheetOf({tricolour(false, black, red, gold), tricolour(false, gold, red, black),
+                 tricolour(false, red, white, green), crossed(red, white), crossed(red, navy, white), [](QPainter& p) {
+                     p.fillRect(QRectF(2, 8, 36, 24), QColor(250, 250, 250));
+                     p.setPen(Qt::NoPen);
+                     p.setBrush(QColor(206, 43, 55));
+                     p.drawEllipse(QPointF(20, 20), 7, 7);
+                 }});
+    std::vector<FlagLayout> layouts;
+    for (int cell = 0; cell < 6; ++cell)
+        layouts.push_back(flagLayout(s, cell));
+    // Upside down is the same pattern of light and dark.
+    EXPECT_LT(flagLightnessDistance(layouts[0], layouts[1]), 8);
+    EXPECT_GT(flagLightnessDistance(layouts[0], layouts[2]), LeastFlagLightness);
+    EXPECT_FALSE(flagHasCross(layouts[0]));
+    EXPECT_TRUE(flagHasCross(layouts[3]));
+    EXPECT_TRUE(flagHasCross(layouts[4]));
+    // A field round a disc is no cross, though its colour runs edge to edge.
+    EXPECT_FALSE(flagHasCross(layouts[5]));
 }
 
 // A picture that nearly vanishes on its block (a pale disc on ivory, no

@@ -1,5 +1,7 @@
 #include "face_check.h"
 
+#include "tile_themes.h"
+
 #include <QImage>
 
 #include <cstdio>
@@ -59,6 +61,40 @@ template <std::size_t N> std::array<float, N> lightnessOf(const QImage& sheet, c
     return values;
 }
 
+// An image of width x height values blurred with a Gaussian of `sigma`
+// pixels, its edges held (the face's block goes on beyond its picture).
+template <std::size_t N>
+std::array<float, N> gaussian(const std::array<float, N>& image, int width, int height, double sigma)
+{
+    const int reach = int(std::ceil(3 * sigma));
+    std::vector<double> kernel(std::size_t(2 * reach + 1));
+    double sum = 0;
+    for (int k = -reach; k <= reach; ++k)
+        sum += kernel[std::size_t(k + reach)] = std::exp(-k * k / (2 * sigma * sigma));
+    for (double& w : kernel)
+        w /= sum;
+    auto pass = [&](const std::array<float, N>& from, bool across) {
+        std::array<float, N> to{};
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                double v = 0;
+                for (int k = -reach; k <= reach; ++k) {
+                    const int sx = across ? std::clamp(x + k, 0, width - 1) : x;
+                    const int sy = across ? y : std::clamp(y + k, 0, height - 1);
+                    v += kernel[std::size_t(k + reach)] * from[std::size_t(sy * width + sx)];
+                }
+                to[std::size_t(y * width + x)] = float(v);
+            }
+        return to;
+    };
+    return pass(pass(image, true), false);
+}
+
+PlayImage blurred(const PlayImage& image, double sigma)
+{
+    return gaussian(image, PlaySide, PlaySide, sigma);
+}
+
 double meanDifference(const float* a, const float* b, int count)
 {
     double total = 0;
@@ -81,6 +117,18 @@ PlayFace playFace(const SheetFaces& s, int cell)
             face.coarse[std::size_t((y / Block) * 8 + x / Block)] += face.tone[std::size_t(y * PlaySide + x)];
     for (float& v : face.coarse)
         v /= Block * Block;
+
+    // The structure a glance takes in: the size (not the sign) of the
+    // changes between neighbouring scales, an octave apart.
+    const std::array<PlayImage, 3> scales{blurred(face.tone, 1), blurred(face.tone, 2), blurred(face.tone, 4)};
+    for (std::size_t band = 0; band < face.glance.size(); ++band) {
+        double total = 0;
+        for (std::size_t k = 0; k < face.tone.size(); ++k)
+            total += face.glance[band][k] = std::abs(scales[band][k] - scales[band + 1][k]);
+        if (total > 0)
+            for (float& v : face.glance[band])
+                v = float(v / total);
+    }
 
     // The outline: the share of each play pixel's source pixels that are
     // picture.
@@ -150,6 +198,21 @@ double outlineOverlap(const PlayFace& a, const PlayFace& b)
     return best;
 }
 
+double glanceDistance(const PlayFace& a, const PlayFace& b)
+{
+    double straight = 0, mirrored = 0;
+    for (std::size_t band = 0; band < a.glance.size(); ++band)
+        for (int y = 0; y < PlaySide; ++y)
+            for (int x = 0; x < PlaySide; ++x) {
+                const float u = a.glance[band][std::size_t(y * PlaySide + x)];
+                straight += std::abs(u - b.glance[band][std::size_t(y * PlaySide + x)]);
+                mirrored += std::abs(u - b.glance[band][std::size_t(y * PlaySide + PlaySide - 1 - x)]);
+            }
+    // Each band's map sums to 1, so half its summed difference is the share
+    // that differs; the bands count alike.
+    return std::min(straight, mirrored) / (2 * double(a.glance.size()));
+}
+
 IndexMarks indexMarksOf(const QString& setName)
 {
     IndexMarks marks;
@@ -181,46 +244,259 @@ std::array<float, 3> labOf(QRgb p)
 
 } // namespace
 
+namespace
+{
+
+using Lab = std::array<float, 3>;
+
+double labDistance(const Lab& u, const Lab& v)
+{
+    const double dl = u[0] - v[0], da = u[1] - v[1], db = u[2] - v[2];
+    return std::sqrt(dl * dl + da * da + db * db);
+}
+
+// The median of each channel of some colours.
+Lab medianOf(std::vector<Lab> colours)
+{
+    Lab m{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        std::vector<float> v;
+        v.reserve(colours.size());
+        for (const Lab& colour : colours)
+            v.push_back(colour[c]);
+        const auto mid = v.begin() + std::ptrdiff_t(v.size() / 2);
+        std::nth_element(v.begin(), mid, v.end());
+        m[c] = *mid;
+    }
+    return m;
+}
+
+// The colour most of some colours are close to (within FlagSameColour):
+// the field's own colour, where a median of a field and its border would
+// mix them into a colour of neither.
+Lab dominantOf(const std::vector<Lab>& colours)
+{
+    std::size_t best = 0;
+    int most = -1;
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        int near = 0;
+        for (const Lab& other : colours)
+            near += labDistance(colours[k], other) < FlagSameColour;
+        if (near > most) {
+            most = near;
+            best = k;
+        }
+    }
+    return colours.empty() ? Lab{} : colours[best];
+}
+
+// Lines of colours (rows of a flag, or its columns) cut into runs of lines
+// alike: a line joins the run before it when its mean distance from the
+// run's median line is below FlagBandColour. Runs of FlagThinBand lines or
+// fewer go to their longer neighbour. Each run as its first line and count.
+std::vector<std::pair<int, int>> bandsOf(const std::vector<std::vector<Lab>>& lines)
+{
+    std::vector<std::pair<int, int>> bands;
+    auto medianLine = [&](const std::pair<int, int>& band) {
+        std::vector<Lab> line(lines[0].size());
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            std::vector<Lab> colours;
+            for (int n = band.first; n < band.first + band.second; ++n)
+                colours.push_back(lines[std::size_t(n)][k]);
+            line[k] = medianOf(colours);
+        }
+        return line;
+    };
+    for (int n = 0; n < int(lines.size()); ++n) {
+        if (!bands.empty()) {
+            const std::vector<Lab> reference = medianLine(bands.back());
+            double total = 0;
+            for (std::size_t k = 0; k < reference.size(); ++k)
+                total += labDistance(reference[k], lines[std::size_t(n)][k]);
+            if (total / double(reference.size()) < FlagBandColour) {
+                ++bands.back().second;
+                continue;
+            }
+        }
+        bands.push_back({n, 1});
+    }
+    // Thin bands, thinnest first, go to the neighbour nearer in colour: a
+    // white border between a red field and a blue cross goes to the field.
+    auto distance = [&](const std::pair<int, int>& x, const std::pair<int, int>& y) {
+        const std::vector<Lab> u = medianLine(x), v = medianLine(y);
+        double total = 0;
+        for (std::size_t k = 0; k < u.size(); ++k)
+            total += labDistance(u[k], v[k]);
+        return total;
+    };
+    while (bands.size() > 1) {
+        std::size_t thinnest = 0;
+        for (std::size_t k = 1; k < bands.size(); ++k)
+            if (bands[k].second < bands[thinnest].second)
+                thinnest = k;
+        if (bands[thinnest].second > int(FlagThinBand * double(lines.size())))
+            break;
+        const std::size_t k = thinnest;
+        const bool before =
+            k + 1 == bands.size() || (k > 0 && distance(bands[k - 1], bands[k]) <= distance(bands[k + 1], bands[k]));
+        if (before)
+            bands[k - 1].second += bands[k].second;
+        else
+            bands[k + 1] = {bands[k].first, bands[k + 1].second + bands[k].second};
+        bands.erase(bands.begin() + std::ptrdiff_t(k));
+    }
+    return bands;
+}
+
+} // namespace
+
 FlagLayout flagLayout(const SheetFaces& s, int cell)
 {
     const std::vector<bool> mask = pictureMask(s, cell);
-    int left = Cell, top = Cell, right = -1, bottom = -1;
-    for (int y = 0; y < Cell; ++y)
-        for (int x = 0; x < Cell; ++x)
+    int left = Cell, right = -1;
+    std::array<int, Cell> tops{}, bottoms{};
+    tops.fill(-1);
+    for (int x = 0; x < Cell; ++x)
+        for (int y = 0; y < Cell; ++y)
             if (mask[std::size_t(y * Cell + x)]) {
                 left = std::min(left, x);
                 right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+                if (tops[std::size_t(x)] < 0)
+                    tops[std::size_t(x)] = y;
+                bottoms[std::size_t(x)] = y;
             }
     FlagLayout layout{};
     // The flag's edge (its outline and shading) is no part of its layout.
-    constexpr int Edge = 2;
-    if (right - left < 2 * Edge + 2 || bottom - top < 2 * Edge + 2)
+    constexpr double Edge = 3;
+    if (right - left < 4 * Edge)
         return layout;
-    const QImage flag = s.sheet
-                            .copy((cell % Columns) * Cell + left + Edge, (cell / Columns) * Cell + top + Edge,
-                                  right - left + 1 - 2 * Edge, bottom - top + 1 - 2 * Edge)
-                            .scaled(FlagColumns, FlagRows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int y = 0; y < FlagRows; ++y)
-        for (int x = 0; x < FlagColumns; ++x)
-            layout[std::size_t(y * FlagColumns + x)] = labOf(flag.pixel(x, y));
+    // Laid flat: each column of the waving flag from its own top to its own
+    // bottom, three by three samples to a pixel.
+    const QPoint origin((cell % Columns) * Cell, (cell / Columns) * Cell);
+    std::vector<std::vector<Lab>> rows(FlagSampleHeight, std::vector<Lab>(FlagSampleWidth));
+    for (int v = 0; v < FlagSampleHeight; ++v)
+        for (int u = 0; u < FlagSampleWidth; ++u) {
+            double r = 0, g = 0, b = 0;
+            for (int sy = 0; sy < 3; ++sy)
+                for (int sx = 0; sx < 3; ++sx) {
+                    const double fx =
+                        left + Edge + (u + (sx + 0.5) / 3) / FlagSampleWidth * (right - left + 1 - 2 * Edge);
+                    const int x = std::clamp(int(fx), left, right);
+                    const double top = tops[std::size_t(x)] + Edge, bottom = bottoms[std::size_t(x)] + 1 - Edge;
+                    const int y =
+                        std::clamp(int(top + (v + (sy + 0.5) / 3) / FlagSampleHeight * (bottom - top)), 0, Cell - 1);
+                    const QRgb p = s.sheet.pixel(origin.x() + x, origin.y() + y);
+                    r += qRed(p);
+                    g += qGreen(p);
+                    b += qBlue(p);
+                }
+            rows[std::size_t(v)][std::size_t(u)] = labOf(qRgb(int(r / 9 + 0.5), int(g / 9 + 0.5), int(b / 9 + 0.5)));
+        }
+    // A light blur, so anti-aliased edges and the font's shading do not
+    // split a field.
+    for (std::size_t c = 0; c < 3; ++c) {
+        std::array<float, FlagSampleWidth * FlagSampleHeight> channel{};
+        for (int v = 0; v < FlagSampleHeight; ++v)
+            for (int u = 0; u < FlagSampleWidth; ++u)
+                channel[std::size_t(v * FlagSampleWidth + u)] = rows[std::size_t(v)][std::size_t(u)][c];
+        const std::array<float, FlagSampleWidth* FlagSampleHeight> soft =
+            gaussian(channel, FlagSampleWidth, FlagSampleHeight, 0.7);
+        for (int v = 0; v < FlagSampleHeight; ++v)
+            for (int u = 0; u < FlagSampleWidth; ++u)
+                rows[std::size_t(v)][std::size_t(u)][c] = soft[std::size_t(v * FlagSampleWidth + u)];
+    }
+
+    // Bands of rows, each at its median colour in every column; then the
+    // bands' columns cut the same way, each field at its median.
+    const std::vector<std::pair<int, int>> rowBands = bandsOf(rows);
+    std::vector<std::vector<Lab>> banded(rowBands.size(), std::vector<Lab>(FlagSampleWidth));
+    for (std::size_t k = 0; k < rowBands.size(); ++k)
+        for (int u = 0; u < FlagSampleWidth; ++u) {
+            std::vector<Lab> colours;
+            for (int v = rowBands[k].first; v < rowBands[k].first + rowBands[k].second; ++v)
+                colours.push_back(rows[std::size_t(v)][std::size_t(u)]);
+            banded[k][std::size_t(u)] = dominantOf(colours);
+        }
+    std::vector<std::vector<Lab>> columns(FlagSampleWidth, std::vector<Lab>(rowBands.size()));
+    for (std::size_t k = 0; k < rowBands.size(); ++k)
+        for (std::size_t u = 0; u < FlagSampleWidth; ++u)
+            columns[u][k] = banded[k][u];
+    const std::vector<std::pair<int, int>> columnBands = bandsOf(columns);
+    const std::size_t bandRows = rowBands.size(), bandColumns = columnBands.size();
+    for (int a = 0; a < FlagGrid; ++a)
+        for (int b = 0; b < FlagGrid; ++b) {
+            const std::size_t row = std::min(bandRows - 1, std::size_t(a) * bandRows / FlagGrid);
+            const auto& band = columnBands[std::min(bandColumns - 1, std::size_t(b) * bandColumns / FlagGrid)];
+            std::vector<Lab> colours;
+            for (int u = band.first; u < band.first + band.second; ++u)
+                colours.push_back(banded[row][std::size_t(u)]);
+            layout[std::size_t(a * FlagGrid + b)] = dominantOf(colours);
+        }
     return layout;
 }
 
 double flagLayoutDistance(const FlagLayout& a, const FlagLayout& b)
 {
-    auto oneColour = [](const std::array<float, 3>& u, const std::array<float, 3>& v) {
-        const float dl = u[0] - v[0], da = u[1] - v[1], db = u[2] - v[2];
-        return dl * dl + da * da + db * db < float(FlagSameColour * FlagSameColour);
-    };
     long differ = 0, all = 0;
     for (std::size_t p = 0; p < a.size(); ++p)
         for (std::size_t q = p + 1; q < a.size(); ++q) {
-            differ += oneColour(a[p], a[q]) != oneColour(b[p], b[q]);
+            differ += (labDistance(a[p], a[q]) < FlagSameColour) != (labDistance(b[p], b[q]) < FlagSameColour);
             ++all;
         }
     return all > 0 ? double(differ) / double(all) : 0;
+}
+
+double flagLightnessDistance(const FlagLayout& a, const FlagLayout& b)
+{
+    double best = -1;
+    for (const bool across : {false, true})
+        for (const bool down : {false, true}) {
+            double total = 0;
+            for (int r = 0; r < FlagGrid; ++r)
+                for (int c = 0; c < FlagGrid; ++c) {
+                    const int mr = down ? FlagGrid - 1 - r : r, mc = across ? FlagGrid - 1 - c : c;
+                    total += std::fabs(double(a[std::size_t(r * FlagGrid + c)][0]) -
+                                       double(b[std::size_t(mr * FlagGrid + mc)][0]));
+                }
+            const double mean = total / double(FlagGrid * FlagGrid);
+            if (best < 0 || mean < best)
+                best = mean;
+        }
+    return best;
+}
+
+bool flagHasCross(const FlagLayout& a)
+{
+    auto at = [&](int r, int c) { return a[std::size_t(r * FlagGrid + c)]; };
+    auto same = [](const Lab& x, const Lab& y) { return labDistance(x, y) < FlagSameColour; };
+    for (int r = 0; r < FlagGrid; ++r) {
+        const Lab colour = at(r, 0);
+        bool fullRow = true;
+        for (int c = 1; c < FlagGrid && fullRow; ++c)
+            fullRow = same(at(r, c), colour);
+        if (!fullRow)
+            continue;
+        bool inCorner = false;
+        for (const int cr : {0, FlagGrid - 1})
+            for (const int cc : {0, FlagGrid - 1})
+                inCorner = inCorner || same(at(cr, cc), colour);
+        if (inCorner)
+            continue;
+        for (int c = 0; c < FlagGrid; ++c) {
+            bool fullColumn = true;
+            for (int rr = 0; rr < FlagGrid && fullColumn; ++rr)
+                fullColumn = same(at(rr, c), colour);
+            if (fullColumn)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool oneFlagLayout(const FlagLayout& a, const FlagLayout& b)
+{
+    return flagLayoutDistance(a, b) < SameFlagLayout &&
+           (flagHasCross(a) || flagHasCross(b) || flagLightnessDistance(a, b) < LeastFlagLightness);
 }
 
 bool SharedDrawings::allows(int a, int b) const
@@ -256,11 +532,21 @@ QStringList SetCheck::failures() const
                      .arg(pair.b)
                      .arg(pair.outline, 0, 'f', 2)
                      .arg(pair.tone, 0, 'f', 2);
-    for (const FacePair& pair : oneLayout)
-        lines << QStringLiteral("flags %1 and %2 share one layout in other colours (layout distance %3)")
+    for (const FacePair& pair : sameAtAGlance)
+        lines << QStringLiteral("faces %1 and %2 are one drawing at a glance (outline %3, glance %4)")
                      .arg(pair.a)
                      .arg(pair.b)
+                     .arg(pair.outline, 0, 'f', 2)
                      .arg(pair.tone, 0, 'f', 3);
+    for (const FacePair& pair : oneFrame)
+        lines << QStringLiteral("faces %1 and %2 are composed on one frame").arg(pair.a).arg(pair.b);
+    for (const FacePair& pair : oneLayout)
+        lines << QStringLiteral("flags %1 and %2 share one layout in other colours (layout distance %3, "
+                                "lightness %4)")
+                     .arg(pair.a)
+                     .arg(pair.b)
+                     .arg(pair.tone, 0, 'f', 3)
+                     .arg(pair.outline, 0, 'f', 1);
     for (const FacePair& face : faint)
         lines << QStringLiteral("face %1 stands out from its block by %2:1, less than %3:1")
                      .arg(face.a)
@@ -286,9 +572,15 @@ SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks, int closestCount
             pairs.push_back(pair);
             if (pair.tone < LeastToneDistance)
                 check.alike.push_back(pair);
-            else if (pair.outline >= SameOutlineOverlap && pair.tone < shared.sameDrawingTone &&
-                     !shared.allows(pair.a, pair.b))
+            else if (shared.allows(pair.a, pair.b) || shared.flags)
+                continue;
+            else if (pair.outline >= SameOutlineOverlap && pair.tone < shared.sameDrawingTone)
                 check.oneDrawing.push_back(pair);
+            else if (pair.outline >= GlanceOutlineOverlap) {
+                const double glance = glanceDistance(faces[a], faces[b]);
+                if (glance < SameAtAGlance)
+                    check.sameAtAGlance.push_back({pair.a, pair.b, glance, pair.outline});
+            }
         }
     std::sort(pairs.begin(), pairs.end(), [](const FacePair& x, const FacePair& y) { return x.tone < y.tone; });
     pairs.resize(std::min<std::size_t>(pairs.size(), std::size_t(std::max(0, closestCount))));
@@ -299,9 +591,9 @@ SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks, int closestCount
             layouts.push_back(flagLayout(s, cell));
         for (std::size_t a = 0; a < layouts.size(); ++a)
             for (std::size_t b = a + 1; b < layouts.size(); ++b) {
-                const double d = flagLayoutDistance(layouts[a], layouts[b]);
-                if (d < SameFlagLayout)
-                    check.oneLayout.push_back({int(a) + 1, int(b) + 1, d, 1});
+                if (oneFlagLayout(layouts[a], layouts[b]))
+                    check.oneLayout.push_back({int(a) + 1, int(b) + 1, flagLayoutDistance(layouts[a], layouts[b]),
+                                               flagLightnessDistance(layouts[a], layouts[b])});
             }
     }
     for (int face = 1; face <= int(faces.size()); ++face) {
@@ -362,33 +654,33 @@ std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>&
 
 SetCheck checkNamedSet(const QString& setName, const SheetFaces& s, int closestCount)
 {
-    return checkSet(s, indexMarksOf(setName), closestCount, sharedDrawingsOf(setName));
+    SetCheck check = checkSet(s, indexMarksOf(setName), closestCount, sharedDrawingsOf(setName));
+    if (const TileTheme* theme = findTileTheme(setName))
+        for (const auto& [a, b] : sharedFrames(theme->faces))
+            check.oneFrame.push_back({a, b, 0, 1});
+    return check;
 }
 
 bool knownToFail(const QString& setName)
 {
-    // TEMPORARY: sets being redrawn (and sets the stricter check found since),
-    // whose failures are printed but do not stop the build. Remove each name
-    // once its redrawn set passes; the list must end empty.
-    static const QStringList redrawing{
-        // Named in the review of the faces.
-        QStringLiteral("Meso Deco"), QStringLiteral("Dinosaur"), QStringLiteral("Military Crests 2"),
-        QStringLiteral("Military Crests 3"), QStringLiteral("Military Crests 5"), QStringLiteral("Crests"),
-        QStringLiteral("Shields"), QStringLiteral("Portraits"), QStringLiteral("Easter Eggs"),
-        QStringLiteral("Scenery"), QStringLiteral("Buildings"), QStringLiteral("Bugs"), QStringLiteral("Fish"),
-        QStringLiteral("Dogs"), QStringLiteral("Butterflies"), QStringLiteral("Fashion"), QStringLiteral("Space"),
-        QStringLiteral("Warning Signs"), QStringLiteral("Alchemy"), QStringLiteral("Communication"),
-        QStringLiteral("School"),
-        // Found by this check: pairs of one outline in other colours.
-        QStringLiteral("Military Crests 4"), QStringLiteral("Birds"), QStringLiteral("Computers"),
-        QStringLiteral("Cartoon Stamps"), QStringLiteral("Footwear"), QStringLiteral("Traffic Signs"),
-        QStringLiteral("Alphanumeric"),
-        // Flags of one layout in other colours: the countries are to be
-        // picked again. G to L hold only 35 flags of unlike layouts, and G-L
-        // and L-N share their L flags, so the runs' letters need a decision.
-        QStringLiteral("Country Flags (A-C)"), QStringLiteral("Country Flags (C-G)"),
-        QStringLiteral("Country Flags (G-L)"), QStringLiteral("Country Flags (L-N)"),
-        QStringLiteral("Country Flags (N-S)"), QStringLiteral("Country Flags (S-Z)")};
+    // TEMPORARY: sets being redrawn, whose failures are printed but do not
+    // stop the build; the list must end empty. Traffic Signs, Alphanumeric,
+    // Birds, Computers, Cartoon Stamps and Footwear are being redrawn.
+    // Military Crests 2 shows three pairs of medals on one ribbon with
+    // another small device (3/8, 7/12, 10/16). The country runs G-L and L-N
+    // hold at most 33 flags each among which no two of one layout are told
+    // apart by hue alone (every flag of their letters tried, with the names'
+    // common forms): G-L shows four refused pairs and L-N three until their
+    // letters change.
+    static const QStringList redrawing{QStringLiteral("Traffic Signs"),
+                                       QStringLiteral("Alphanumeric"),
+                                       QStringLiteral("Birds"),
+                                       QStringLiteral("Computers"),
+                                       QStringLiteral("Cartoon Stamps"),
+                                       QStringLiteral("Footwear"),
+                                       QStringLiteral("Military Crests 2"),
+                                       QStringLiteral("Country Flags (G-L)"),
+                                       QStringLiteral("Country Flags (L-N)")};
     return redrawing.contains(setName);
 }
 

@@ -4,8 +4,12 @@
 // also one who sees colours poorly: the faces are compared on their lightness
 // alone, each brought to one brightness and contrast, so two pictures that
 // differ only in colour (or in colour and overall lightness) measure as the
-// same; and on their outlines, so a set cannot be a few shapes in many
-// colours. Like sheet_measures.h, it reads only a written sheet's pixels.
+// same; on their outlines, so a set cannot be a few shapes in many colours;
+// and on their structure blurred to what a glance takes in, whatever its
+// polarity, so a small device or a reversed shade does not make a drawing
+// another. Like sheet_measures.h, it reads a written sheet's pixels; the
+// named check adds one rule on the set's own face tokens (faces composed on
+// one frame), which the pixels do not hold.
 
 #include "sheet_measures.h"
 
@@ -30,6 +34,10 @@ struct PlayFace {
     PlayImage outline{};
     // The tone on 8 x 8 blocks: a cheap lower bound of the tone distance.
     std::array<float, 64> coarse{};
+    // Where the picture has structure at a glance, whatever its polarity:
+    // the size of its light and dark changes in two bands of scale (from
+    // about 2 to 4 and 4 to 8 play pixels), each band summing to 1.
+    std::array<PlayImage, 2> glance{};
 };
 
 PlayFace playFace(const SheetFaces& s, int cell);
@@ -44,6 +52,12 @@ double coarseToneDistance(const PlayFace& a, const PlayFace& b);
 // better of the two as drawn and of one mirrored: a bird facing left and one
 // facing right have one outline to a player.
 double outlineOverlap(const PlayFace& a, const PlayFace& b);
+// How far apart two faces are at a glance: the share of their structure
+// maps (PlayFace::glance) that differ, 0 to 1, the closer of the two as
+// drawn and of one mirrored. A shade reversed does not count (a dark plate
+// with a light figure and a light plate with the same figure in dark are
+// one picture), nor do colours; detail finer than the bands hardly counts.
+double glanceDistance(const PlayFace& a, const PlayFace& b);
 
 // Below this tone distance two faces differ only in colour or in faint
 // detail: Italy and Nigeria measure 0.04, butterflies, birds and shoes of
@@ -56,17 +70,42 @@ constexpr double SameOutlineOverlap = 0.88;
 // Two faces whose outlines are one at play size are one drawing unless
 // their patterns of light and dark differ by at least this much: a colour,
 // stripes, spots or a small centre device inside one outline does not tell
-// faces apart at a glance. Measured on the current sheets:
-// plain and striped dinosaurs 0.20 to 0.27, Alchemy's triangles with and
-// without a bar 0.18 to 0.21, Military Crests 2's medals of one ribbon 0.15
-// to 0.27, Easter Eggs of one outline 0.19 to 0.28, two skylines 0.17, two
-// white fronts with a small emblem 0.23, two envelopes 0.28 to 0.29; pairs
-// of one outline that read apart: glasses and sunglasses 0.33 and 0.35, a
-// round sign with a walker and one with a car 0.44 and 0.45. The measure
-// does not see pairs told apart by a shade reversed or by a frame's other
-// small picture (Crests' twins, Meso Deco's plaques, Portraits' frames: 0.3
-// to 1.0), nor one T-shirt in two colours (0.58: its folds shade unlike).
+// faces apart at a glance. Measured on the sheets before the faces were
+// redrawn: plain and striped dinosaurs 0.20 to 0.27, Alchemy's triangles
+// with and without a bar 0.18 to 0.21, Military Crests 2's medals of one
+// ribbon 0.15 to 0.27, Easter Eggs of one outline 0.19 to 0.28, two
+// skylines 0.17, two white fronts with a small emblem 0.23, two envelopes
+// 0.28 to 0.29; pairs of one outline that read apart: glasses and
+// sunglasses 0.35, a round sign with a walker and one with a car 0.43 and
+// 0.45. A shade reversed or another small picture in one frame moves the
+// pattern far (0.3 to 1.0): the glance distance below catches those.
 constexpr double SameDrawingTone = 0.30;
+// Two faces of nearly one outline are one drawing at a glance when their
+// glance distance is below SameAtAGlance: what sets them apart is a shade,
+// a colour or a small device, not their structure. Measured on the sheets
+// before the redraw (named by the review as one drawing): Military Crests
+// 2's medals of one ribbon and metal, disc against gear and star against
+// heart, 0.08 to 0.14 (four of eighteen 0.144 to 0.153, or outlines below
+// GlanceOutlineOverlap); Military Crests 3's shoulder boards and chevrons
+// with and without a small device 0.10 to 0.14, Military Crests 5's
+// wreaths round another device 0.11 to 0.14, the hotel and the love hotel
+// 0.133, the exit and extinguisher signs 0.140 and 0.146, envelopes with
+// and without a heart 0.141 and 0.151; on the sheets as they were when
+// this check came: clouds with rain and with a storm 0.122, a fir with and
+// without baubles 0.136 to 0.143. Pairs that read apart: a car and an SUV
+// 0.149, a wheel and a globe 0.156, Santa and Mrs Claus 0.162, a round sign
+// with a walker and one with a car 0.163 and 0.169, glasses and sunglasses
+// 0.209, most pairs of one outline 0.18 and more (a hammer and a pick,
+// 0.145, are of other outlines: 0.77).
+// Not told apart by the measure (0.14 to 0.31 against the pairs that read
+// apart): one frame or plate with a shade reversed and another figure or
+// face inside (the Crests' twins, the Portraits' frame twins, Meso Deco's
+// carved plaques); the set's face tokens hold those (sharedFrames in
+// tile_themes.h). Nor one emoji drawn twice in other colours with other
+// shading (a green and a red apple, 0.175), nor two fronts with another
+// emblem of unlike colour (the post office and the school, 0.205).
+constexpr double SameAtAGlance = 0.145;
+constexpr double GlanceOutlineOverlap = 0.80;
 // A face keeps at least this contrast (as for text) against its own block.
 constexpr double LeastOutlineContrast = 3.0;
 // Two sets may share at most this many faces (also recoloured).
@@ -110,28 +149,68 @@ struct SharedDrawings {
     bool allows(int a, int b) const;
 };
 
-// A flag's layout: which parts of it are one colour, whatever the colours.
-// The flag (the face's picture less its edge) on a grid of FlagColumns x
-// FlagRows cells, each cell's colour in CIE L*a*b*.
-constexpr int FlagColumns = 16;
-constexpr int FlagRows = 11;
-using FlagLayout = std::array<std::array<float, 3>, FlagColumns * FlagRows>;
+// A flag's layout: which of its fields are one colour, whatever the colours,
+// devices, thin borders and proportions left out. The flag (the face's
+// picture less its edge) is laid flat, each column from its own top to its
+// own bottom, as the emoji font draws flags waving, and resampled to
+// FlagSampleWidth x FlagSampleHeight in CIE L*a*b*. Its rows are cut into
+// bands of rows alike (their mean colour distance below FlagBandColour), a
+// band of at most FlagThinBand of the height (a border line between two
+// fields) is given to its neighbour; each band's columns are cut the same way; and
+// every field is taken at its dominant colour (the one most of it is close
+// to), so a border or a device that covers less than half of its field (Kenya's shield, Lebanon's cedar, Ghana's star)
+// drops out. The fields, each made as large as the others, fill a grid of
+// FlagGrid x FlagGrid cells: Austria's bands of a third and Lebanon's of a
+// quarter give one grid.
+constexpr int FlagSampleWidth = 48;
+constexpr int FlagSampleHeight = 32;
+constexpr double FlagBandColour = 25; // CIE L*a*b* distance
+constexpr double FlagThinBand = 0.1;  // of the flag's height or width
+constexpr int FlagGrid = 12;
+using FlagLayout = std::array<std::array<float, 3>, FlagGrid * FlagGrid>;
 FlagLayout flagLayout(const SheetFaces& s, int cell);
 // How far apart two flags' layouts are: the share of pairs of cells that are
 // one colour (closer than FlagSameColour) on one flag and not on the other
 // (0 one layout in any colours). Colours do not enter, so the measure holds
-// for players who see colours poorly. Measured: Ireland and Italy 0.02,
-// Luxembourg and the Netherlands 0.03, Palestine and Sudan 0.05, Kenya and
-// Malawi 0.10, Guinea and Italy 0.01, Russia and Sierra Leone 0.02;
-// Gabon and Germany 0.067 and India and Iraq 0.068 (bands with and without
-// a small device); Kenya and Malawi 0.10, Denmark and Norway 0.19 to 0.23
-// and Austria and Lebanon 0.20, whose devices, crosses and bands differ in
-// width, are not told from unlike layouts (Germany and Ghana 0.08, most
-// pairs 0.2 to 0.5).
+// for players who see colours poorly. Measured over 254 flags the emoji
+// font draws: Ireland and Italy, Palestine and Sudan, Luxembourg and the
+// Netherlands, Austria and Lebanon, Denmark and Norway, Kenya and Malawi 0
+// (one layout), as are the other tricolours of one direction, the plain
+// fields with a small device; Serbia and Slovakia 0.025, Bangladesh and
+// Japan 0.050. Not caught: crosses with a bordered cross against plain ones
+// when the border sets a field of its own (Denmark and Iceland 0.149, the
+// Faroes and Sweden 0.348), and the blue ensigns, whose badges differ
+// (the grey check catches those that look alike).
 double flagLayoutDistance(const FlagLayout& a, const FlagLayout& b);
 constexpr double FlagSameColour = 20; // CIE L*a*b* distance
 // Two flags of a set whose layouts are closer than this share one layout.
-constexpr double SameFlagLayout = 0.07;
+constexpr double SameFlagLayout = 0.053;
+// How far apart two flags are in lightness field by field: the mean
+// difference of their layouts' cells in CIE L*, the closest of the one as
+// drawn and mirrored across, down and both ways (a flag seen from its back
+// or hung upside down is the same pattern to a glance).
+double flagLightnessDistance(const FlagLayout& a, const FlagLayout& b);
+// Two flags of one layout may share a set only when their fields differ in
+// lightness at a glance, LeastFlagLightness or more, so that no two are told
+// apart by hue alone. Measured on the emoji font's flags: Chad and Romania
+// 2.2, Austria and Lebanon 2.5, Guinea and Mali 3.9 (mirrored; 10.6 as
+// drawn), Palestine and Sudan 4.1 (mirrored; 26.7 as drawn), Russia and
+// Slovenia 4.1, Indonesia and Monaco 5.5, Ireland and Italy 7.8, Senegal
+// and Mali 7.9, Kenya and Malawi 9.4, France and Italy 9.4, Luxembourg and
+// the Netherlands 15.0; Bolivia and Lithuania 23.0, Estonia and Germany
+// 37.3, Germany and Hungary 40.5. Lightness does not separate Denmark and
+// Norway (34.7: a white cross against a dark one with a white border), so
+// crosses (flagHasCross) keep the plain rule: two crossed flags of one
+// layout never share a set.
+constexpr double LeastFlagLightness = 20;
+// Whether a flag's layout is crossed by one colour from edge to edge both
+// across and down, that colour in none of its corners: a cross (Denmark's,
+// England's, Georgia's), not a field round a device.
+bool flagHasCross(const FlagLayout& a);
+// Whether two flags of a set are one layout to a player: their layouts are
+// closer than SameFlagLayout and either one has a cross or their lightness
+// distance is below LeastFlagLightness.
+bool oneFlagLayout(const FlagLayout& a, const FlagLayout& b);
 SharedDrawings sharedDrawingsOf(const QString& setName);
 
 struct SetCheck {
@@ -143,11 +222,18 @@ struct SetCheck {
     // Faces (1 to 36) below LeastOutlineContrast against their block, with
     // the contrast in `tone`.
     std::vector<FacePair> faint;
-    // Flags of one layout in other colours, the layout distance in `tone`.
+    // Pairs of nearly one outline closer than SameAtAGlance, the glance
+    // distance in `tone`.
+    std::vector<FacePair> sameAtAGlance;
+    // Faces composed on one frame (sharedFrames), by the set's tokens.
+    std::vector<FacePair> oneFrame;
+    // Flags of one layout (oneFlagLayout) in other colours, the layout
+    // distance in `tone` and the lightness distance in `outline`.
     std::vector<FacePair> oneLayout;
     bool passes() const
     {
-        return alike.empty() && oneDrawing.empty() && blurredMarks.empty() && faint.empty() && oneLayout.empty();
+        return alike.empty() && oneDrawing.empty() && sameAtAGlance.empty() && oneFrame.empty() &&
+               blurredMarks.empty() && faint.empty() && oneLayout.empty();
     }
     // One line for each failure.
     QStringList failures() const;
@@ -169,8 +255,9 @@ struct SharedSets {
 };
 std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>& sets);
 
-// The check of one sheet of the set `setName`, with its index marks and the
-// faces that may share a drawing.
+// The check of one sheet of the set `setName`, with its index marks, the
+// faces that may share a drawing, and the set's faces composed on one frame
+// (by the theme table's tokens).
 SetCheck checkNamedSet(const QString& setName, const SheetFaces& s, int closestCount = 0);
 
 // Sets known to fail the check while they are being redrawn: their failures

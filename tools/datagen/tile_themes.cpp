@@ -45,57 +45,58 @@ const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:
                                  "#mj:26 #mj:27 #mj:28 #mj:29 #mj:30 #mj:31 #mj:32 #mj:33 #mj:34 #mj:35 #mj:36";
 
 // The countries and territories whose flags the six country-flag sets show,
-// 36 for each set, in alphabetical order of their English names and from the
+// 36 for each set, in alphabetical order of the names shown and from the
 // letters the set's name gives (neighbouring sets share their boundary
-// letter). Many flags are alike in grey at play size (tricolours such as
-// Italy's and Ireland's, red fields with one small star or crescent), so no
-// two flags of a set are copies in grey, and a set shows at most six faces of
-// World Flags or of another set, recoloured ones included; the face check
-// also compares the flags' layouts (face_check.h: flagLayoutDistance). The
-// letters G to L hold eight of World Flags' flags, so Germany and Greece go to
-// C-G, and G-L shows four L flags that L-N shows too. Left out: flags that are
-// another's (Bouvet Island's is Norway's, Saint Martin's France's), and the
-// European Union's and the United Nations'.
+// letter; a commonly used form of a name, such as "Korea, North" or "Holy
+// See", brings a flag into the run that needs it). No two flags of a set are
+// copies in grey, and a set shows at most six faces of World Flags or of
+// another set, recoloured ones included. Flags of one layout in other
+// colours (Ireland's and Italy's) read as one flag to a player who tells
+// them apart by hue alone, so a set holds flags of unlike layouts first,
+// and two of one layout only where their fields differ in lightness at a
+// glance (Germany's and Hungary's; face_check.h: oneFlagLayout). The letters
+// G to L and L to N do not hold 36 flags that way: at most 33 each (every
+// flag of their letters tried), so G-L shows four pairs the check refuses and
+// L-N three.
+// Left out: flags that are another's (Bouvet Island's is Norway's, Saint
+// Martin's France's), and the European Union's and the United Nations'.
 const std::array<const char*, 6> CountryRuns = {
     // A-C
-    "AF Afghanistan|AX Aland Islands|AL Albania|DZ Algeria|AS American Samoa|AD Andorra|AO Angola|"
-    "AG Antigua and Barbuda|AR Argentina|AM Armenia|AU Australia|AT Austria|AZ Azerbaijan|BS Bahamas|"
-    "BH Bahrain|BD Bangladesh|BB Barbados|BY Belarus|BE Belgium|BZ Belize|BJ Benin|BM Bermuda|BT Bhutan|"
-    "BA Bosnia and Herzegovina|BW Botswana|BR Brazil|BN Brunei|BG Bulgaria|BI Burundi|CA Canada|"
-    "CO Colombia|CI Cote d'Ivoire|HR Croatia|CW Curacao|CY Cyprus|CZ Czechia",
+    "AF Afghanistan|AX Aland Islands|AL Albania|AS American Samoa|AO Angola|AI Anguilla|AG Antigua and Barbuda|"
+    "AR Argentina|AM Armenia|AU Australia|AT Austria|BS Bahamas|BH Bahrain|BD Bangladesh|BB Barbados|BY Belarus|"
+    "BZ Belize|BJ Benin|BM Bermuda|BT Bhutan|BA Bosnia and Herzegovina|BW Botswana|BR Brazil|"
+    "IO British Indian Ocean Territory|BN Brunei|BG Bulgaria|BI Burundi|CM Cameroon|CA Canada|"
+    "BQ Caribbean Netherlands|CL Chile|CX Christmas Island|KM Comoros|CR Costa Rica|CW Curacao|CZ Czechia",
     // C-G
-    "KH Cambodia|CM Cameroon|IC Canary Islands|CV Cape Verde|BQ Caribbean Netherlands|"
-    "CF Central African Republic|CL Chile|CN China|CX Christmas Island|KM Comoros|CG Congo|CD Congo DR|"
-    "CK Cook Islands|CR Costa Rica|CU Cuba|DK Denmark|DJ Djibouti|DM Dominica|DO Dominican Republic|"
-    "EC Ecuador|EG Egypt|SV El Salvador|GBENG England|GQ Equatorial Guinea|EE Estonia|SZ Eswatini|"
-    "ET Ethiopia|FJ Fiji|FI Finland|FR France|GF French Guiana|PF French Polynesia|DE Germany|GR Greece|"
-    "GU Guam|GT Guatemala",
+    "KH Cambodia|IC Canary Islands|BQ Caribbean Netherlands|CF Central African Republic|CL Chile|CN China|"
+    "CX Christmas Island|KM Comoros|CG Congo|CD Congo DR|CR Costa Rica|CU Cuba|CY Cyprus|DJ Djibouti|DM Dominica|"
+    "DO Dominican Republic|TL East Timor|GBENG England|GQ Equatorial Guinea|ER Eritrea|EE Estonia|SZ Eswatini|"
+    "ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FR France|GF French Guiana|"
+    "TF French Southern Territories|DE Germany|GI Gibraltar|GR Greece|GL Greenland|GD Grenada|GP Guadeloupe|"
+    "GT Guatemala",
     // G-L
-    "GA Gabon|GM Gambia|GE Georgia|GH Ghana|GI Gibraltar|GL Greenland|GD Grenada|GP Guadeloupe|"
-    "GG Guernsey|GN Guinea|GW Guinea-Bissau|GY Guyana|HT Haiti|HN Honduras|IS Iceland|IN India|"
-    "ID Indonesia|IQ Iraq|IE Ireland|IL Israel|IT Italy|JM Jamaica|JP Japan|JE Jersey|JO Jordan|"
-    "KZ Kazakhstan|KE Kenya|KI Kiribati|XK Kosovo|KW Kuwait|KG Kyrgyzstan|LA Laos|LB Lebanon|LS Lesotho|"
-    "LR Liberia|LT Lithuania",
+    "GE Georgia|GH Ghana|GI Gibraltar|GB Great Britain|GR Greece|GL Greenland|GD Grenada|GP Guadeloupe|GU Guam|"
+    "GT Guatemala|GN Guinea|GW Guinea-Bissau|GY Guyana|HT Haiti|VA Holy See|HK Hong Kong|IS Iceland|IN India|"
+    "ID Indonesia|IE Ireland|JM Jamaica|JP Japan|JE Jersey|JO Jordan|KZ Kazakhstan|KE Kenya|KI Kiribati|"
+    "KP Korea, North|KR Korea, South|XK Kosovo|KW Kuwait|LA Laos|LB Lebanon|LR Liberia|LY Libya|LT Lithuania",
     // L-N
-    "LA Laos|LV Latvia|LS Lesotho|LR Liberia|LY Libya|LI Liechtenstein|LT Lithuania|LU Luxembourg|"
-    "MG Madagascar|MW Malawi|MY Malaysia|ML Mali|MT Malta|MH Marshall Islands|MQ Martinique|MU Mauritius|"
-    "YT Mayotte|MX Mexico|FM Micronesia|MC Monaco|MN Mongolia|ME Montenegro|MS Montserrat|MZ Mozambique|"
-    "MM Myanmar|NA Namibia|NR Nauru|NP Nepal|NL Netherlands|NC New Caledonia|NE Niger|NU Niue|"
-    "KP North Korea|MK North Macedonia|MP Northern Mariana Islands|NO Norway",
+    "LA Laos|LS Lesotho|LR Liberia|LY Libya|LI Liechtenstein|LT Lithuania|MG Madagascar|MW Malawi|MY Malaysia|"
+    "MV Maldives|ML Mali|MT Malta|MH Marshall Islands|MQ Martinique|MU Mauritius|YT Mayotte|FM Micronesia|"
+    "MD Moldova|MC Monaco|MN Mongolia|ME Montenegro|MS Montserrat|MZ Mozambique|MM Myanmar|NA Namibia|NR Nauru|"
+    "NP Nepal|NC New Caledonia|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|NF Norfolk Island|MK North Macedonia|"
+    "MP Northern Mariana Islands|NO Norway",
     // N-S
-    "NZ New Zealand|OM Oman|PK Pakistan|PW Palau|PS Palestine|PA Panama|PG Papua New Guinea|PY Paraguay|"
-    "PE Peru|PH Philippines|PL Poland|PT Portugal|PR Puerto Rico|QA Qatar|RE Reunion|RO Romania|"
-    "RU Russia|RW Rwanda|BL Saint Barthelemy|KN Saint Kitts and Nevis|VC Saint Vincent|WS Samoa|"
-    "ST Sao Tome and Principe|SA Saudi Arabia|GBSCT Scotland|SL Sierra Leone|SG Singapore|"
-    "SX Sint Maarten|SO Somalia|ZA South Africa|SS South Sudan|ES Spain|LK Sri Lanka|SD Sudan|SE Sweden|"
-    "CH Switzerland",
+    "NP Nepal|NZ New Zealand|NE Niger|NF Norfolk Island|KP North Korea|MP Northern Mariana Islands|OM Oman|"
+    "PW Palau|PS Palestine|PA Panama|PG Papua New Guinea|PE Peru|PH Philippines|PL Poland|PT Portugal|"
+    "PR Puerto Rico|QA Qatar|RE Reunion|RO Romania|RU Russia|BL Saint Barthelemy|KN Saint Kitts and Nevis|"
+    "LC Saint Lucia|WS Samoa|ST Sao Tome and Principe|GBSCT Scotland|SX Sint Maarten|SB Solomon Islands|"
+    "SO Somalia|ZA South Africa|KR South Korea|SS South Sudan|LK Sri Lanka|SR Suriname|SE Sweden|CH Switzerland",
     // S-Z
-    "LC Saint Lucia|PM Saint Pierre and Miquelon|SM San Marino|SN Senegal|RS Serbia|SC Seychelles|"
-    "SK Slovakia|SB Solomon Islands|KR South Korea|SR Suriname|SY Syria|TW Taiwan|TJ Tajikistan|"
-    "TZ Tanzania|TH Thailand|TL Timor-Leste|TG Togo|TK Tokelau|TO Tonga|TT Trinidad and Tobago|"
-    "TA Tristan da Cunha|TR Turkey|TV Tuvalu|UG Uganda|UA Ukraine|GB United Kingdom|US United States|"
-    "UY Uruguay|VI US Virgin Islands|UZ Uzbekistan|VU Vanuatu|VA Vatican City|VE Venezuela|GBWLS Wales|"
-    "ZM Zambia|ZW Zimbabwe",
+    "LC Saint Lucia|PM Saint Pierre and Miquelon|VC Saint Vincent|SM San Marino|RS Serbia|SC Seychelles|"
+    "SB Solomon Islands|KR South Korea|SS South Sudan|ES Spain|SD Sudan|SR Suriname|SE Sweden|TW Taiwan|"
+    "TJ Tajikistan|TZ Tanzania|TH Thailand|TL Timor-Leste|TG Togo|TK Tokelau|TO Tonga|TT Trinidad and Tobago|"
+    "TA Tristan da Cunha|TR Turkey|TM Turkmenistan|TV Tuvalu|UG Uganda|GB United Kingdom|US United States|"
+    "UY Uruguay|VI US Virgin Islands|VU Vanuatu|GBWLS Wales|WF Wallis and Futuna|ZM Zambia|ZW Zimbabwe",
 };
 
 // A flag emoji: the two regional indicator letters of the country code.
@@ -223,12 +224,12 @@ std::vector<TileTheme> buildThemes()
              "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
              "🐌");
-    // Six flags of each of the six runs of the country sets, each with a
-    // pattern of its own in grey (crosses, emblems, stars, bands in unlike
-    // order), so the world set shows no more than six faces of any of them.
+    // Flags of unlike layouts (no two told apart by hue alone), six or fewer
+    // of each of the six runs of the country sets, so the world set shares
+    // no more than six faces with any of them.
     add("World Flags", Porcelain,
-        flagTokens("CA BR AL AR BT KH GE DK DE CU FI CY GR JP IL KE JM GY NP NO MK NA MH MW KR ZA PK PT SC PA SE CH "
-                   "GB US UA VA"));
+        flagTokens("AG AL AR BE BR CA CG CH CU DE DJ DO GB GR GY IL JM JP KI MH MK MY NA NO "
+                   "NP PA PG PH PK SC TT TZ UA US VU ZA"));
     // The twelve signs and ten planets as their glyphs, each its own outline,
     // and the creatures and tools of the signs.
     add("Astrology", Night,
@@ -363,7 +364,7 @@ std::vector<TileTheme> buildThemes()
              "🦁 🐯 🐅 🫎 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦫 🦣");
     addEmoji("Christmas", Snow,
-             "🎄 🎅 🤶 🦌 ⛄ 🎿 ❄️ 🌟 ⭐ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🌲 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🎊 🧣 🧤 "
+             "🎄 🎅 🤶 🦌 ⛄ 🎿 ❄️ 🌟 ⭐ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🎊 🧣 🧤 "
              "👼 ⛪ 🌨️");
     for (int n = 1; n <= 5; ++n)
         add(QStringLiteral("Military Crests %1").arg(n).toUtf8().constData(), n % 2 ? Olive : Stone,
@@ -386,7 +387,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:thistle #nature:buddleia #nature:bluebells #nature:coneflower #nature:marigolds "
                           "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
-             "☀️ ⛅ 🌧️ ⛈️ 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
+             "☀️ ⛅ 🌧️ 🧣 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
              "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
              "🌁 🏂 🏔️ 🍂");
     // Cloth patterns, crafts of our own drawing, carvings of animals on plates
@@ -477,17 +478,17 @@ std::vector<TileTheme> buildThemes()
                 "✍️ 💪 🫰 🫵 🫱 🫳 🫴"));
     add("Sunsets", Peach, numbered("dusk", 1, 36));
     addEmoji("Trees", Olive,
-             "🌲 🌳 🌴 🌵 🎄 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🍊 🍋 🍑 "
+             "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🍊 🍋 🍑 "
              "🍒 🥥 🥭 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍎 🌿 🛖");
     addEmoji("Vehicles", Stone,
              "🚗 🚕 🚙 🚌 🚎 🏎️ 🚓 🚑 🚒 🚐 🛻 🚚 🚛 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🚡 ⛵ 🚤 🛥️ 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
-    // The room of flags shows flags that differ in their pattern, not in
-    // their colours alone (no tricolours of one layout side by side).
-    add("Flags", Porcelain, flagTokens("EU AR AU BR CA AT JP KE JM NP GBSCT NO GBENG PK ZA KR ES SE CH TR GB US GR IN DE DK "
-                                       "CU IL LB CY BT FI PW KH MX BA"));
+    // The room of flags shows flags of unlike layouts: none that only their
+    // hues tell apart.
+    add("Flags", Porcelain, flagTokens("GB BR BA CA EU AE AR PA MX ZA AG JP ZM CH LB US IN VU PK TH MG GR JM AU CU LI "
+                                       "GBSCT DM KR BT BS LR MY NP DK DO"));
     for (const auto& [room, game] : {std::pair{"Medieval Fantasy", "MediEval Fantasy"}}) {
         for (const TileTheme& theme : std::vector<TileTheme>(themes))
             if (theme.name == QLatin1String(game))
@@ -503,6 +504,42 @@ QString key(const QString& name)
 }
 
 } // namespace
+
+std::vector<std::pair<int, int>> sharedFrames(const QStringList& faces)
+{
+    // The frame of a composed face: its kind, and the shape, cut or outline
+    // the kind takes first (every stamp has one frame).
+    auto frameOf = [](const QString& token) {
+        const QStringList part = token.mid(1).split(QLatin1Char(':'));
+        if (!token.startsWith(QLatin1Char('#')) || part.size() < 2)
+            return QString();
+        if (part[0] == QLatin1String("stamp"))
+            return part[0];
+        if (part[0] == QLatin1String("framed") || part[0] == QLatin1String("carved"))
+            return part[0] + QLatin1Char(':') + part[1];
+        // A plate of one shape and one colouring is a family of signs, told
+        // apart by the large pictogram it carries; the same plate in other
+        // or reversed colours is a twin in another dress.
+        if (part[0] == QLatin1String("plaque") && part.size() > 3)
+            return part.mid(0, 4).join(QLatin1Char(':'));
+        return QString();
+    };
+    auto oneFrame = [&](const QString& a, const QString& b) {
+        const QString u = frameOf(a), v = frameOf(b);
+        if (u.isEmpty() || v.isEmpty())
+            return false;
+        if (!u.startsWith(QLatin1String("plaque:")))
+            return u == v;
+        const QStringList x = u.split(QLatin1Char(':')), y = v.split(QLatin1Char(':'));
+        return x[1] == y[1] && (x[2] != y[2] || x[3] != y[3]);
+    };
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = 0; a < faces.size(); ++a)
+        for (int b = a + 1; b < faces.size(); ++b)
+            if (oneFrame(faces[a], faces[b]))
+                pairs.emplace_back(a + 1, b + 1);
+    return pairs;
+}
 
 const std::vector<TileTheme>& tileThemes()
 {

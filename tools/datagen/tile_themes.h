@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace datagen::art
@@ -33,6 +34,14 @@ const std::vector<TileTheme>& tileThemes();
 // The theme of a name (case and spaces ignored); nullptr for a name the
 // table does not hold.
 const TileTheme* findTileTheme(const QString& name);
+
+// The faces (1 to 36, in pairs) of a face list that are composed on one
+// frame: two picture frames of one cut (#framed), two carved plaques of one
+// outline (#carved) or two stamps, whatever their colours and the pictures
+// inside; and two plates of one shape (#plaque) in other or reversed colours. A player takes such faces
+// for one drawing, the frame being what shows at a glance; the picture
+// inside is small enough that a reversed shade or another figure hides in it.
+std::vector<std::pair<int, int>> sharedFrames(const QStringList& faces);
 
 // The English names of the countries and territories whose flags country-flag
 // set `run` shows (0 "Country Flags (A-C)" to 5 "Country Flags (S-Z)"), face 1
