@@ -616,15 +616,13 @@ bool knownToFail(const QString& setName)
     // share their boundary letters under the six-shared-faces rule; their
     // letters need a decision, and World Flags and the room's Flags are to be
     // picked with them (a World Flags of 36 unlike layouts shares more than
-    // six faces alike in grey with some run of today's). Military Crests 2 shows three pairs of medals
-    // on one ribbon with another small device (3/8, 7/12, 10/16).
+    // six faces alike in grey with some run of today's).
     static const QStringList redrawing{QStringLiteral("Traffic Signs"),
                                        QStringLiteral("Alphanumeric"),
                                        QStringLiteral("Birds"),
                                        QStringLiteral("Computers"),
                                        QStringLiteral("Cartoon Stamps"),
                                        QStringLiteral("Footwear"),
-                                       QStringLiteral("Military Crests 2"),
                                        QStringLiteral("World Flags"),
                                        QStringLiteral("Flags"),
                                        QStringLiteral("Country Flags (A-C)"),
