@@ -666,8 +666,7 @@ bool knownToFail(const QString& setName)
     // TEMPORARY: sets being redrawn, whose failures are printed but do not
     // stop the build; the list must end empty. Traffic Signs, Alphanumeric,
     // Birds, Computers, Cartoon Stamps and Footwear are being redrawn.
-    // Military Crests 2 shows three pairs of medals on one ribbon with
-    // another small device (3/8, 7/12, 10/16). The country runs G-L and L-N
+    // The country runs G-L and L-N
     // hold at most 33 flags each among which no two of one layout are told
     // apart by hue alone (every flag of their letters tried, with the names'
     // common forms): G-L shows four refused pairs and L-N three until their
@@ -678,7 +677,6 @@ bool knownToFail(const QString& setName)
                                        QStringLiteral("Computers"),
                                        QStringLiteral("Cartoon Stamps"),
                                        QStringLiteral("Footwear"),
-                                       QStringLiteral("Military Crests 2"),
                                        QStringLiteral("Country Flags (G-L)"),
                                        QStringLiteral("Country Flags (L-N)")};
     return redrawing.contains(setName);

@@ -62,6 +62,12 @@ void paintMetal(QPainter& p, const QPainterPath& path, const QColor& metal, doub
     paintLit(p, path, g, metal, rim);
 }
 
+// A five-pointed star, point up, of radius r.
+QPainterPath star(const QPointF& c, double r)
+{
+    return fitPath(starPath(5, 1, 0.42), QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+}
+
 // ---------------------------------------------------------------- sleeve patches
 
 // The fifteen cuts of a sleeve patch.
@@ -204,147 +210,126 @@ bool sleevePatch(QPainter& p, int i)
     return known(emblem);
 }
 
-// ---------------------------------------------------------------- medals
+// ---------------------------------------------------------------- medals and decorations
 
-// The shapes of a medal, in `r`: a disc, crosses, a star, a lozenge, a
-// wreath, a shield and a heart.
-QPainterPath medalShape(int shape, const QRectF& r)
+const QColor Purple(110, 30, 110);
+const QColor Green(30, 110, 60);
+const QColor Blue(60, 150, 210);
+const QColor Leaf(70, 130, 60);
+
+// A ribbon of three stripes across its width: its ground, a broad middle
+// band and a narrow centre line.
+void stripedRibbon(QPainter& p, const QPainterPath& band, const std::array<QColor, 3>& stripes)
 {
+    const QRectF across = band.boundingRect();
+    paintShape(p, band, stripes[0], 0.7);
+    p.save();
+    p.setClipPath(band, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(stripes[1]);
+    p.drawRect(QRectF(across.left() + across.width() * 0.3, across.top(), across.width() * 0.4, across.height()));
+    p.setBrush(stripes[2]);
+    p.drawRect(
+        QRectF(across.center().x() - across.width() * 0.07, across.top(), across.width() * 0.14, across.height()));
+    p.restore();
+}
+
+// A cross whose straight arms widen to their ends, `r` from its centre to
+// each end.
+QPainterPath crossPattee(const QPointF& c, double r)
+{
+    const double n = r * 0.2, w = r * 0.55;
+    return polygon({c + QPointF(-n, -n), c + QPointF(-w, -r), c + QPointF(w, -r), c + QPointF(n, -n),
+                    c + QPointF(r, -w), c + QPointF(r, w), c + QPointF(n, n), c + QPointF(w, r), c + QPointF(-w, r),
+                    c + QPointF(-n, n), c + QPointF(-r, w), c + QPointF(-r, -w)});
+}
+
+// A Maltese cross in `r`: four arms, each with a notch at its end.
+QPainterPath malteseCross(const QRectF& r)
+{
+    const QPainterPath arm = polygon({QPointF(0, -0.1), QPointF(-0.45, -1), QPointF(0, -0.72), QPointF(0.45, -1)});
     QPainterPath path;
-    switch (shape % 12) {
-    case 0:
-        path.addEllipse(r);
-        break;
-    case 2: { // a Maltese cross: four arms, each with a notch
-        QPainterPath arm = polygon({QPointF(0, -0.1), QPointF(-0.45, -1), QPointF(0, -0.72), QPointF(0.45, -1)});
-        for (int k = 0; k < 4; ++k)
-            path = path.united(turned(arm, k * 90, QPointF(0, 0)));
-        path = fitPath(path, r);
-        break;
-    }
-    case 3:
-        path = fitPath(starPath(5, 1, 0.45), r);
-        break;
-    case 5: // a cross with straight arms widening to their ends
-        path = fitPath(polygon({QPointF(-0.22, -0.22), QPointF(-0.4, -1), QPointF(0.4, -1), QPointF(0.22, -0.22),
-                                QPointF(1, -0.4), QPointF(1, 0.4), QPointF(0.22, 0.22), QPointF(0.4, 1),
-                                QPointF(-0.4, 1), QPointF(-0.22, 0.22), QPointF(-1, 0.4), QPointF(-1, -0.4)}),
-                       r);
-        break;
-    case 7:
-        path = fitPath(polygon({QPointF(0, -1), QPointF(0.62, 0), QPointF(0, 1), QPointF(-0.62, 0)}), r);
-        break;
-    case 8: // a wreath: a ring
-        path.addEllipse(r);
-        path = path.subtracted(inset(path, r.width() * 0.22));
-        break;
-    case 9:
-        path = fitPath(shapePath(Shape::Shield), r);
-        break;
-    default:
-        path = fitPath(shapePath(Shape::Heart), r);
-        break;
-    }
-    return path;
+    for (int k = 0; k < 4; ++k)
+        path = path.united(turned(arm, k * 90, QPointF(0, 0)));
+    return fitPath(path, r);
 }
 
-// A medal on its ribbon: a short straight ribbon, a ribbon folded to a point,
-// or a neck ribbon, with a body of `shape` (0-11), or, when `emblem` is set,
-// a body cast in that emblem's outline.
-void medal(QPainter& p, int i, int shape, const QString& emblem = {})
+// The first half of the decorations: medals on their ribbons, each ribbon
+// worn its own way and each medal its own outline, and the orders' stars,
+// collars and ribbons.
+bool medal(QPainter& p, int i)
 {
-    static const std::array<std::array<QColor, 3>, 6> ribbons{{
-        {Scarlet, Cream, Navy},
-        {QColor(30, 110, 60), Gold, QColor(30, 110, 60)},
-        {QColor(110, 30, 110), Cream, QColor(110, 30, 110)},
-        {Navy, Gold, Scarlet},
-        {QColor(240, 130, 30), Ink, QColor(240, 130, 30)},
-        {QColor(60, 150, 210), Cream, Scarlet},
-    }};
-    static const std::array<QColor, 3> metals{Gold, Silver, Bronze};
-    const int ribbon = i % 3;
-    const auto& stripes = ribbons[std::size_t(i) % ribbons.size()];
-    const QColor metal = metals[std::size_t(i / 3 + i) % metals.size()];
-    auto striped = [&](const QPainterPath& band, const QRectF& across) {
-        paintShape(p, band, stripes[0], 0.7);
-        p.save();
-        p.setClipPath(band, Qt::IntersectClip);
-        p.setPen(Qt::NoPen);
-        p.setBrush(stripes[1]);
-        p.drawRect(QRectF(across.left() + across.width() * 0.3, across.top(), across.width() * 0.4, across.height()));
-        p.setBrush(stripes[2]);
-        p.drawRect(
-            QRectF(across.center().x() - across.width() * 0.07, across.top(), across.width() * 0.14, across.height()));
-        p.restore();
-    };
-    QRectF body;
-    switch (ribbon) {
-    case 0: { // a short straight ribbon with a bar
-        QPainterPath band;
-        band.addRect(QRectF(12, 0, 16, 11));
-        striped(band, band.boundingRect());
-        QPainterPath bar;
-        bar.addRect(QRectF(11, 10, 18, 2.4));
-        paintMetal(p, bar, metal, 0.5);
-        body = QRectF(7, 14, 26, 26);
-        break;
+    switch (i) {
+    case 0: { // a round medal with an eagle, on a short ribbon under its brooch bar
+        stripedRibbon(p, box(13, 0, 14, 12), {Scarlet, Cream, Navy});
+        paintMetal(p, box(11, 10.5, 18, 2.6), Gold, 0.5);
+        paintMetal(p, circle(QPointF(20, 26.8), 12.6), Gold);
+        const QString eagle = QString::fromUtf8("🦅");
+        drawSilhouette(p, eagle, QRectF(11, 18, 18, 17), shade(Gold, 0.5));
+        return known(eagle);
     }
-    case 1: { // a ribbon folded to a point
-        const QPainterPath band =
-            polygon({QPointF(8, 0), QPointF(32, 0), QPointF(32, 8), QPointF(20, 17), QPointF(8, 8)});
-        striped(band, QRectF(8, 0, 24, 17));
-        body = QRectF(8, 16, 24, 24);
-        break;
-    }
-    default: { // a neck ribbon from the top corners
-        const QPainterPath band = strokes({{QPointF(2, 0), QPointF(18, 16)}, {QPointF(38, 0), QPointF(22, 16)}}, 5);
-        paintShape(p, band, stripes[0], 0.7);
-        body = QRectF(8, 14, 24, 26);
-        break;
-    }
-    }
-    p.setPen(QPen(shade(metal, 0.5), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(20, body.top() - 0.4), 1.6, 1.6);
-    if (!emblem.isEmpty()) {
-        tintedEmoji(p, emblem, body.adjusted(0, 1.5, 0, 0), metal);
-        return;
-    }
-    const QPainterPath medalPath = medalShape(shape, body.adjusted(0, 1.5, 0, 0));
-    paintMetal(p, medalPath, metal);
-    // The centre: a small disc in the ribbon's colour, or a star.
-    const QPointF c = medalPath.boundingRect().center();
-    if (shape % 12 != 8)
-        paintShape(p, shape % 2 ? circle(c, 3.2) : fitPath(starPath(5, 1, 0.45), QRectF(c.x() - 4, c.y() - 4, 8, 8)),
-                   shape % 2 ? stripes[0] : shade(metal, 0.8), 0.5);
-}
-
-// Medals and decorations, each its own outline: medals of seven shapes and of
-// emblems' outlines on their ribbons, an order's breast star, a rack of
-// ribbons and an order's collar; and the aircraft of the air arm, drawn and
-// in its grey.
-bool decoration(QPainter& p, int i)
-{
-    static const std::array<int, 7> shapes{0, 2, 3, 7, 8, 9, 10};
-    // Emoji lists: clang-format measures their width differently on each pass.
-    // clang-format off
-    static const QStringList emblems = QString::fromUtf8("❄️ 🍀 🕊️ 🌙 🦋 🌵 🏛️ 🗽 🌿 🐚 🗻").split(QLatin1Char(' '));
-    static const QStringList aircraft = QString::fromUtf8("✈️ 🚀 🚁 🪂 🛰️ 🎈").split(QLatin1Char(' '));
-    static const QStringList drawn = QStringLiteral("jet fighter|bomber|biplane|airship|propeller|drone|windsock")
-        .split(QLatin1Char('|'));
-    // clang-format on
-    if (i < int(shapes.size())) {
-        medal(p, i, shapes[std::size_t(i)]);
+    case 1: { // a white Maltese cross under a ribbon folded to a point
+        stripedRibbon(p, polygon({QPointF(11, 0), QPointF(29, 0), QPointF(29, 7), QPointF(20, 14), QPointF(11, 7)}),
+                      {Green, Gold, Green});
+        const QPainterPath cross = malteseCross(QRectF(6, 12, 28, 28));
+        paintMetal(p, cross, Gold);
+        paintShape(p, inset(cross, 2.2), Cream, 0);
+        paintShape(p, circle(QPointF(20, 26), 3.6), Scarlet, 0.5);
         return true;
     }
-    i -= int(shapes.size());
-    if (i < int(emblems.size())) {
-        medal(p, i + 2, 0, emblems[i]);
-        return known(emblems[i]);
+    case 2: { // a star on a neck ribbon
+        paintShape(p, strokes({{QPointF(3, 0), QPointF(17, 14)}, {QPointF(37, 0), QPointF(23, 14)}}, 5.5), Blue, 0.7);
+        paintShape(p, box(15, 11, 10, 6, 1.5), Blue, 0.7);
+        const QPainterPath s = fitPath(starPath(5, 1, 0.42), QRectF(5, 15, 30, 25));
+        paintMetal(p, s, Gold);
+        paintShape(p, circle(s.boundingRect().center() + QPointF(0, 1.6), 3.6), Green, 0.5);
+        return true;
     }
-    i -= int(emblems.size());
-    switch (i) {
-    case 0: { // an order's breast star
+    case 3: { // a purple heart hung from a bow
+        for (int side : {-1, 1})
+            paintShape(p, polygon({QPointF(20, 5.5), QPointF(20 + side * 15, 0), QPointF(20 + side * 15, 11)}), Purple,
+                       0.7);
+        paintShape(p, box(16.5, 2, 7, 7, 1.5), shade(Purple, 1.3), 0.6);
+        const QPainterPath heart = fitPath(shapePath(Shape::Heart), QRectF(5, 12, 30, 28));
+        paintMetal(p, heart, Gold);
+        paintShape(p, inset(heart, 2.6), Purple, 0);
+        return true;
+    }
+    case 4: { // a black cross, its arms widening to their ends, with a silver edge
+        const QPainterPath cross = crossPattee(QPointF(20, 21.5), 17.5);
+        p.setPen(QPen(shade(Silver, 0.5), 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(20, 2.6), 2, 2);
+        paintMetal(p, cross, Silver);
+        paintShape(p, inset(cross, 2.4), Ink, 0);
+        return true;
+    }
+    case 5: { // four medals of their own shapes on one brooch bar
+        static const std::array<std::array<QColor, 3>, 4> ribbons{{
+            {Scarlet, Cream, Navy},
+            {Green, Gold, Green},
+            {Purple, Cream, Purple},
+            {Blue, Cream, Scarlet},
+        }};
+        for (int k = 0; k < 4; ++k) {
+            const double x = 2.5 + k * 9;
+            stripedRibbon(p, box(x, 4, 8, 15), ribbons[std::size_t(k)]);
+            const QPointF c(x + 4, 24);
+            QPainterPath body;
+            if (k == 0)
+                body = circle(c, 4.6);
+            else if (k == 1)
+                body = crossPattee(c, 5);
+            else if (k == 2)
+                body = star(c, 5.4);
+            else
+                body = polygon({c + QPointF(0, -5.5), c + QPointF(4, 0), c + QPointF(0, 5.5), c + QPointF(-4, 0)});
+            paintMetal(p, body, k % 2 ? Silver : k ? Bronze : Gold, 0.6);
+        }
+        paintMetal(p, box(1.5, 2, 37, 3.2, 1), Gold, 0.5);
+        return true;
+    }
+    case 6: { // an order's breast star
         QPainterPath rays;
         for (int k = 0; k < 8; ++k) {
             QTransform t;
@@ -357,48 +342,280 @@ bool decoration(QPainter& p, int i)
         paintMetal(p, circle(QPointF(20, 20), 4), Gold, 0.4);
         return true;
     }
-    case 1: { // a rack of ribbons, three rows of three
-        static const std::array<QColor, 9> colours{Scarlet,
-                                                   Navy,
-                                                   QColor(30, 110, 60),
-                                                   Gold,
-                                                   Cream,
-                                                   QColor(110, 30, 110),
-                                                   QColor(240, 130, 30),
-                                                   QColor(60, 150, 210),
-                                                   Ink};
+    case 7: { // a rack of ribbons, three rows of three
+        static const std::array<QColor, 9> colours{Scarlet, Navy, Green, Gold, Cream, Purple, QColor(240, 130, 30),
+                                                   Blue,    Ink};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) {
-                QPainterPath bar;
-                bar.addRect(QRectF(2 + c * 12.2, 8 + r * 8.6, 11.6, 7.6));
-                paintShape(p, bar, colours[std::size_t((r * 3 + c) * 4 % 9)], 0.5);
+                paintShape(p, box(2 + c * 12.2, 8 + r * 8.6, 11.6, 7.6), colours[std::size_t((r * 3 + c) * 4 % 9)],
+                           0.5);
                 p.setPen(Qt::NoPen);
                 p.setBrush(colours[std::size_t((r * 3 + c) * 4 % 9 + 3) % 9]);
                 p.drawRect(QRectF(6.5 + c * 12.2, 8 + r * 8.6, 2.6, 7.6));
             }
         return true;
     }
-    case 2: { // an order's collar: a chain of links and its badge
+    default: { // an order's collar: a chain of links and its badge
         QPainterPath links;
         for (int k = 0; k < 9; ++k) {
             const double a = M_PI * (1.05 - k * 0.1375);
-            links = links.united(circle(QPointF(20 + 17 * std::cos(a), 4 - 14 * std::sin(a) * -1), 2.6));
+            links = links.united(circle(QPointF(20 + 17 * std::cos(a), 4 + 14 * std::sin(a)), 2.6));
         }
         paintMetal(p, links, Gold, 0.5);
-        paintMetal(p, medalShape(5, QRectF(12, 22, 16, 17)), Gold);
+        paintMetal(p, crossPattee(QPointF(20, 30.5), 8.5), Gold);
         paintShape(p, circle(QPointF(20, 30.5), 2.6), Scarlet, 0.4);
         return true;
     }
-    case 3:
-    case 4: { // a citation and a trophy
-        const QString emoji = QString::fromUtf8(i == 3 ? "📜" : "🏆");
-        drawEmoji(p, emoji, DesignBox.adjusted(2, 1, -2, -1));
-        return known(emoji);
     }
-    default:
-        break;
+}
+
+// The second half: the dress of ceremony and the tokens of honour, each
+// its own outline.
+void honour(QPainter& p, int i)
+{
+    switch (i) {
+    case 0: { // a gilt gorget on its cords, a crowned star on it
+        for (double x : {4.0, 36.0})
+            paintShape(p, strokes({{QPointF(x, 0), QPointF(x, 8)}}, 1.6), Navy, 0.4);
+        const QPainterPath plate = circle(QPointF(20, 16), 19).subtracted(circle(QPointF(20, 6), 17));
+        paintMetal(p, plate, Gold);
+        paintMetal(p, star(QPointF(20, 28.5), 4.4), Silver, 0.5);
+        for (double x : {4.5, 35.5})
+            paintShape(p, circle(QPointF(x, 8.5), 3.2), Navy, 0.6);
+        return;
     }
-    i -= 5;
+    case 1: { // a sword of honour, point up, with its knot
+        QPainterPath cord;
+        cord.moveTo(21, 31);
+        cord.cubicTo(27, 31, 30, 32, 29, 35);
+        QPainterPathStroker stroker;
+        stroker.setWidth(1.4);
+        paintMetal(p, stroker.createStroke(cord), Gold, 0.3);
+        paintMetal(p, polygon({QPointF(27, 34.5), QPointF(31, 34.5), QPointF(32.5, 40), QPointF(25.5, 40)}), Gold, 0.5);
+        const QPainterPath blade =
+            polygon({QPointF(17.6, 28), QPointF(17.6, 6.5), QPointF(20, 0.8), QPointF(22.4, 6.5), QPointF(22.4, 28)});
+        paintMetal(p, blade, Silver);
+        paintShape(p, strokes({{QPointF(20, 7), QPointF(20, 26)}}, 0.8), shade(Silver, 0.6), 0);
+        paintShape(p, box(18, 30, 4, 7.5, 1), Ink, 0.4);
+        paintMetal(
+            p,
+            box(8.5, 27, 23, 3.6, 1.5).united(circle(QPointF(8.5, 28.8), 2.4)).united(circle(QPointF(31.5, 28.8), 2.4)),
+            Gold, 0.6);
+        paintMetal(p, circle(QPointF(20, 38.2), 2), Gold, 0.5);
+        return;
+    }
+    case 2: { // a plumed helmet, seen from the side
+        QPainterPath plume;
+        plume.moveTo(13, 10);
+        plume.cubicTo(19, 1, 33, 1, 38, 12);
+        plume.cubicTo(39.5, 20, 38.5, 30, 37, 38);
+        plume.lineTo(32.5, 38);
+        plume.cubicTo(33.5, 28, 33, 18, 28, 13);
+        plume.cubicTo(24, 10, 18, 10.5, 13, 10);
+        plume.closeSubpath();
+        paintShape(p, plume, Scarlet, 0.7);
+        QPainterPath skull;
+        skull.moveTo(7, 31);
+        skull.cubicTo(6, 18, 12, 11, 20, 11);
+        skull.cubicTo(28, 11, 33, 18, 32, 29);
+        skull.lineTo(35, 34);
+        skull.lineTo(27, 33);
+        skull.lineTo(12, 33);
+        skull.lineTo(2, 35);
+        skull.closeSubpath();
+        paintMetal(p, skull, Silver);
+        QPainterPath comb;
+        comb.moveTo(9, 18);
+        comb.cubicTo(12, 8, 26, 6, 31, 17);
+        QPainterPathStroker stroker;
+        stroker.setWidth(3.2);
+        paintMetal(p, stroker.createStroke(comb), Gold, 0.5);
+        paintMetal(p, star(QPointF(19, 23), 5), Gold, 0.5);
+        paintMetal(p, strokes({{QPointF(21, 30), QPointF(17, 39)}}, 2.2), Gold, 0.4);
+        return;
+    }
+    case 3: { // a laurel wreath tied with a ribbon
+        QPainterPath leaves;
+        for (int side : {-1, 1})
+            for (int k = 0; k < 8; ++k) {
+                const double t = 0.5 + k * 0.3;
+                for (int layer : {-1, 1}) {
+                    const double r = 14 + layer * 2.2;
+                    QTransform at;
+                    at.translate(20 + side * r * std::sin(t), 20 + r * std::cos(t));
+                    at.rotate(-side * t * 180 / M_PI + side * layer * 30);
+                    QPainterPath leaf;
+                    leaf.addEllipse(QRectF(-4.5, -1.9, 9, 3.8));
+                    leaves = leaves.united(at.map(leaf));
+                }
+            }
+        paintShape(p, leaves, Leaf, 0.6);
+        for (int side : {-1, 1}) {
+            paintShape(p, polygon({QPointF(20, 34), QPointF(20 + side * 7, 40), QPointF(20 + side * 3, 40)}), Scarlet,
+                       0.5);
+            paintShape(p, polygon({QPointF(20, 34), QPointF(20 + side * 8, 30.5), QPointF(20 + side * 8, 37.5)}),
+                       Scarlet, 0.5);
+        }
+        paintShape(p, circle(QPointF(20, 34), 2.2), shade(Scarlet, 0.8), 0.4);
+        return;
+    }
+    case 4: { // a rosette of pleated ribbon with its two tails
+        for (int side : {-1, 1})
+            paintShape(p,
+                       polygon({QPointF(20 - side * 3, 20), QPointF(20 + side * 9, 39.5), QPointF(20 + side * 6, 36.5),
+                                QPointF(20 + side * 3, 39.5), QPointF(20 - side * 2, 23)}),
+                       Scarlet, 0.6);
+        paintShape(p, fitPath(starPath(28, 1, 0.88), QRectF(4, 1, 32, 32)), Navy, 0.6);
+        paintShape(p, circle(QPointF(20, 17), 10.5), Cream, 0.4);
+        paintShape(p, circle(QPointF(20, 17), 6.5), Scarlet, 0.4);
+        paintMetal(p, circle(QPointF(20, 17), 2.6), Gold, 0.4);
+        return;
+    }
+    case 5: { // a regiment's crest: a crown over a garter with a star, a scroll below
+        paintMetal(p, fitPath(shapePath(Shape::Crown), QRectF(11, 0.5, 18, 10)), Gold, 0.6);
+        QPainterPath garter;
+        garter.addEllipse(QRectF(8, 9.5, 24, 23));
+        paintShape(p, garter, Navy, 0.8);
+        QPainterPath field;
+        field.addEllipse(QRectF(12.5, 14, 15, 14));
+        paintShape(p, field, Scarlet, 0.5);
+        paintMetal(p, star(QPointF(20, 21.3), 5.2), Gold, 0.4);
+        for (int side : {-1, 1})
+            paintShape(
+                p,
+                polygon({QPointF(20 + side * 12, 31), QPointF(20 + side * 19, 30.5), QPointF(20 + side * 16.5, 34.5),
+                         QPointF(20 + side * 19, 38.5), QPointF(20 + side * 12, 38)}),
+                shade(Cream, 0.8), 0.6);
+        paintShape(p, box(7, 30, 26, 7), Cream, 0.7);
+        return;
+    }
+    case 6: { // a field marshal's baton
+        p.save();
+        QTransform t;
+        t.translate(20, 20);
+        t.rotate(-45);
+        p.setTransform(t, true);
+        paintShape(p, box(-18, -5.2, 36, 10.4, 2), Scarlet, 0.8);
+        for (double x : {-9.0, 0.0, 9.0})
+            paintMetal(p, star(QPointF(x, 0), 3.6), Gold, 0.4);
+        for (double x : {-23.0, 17.0})
+            paintMetal(p, box(x, -6.2, 6, 12.4, 2), Gold, 0.6);
+        p.restore();
+        return;
+    }
+    case 7: { // a flier's wings with a crowned badge
+        for (int side : {-1, 1}) {
+            const auto at = [side](double x, double y) { return QPointF(20 + side * x, y); };
+            const QPainterPath wing = polygon({at(4, 15), at(12, 12), at(20, 6.5), at(18.5, 13), at(14.5, 15.5),
+                                               at(16, 19), at(11, 21), at(12, 25), at(5, 28)});
+            paintMetal(p, wing, Silver);
+            paintShape(p, strokes({{at(7, 18.5), at(16, 14)}, {at(7, 23.5), at(12, 21)}}, 0.8), shade(Silver, 0.6), 0);
+        }
+        paintShape(p, circle(QPointF(20, 21), 7), Navy, 0.6);
+        p.setPen(QPen(Gold, 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(20, 21), 5.2, 5.2);
+        paintMetal(p, fitPath(shapePath(Shape::Crown), QRectF(14, 6, 12, 8)), Gold, 0.5);
+        return;
+    }
+    case 8: { // a medal in its open case
+        paintShape(p, polygon({QPointF(6, 2), QPointF(34, 2), QPointF(37, 16), QPointF(3, 16)}), Navy, 0.8);
+        paintShape(p, polygon({QPointF(9, 5), QPointF(31, 5), QPointF(33, 13.5), QPointF(7, 13.5)}), Cream, 0.4);
+        paintShape(p, box(2, 17, 36, 21, 2), Navy, 0.8);
+        paintShape(p, box(5, 20, 30, 15, 1), Scarlet, 0.4);
+        stripedRibbon(p, box(16, 20, 8, 6.5), {Green, Gold, Green});
+        paintMetal(p, circle(QPointF(20, 30), 4.6), Gold, 0.6);
+        return;
+    }
+    case 9: { // a cuirass: a breastplate with its brass shoulder scales
+        for (double x : {11.0, 29.0})
+            paintMetal(p, strokes({{QPointF(x, 0.5), QPointF(x, 7)}}, 3.6, Qt::FlatCap), Gold, 0.5);
+        QPainterPath plate;
+        plate.moveTo(14, 4);
+        plate.quadTo(20, 11, 26, 4);
+        plate.lineTo(33, 6);
+        plate.cubicTo(36, 12, 35, 20, 31, 26);
+        plate.lineTo(34, 38);
+        plate.lineTo(6, 38);
+        plate.lineTo(9, 26);
+        plate.cubicTo(5, 20, 4, 12, 7, 6);
+        plate.closeSubpath();
+        paintMetal(p, plate, Silver);
+        paintShape(p, strokes({{QPointF(20, 10), QPointF(20, 35)}}, 0.9), shade(Silver, 0.6), 0);
+        paintMetal(p, box(8, 25.5, 24, 3, 1), Gold, 0.4);
+        for (double x : {9.0, 31.0})
+            paintMetal(p, circle(QPointF(x, 10), 1.4), Gold, 0.3);
+        return;
+    }
+    case 10: { // a remembrance poppy with its leaf
+        paintShape(p, strokes({{QPointF(21, 26), QPointF(28, 39)}}, 2.2), Leaf, 0.4);
+        QTransform at;
+        at.translate(31, 32);
+        at.rotate(-35);
+        QPainterPath leaf;
+        leaf.addEllipse(QRectF(-6, -2.6, 12, 5.2));
+        paintShape(p, at.map(leaf), Leaf, 0.5);
+        QPainterPath petals;
+        for (int k = 0; k < 4; ++k) {
+            const double a = M_PI / 4 + k * M_PI / 2;
+            petals = petals.united(circle(QPointF(19 + 7.5 * std::cos(a), 17 + 7.5 * std::sin(a)), 9));
+        }
+        paintShape(p, petals, Scarlet, 0.8);
+        paintShape(p, circle(QPointF(19, 17), 5), Ink, 0);
+        paintShape(p, circle(QPointF(19, 17), 1.8), Leaf, 0);
+        return;
+    }
+    default: { // a shako with its plate and plume
+        paintShape(p, polygon({QPointF(11, 8), QPointF(29, 8), QPointF(27, 33), QPointF(13, 33)}), Ink, 0.6);
+        QPainterPath peak;
+        peak.moveTo(12, 32);
+        peak.quadTo(20, 35, 28, 32);
+        peak.lineTo(31, 35);
+        peak.quadTo(20, 40, 7, 36);
+        peak.closeSubpath();
+        paintShape(p, peak, Ink, 0.6);
+        paintMetal(p, box(10.5, 7, 19, 3, 1), Gold, 0.4);
+        QPainterPath plume;
+        plume.addEllipse(QRectF(16.5, 0, 7, 9));
+        paintShape(p, plume, Cream, 0.6);
+        paintMetal(p, fitPath(starPath(8, 1, 0.55), QRectF(13.5, 14, 13, 13)), Gold, 0.5);
+        QPainterPath chain;
+        chain.moveTo(13, 27);
+        chain.quadTo(20, 31, 27, 27);
+        QPainterPathStroker stroker;
+        stroker.setWidth(1.4);
+        paintMetal(p, stroker.createStroke(chain), Gold, 0.3);
+        return;
+    }
+    }
+}
+
+// Medals and decorations, each its own outline: medals on ribbons worn five
+// ways, an order's star, collar and ribbons, the dress of ceremony and the
+// tokens of honour; and the aircraft of the air arm, drawn and in its grey.
+bool decoration(QPainter& p, int i)
+{
+    constexpr int Medals = 9, Honours = 12;
+    // Emoji lists: clang-format measures their width differently on each pass.
+    // clang-format off
+    static const QStringList tokens = QString::fromUtf8("📜 🏆").split(QLatin1Char(' '));
+    static const QStringList aircraft = QString::fromUtf8("✈️ 🚀 🚁 🪂 🛰️ 🎈").split(QLatin1Char(' '));
+    static const QStringList drawn = QStringLiteral("jet fighter|bomber|biplane|airship|propeller|drone|windsock")
+        .split(QLatin1Char('|'));
+    // clang-format on
+    if (i < Medals)
+        return medal(p, i);
+    i -= Medals;
+    if (i < Honours) {
+        honour(p, i);
+        return true;
+    }
+    i -= Honours;
+    if (i < int(tokens.size())) {
+        drawEmoji(p, tokens[i], DesignBox.adjusted(2, 1, -2, -1));
+        return known(tokens[i]);
+    }
+    i -= int(tokens.size());
     if (i < int(aircraft.size())) {
         tintedEmoji(p, aircraft[i], DesignBox.adjusted(2, 2, -2, -2), QColor(120, 150, 190));
         return known(aircraft[i]);
@@ -433,11 +650,6 @@ QPainterPath rocker(double y, double thickness = 3.2)
     stroker.setWidth(thickness);
     stroker.setCapStyle(Qt::FlatCap);
     return stroker.createStroke(line);
-}
-
-QPainterPath star(const QPointF& c, double r)
-{
-    return fitPath(starPath(5, 1, 0.42), QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
 }
 
 // A pip: the four-pointed star of the Commonwealth's officers.
