@@ -4,6 +4,7 @@
 #include "emoji.h"
 #include "face_drawings_nature.h"
 #include "face_paint.h"
+#include "face_traffic.h"
 #include "shapes.h"
 
 #include <QFont>
@@ -445,120 +446,6 @@ void pyramid(QPainter& p, int n)
     p.drawPath(frame);
 }
 
-// Drawn road signs the emoji font lacks.
-void roadSign(QPainter& p, int n)
-{
-    const QColor red(210, 20, 30), white(250, 250, 250), blue(20, 80, 190), yellow(250, 200, 0), ink(20, 20, 20);
-    const QPointF c(20, 20);
-    auto ringed = [&](const QString& text) {
-        paintShape(p, circle(c, 19), red, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawEllipse(c, 14, 14);
-        p.setBrush(ink);
-        p.drawPath(glyphPath(text, QRectF(9, 12, 22, 16), Sans));
-    };
-    switch ((n - 1) % 10) {
-    case 0:
-        ringed(QStringLiteral("30"));
-        break;
-    case 1: { // minimum speed: white on blue
-        paintShape(p, circle(c, 19), blue, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawPath(glyphPath(QStringLiteral("50"), QRectF(8, 11, 24, 18), Sans));
-        break;
-    }
-    case 2: { // end of a limit: grey figures struck through
-        paintShape(p, circle(c, 19), white, 1.6);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(120, 120, 120));
-        p.drawPath(glyphPath(QStringLiteral("80"), QRectF(9, 12, 22, 16), Sans));
-        p.setPen(QPen(ink, 3));
-        p.drawLine(QPointF(8, 32), QPointF(32, 8));
-        break;
-    }
-    case 3: { // give way
-        QPainterPath t;
-        t.addPolygon(QPolygonF({QPointF(1, 4), QPointF(39, 4), QPointF(20, 37)}));
-        t.closeSubpath();
-        paintShape(p, t, red, 0.8);
-        QPainterPath in;
-        in.addPolygon(QPolygonF({QPointF(9, 9), QPointF(31, 9), QPointF(20, 28)}));
-        in.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawPath(in);
-        break;
-    }
-    case 4: { // roundabout
-        paintShape(p, circle(c, 19), blue, 0.8);
-        p.setPen(QPen(white, 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(10, 10, 20, 20), 30 * 16, 300 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        for (int k = 0; k < 3; ++k) {
-            QTransform t;
-            t.translate(20, 20);
-            t.rotate(k * 120);
-            p.drawPath(t.map([] {
-                QPainterPath a;
-                a.addPolygon(QPolygonF({QPointF(6, -13), QPointF(12, -10), QPointF(6, -6)}));
-                return a;
-            }()));
-        }
-        break;
-    }
-    case 5: { // priority road
-        const QPainterPath d = fitPath(shapePath(Shape::Diamond), DesignBox);
-        paintShape(p, d, white, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(yellow);
-        p.drawPath(fitPath(shapePath(Shape::Diamond), DesignBox.adjusted(9, 9, -9, -9)));
-        break;
-    }
-    case 6: { // one way
-        QPainterPath plate;
-        plate.addRoundedRect(QRectF(1, 10, 38, 20), 2, 2);
-        paintShape(p, plate, blue, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawPath(fitPath(shapePath(Shape::Arrow), QRectF(5, 13, 30, 14)));
-        break;
-    }
-    case 7: { // dead end
-        QPainterPath plate;
-        plate.addRoundedRect(QRectF(3, 3, 34, 34), 3, 3);
-        paintShape(p, plate, blue, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawRect(QRectF(16, 12, 8, 22));
-        p.setBrush(red);
-        p.drawRect(QRectF(10, 8, 20, 5));
-        break;
-    }
-    case 8: { // no overtaking: two cars in a ring
-        paintShape(p, circle(c, 19), red, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawEllipse(c, 14, 14);
-        p.setBrush(red);
-        p.drawRoundedRect(QRectF(9, 15, 9, 12), 2, 2);
-        p.setBrush(ink);
-        p.drawRoundedRect(QRectF(22, 15, 9, 12), 2, 2);
-        break;
-    }
-    default: { // end of restrictions
-        paintShape(p, circle(c, 19), white, 1.6);
-        p.setPen(QPen(ink, 1.2));
-        for (int k = -2; k <= 2; ++k)
-            p.drawLine(QPointF(9 + k * 2.5, 31 + k * 2.5), QPointF(31 + k * 2.5, 9 + k * 2.5));
-        break;
-    }
-    }
-}
-
 // The alchemists' sign of fire: a triangle pointing up. (Their other
 // elements are this triangle turned or barred, one drawing to a player, so
 // the set shows fire alone.)
@@ -745,8 +632,8 @@ bool drawDrawing(QPainter& p, const QStringList& part)
         pattern(p, n);
     else if (kind == QLatin1String("pyramid"))
         pyramid(p, n);
-    else if (kind == QLatin1String("sign"))
-        roadSign(p, n);
+    else if (kind == QLatin1String("road"))
+        return drawRoadFace(p, part.value(1));
     else if (kind == QLatin1String("element"))
         element(p);
     else if (kind == QLatin1String("shoe"))

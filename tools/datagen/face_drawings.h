@@ -11,6 +11,7 @@
 //                          emoji drawn as a silhouette in INK, or "=T", a text
 //   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
 //   #pattern:N #shoe:N #bird:N   drawn motifs and things
+//   #road:NAME             a sign or a street thing of the road (face_traffic.h)
 //   #nature:NAME[:V]       living things, space and Easter, and what goes with
 //                          them (face_drawings_nature.h)
 // and the kinds of face_emblems.cpp:

@@ -264,9 +264,15 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Communication", Porcelain,
              "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
+    // The signs of the road in their many cuts (octagon, triangles, discs,
+    // diamonds, a shield, a pennant, plates and boards) and the street things
+    // that guide traffic: lights, a barrier arm, a beacon, a cone, a bollard.
     add("Traffic Signs", Stone,
-        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚧 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
-                          "#plaque:tablet:2b9348:ffffff:=A1 #plaque:round:1d70b8:ffffff:🚶 #plaque:tablet:1d4ed8:ffffff:=i #plaque:triangle:ffffff:c1121f:=! #plaque:round:1d70b8:ffffff:🚗 ") + numbered("sign", 1, 10));
+        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 🚧 #road:giveway #road:train #road:limit #road:roundabout #road:railroad "
+                          "#road:priority #road:route #road:limitplate #road:pennant #road:arrowboard #road:fingerpost "
+                          "#road:gantry #road:blades #road:beacon #road:zebra #road:camera #road:meter #road:lollipop "
+                          "#road:cone #road:gate #road:countdown #road:keepleft #road:hump #road:chevrons #road:sos "
+                          "#road:milestone #road:wallplate"));
     // Buildings of every day, some of our own drawing, and what they are
     // built of and fitted with. The font draws several white fronts told
     // apart only by a sign, and several skylines told apart only by their
