@@ -495,13 +495,27 @@ void shoe(QPainter& p, int n)
         p.restore();
         break;
     }
-    case 3: { // sandal: straps over a sole
-        upper.addRoundedRect(QRectF(8, 18, 7, 12), 2, 2);
-        upper.addRoundedRect(QRectF(19, 20, 7, 10), 2, 2);
-        upper.addRoundedRect(QRectF(28, 22, 6, 8), 2, 2);
-        sole.addRoundedRect(QRectF(3, 29, 35, 5), 2.5, 2.5);
-        paintShape(p, sole, QColor(60, 96, 16), 1.0);
-        paintShape(p, upper, QColor(106, 170, 30), 1.0);
+    case 3: { // a sandal: a sole with a raised heel, a toe strap and an ankle strap
+        sole.moveTo(2, 34);
+        sole.lineTo(2, 27);
+        sole.lineTo(12, 27);
+        sole.cubicTo(20, 29, 30, 29, 38, 30);
+        sole.lineTo(38, 34);
+        sole.closeSubpath();
+        paintShape(p, sole, QColor(150, 100, 50), 1.0);
+        const QColor strap(106, 170, 30);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(shade(strap, 0.6), 4.6, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath straps;
+        straps.moveTo(24, 29);
+        straps.cubicTo(26, 19, 33, 19, 36, 29.5);
+        straps.moveTo(5, 27);
+        straps.cubicTo(3, 14, 15, 11, 13, 27);
+        straps.moveTo(12, 17);
+        straps.lineTo(27, 23);
+        p.drawPath(straps);
+        p.setPen(QPen(strap, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(straps);
         break;
     }
     case 4: { // a diver's fin: the foot pocket and its long blade
@@ -521,7 +535,7 @@ void shoe(QPainter& p, int n)
         paintShape(p, circle(QPointF(7, 21), 3.5), QColor(90, 90, 100), 0.5);
         break;
     }
-    default: { // geta: a wooden board on two teeth, its thong a Y over it
+    default: { // geta: a wooden board on two teeth, its thong over it
         paintShape(p, box(8, 22, 5, 13, 0.8), QColor(130, 86, 40), 0.8);
         paintShape(p, box(27, 22, 5, 13, 0.8), QColor(130, 86, 40), 0.8);
         paintShape(p, box(3, 19, 34, 4.5, 1), QColor(170, 116, 60), 0.8);
@@ -530,11 +544,8 @@ void shoe(QPainter& p, int n)
         p.setPen(QPen(QColor(200, 30, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         QPainterPath thong;
-        thong.moveTo(9, 15);
-        thong.cubicTo(11, 4, 16, 3, 20, 9);
-        thong.cubicTo(24, 3, 29, 4, 31, 15);
-        thong.moveTo(20, 9);
-        thong.lineTo(20, 17.5);
+        thong.moveTo(7, 15);
+        thong.cubicTo(9, 5, 25, 3, 31, 14.5);
         p.drawPath(thong);
         break;
     }
