@@ -4,10 +4,12 @@
 #include "emoji.h"
 #include "face_drawings_nature.h"
 #include "face_paint.h"
+#include "face_traffic.h"
 #include "shapes.h"
 
 #include <QFont>
 #include <QLinearGradient>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 
 #include <array>
@@ -324,12 +326,6 @@ void plaque(QPainter& p, const QString& kind, const QColor& ground, const QColor
 
 // ---------------------------------------------------------------- scenes and motifs
 
-// Twelve hues for drawn motifs that must all differ.
-const std::array<QColor, 12> Hues{QColor(214, 40, 40),  QColor(247, 127, 0),   QColor(232, 190, 20),
-                                  QColor(106, 170, 30), QColor(20, 140, 70),   QColor(0, 160, 160),
-                                  QColor(40, 150, 230), QColor(30, 60, 190),   QColor(110, 50, 170),
-                                  QColor(200, 50, 170), QColor(250, 130, 170), QColor(130, 80, 40)};
-
 // African cloth patterns, six of them: kente strips, mud-cloth marks,
 // zigzags, Ndebele blocks, rings and triangles.
 void pattern(QPainter& p, int n)
@@ -445,120 +441,6 @@ void pyramid(QPainter& p, int n)
     p.drawPath(frame);
 }
 
-// Drawn road signs the emoji font lacks.
-void roadSign(QPainter& p, int n)
-{
-    const QColor red(210, 20, 30), white(250, 250, 250), blue(20, 80, 190), yellow(250, 200, 0), ink(20, 20, 20);
-    const QPointF c(20, 20);
-    auto ringed = [&](const QString& text) {
-        paintShape(p, circle(c, 19), red, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawEllipse(c, 14, 14);
-        p.setBrush(ink);
-        p.drawPath(glyphPath(text, QRectF(9, 12, 22, 16), Sans));
-    };
-    switch ((n - 1) % 10) {
-    case 0:
-        ringed(QStringLiteral("30"));
-        break;
-    case 1: { // minimum speed: white on blue
-        paintShape(p, circle(c, 19), blue, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawPath(glyphPath(QStringLiteral("50"), QRectF(8, 11, 24, 18), Sans));
-        break;
-    }
-    case 2: { // end of a limit: grey figures struck through
-        paintShape(p, circle(c, 19), white, 1.6);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(120, 120, 120));
-        p.drawPath(glyphPath(QStringLiteral("80"), QRectF(9, 12, 22, 16), Sans));
-        p.setPen(QPen(ink, 3));
-        p.drawLine(QPointF(8, 32), QPointF(32, 8));
-        break;
-    }
-    case 3: { // give way
-        QPainterPath t;
-        t.addPolygon(QPolygonF({QPointF(1, 4), QPointF(39, 4), QPointF(20, 37)}));
-        t.closeSubpath();
-        paintShape(p, t, red, 0.8);
-        QPainterPath in;
-        in.addPolygon(QPolygonF({QPointF(9, 9), QPointF(31, 9), QPointF(20, 28)}));
-        in.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawPath(in);
-        break;
-    }
-    case 4: { // roundabout
-        paintShape(p, circle(c, 19), blue, 0.8);
-        p.setPen(QPen(white, 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(10, 10, 20, 20), 30 * 16, 300 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        for (int k = 0; k < 3; ++k) {
-            QTransform t;
-            t.translate(20, 20);
-            t.rotate(k * 120);
-            p.drawPath(t.map([] {
-                QPainterPath a;
-                a.addPolygon(QPolygonF({QPointF(6, -13), QPointF(12, -10), QPointF(6, -6)}));
-                return a;
-            }()));
-        }
-        break;
-    }
-    case 5: { // priority road
-        const QPainterPath d = fitPath(shapePath(Shape::Diamond), DesignBox);
-        paintShape(p, d, white, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(yellow);
-        p.drawPath(fitPath(shapePath(Shape::Diamond), DesignBox.adjusted(9, 9, -9, -9)));
-        break;
-    }
-    case 6: { // one way
-        QPainterPath plate;
-        plate.addRoundedRect(QRectF(1, 10, 38, 20), 2, 2);
-        paintShape(p, plate, blue, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawPath(fitPath(shapePath(Shape::Arrow), QRectF(5, 13, 30, 14)));
-        break;
-    }
-    case 7: { // dead end
-        QPainterPath plate;
-        plate.addRoundedRect(QRectF(3, 3, 34, 34), 3, 3);
-        paintShape(p, plate, blue, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawRect(QRectF(16, 12, 8, 22));
-        p.setBrush(red);
-        p.drawRect(QRectF(10, 8, 20, 5));
-        break;
-    }
-    case 8: { // no overtaking: two cars in a ring
-        paintShape(p, circle(c, 19), red, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawEllipse(c, 14, 14);
-        p.setBrush(red);
-        p.drawRoundedRect(QRectF(9, 15, 9, 12), 2, 2);
-        p.setBrush(ink);
-        p.drawRoundedRect(QRectF(22, 15, 9, 12), 2, 2);
-        break;
-    }
-    default: { // end of restrictions
-        paintShape(p, circle(c, 19), white, 1.6);
-        p.setPen(QPen(ink, 1.2));
-        for (int k = -2; k <= 2; ++k)
-            p.drawLine(QPointF(9 + k * 2.5, 31 + k * 2.5), QPointF(31 + k * 2.5, 9 + k * 2.5));
-        break;
-    }
-    }
-}
-
 // The alchemists' sign of fire: a triangle pointing up. (Their other
 // elements are this triangle turned or barred, one drawing to a player, so
 // the set shows fire alone.)
@@ -569,149 +451,287 @@ void element(QPainter& p)
     p.drawPolygon(QPolygonF({QPointF(20, 3), QPointF(37, 35), QPointF(3, 35)}));
 }
 
-// Shoes of our own: a trainer, a boot, a high heel and a sandal, six of each
-// kind in colours two steps apart on the wheel of twelve.
+// Footwear of our own and what goes with it: a bunny slipper, a tin of
+// polish with its brush, a sandal, a diver's fin and a Japanese geta.
 void shoe(QPainter& p, int n)
 {
-    const bool dotted = n > 24; // faces past 24: the kind again, dotted
-    const int i = (n - 1) % 24, kind = i % 4, hue = (i / 4 * 2 + kind + (dotted ? 6 : 0)) % 12;
-    const QColor colour = Hues[hue], trim = hue == 2 || hue == 10 ? QColor(60, 40, 30) : QColor(250, 248, 240);
     QPainterPath upper, sole;
-    switch (kind) {
-    case 0: // trainer
-        upper.moveTo(3, 30);
-        upper.lineTo(5, 18);
-        upper.lineTo(15, 16);
-        upper.lineTo(22, 22);
-        upper.cubicTo(30, 23, 37, 25, 37, 30);
+    switch (n) {
+    case 1: { // a bunny slipper: a plush foot with long ears and a face
+        const QColor plush(176, 204, 236), inner(240, 150, 180);
+        for (double x : {22.0, 30.0}) {
+            QPainterPath ear;
+            ear.addEllipse(QRectF(x - 3.5, 2, 7, 17));
+            paintShape(p, ear, plush, 1.0);
+            flat(p, inset(ear, 2), inner);
+        }
+        upper.moveTo(2, 34);
+        upper.cubicTo(2, 24, 12, 20, 24, 18);
+        upper.cubicTo(34, 16, 39, 24, 38, 31);
+        upper.lineTo(38, 34);
         upper.closeSubpath();
-        sole.addRoundedRect(QRectF(2, 29, 36, 5), 2, 2);
-        break;
-    case 1: // boot
-        upper.moveTo(8, 4);
-        upper.lineTo(21, 4);
-        upper.lineTo(21, 22);
-        upper.cubicTo(30, 23, 36, 26, 36, 31);
-        upper.lineTo(6, 31);
-        upper.closeSubpath();
-        sole.addRect(QRectF(5, 30, 32, 5));
-        break;
-    case 2: // high heel
-        upper.moveTo(3, 11);
-        upper.cubicTo(11, 10, 14, 23, 24, 22);
-        upper.cubicTo(33, 22, 38, 26, 38, 32);
-        upper.lineTo(21, 33);
-        upper.cubicTo(14, 32, 11, 25, 8, 25);
-        upper.closeSubpath();
-        sole.addRect(QRectF(3, 21, 5, 14));
-        break;
-    default: // sandal: straps over a sole
-        upper.addRoundedRect(QRectF(8, 18, 7, 12), 2, 2);
-        upper.addRoundedRect(QRectF(19, 20, 7, 10), 2, 2);
-        upper.addRoundedRect(QRectF(28, 22, 6, 8), 2, 2);
-        sole.addRoundedRect(QRectF(3, 29, 35, 5), 2.5, 2.5);
+        paintShape(p, upper, plush, 1.0);
+        paintShape(p, box(1, 33, 38, 4, 2), QColor(90, 110, 150), 0.8);
+        flat(p, circle(QPointF(25, 24), 1.5), QColor(30, 30, 34));
+        flat(p, circle(QPointF(33, 24), 1.5), QColor(30, 30, 34));
+        flat(p, circle(QPointF(29, 28), 1.6), inner);
         break;
     }
-    paintShape(p, sole, kind == 3 ? shade(colour, 0.55) : trim, 1.0);
-    paintShape(p, upper, colour, 1.0);
-    if (dotted) {
+    case 2: { // a tin of shoe polish, open, and its brush
+        QPainterPath side;
+        side.addRect(QRectF(2, 24, 22, 8));
+        side.addEllipse(QRectF(2, 28, 22, 8));
+        paintShape(p, side.simplified(), QColor(200, 50, 40), 1.0);
+        QPainterPath polish;
+        polish.addEllipse(QRectF(2, 20, 22, 8));
+        paintShape(p, polish, QColor(40, 30, 28), 1.0);
+        flat(p, circle(QPointF(9, 23), 1.6), QColor(120, 100, 90));
         p.save();
-        p.setClipPath(upper);
-        p.setPen(Qt::NoPen);
-        p.setBrush(trim);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 9; ++x)
-                p.drawEllipse(QPointF(2 + x * 4.5 + (y % 2) * 2.2, 3 + y * 4.5), 1.3, 1.3);
+        p.translate(29, 20);
+        p.rotate(-60);
+        paintShape(p, box(-14, -4, 28, 7, 3), QColor(170, 110, 60), 1.0);
+        for (double x = -12; x < 13; x += 3)
+            flat(p, box(x, 3, 1.4, 5), QColor(50, 40, 36));
         p.restore();
-    } else if (kind == 0) {
-        p.setPen(QPen(trim, 1.6));
-        p.drawLine(QPointF(12, 22), QPointF(17, 20));
-        p.drawLine(QPointF(13, 25), QPointF(19, 23));
+        break;
+    }
+    case 3: { // a sandal: a sole with a raised heel, a toe strap and an ankle strap
+        sole.moveTo(2, 34);
+        sole.lineTo(2, 27);
+        sole.lineTo(12, 27);
+        sole.cubicTo(20, 29, 30, 29, 38, 30);
+        sole.lineTo(38, 34);
+        sole.closeSubpath();
+        paintShape(p, sole, QColor(150, 100, 50), 1.0);
+        const QColor strap(106, 170, 30);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(shade(strap, 0.6), 4.6, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath straps;
+        straps.moveTo(24, 29);
+        straps.cubicTo(26, 19, 33, 19, 36, 29.5);
+        straps.moveTo(5, 27);
+        straps.cubicTo(3, 14, 15, 11, 13, 27);
+        straps.moveTo(12, 17);
+        straps.lineTo(27, 23);
+        p.drawPath(straps);
+        p.setPen(QPen(strap, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(straps);
+        break;
+    }
+    case 4: { // a diver's fin: the foot pocket and its long blade
+        QPainterPath blade;
+        blade.moveTo(13, 15);
+        blade.lineTo(39, 5);
+        blade.quadTo(36, 20, 39, 35);
+        blade.lineTo(13, 27);
+        blade.closeSubpath();
+        paintShape(p, blade, QColor(30, 130, 220), 1.0);
+        p.setPen(QPen(QColor(140, 200, 250), 1.4));
+        p.drawLine(QPointF(15, 18), QPointF(37, 10));
+        p.drawLine(QPointF(15, 24), QPointF(37, 30));
+        QPainterPath pocket;
+        pocket.addRoundedRect(QRectF(1, 13, 17, 16), 6, 6);
+        paintShape(p, pocket, QColor(40, 40, 46), 1.0);
+        paintShape(p, circle(QPointF(7, 21), 3.5), QColor(90, 90, 100), 0.5);
+        break;
+    }
+    default: { // geta: a wooden board on two teeth, its thong over it
+        paintShape(p, box(8, 22, 5, 13, 0.8), QColor(130, 86, 40), 0.8);
+        paintShape(p, box(27, 22, 5, 13, 0.8), QColor(130, 86, 40), 0.8);
+        paintShape(p, box(3, 19, 34, 4.5, 1), QColor(170, 116, 60), 0.8);
+        paintShape(p, polygon({QPointF(6, 12), QPointF(34, 12), QPointF(37, 19.5), QPointF(3, 19.5)}),
+                   QColor(224, 176, 110), 0.9);
+        p.setPen(QPen(QColor(200, 30, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath thong;
+        thong.moveTo(7, 15);
+        thong.cubicTo(9, 5, 25, 3, 31, 14.5);
+        p.drawPath(thong);
+        break;
+    }
     }
 }
 
-// Songbirds of our own, each in a real species' colours (robin, blue jay,
-// cardinal, goldfinch and twelve more), facing alternately left and right.
-void songbird(QPainter& p, int n)
+// A robin of our own: round body, orange breast, on its legs.
+void robin(QPainter& p)
 {
-    struct Plumage {
-        QColor body, breast, head, wing;
-    };
-    static const std::array<Plumage, 16> kinds{{
-        {QColor(120, 90, 60), QColor(236, 110, 40), QColor(110, 84, 60), QColor(90, 66, 46)},     // robin
-        {QColor(60, 120, 210), QColor(240, 240, 244), QColor(70, 130, 220), QColor(30, 70, 170)}, // blue jay
-        {QColor(210, 30, 30), QColor(220, 40, 40), QColor(200, 20, 20), QColor(160, 20, 20)},     // cardinal
-        {QColor(250, 214, 30), QColor(252, 230, 80), QColor(30, 30, 30), QColor(30, 30, 30)},     // goldfinch
-        {QColor(70, 120, 220), QColor(226, 130, 60), QColor(70, 120, 220), QColor(50, 90, 190)},  // bluebird
-        {QColor(30, 30, 34), QColor(246, 246, 246), QColor(30, 30, 34), QColor(40, 60, 120)},     // magpie
-        {QColor(34, 30, 30), QColor(250, 210, 40), QColor(250, 210, 40), QColor(24, 22, 22)}, // yellow-headed blackbird
-        {QColor(120, 124, 134), QColor(230, 110, 120), QColor(30, 30, 34), QColor(60, 60, 66)},      // bullfinch
-        {QColor(252, 236, 60), QColor(252, 244, 120), QColor(252, 236, 60), QColor(230, 200, 40)},   // canary
-        {QColor(110, 140, 70), QColor(240, 210, 40), QColor(30, 30, 34), QColor(90, 120, 150)},      // great tit
-        {QColor(244, 244, 240), QColor(250, 250, 248), QColor(244, 244, 240), QColor(40, 40, 44)},   // snow bunting
-        {QColor(30, 40, 90), QColor(246, 240, 230), QColor(200, 50, 40), QColor(20, 30, 70)},        // swallow
-        {QColor(240, 130, 20), QColor(250, 160, 40), QColor(30, 30, 30), QColor(30, 30, 30)},        // oriole
-        {QColor(60, 180, 70), QColor(140, 220, 90), QColor(60, 180, 70), QColor(30, 130, 50)},       // parakeet
-        {QColor(230, 110, 170), QColor(246, 170, 200), QColor(230, 110, 170), QColor(190, 70, 130)}, // rosy finch
-        {QColor(90, 70, 130), QColor(170, 140, 210), QColor(60, 40, 100), QColor(60, 50, 110)},      // purple martin
-    }};
-    const int i = (n - 1) % 16;
-    const Plumage& k = kinds[i];
-    QTransform flip;
-    if (i % 2) {
-        flip.translate(40, 0);
-        flip.scale(-1, 1);
-    }
-    auto path = [&](const QPainterPath& q) { return flip.map(q); };
-    QPainterPath tail, body, breast, head, wing, beak;
+    const QColor body(120, 90, 60), breast(236, 110, 40), head(110, 84, 60), wing(90, 66, 46);
+    QPainterPath tail, torso, front, cap, pinion, beak;
     tail.addPolygon(QPolygonF({QPointF(30, 22), QPointF(39, 30), QPointF(36, 33), QPointF(27, 27)}));
-    body.addEllipse(QRectF(8, 14, 24, 18));
-    breast.addEllipse(QRectF(8, 19, 14, 13));
-    head.addEllipse(QRectF(5, 6, 14, 14));
-    wing.addEllipse(QRectF(16, 17, 15, 9));
+    torso.addEllipse(QRectF(8, 14, 24, 18));
+    front.addEllipse(QRectF(8, 19, 14, 13));
+    cap.addEllipse(QRectF(5, 6, 14, 14));
+    pinion.addEllipse(QRectF(16, 17, 15, 9));
     beak.addPolygon(QPolygonF({QPointF(6, 11), QPointF(0, 14), QPointF(6, 15.5)}));
-    paintShape(p, path(tail), shade(k.wing, 0.9), 1.0);
-    paintShape(p, path(body), k.body, 1.0);
+    paintShape(p, tail, shade(wing, 0.9), 1.0);
+    paintShape(p, torso, body, 1.0);
     p.save();
-    p.setClipPath(path(body));
-    paintShape(p, path(breast), k.breast, 0);
+    p.setClipPath(torso);
+    paintShape(p, front, breast, 0);
     p.restore();
-    paintShape(p, path(wing), k.wing, 1.0);
-    paintShape(p, path(head), k.head, 1.0);
-    paintShape(p, path(beak), QColor(240, 170, 40), 0.8);
+    paintShape(p, pinion, wing, 1.0);
+    paintShape(p, cap, head, 1.0);
+    paintShape(p, beak, QColor(240, 170, 40), 0.8);
     p.setPen(QPen(QColor(60, 50, 40), 1.2));
-    for (double x : {15.0, 20.0}) {
-        QPainterPath leg;
-        leg.moveTo(x, 31);
-        leg.lineTo(x, 37);
-        p.drawPath(path(leg));
-    }
+    p.drawLine(QPointF(15, 31), QPointF(15, 37));
+    p.drawLine(QPointF(20, 31), QPointF(20, 37));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(flip.map(QPointF(10, 11)), 2.2, 2.2);
+    p.drawEllipse(QPointF(10, 11), 2.2, 2.2);
     p.setBrush(QColor(15, 15, 15));
-    p.drawEllipse(flip.map(QPointF(9.6, 11)), 1.3, 1.3);
+    p.drawEllipse(QPointF(9.6, 11), 1.3, 1.3);
 }
 
-// An emoji on a perforated stamp.
-void stamp(QPainter& p, const QColor& ground, const QString& emoji)
+// A toucan on a branch: an upright black bird under its great bill.
+void toucan(QPainter& p)
+{
+    paintShape(p, strokes({{QPointF(2, 33), QPointF(38, 31)}}, 3.4), QColor(120, 80, 40), 0.6);
+    QPainterPath tail;
+    tail.addPolygon(QPolygonF({QPointF(27, 28), QPointF(34, 39.5), QPointF(29, 39.5), QPointF(23, 30)}));
+    paintShape(p, tail, QColor(30, 30, 34), 0.8);
+    QPainterPath body;
+    body.addEllipse(QRectF(17, 6, 15, 26));
+    paintShape(p, body, QColor(30, 30, 34), 1.0);
+    QPainterPath throat;
+    throat.addEllipse(QRectF(16.5, 8, 9, 12));
+    p.save();
+    p.setClipPath(body);
+    paintShape(p, throat, QColor(250, 230, 120), 0);
+    flat(p, box(15, 20, 12, 2.2), QColor(220, 40, 40));
+    p.restore();
+    QPainterPath bill;
+    bill.moveTo(20, 8.5);
+    bill.cubicTo(12, 5, 4, 7, 1, 13);
+    bill.cubicTo(6, 14, 13, 15, 20, 15.5);
+    bill.closeSubpath();
+    paintShape(p, bill, QColor(250, 150, 20), 0.9);
+    QPainterPath tip;
+    tip.moveTo(5, 8.6);
+    tip.cubicTo(3, 9.8, 1.8, 11.2, 1, 13);
+    tip.lineTo(5, 13.4);
+    tip.closeSubpath();
+    flat(p, tip, QColor(30, 30, 34));
+    paintShape(p, circle(QPointF(23.5, 10.5), 2.6), QColor(90, 170, 230), 0.4);
+    flat(p, circle(QPointF(23.3, 10.5), 1.2), QColor(10, 10, 10));
+    paintShape(p, strokes({{QPointF(22, 31), QPointF(21, 34)}, {QPointF(26, 31), QPointF(26, 34)}}, 1.2),
+               QColor(80, 110, 160), 0.3);
+}
+
+// A woodpecker clinging to a trunk, propped on its stiff tail.
+void woodpecker(QPainter& p)
+{
+    const QPainterPath trunk = box(27, 0, 12, 40, 2);
+    paintShape(p, trunk, QColor(140, 96, 56), 0.8);
+    p.setPen(QPen(QColor(100, 66, 36), 1));
+    for (double y : {7.0, 19.0, 31.0})
+        p.drawLine(QPointF(30, y), QPointF(36, y + 3));
+    paintShape(p, polygon({QPointF(18, 28), QPointF(27, 38), QPointF(24, 39), QPointF(15, 30)}), QColor(30, 30, 34),
+               0.6);
+    QPainterPath body;
+    body.addEllipse(QRectF(-5.5, -11, 11, 22));
+    QTransform lean;
+    lean.translate(19.5, 20);
+    lean.rotate(-14);
+    body = lean.map(body);
+    paintShape(p, body, QColor(30, 30, 34), 1.0);
+    p.save();
+    p.setClipPath(body);
+    flat(p, box(10, 18, 8, 14), QColor(245, 245, 240));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(245, 245, 240));
+    for (const QPointF& spot : {QPointF(20, 16), QPointF(22, 21), QPointF(20, 26), QPointF(23, 27)})
+        p.drawEllipse(spot, 1.2, 1.2);
+    p.restore();
+    paintShape(p, circle(QPointF(20, 8), 6), QColor(30, 30, 34), 1.0);
+    QPainterPath cheek;
+    cheek.addEllipse(QRectF(15.5, 7.5, 7.5, 4));
+    flat(p, cheek, QColor(245, 245, 240));
+    QPainterPath crown;
+    crown.moveTo(14, 7.5);
+    crown.cubicTo(14, 0.5, 26, 0.5, 26, 7.5);
+    crown.closeSubpath();
+    paintShape(p, crown, QColor(220, 30, 40), 0.6);
+    paintShape(p, polygon({QPointF(25, 7), QPointF(31.5, 8.5), QPointF(25, 10)}), QColor(70, 70, 76), 0.5);
+    flat(p, circle(QPointF(22, 6.5), 1.5), QColor(250, 250, 250));
+    flat(p, circle(QPointF(22.2, 6.5), 0.9), QColor(10, 10, 10));
+    paintShape(p, strokes({{QPointF(23, 20), QPointF(27.5, 19)}, {QPointF(23, 25), QPointF(27.5, 25)}}, 1.2),
+               QColor(90, 90, 96), 0.3);
+}
+
+// A hanging seed feeder: a clear tube of seed under its roof, two perches.
+void seedFeeder(QPainter& p)
+{
+    p.setPen(QPen(QColor(110, 110, 116), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(20, 0), QPointF(20, 5));
+    paintShape(p, polygon({QPointF(20, 3), QPointF(30, 9), QPointF(10, 9)}), QColor(40, 130, 70), 0.8);
+    const QPainterPath tube = box(13, 9, 14, 25, 1.5);
+    paintShape(p, tube, QColor(220, 236, 244), 0.8);
+    p.save();
+    p.setClipPath(tube);
+    flat(p, box(13, 15, 14, 19), QColor(214, 170, 90));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 80, 40));
+    for (int k = 0; k < 14; ++k)
+        p.drawEllipse(QPointF(14.5 + (k * 5) % 11, 17 + (k * 7) % 16), 0.9, 0.7);
+    p.restore();
+    paintShape(p, box(11, 33, 18, 4, 1.5), QColor(40, 130, 70), 0.8);
+    paintShape(p, strokes({{QPointF(5, 28), QPointF(13, 28)}, {QPointF(27, 21), QPointF(35, 21)}}, 1.8),
+               QColor(150, 150, 156), 0.4);
+    flat(p, circle(QPointF(13, 28), 1.6), QColor(60, 60, 66));
+    flat(p, circle(QPointF(27, 21), 1.6), QColor(60, 60, 66));
+}
+
+// A USB memory stick.
+void memoryStick(QPainter& p)
+{
+    p.save();
+    p.translate(20, 20);
+    p.rotate(-35);
+    paintShape(p, box(-1, -18, 12, 11, 0.5), QColor(214, 218, 226), 0.8);
+    flat(p, box(1.5, -15, 2.5, 2.5), QColor(90, 90, 96));
+    flat(p, box(6, -15, 2.5, 2.5), QColor(90, 90, 96));
+    paintShape(p, box(-4, -8, 18, 27, 3), QColor(40, 110, 200), 1.0);
+    flat(p, box(0, 0, 10, 7, 1), QColor(250, 250, 250));
+    flat(p, circle(QPointF(5, 13), 1.6), QColor(120, 230, 120));
+    p.restore();
+}
+
+// An emoji on a perforated stamp, an upright oblong or (as some of the
+// first stamps were) a triangle standing on its base.
+void stamp(QPainter& p, const QColor& ground, const QString& emoji, bool triangle)
 {
     QPainterPath paper;
-    paper.addRect(QRectF(3, 1, 34, 38));
-    for (int k = 0; k < 8; ++k) {
-        paper =
-            paper.subtracted(circle(QPointF(3, 3 + k * 4.9), 1.3)).subtracted(circle(QPointF(37, 3 + k * 4.9), 1.3));
-        if (k < 7)
-            paper = paper.subtracted(circle(QPointF(5.5 + k * 4.9, 1), 1.3))
-                        .subtracted(circle(QPointF(5.5 + k * 4.9, 39), 1.3));
+    if (triangle) {
+        const QPointF top(20, 1), left(0.5, 37), right(39.5, 37);
+        paper.addPolygon(QPolygonF({top, right, left}));
+        paper.closeSubpath();
+        // Holes along each edge, evenly spaced.
+        for (const auto& [a, b] : {std::pair{top, right}, std::pair{right, left}, std::pair{left, top}})
+            for (int k = 1; k < 9; ++k)
+                paper = paper.subtracted(circle(a + (b - a) * (k / 9.0), 1.3));
+    } else {
+        paper.addRect(QRectF(3, 1, 34, 38));
+        for (int k = 0; k < 8; ++k) {
+            paper = paper.subtracted(circle(QPointF(3, 3 + k * 4.9), 1.3))
+                        .subtracted(circle(QPointF(37, 3 + k * 4.9), 1.3));
+            if (k < 7)
+                paper = paper.subtracted(circle(QPointF(5.5 + k * 4.9, 1), 1.3))
+                            .subtracted(circle(QPointF(5.5 + k * 4.9, 39), 1.3));
+        }
     }
     p.setPen(QPen(QColor(120, 110, 100), 0.6));
     p.setBrush(QColor(252, 250, 242));
     p.drawPath(paper);
     p.setPen(Qt::NoPen);
     p.setBrush(ground);
-    p.drawRect(QRectF(6.5, 4.5, 27, 31));
-    drawEmoji(p, emoji, QRectF(8, 7, 24, 24));
+    if (triangle) {
+        p.drawPolygon(QPolygonF({QPointF(20, 7.5), QPointF(34, 33.5), QPointF(6, 33.5)}));
+        drawEmoji(p, emoji, QRectF(10.5, 14.5, 19, 19));
+    } else {
+        p.drawRect(QRectF(6.5, 4.5, 27, 31));
+        drawEmoji(p, emoji, QRectF(8, 7, 24, 24));
+    }
 }
 
 void text(QPainter& p, const QString& t, const QColor& colour)
@@ -720,6 +740,29 @@ void text(QPainter& p, const QString& t, const QColor& colour)
     p.setPen(QPen(shade(colour, 0.5), 1.2));
     p.setBrush(colour);
     p.drawPath(path);
+}
+
+// A zero struck through, as on displays and terminals, so that it does not
+// read as a 6, a 9 or the letter O at a glance.
+void slashedZero(QPainter& p, const QColor& colour)
+{
+    const QPainterPath digit = glyphPath(QStringLiteral("0"), DesignBox.adjusted(2, 2, -2, -2), Sans);
+    const QRectF r = digit.boundingRect();
+    QPainterPath slash;
+    slash.moveTo(r.left() + r.width() * 0.12, r.bottom() - r.height() * 0.12);
+    slash.lineTo(r.right() - r.width() * 0.12, r.top() + r.height() * 0.12);
+    QPainterPathStroker stroker;
+    stroker.setWidth(r.width() * 0.26);
+    stroker.setCapStyle(Qt::FlatCap);
+    p.setPen(QPen(shade(colour, 0.5), 1.2));
+    p.setBrush(colour);
+    p.drawPath(digit
+                   .united(stroker.createStroke(slash).intersected([&] {
+                       QPainterPath inside;
+                       inside.addEllipse(r.adjusted(1, 1, -1, -1));
+                       return inside;
+                   }()))
+                   .simplified());
 }
 
 // Draws a drawing token's parts (kind first) in the design box; false for a
@@ -733,26 +776,36 @@ bool drawDrawing(QPainter& p, const QStringList& part)
         mahjong(p, n);
     else if (kind == QLatin1String("text") && part.size() > 2)
         text(p, part[1], hex(part[2]));
+    else if (kind == QLatin1String("zero") && part.size() > 1)
+        slashedZero(p, hex(part[1]));
     else if (kind == QLatin1String("han") && part.size() > 2) {
         p.setPen(QPen(shade(hex(part[2]), 0.5), 1.0));
         p.setBrush(hex(part[2]));
         p.drawPath(glyphPath(part[1], DesignBox.adjusted(2, 2, -2, -2), Han));
     } else if (kind == QLatin1String("stamp") && part.size() > 2)
-        stamp(p, hex(part[1]), part[2]);
+        stamp(p, hex(part[1]), part[2], part.value(3) == QLatin1String("triangle"));
     else if (kind == QLatin1String("plaque") && part.size() > 4)
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("pattern"))
         pattern(p, n);
     else if (kind == QLatin1String("pyramid"))
         pyramid(p, n);
-    else if (kind == QLatin1String("sign"))
-        roadSign(p, n);
+    else if (kind == QLatin1String("road"))
+        return drawRoadFace(p, part.value(1));
     else if (kind == QLatin1String("element"))
         element(p);
-    else if (kind == QLatin1String("shoe"))
+    else if (kind == QLatin1String("shoe") && n >= 1 && n <= 5)
         shoe(p, n);
-    else if (kind == QLatin1String("bird"))
-        songbird(p, n);
+    else if (kind == QLatin1String("bird") && n == 1)
+        robin(p);
+    else if (kind == QLatin1String("bird") && n == 2)
+        toucan(p);
+    else if (kind == QLatin1String("bird") && n == 3)
+        woodpecker(p);
+    else if (kind == QLatin1String("bird") && n == 4)
+        seedFeeder(p);
+    else if (kind == QLatin1String("usb"))
+        memoryStick(p);
     else if (kind == QLatin1String("nature"))
         return drawNatureFace(p, part.value(1), part.value(2).toInt());
     else

@@ -4,13 +4,17 @@
 // in colour, or one of our own drawings:
 //   #mj:N                  the traditional set's face N (1-36)
 //   #text:T:RRGGBB         a letter, number or sign T in a bold face
+//   #zero:RRGGBB           a zero struck through
 //   #han:C:RRGGBB          a Chinese character C in a bold face
 //   #plaque:S:BG:INK:C     content C on a plate of shape S (cartouche, tablet,
 //                          obelisk, round, shield, diamond, triangle, octagon,
 //                          star, wings, stepped, badge) in colour BG; C is an
 //                          emoji drawn as a silhouette in INK, or "=T", a text
-//   #stamp:RRGGBB:E        emoji E on a perforated stamp of that colour
+//   #stamp:RRGGBB:E[:triangle]  emoji E on a perforated stamp of that
+//                          colour, oblong or triangular
 //   #pattern:N #shoe:N #bird:N   drawn motifs and things
+//   #usb                   a memory stick
+//   #road:NAME             a sign or a street thing of the road (face_traffic.h)
 //   #nature:NAME[:V]       living things, space and Easter, and what goes with
 //                          them (face_drawings_nature.h)
 // and the kinds of face_emblems.cpp:

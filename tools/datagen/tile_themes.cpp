@@ -265,9 +265,15 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Communication", Porcelain,
              "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
+    // The signs of the road in their many cuts (octagon, triangles, discs,
+    // diamonds, a shield, a pennant, plates and boards) and the street things
+    // that guide traffic: lights, a barrier arm, a beacon, a cone, a bollard.
     add("Traffic Signs", Stone,
-        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 ⬆️ ↩️ 🔄 ♿ 🚻 ⛽ 🛣️ 🚲 🚧 🚷 🚍 🚖 #plaque:tablet:1d4ed8:ffffff:=H "
-                          "#plaque:tablet:2b9348:ffffff:=A1 #plaque:round:1d70b8:ffffff:🚶 #plaque:tablet:1d4ed8:ffffff:=i #plaque:triangle:ffffff:c1121f:=! #plaque:round:1d70b8:ffffff:🚗 ") + numbered("sign", 1, 10));
+        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 🚧 #road:giveway #road:train #road:limit #road:roundabout #road:railroad "
+                          "#road:priority #road:route #road:limitplate #road:pennant #road:arrowboard #road:fingerpost "
+                          "#road:gantry #road:blades #road:beacon #road:zebra #road:camera #road:meter #road:lollipop "
+                          "#road:cone #road:gate #road:countdown #road:keepleft #road:hump #road:chevrons #road:sos "
+                          "#road:milestone #road:wallplate"));
     // Buildings of every day, some of our own drawing, and what they are
     // built of and fitted with. The font draws several white fronts told
     // apart only by a sign, and several skylines told apart only by their
@@ -312,7 +318,7 @@ std::vector<TileTheme> buildThemes()
                           "#text:G:43aa8b #text:H:e76f51 #text:I:277da1 #text:J:8a5a00 #text:K:c1121f #text:L:3a5a40 "
                           "#text:M:7b2cbf #text:N:0077b6 #text:O:e85d04 #text:P:2b9348 #text:Q:9d0208 #text:R:5e548e "
                           "#text:S:f48c06 #text:T:0096c7 #text:U:6d597a #text:V:bc4749 #text:W:386641 #text:X:3d405b "
-                          "#text:Y:d00000 #text:Z:023e8a #text:0:ff006e #text:1:3a86ff #text:2:8338ec #text:3:fb5607 "
+                          "#text:Y:d00000 #text:Z:023e8a #zero:f77f00 #text:1:3a86ff #text:2:8338ec #text:3:fb5607 "
                           "#text:4:06d6a0 #text:5:118ab2 #text:6:ef476f #text:7:073b4c #text:8:bb3e03 #text:9:55a630"));
     addEmoji("Tools", Stone,
              "🔨 🪛 🔧 🪚 🪓 ⛏️ 🛠️ ⚒️ 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 ⛓️ 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🧪 🪒 🗜️ ⚙️ 🖌️ "
@@ -355,7 +361,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:spinosaur #nature:parasaurolophus #nature:ichthyosaur #nature:fossilskull "
                           "#nature:raptor #nature:footprint #nature:ammonite"));
     add("Birds", Sky,
-        QString::fromUtf8("🐦 🐤 🐣 🪱 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 🐦‍⬛ 🪿 🦤 🐦‍🔥 🪺 🪹 🪶 🥚 🪽 #bird:1 #bird:2 "
+        QString::fromUtf8("🐦 🐤 🐣 🪱 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 #bird:3 🪿 🦤 🐦‍🔥 🪺 #bird:4 🪶 🥚 🪽 #bird:1 #bird:2 "
                           "#nature:gull #nature:swallow #nature:heron #nature:nestbox #nature:birdcage 🌾 🎶 🔭 🌰"));
     addEmoji("Circus", Butter,
              "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🛞 🎈 🎉 🎊 🍿 "
@@ -376,9 +382,9 @@ std::vector<TileTheme> buildThemes()
     add("Country Flags (N-S)", Parchment, countryFlags(4));
     add("Country Flags (S-Z)", Lavender, countryFlags(5));
     addEmoji("Computers", Sky,
-             "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 🧮 💽 🔌 🔋 📱 📲 🕹️ "
-             "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 📈 🌐 🧑‍💻 "
-             "🪫 📶 ⏏️ 🔢");
+             "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 🧮 #usb 🔌 🔋 📱 🔗 🕹️ "
+             "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 🎧 🌐 🧑‍💻 "
+             "🗑️ ⚙️ 📧 📋");
     add("Butterflies", Mint,
         QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 "
                           "#nature:wings:8 #nature:folded #nature:onflower #nature:pair #nature:migration #nature:case "
@@ -439,9 +445,9 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Fire and Police", Snow,
              "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 🚔 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🕵️ 💂 "
              "🧤 🪖 🗺️ ☎️ 🏚️ 🛟");
-    // Cartoon pictures, two of them on stamps.
+    // Cartoon pictures, two of them on stamps: an oblong one and a triangle.
     add("Cartoon Stamps", Peach,
-        QString::fromUtf8("#stamp:d62828:😎 #stamp:1d70b8:🚀 😂 🤠 😺 🐶 🐢 🐵 🐨 🐷 🐮 🦄 🐙 🐤 🐧 🛸 💩 🎃 ⛄ 🍕 🍔 "
+        QString::fromUtf8("#stamp:d62828:😎 #stamp:1d70b8:🚀:triangle 😂 🤠 😺 🐶 🐢 🐵 🐨 🐷 🐮 🦄 🐙 🐤 🐧 🛸 💩 🎃 ⛄ 🍕 🍔 "
                           "🍩 🍦 🚗 🎈 🎁 ⚽ 🎸 🌈 🌞 🌛 ⭐ 👾 🦖 🤡 🧸"));
     add("Faith", Parchment,
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
@@ -455,8 +461,8 @@ std::vector<TileTheme> buildThemes()
                           "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:pussywillow "
                           "#nature:bonnet"));
     add("Footwear", Wood,
-        QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:3 "
-                          "#shoe:4 #shoe:25 #shoe:27 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
+        QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:2 "
+                          "#shoe:3 #shoe:4 #shoe:5 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 #nature:shoe:5"));
     addEmoji("Business Equipment", Stone,
              "💼 📁 🗂️ 📅 📇 📈 📉 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
