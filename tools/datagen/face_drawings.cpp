@@ -410,30 +410,29 @@ void pattern(QPainter& p, int n)
     p.drawPath(cloth);
 }
 
-void pyramid(QPainter& p, int n)
+void pyramid(QPainter& p)
 {
-    const bool night = n % 2 == 0;
     QPainterPath frame;
     frame.addRoundedRect(DesignBox.adjusted(0, 3, 0, -3), 3, 3);
     p.save();
     p.setClipPath(frame);
     QLinearGradient sky(0, 0, 0, 40);
-    sky.setColorAt(0, night ? QColor(20, 30, 80) : QColor(110, 180, 240));
-    sky.setColorAt(1, night ? QColor(90, 60, 120) : QColor(250, 220, 150));
+    sky.setColorAt(0, QColor(110, 180, 240));
+    sky.setColorAt(1, QColor(250, 220, 150));
     p.fillRect(DesignBox, sky);
     p.setPen(Qt::NoPen);
-    p.setBrush(night ? QColor(240, 240, 220) : QColor(255, 230, 90));
-    p.drawEllipse(QPointF(night ? 31 : 8, 10), 3.5, 3.5);
+    p.setBrush(QColor(255, 230, 90));
+    p.drawEllipse(QPointF(8, 10), 3.5, 3.5);
     auto pyr = [&](double cx, double base, double half, const QColor& lit) {
         p.setBrush(lit);
         p.drawPolygon(QPolygonF({QPointF(cx, base - half * 1.1), QPointF(cx + half, base), QPointF(cx, base)}));
         p.setBrush(shade(lit, 0.7));
         p.drawPolygon(QPolygonF({QPointF(cx, base - half * 1.1), QPointF(cx, base), QPointF(cx - half, base)}));
     };
-    const QColor stone = night ? QColor(150, 120, 110) : QColor(226, 180, 100);
+    const QColor stone = QColor(226, 180, 100);
     pyr(26, 33, 10, shade(stone, 0.9));
     pyr(14, 34, 13, stone);
-    p.setBrush(night ? QColor(110, 90, 80) : QColor(214, 170, 90));
+    p.setBrush(QColor(214, 170, 90));
     p.drawRect(QRectF(0, 33.5, 40, 7));
     p.restore();
     p.setPen(QPen(QColor(90, 60, 20), 1.2));
@@ -789,7 +788,7 @@ bool drawDrawing(QPainter& p, const QStringList& part)
     else if (kind == QLatin1String("pattern"))
         pattern(p, n);
     else if (kind == QLatin1String("pyramid"))
-        pyramid(p, n);
+        pyramid(p);
     else if (kind == QLatin1String("road"))
         return drawRoadFace(p, part.value(1));
     else if (kind == QLatin1String("element"))

@@ -247,7 +247,7 @@ std::vector<TileTheme> buildThemes()
     // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
     // three plaques of their own shapes, no more.
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🏜️ 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 #pyramid:2 👑 🦅 ☀️ 👁️ 📜 🪶 "
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🦆 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
                           "⚱️ 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
                           "#plaque:obelisk:d8b46a:1f3a93:🐦 #plaque:tablet:2aa198:f5e6c8:🦉"));
     addEmoji("MediEval Fantasy", Parchment,
@@ -289,8 +289,8 @@ std::vector<TileTheme> buildThemes()
                           "#nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
              "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
-             "🎙️ 🎚️ 🎛️ 📯 🪩 💿 💽 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
-             "📢 🔉 🪅");
+             "🎙️ 🎚️ 🎛️ 📯 🪩 💿 🎐 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
+             "📢 ⏯️ 🪅");
     // The alchemist's vessels and materials, the creatures of the great work (the
     // salamander, the raven, the peacock, the phoenix, the lion) and the
     // signs of fire and of the metals.
@@ -341,7 +341,7 @@ std::vector<TileTheme> buildThemes()
              "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
-             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🏐 🏉 🥏 🎱 🏓 🏸 🏒 🏑 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
+             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🧗 🏇 🥏 🎱 🏓 🏸 🏒 🤺 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
         QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 #nature:landingnet 🎏 🪝 🪱 🛶 🧰 🪣 #nature:fishandchips #nature:float "
@@ -365,7 +365,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:gull #nature:swallow #nature:heron #nature:nestbox #nature:birdcage 🌾 🎶 🔭 🌰"));
     addEmoji("Circus", Butter,
              "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🛞 🎈 🎉 🎊 🍿 "
-             "🍭 🎟️ 🎫 🥁 🎺 🪀 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
+             "🍭 🎟️ 🐩 🥁 🎺 🤸 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
     addEmoji("Wild Animals", Sand,
              "🦁 🐯 🐅 🫎 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦫 🦣");
@@ -414,7 +414,7 @@ std::vector<TileTheme> buildThemes()
              "🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 🤖 📐 ⚖️ "
              "🧯");
     addEmoji("Flowers", Mint,
-             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 🏵️ 💮 🌾 ☘️ 🍀 🌱 🪴 🌵 "
+             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 🐌 🌿 🌾 ☘️ 🍀 🌱 🪴 🌵 "
              "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 🫖 🌈 🪺 "
              "🦋");
     // China's creatures, food and crafts, its Great Wall and twelve of its
@@ -452,7 +452,7 @@ std::vector<TileTheme> buildThemes()
     add("Faith", Parchment,
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
              "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
-             "🌅 🎐 🏛️ 💒 🤲 📜");
+             "🌅 🎐 🏛️ 🧎 🤲 📜");
     add("Easter Eggs", Mint,
         QString::fromUtf8("#nature:egg #nature:eggcup #nature:bowegg #nature:twoeggs #nature:dyebowl "
                           "#nature:jewelledegg #nature:bunnyegg #nature:spoonrace #nature:grassegg #nature:eggtree "
@@ -465,29 +465,29 @@ std::vector<TileTheme> buildThemes()
                           "#shoe:3 #shoe:4 #shoe:5 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 #nature:shoe:5"));
     addEmoji("Business Equipment", Stone,
-             "💼 📁 🗂️ 📅 📇 📈 📉 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
+             "💼 📁 ✉️ 📅 📇 📈 🧮 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
              "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
              "🔏 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
              "🎲 ♟️ 🃏 🀄 🎴 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
              "⛺ 🏕️ 🚲 🪃");
     addEmoji("Masks", Lavender,
-             "🎭 👺 👹 🤡 😷 🥽 🤿 🐭 💀 ☠️ 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 "
-             "🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐙 🐷 🐻 🪆 🐹 🦝 🐱 🐰");
+             "🎭 👺 👹 🤡 😷 🥽 🤿 🐭 💀 🎃 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 "
+             "🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐙 🐷 🐻 🪆 🐮 🦝 🐱 🐰");
     // Landscapes and the sights and pastimes of the open air; few of the
     // font's square scenes, whose frames are all one outline.
     addEmoji("Scenery", Wood,
-             "🏞️ 🏔️ 🌋 🏕️ 🏖️ 🏜️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
+             "🏞️ 🏔️ 🌋 🏕️ 🏖️ 🗺️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
              "🗿 🐚 🌻 🗼 🪁");
     add("Sign Language", Peach,
-        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 👈 👉 👆 👇 ☝️ ✋ 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
+        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 🫸 👉 👆 👇 💅 ✋ 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
                 "✍️ 💪 🫰 🫵 🫱 🫳 🫴"));
     add("Sunsets", Peach, numbered("dusk", 1, 36));
     addEmoji("Trees", Olive,
              "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🍊 🍋 🍑 "
              "🍒 🥥 🥭 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍎 🌿 🛖");
     addEmoji("Vehicles", Stone,
-             "🚗 🚕 🚙 🚌 🚎 🏎️ 🚓 🚑 🚒 🚐 🛻 🚚 🚛 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🚡 ⛵ 🚤 🛥️ 🚢 ✈️ "
+             "🚗 🚖 🚙 🚌 🚎 🏎️ 🛶 🚑 🚒 🚍 🛻 🚚 🛷 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🛩️ ⛵ 🚤 🛥️ 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
