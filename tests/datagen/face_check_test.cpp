@@ -278,12 +278,25 @@ TEST(FaceCheck, FacesComposedOnOneFrameAreOneDrawing)
          {{2, 4}}},
         {"one carved outline in other stones", "#carved:0:e9c46a:7a1f1f:🐍 #carved:0:7fc8b8:1b3a4b:🦅", {{1, 2}}},
         {"three stamps", "#stamp:d62828:😎 #stamp:1d70b8:🚀 😂 #stamp:2b9348:🐢", {{1, 2}, {1, 4}, {2, 4}}},
+        {"an oblong stamp and a triangular one", "#stamp:d62828:😎 #stamp:1d70b8:🚀:triangle", {}},
+        {"two triangular stamps", "#stamp:d62828:😎:triangle #stamp:1d70b8:🚀:triangle", {{1, 2}}},
         {"emoji and drawings of one kind", "🐕 🐕 #shoe:1 #shoe:3 #text:A:d62828 #text:B:d62828", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(sharedFrames(QString::fromUtf8(c.faces).split(QLatin1Char(' '))), c.shared);
     }
+}
+
+// Letters, digits and signs are read, not glanced at: the at-a-glance rule
+// leaves them to the grey-tone rule, and only them.
+TEST(FaceCheck, WrittenSignsAreTokensThatWriteALetterOrASign)
+{
+    for (const char* token : {"#text:E:6a4c93", "#text:\u2721:1d4ed8", "#zero:e85d04"})
+        EXPECT_TRUE(writtenSign(QString::fromUtf8(token))) << token;
+    for (const char* token : {"\U0001F40A", "#plaque:shield:1f3a93:e8b923:\U0001F981", "#stamp:d62828:\U0001F60E",
+                              "#road:roundabout", "#textile:1"})
+        EXPECT_FALSE(writtenSign(QString::fromUtf8(token))) << token;
 }
 
 // The traditional set's suits may share a drawing (their counts are the

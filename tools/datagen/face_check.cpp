@@ -655,9 +655,13 @@ std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>&
 SetCheck checkNamedSet(const QString& setName, const SheetFaces& s, int closestCount)
 {
     SetCheck check = checkSet(s, indexMarksOf(setName), closestCount, sharedDrawingsOf(setName));
-    if (const TileTheme* theme = findTileTheme(setName))
+    if (const TileTheme* theme = findTileTheme(setName)) {
         for (const auto& [a, b] : sharedFrames(theme->faces))
             check.oneFrame.push_back({a, b, 0, 1});
+        std::erase_if(check.sameAtAGlance, [&](const FacePair& pair) {
+            return writtenSign(theme->faces.value(pair.a - 1)) && writtenSign(theme->faces.value(pair.b - 1));
+        });
+    }
     return check;
 }
 
@@ -671,14 +675,10 @@ bool knownToFail(const QString& setName)
     // apart by hue alone (every flag of their letters tried, with the names'
     // common forms): G-L shows four refused pairs and L-N three until their
     // letters change.
-    static const QStringList redrawing{QStringLiteral("Traffic Signs"),
-                                       QStringLiteral("Alphanumeric"),
-                                       QStringLiteral("Birds"),
-                                       QStringLiteral("Computers"),
-                                       QStringLiteral("Cartoon Stamps"),
-                                       QStringLiteral("Footwear"),
-                                       QStringLiteral("Country Flags (G-L)"),
-                                       QStringLiteral("Country Flags (L-N)")};
+    static const QStringList redrawing{
+        QStringLiteral("Traffic Signs"),       QStringLiteral("Alphanumeric"),       QStringLiteral("Birds"),
+        QStringLiteral("Computers"),           QStringLiteral("Cartoon Stamps"),     QStringLiteral("Footwear"),
+        QStringLiteral("Country Flags (G-L)"), QStringLiteral("Country Flags (L-N)")};
     return redrawing.contains(setName);
 }
 

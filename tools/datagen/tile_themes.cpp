@@ -269,7 +269,7 @@ std::vector<TileTheme> buildThemes()
     // diamonds, a shield, a pennant, plates and boards) and the street things
     // that guide traffic: lights, a barrier arm, a beacon, a cone, a bollard.
     add("Traffic Signs", Stone,
-        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 🚧 #road:giveway #road:train #road:limit #road:roundabout #road:railroad "
+        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 🚧 #road:giveway #road:train ⚠️ #road:roundabout #road:railroad "
                           "#road:priority #road:route #road:limitplate #road:pennant #road:arrowboard #road:fingerpost "
                           "#road:gantry #road:blades #road:beacon #road:zebra #road:camera #road:meter #road:lollipop "
                           "#road:cone #road:gate #road:countdown #road:keepleft #road:hump #road:chevrons #road:sos "
@@ -465,7 +465,7 @@ std::vector<TileTheme> buildThemes()
                           "#shoe:3 #shoe:4 #shoe:5 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 #nature:shoe:5"));
     addEmoji("Business Equipment", Stone,
-             "💼 📁 ✉️ 📅 📇 📈 🧮 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
+             "💼 📁 📒 📅 📇 📈 🧮 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
              "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
              "🔏 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
@@ -514,13 +514,13 @@ QString key(const QString& name)
 std::vector<std::pair<int, int>> sharedFrames(const QStringList& faces)
 {
     // The frame of a composed face: its kind, and the shape, cut or outline
-    // the kind takes first (every stamp has one frame).
+    // the kind takes first (a stamp's shape comes last: oblong unless named).
     auto frameOf = [](const QString& token) {
         const QStringList part = token.mid(1).split(QLatin1Char(':'));
         if (!token.startsWith(QLatin1Char('#')) || part.size() < 2)
             return QString();
         if (part[0] == QLatin1String("stamp"))
-            return part[0];
+            return part[0] + QLatin1Char(':') + part.value(3, QStringLiteral("oblong"));
         if (part[0] == QLatin1String("framed") || part[0] == QLatin1String("carved"))
             return part[0] + QLatin1Char(':') + part[1];
         // A plate of one shape and one colouring is a family of signs, told
@@ -545,6 +545,11 @@ std::vector<std::pair<int, int>> sharedFrames(const QStringList& faces)
             if (oneFrame(faces[a], faces[b]))
                 pairs.emplace_back(a + 1, b + 1);
     return pairs;
+}
+
+bool writtenSign(const QString& token)
+{
+    return token.startsWith(QLatin1String("#text:")) || token.startsWith(QLatin1String("#zero"));
 }
 
 const std::vector<TileTheme>& tileThemes()

@@ -37,11 +37,17 @@ const TileTheme* findTileTheme(const QString& name);
 
 // The faces (1 to 36, in pairs) of a face list that are composed on one
 // frame: two picture frames of one cut (#framed), two carved plaques of one
-// outline (#carved) or two stamps, whatever their colours and the pictures
-// inside; and two plates of one shape (#plaque) in other or reversed colours. A player takes such faces
+// outline (#carved) or two stamps of one shape, whatever their colours and
+// the pictures inside; and two plates of one shape (#plaque) in other or reversed colours. A player takes such faces
 // for one drawing, the frame being what shows at a glance; the picture
 // inside is small enough that a reversed shade or another figure hides in it.
 std::vector<std::pair<int, int>> sharedFrames(const QStringList& faces);
+
+// Whether a face token writes a letter, a digit or a sign (#text, #zero).
+// Such faces are read, not glanced at: a bar that turns an E into an F is
+// the whole of what a reader sees, so the at-a-glance rule leaves pairs of
+// them to the grey-tone rule.
+bool writtenSign(const QString& token);
 
 // The English names of the countries and territories whose flags country-flag
 // set `run` shows (0 "Country Flags (A-C)" to 5 "Country Flags (S-Z)"), face 1
