@@ -125,6 +125,8 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#nature:corgi", true},
         {"#nature:wormhole", true},
         {"#nature:hotcrossbun", true},
+        {"#nature:narwhal", true},
+        {"#nature:narwhall", false},
         {"#hazard:3", true},
         {"#landmark:pagoda", true},
         {"#plaque:round:1d70b8:ffffff:=i", true},
