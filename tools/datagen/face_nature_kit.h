@@ -51,5 +51,6 @@ bool drawSwimmer(QPainter& p, const QString& name, int variant);     // face_fis
 bool drawDogThing(QPainter& p, const QString& name, int variant);    // face_dogs.cpp
 bool drawSpaceThing(QPainter& p, const QString& name, int variant);  // face_space.cpp
 bool drawEasterThing(QPainter& p, const QString& name, int variant); // face_easter.cpp
+bool drawSeaThing(QPainter& p, const QString& name, int variant);    // face_sea.cpp
 
 } // namespace datagen::art

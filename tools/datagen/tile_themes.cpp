@@ -218,8 +218,10 @@ std::vector<TileTheme> buildThemes()
 
     add("Classic", Ivory, QString::fromLatin1(MahjongFaces));
     add("Marine Life", Sky,
-        QString::fromUtf8("🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 #nature:nautilus 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 🌊 ⚓ 🛟 🎣 🤿 🧜 "
-                          "🏄 #nature:anemone 🚣 🫧 #nature:starfish #nature:seaslug #nature:sponge #nature:urchin 🔱"));
+        QString::fromUtf8("🐙 🦑 🦀 🦞 🦐 🐠 🐟 🐡 🦈 🐬 🐳 #nature:nautilus 🦭 🐢 🪼 🐚 🦪 🪸 🦦 🐧 🐊 #nature:kelp "
+                          "#nature:narwhal #nature:sanddollar #nature:pelican #nature:manta #nature:walrus "
+                          "#nature:seahorse #nature:anemone #nature:hermitcrab #nature:cuttlefish #nature:starfish "
+                          "#nature:seaslug #nature:sponge #nature:urchin #nature:scallop"));
     addEmoji("Nature", Wood,
              "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
