@@ -299,6 +299,27 @@ TEST(FaceCheck, WrittenSignsAreTokensThatWriteALetterOrASign)
         EXPECT_FALSE(writtenSign(QString::fromUtf8(token))) << token;
 }
 
+// The two country runs whose letters offer too few layouts keep their named
+// pairs, in either order, and nothing more; no other set keeps any.
+TEST(FaceCheck, OnlyTheRunsShortOfLayoutsKeepTheirNamedPairs)
+{
+    struct Case {
+        const char* set;
+        const char* a;
+        const char* b;
+        bool kept;
+    } cases[] = {
+        {"Country Flags (G-L)", "Guinea", "Ireland", true},  {"Country Flags (G-L)", "Ireland", "Guinea", true},
+        {"Country Flags (L-N)", "Mali", "Moldova", true},    {"Country Flags (G-L)", "Ireland", "Italy", false},
+        {"Country Flags (L-N)", "Guinea", "Ireland", false}, {"Country Flags (C-G)", "Guinea", "Ireland", false},
+        {"World Flags", "Mali", "Moldova", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keptForWantOfLayouts(QString::fromLatin1(c.set), QString::fromLatin1(c.a), QString::fromLatin1(c.b)),
+                  c.kept)
+            << c.set << ": " << c.a << " / " << c.b;
+}
+
 // The traditional set's suits may share a drawing (their counts are the
 // subject), though never a copy in other colours; other sets' faces may not,
 // flags only down to their own floor.

@@ -99,13 +99,11 @@ TEST_F(TileSheets, TheLooksFramesLeaveEveryFacesMarksWhole)
 
 // In grey at play size: no two faces alike, no drawing twice in other
 // colours, every face clear of its block, the traditional set's figures each
-// readable. Sets being redrawn are known to fail until they land.
+// readable.
 TEST_F(TileSheets, EveryFaceReadsApartInGreyAtPlaySize)
 {
     for (const Sheet& sheet : sheets()) {
         SCOPED_TRACE(sheet.name + " " + sheet.setName.toStdString());
-        if (knownToFail(sheet.setName))
-            continue;
         const SetCheck check = checkNamedSet(sheet.setName, sheet.faces);
         EXPECT_TRUE(check.passes()) << check.failures().join(QLatin1Char('\n')).toStdString();
     }

@@ -652,6 +652,50 @@ std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>&
     return found;
 }
 
+namespace
+{
+
+// Two country runs cannot be filled with 36 flags a player tells apart in
+// grey: every flag of the letters G to L and of L to N was tried, with the
+// common forms of the names, and no more than 33 of either run are free of a
+// pair of one layout whose fields differ in lightness by less than
+// LeastFlagLightness (35 and 34 with the floor at 15). Each keeps the pairs
+// below, named by country, and no other: any other pair of one layout in
+// them still stops the build, as in every other set.
+struct KeptFlagPair {
+    const char* set;
+    const char* a;
+    const char* b;
+};
+constexpr KeptFlagPair LettersShortOfLayouts[] = {
+    {"Country Flags (G-L)", "Ghana", "Lithuania"},   {"Country Flags (G-L)", "Guinea", "Ireland"},
+    {"Country Flags (G-L)", "Korea, North", "Laos"}, {"Country Flags (G-L)", "Korea, North", "Lebanon"},
+    {"Country Flags (L-N)", "Laos", "Nauru"},        {"Country Flags (L-N)", "Lithuania", "Myanmar"},
+    {"Country Flags (L-N)", "Mali", "Moldova"},
+};
+
+// The names of a country run's flags, face 1 first; empty for other sets.
+QStringList countryNamesOf(const QString& setName)
+{
+    static const char* const runs[] = {"Country Flags (A-C)", "Country Flags (C-G)", "Country Flags (G-L)",
+                                       "Country Flags (L-N)", "Country Flags (N-S)", "Country Flags (S-Z)"};
+    for (int run = 0; run < 6; ++run)
+        if (setName == QLatin1String(runs[run]))
+            return countryFlagNames(run);
+    return {};
+}
+
+} // namespace
+
+bool keptForWantOfLayouts(const QString& setName, const QString& a, const QString& b)
+{
+    for (const KeptFlagPair& kept : LettersShortOfLayouts)
+        if (setName == QLatin1String(kept.set) && ((a == QLatin1String(kept.a) && b == QLatin1String(kept.b)) ||
+                                                   (a == QLatin1String(kept.b) && b == QLatin1String(kept.a))))
+            return true;
+    return false;
+}
+
 SetCheck checkNamedSet(const QString& setName, const SheetFaces& s, int closestCount)
 {
     SetCheck check = checkSet(s, indexMarksOf(setName), closestCount, sharedDrawingsOf(setName));
@@ -662,34 +706,19 @@ SetCheck checkNamedSet(const QString& setName, const SheetFaces& s, int closestC
             return writtenSign(theme->faces.value(pair.a - 1)) && writtenSign(theme->faces.value(pair.b - 1));
         });
     }
+    if (const QStringList countries = countryNamesOf(setName); !countries.isEmpty())
+        std::erase_if(check.oneLayout, [&](const FacePair& pair) {
+            return keptForWantOfLayouts(setName, countries.value(pair.a - 1), countries.value(pair.b - 1));
+        });
     return check;
-}
-
-bool knownToFail(const QString& setName)
-{
-    // TEMPORARY: sets being redrawn, whose failures are printed but do not
-    // stop the build; the list must end empty. Traffic Signs, Alphanumeric,
-    // Birds, Computers, Cartoon Stamps and Footwear are being redrawn.
-    // The country runs G-L and L-N
-    // hold at most 33 flags each among which no two of one layout are told
-    // apart by hue alone (every flag of their letters tried, with the names'
-    // common forms): G-L shows four refused pairs and L-N three until their
-    // letters change.
-    static const QStringList redrawing{
-        QStringLiteral("Traffic Signs"),       QStringLiteral("Alphanumeric"),       QStringLiteral("Birds"),
-        QStringLiteral("Computers"),           QStringLiteral("Cartoon Stamps"),     QStringLiteral("Footwear"),
-        QStringLiteral("Country Flags (G-L)"), QStringLiteral("Country Flags (L-N)")};
-    return redrawing.contains(setName);
 }
 
 bool acceptSheet(const QString& what, const QString& setName, const SheetFaces& s)
 {
     const SetCheck check = checkNamedSet(setName, s);
-    const bool known = knownToFail(setName);
     for (const QString& line : check.failures())
-        std::fprintf(stderr, "%s (%s): %s%s\n", qPrintable(what), qPrintable(setName), qPrintable(line),
-                     known ? " [known to fail, being redrawn]" : "");
-    return check.passes() || known;
+        std::fprintf(stderr, "%s (%s): %s\n", qPrintable(what), qPrintable(setName), qPrintable(line));
+    return check.passes();
 }
 
 bool acceptSharing(const QStringList& names, const std::vector<std::vector<PlayFace>>& sets)

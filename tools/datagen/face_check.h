@@ -260,14 +260,13 @@ std::vector<SharedSets> overSharedSets(const std::vector<std::vector<PlayFace>>&
 // (by the theme table's tokens).
 SetCheck checkNamedSet(const QString& setName, const SheetFaces& s, int closestCount = 0);
 
-// Sets known to fail the check while they are being redrawn: their failures
-// are printed but do not stop the build. Temporary; empty once the redrawn
-// sets have landed.
-bool knownToFail(const QString& setName);
+// Whether the country run `setName` keeps the flags `a` and `b` (English
+// names) though they share a layout, its letters offering no other flags
+// (the list and why in face_check.cpp).
+bool keptForWantOfLayouts(const QString& setName, const QString& a, const QString& b);
 
 // The generator's check of one written sheet of the set `setName` (`what`
-// names the file in messages): prints each failure; false when the set fails
-// and is not known to fail.
+// names the file in messages): prints each failure; false when the set fails.
 bool acceptSheet(const QString& what, const QString& setName, const SheetFaces& s);
 
 // The same across the game's sets (`names` in the order of `sets`).

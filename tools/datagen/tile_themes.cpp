@@ -467,7 +467,7 @@ std::vector<TileTheme> buildThemes()
                           "#shoe:3 #shoe:4 #shoe:5 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 #nature:shoe:5"));
     addEmoji("Business Equipment", Stone,
-             "💼 📁 📒 📅 📇 📈 🧮 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
+             "💼 📁 📒 📅 📇 📈 ✂️ 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
              "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
              "🔏 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,

@@ -4,7 +4,7 @@
 // Usage: quilmar-facecheck [--set NAME] [--views OUT_PREFIX] [--size N] SHEET...
 // A sheet's set is taken from its path (".../DATA/TS0013" the game's set 13,
 // ".../DATA/001/TS0012" room 12's) unless --set names it. Exit status 1 when
-// a sheet fails (also one known to fail), 2 on bad arguments.
+// a sheet fails, 2 on bad arguments.
 
 #include "face_check.h"
 #include "face_views.h"
@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
                            .arg(pair.b)
                            .arg(pair.tone, 0, 'f', 2)
                            .arg(pair.outline, 0, 'f', 2);
-        const char* verdict = check.passes() ? "passes" : knownToFail(named.set) ? "FAILS (known to fail)" : "FAILS";
+        const char* verdict = check.passes() ? "passes" : "FAILS";
         std::printf("%s (%s): %s; closest %s\n", qPrintable(path),
                     qPrintable(named.set.isEmpty() ? QStringLiteral("?") : named.set), verdict,
                     qPrintable(closest.join(QStringLiteral(", "))));
