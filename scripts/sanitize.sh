@@ -3,9 +3,12 @@
 # check on and the first report fatal, into build-sanitize/ (or the folder
 # given), generates the data with that build and runs every test headless.
 #   scripts/sanitize.sh [BUILD_DIR]
+# JOBS (default: every processor) caps the parallel compiles and tests, for a
+# shared machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-sanitize}
+jobs=${JOBS:-$(nproc)}
 bash scripts/setup.sh </dev/null
 
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
@@ -19,5 +22,5 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize-leaks.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 export QT_AUDIO_BACKEND=none
-cmake --build "$build" --parallel "$(nproc)"
-ctest --test-dir "$build" --output-on-failure --timeout 900 -j "$(nproc)"
+cmake --build "$build" --parallel "$jobs"
+ctest --test-dir "$build" --output-on-failure --timeout 900 -j "$jobs"

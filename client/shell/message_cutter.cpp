@@ -42,11 +42,9 @@ constexpr void spread(std::span<const Field> fields, int firstPosition, std::arr
 
 constexpr std::array<KindRule, 256> Rules = [] {
     std::array<KindRule, 256> rules{};
-    for (int kind = 0; kind < 256; ++kind) {
-        KindRule& rule = rules[static_cast<std::size_t>(kind)];
-        rule.layout = serverLayout(static_cast<std::uint8_t>(kind));
-        if (rule.layout == nullptr)
-            continue;
+    for (const ServerKind& kind : ServerKinds) {
+        KindRule& rule = rules[kind.kind];
+        rule.layout = kind.layout;
         rule.fieldsLength = static_cast<std::uint32_t>(rule.layout->fieldsLength());
         rule.recordLength = static_cast<std::uint32_t>(rule.layout->recordLength);
         spread(rule.layout->fields, 3, rule.fields);

@@ -359,51 +359,46 @@ inline constexpr ServerLayout WinsUpdateKind{SubCodeRule::Control, layouts::Wins
 inline constexpr ServerLayout ClockSyncKind{SubCodeRule::Control, layouts::ClockSync, {}, 0, 0, MessageTail::None};
 } // namespace layouts
 
+// Every kind the server sends, with its layout.
+struct ServerKind {
+    std::uint8_t kind = 0;
+    const ServerLayout* layout = nullptr;
+};
+inline constexpr std::array<ServerKind, 21> ServerKinds = {{
+    {MsgAccountResult, &layouts::AccountResultKind}, {MsgPlayerList, &layouts::PlayerListKind},
+    {MsgPlayerLeft, &layouts::LeavingKind},          {MsgLobbyPlayerLeft, &layouts::LeavingKind},
+    {MsgPlayerJoined, &layouts::PlayerJoinedKind},   {MsgPlayerStats, &layouts::PlayerStatsKind},
+    {MsgPlayerScore, &layouts::NamedValueKind},      {MsgPlayerCredits, &layouts::NamedValueKind},
+    {MsgRoomTop10Flags, &layouts::Top10FlagsKind},   {MsgLobbyState, &layouts::LobbyStateKind},
+    {MsgRoomReset, &layouts::RoomResetKind},         {MsgRoomCounts, &layouts::RoomCountsKind},
+    {MsgChatLine, &layouts::ChatLineKind},           {MsgPrivateMessage, &layouts::ChatLineKind},
+    {MsgChatLineAlt, &layouts::ChatLineKind},        {MsgShutdownNotice, &layouts::ChatLineKind},
+    {MsgNotOnline, &layouts::NameOnlyKind},          {MsgMuteNotice, &layouts::NameOnlyKind},
+    {MsgTop10Prize, &layouts::Top10PrizeKind},       {MsgWinsUpdate, &layouts::WinsUpdateKind},
+    {MsgClockSync, &layouts::ClockSyncKind},
+}};
+
+// Tables built from ServerKinds are filled by kind, never by asking whether an
+// address is null: GCC does not fold that comparison in a constant expression
+// when it may not assume objects have non-null addresses (as under
+// -fsanitize=null).
+inline constexpr std::array<const ServerLayout*, 256> ServerLayoutByKind = [] {
+    std::array<const ServerLayout*, 256> byKind{};
+    std::array<bool, 256> seen{};
+    for (const ServerKind& entry : ServerKinds) {
+        if (seen[entry.kind])
+            throw "a kind is listed twice"; // not a constant expression: stops the build
+        seen[entry.kind] = true;
+        byKind[entry.kind] = entry.layout;
+    }
+    return byKind;
+}();
+
 // The layout of every kind the server sends; nullptr for any other byte (a
 // kind the client does not know, which it drops).
 constexpr const ServerLayout* serverLayout(std::uint8_t kind)
 {
-    using namespace layouts;
-    switch (kind) {
-    case MsgAccountResult:
-        return &AccountResultKind;
-    case MsgPlayerList:
-        return &PlayerListKind;
-    case MsgPlayerLeft:
-    case MsgLobbyPlayerLeft:
-        return &LeavingKind;
-    case MsgPlayerJoined:
-        return &PlayerJoinedKind;
-    case MsgPlayerStats:
-        return &PlayerStatsKind;
-    case MsgPlayerScore:
-    case MsgPlayerCredits:
-        return &NamedValueKind;
-    case MsgRoomTop10Flags:
-        return &Top10FlagsKind;
-    case MsgLobbyState:
-        return &LobbyStateKind;
-    case MsgRoomReset:
-        return &RoomResetKind;
-    case MsgRoomCounts:
-        return &RoomCountsKind;
-    case MsgChatLine:
-    case MsgPrivateMessage:
-    case MsgChatLineAlt:
-    case MsgShutdownNotice:
-        return &ChatLineKind;
-    case MsgNotOnline:
-    case MsgMuteNotice:
-        return &NameOnlyKind;
-    case MsgTop10Prize:
-        return &Top10PrizeKind;
-    case MsgWinsUpdate:
-        return &WinsUpdateKind;
-    case MsgClockSync:
-        return &ClockSyncKind;
-    default:
-        return nullptr;
-    }
+    return ServerLayoutByKind[kind];
 }
 
 // Whether the sub-code is one the kind's server sends (a control byte for

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace quilmar::test
 {
 namespace
@@ -293,7 +295,10 @@ TEST_F(LobbyTest, ShortAndOutOfRangeMessagesAreDroppedOrClamped)
           Case{"reset of room 25", fixtures::bytes({21, 25}) + "0005" + "10", &online::Lobby::HandleRoomReset},
           Case{"reset of room 255", fixtures::bytes({21, 255}) + "0005" + "10", &online::Lobby::HandleRoomReset},
           Case{"short room counts", fixtures::bytes({22, 1}) + "005", &online::Lobby::HandleRoomCounts}}) {
-        (lobby.*c.handler)(c.msg);
+        // Not (lobby.*c.handler)(c.msg): GCC 12 under -fsanitize=vptr works
+        // out the checked fixture pointer only on the branch for a virtual
+        // member and reads it unset on the other.
+        std::invoke(c.handler, lobby, c.msg);
         for (int n = 1; n <= 24; ++n) {
             EXPECT_EQ(rig.lobbyState.Rooms[n].Level, before.Rooms[n].Level) << c.what;
             EXPECT_EQ(rig.lobbyState.Rooms[n].PlayerCount, before.Rooms[n].PlayerCount) << c.what;

@@ -11,6 +11,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <functional>
 
 namespace quilmar::online
 {
@@ -95,10 +96,14 @@ ChatPanel::ChatPanel(Chat& chat, Lobby& lobby, QWidget* container, QPoint origin
 void ChatPanel::watchPageControl(QWidget* control, const char* description, void (Chat::*action)())
 {
     events_.watch(control, [this, description, action](int button) {
-        if (button == ButtonRight)
+        if (button == ButtonRight) {
             chat_.AddInfoLine(description);
-        else
-            (chat_.*action)();
+        } else {
+            // Not (chat_.*action)(): GCC 12 under -fsanitize=vptr works out the
+            // checked panel pointer only on the branch for a virtual member and
+            // reads it unset on the other.
+            std::invoke(action, chat_);
+        }
     });
 }
 
