@@ -249,7 +249,7 @@ std::vector<TileTheme> buildThemes()
     // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
     // three plaques of their own shapes, no more.
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🦆 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🍯 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
                           "⚱️ 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
                           "#plaque:obelisk:d8b46a:1f3a93:🐦 #plaque:tablet:2aa198:f5e6c8:🦉"));
     addEmoji("MediEval Fantasy", Parchment,
@@ -372,7 +372,7 @@ std::vector<TileTheme> buildThemes()
              "🦁 🐯 🐅 🫎 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦫 🦣");
     addEmoji("Christmas", Snow,
-             "🎄 🎅 🤶 🦌 ⛄ 🎿 ❄️ 🌟 ⭐ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🎊 🧣 🧤 "
+             "🎄 🎅 🤶 🦌 ⛄ 🎿 ❄️ 🌟 ☕ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🎊 🧣 🧤 "
              "👼 ⛪ 🌨️");
     for (int n = 1; n <= 5; ++n)
         add(QStringLiteral("Military Crests %1").arg(n).toUtf8().constData(), n % 2 ? Olive : Stone,
@@ -385,7 +385,7 @@ std::vector<TileTheme> buildThemes()
     add("Country Flags (S-Z)", Lavender, countryFlags(5));
     addEmoji("Computers", Sky,
              "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 🧮 #usb 🔌 🔋 📱 🔗 🕹️ "
-             "🎮 👾 🤖 🎞️ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 🎧 🌐 🧑‍💻 "
+             "🎮 👾 🤖 ⌚ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 🎧 🌐 🧑‍💻 "
              "🗑️ ⚙️ 📧 📋");
     add("Butterflies", Mint,
         QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 "
@@ -396,8 +396,8 @@ std::vector<TileTheme> buildThemes()
                           "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
              "☀️ ⛅ 🌧️ 🧣 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
-             "🌡️ 🌀 🧊 🥶 🥵 🌞 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
-             "🌁 🏂 🏔️ 🍂");
+             "🌡️ 🌀 🧊 🥶 🥵 🕶️ 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
+             "🧥 🏂 🏔️ 🍂");
     // Cloth patterns, crafts of our own drawing, carvings of animals on plates
     // of eleven shapes (no two alike), and the crafts they come with.
     add("African Art", Sand,
@@ -416,7 +416,7 @@ std::vector<TileTheme> buildThemes()
              "🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 🤖 📐 ⚖️ "
              "🧯");
     addEmoji("Flowers", Mint,
-             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 🐌 🌿 🌾 ☘️ 🍀 🌱 🪴 🌵 "
+             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ 🍀 🌱 🪴 🌵 "
              "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 🫖 🌈 🪺 "
              "🦋");
     // China's creatures, food and crafts, its Great Wall and twelve of its
@@ -463,7 +463,7 @@ std::vector<TileTheme> buildThemes()
                           "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:pussywillow "
                           "#nature:bonnet"));
     add("Footwear", Wood,
-        QString::fromUtf8("👞 👟 🥾 🥿 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:2 "
+        QString::fromUtf8("👞 👟 🥾 🦶 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:2 "
                           "#shoe:3 #shoe:4 #shoe:5 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 #nature:shoe:5"));
     addEmoji("Business Equipment", Stone,
