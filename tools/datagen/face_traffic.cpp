@@ -48,13 +48,6 @@ void trainAhead(QPainter& p)
     drawSilhouette(p, QString::fromUtf8("🚂"), QRectF(10.5, 17, 19, 14), Ink);
 }
 
-void speedLimit(QPainter& p)
-{
-    paintShape(p, circle(QPointF(20, 20), 19.5), Red, 0.8);
-    flat(p, circle(QPointF(20, 20), 13.5), White);
-    text(p, QStringLiteral("30"), QRectF(9.5, 13, 21, 14), Ink);
-}
-
 void roundabout(QPainter& p)
 {
     paintShape(p, circle(QPointF(20, 20), 19.5), Blue, 0.8);
@@ -409,33 +402,19 @@ void wallPlate(QPainter& p)
 bool drawRoadFace(QPainter& p, const QString& name)
 {
     static const std::map<QString, std::function<void(QPainter&)>> faces{
-        {QStringLiteral("giveway"), giveWay},
-        {QStringLiteral("train"), trainAhead},
-        {QStringLiteral("limit"), speedLimit},
-        {QStringLiteral("roundabout"), roundabout},
-        {QStringLiteral("railroad"), railroad},
-        {QStringLiteral("priority"), priorityRoad},
-        {QStringLiteral("route"), routeShield},
-        {QStringLiteral("limitplate"), limitPlate},
-        {QStringLiteral("pennant"), pennant},
-        {QStringLiteral("arrowboard"), arrowBoard},
-        {QStringLiteral("fingerpost"), fingerPost},
-        {QStringLiteral("gantry"), gantry},
-        {QStringLiteral("blades"), streetBlades},
-        {QStringLiteral("beacon"), beacon},
-        {QStringLiteral("zebra"), zebra},
-        {QStringLiteral("camera"), speedCamera},
-        {QStringLiteral("meter"), parkingMeter},
-        {QStringLiteral("lollipop"), lollipop},
-        {QStringLiteral("cone"), cone},
-        {QStringLiteral("gate"), crossingGate},
-        {QStringLiteral("countdown"), countdown},
-        {QStringLiteral("keepleft"), keepLeft},
-        {QStringLiteral("hump"), hump},
-        {QStringLiteral("chevrons"), chevrons},
-        {QStringLiteral("sos"), sosPhone},
-        {QStringLiteral("milestone"), milestone},
-        {QStringLiteral("wallplate"), wallPlate},
+        {QStringLiteral("giveway"), giveWay},       {QStringLiteral("train"), trainAhead},
+        {QStringLiteral("roundabout"), roundabout}, {QStringLiteral("railroad"), railroad},
+        {QStringLiteral("priority"), priorityRoad}, {QStringLiteral("route"), routeShield},
+        {QStringLiteral("limitplate"), limitPlate}, {QStringLiteral("pennant"), pennant},
+        {QStringLiteral("arrowboard"), arrowBoard}, {QStringLiteral("fingerpost"), fingerPost},
+        {QStringLiteral("gantry"), gantry},         {QStringLiteral("blades"), streetBlades},
+        {QStringLiteral("beacon"), beacon},         {QStringLiteral("zebra"), zebra},
+        {QStringLiteral("camera"), speedCamera},    {QStringLiteral("meter"), parkingMeter},
+        {QStringLiteral("lollipop"), lollipop},     {QStringLiteral("cone"), cone},
+        {QStringLiteral("gate"), crossingGate},     {QStringLiteral("countdown"), countdown},
+        {QStringLiteral("keepleft"), keepLeft},     {QStringLiteral("hump"), hump},
+        {QStringLiteral("chevrons"), chevrons},     {QStringLiteral("sos"), sosPhone},
+        {QStringLiteral("milestone"), milestone},   {QStringLiteral("wallplate"), wallPlate},
     };
     const auto found = faces.find(name);
     if (found == faces.end())
