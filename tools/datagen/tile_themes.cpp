@@ -249,7 +249,7 @@ std::vector<TileTheme> buildThemes()
     // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
     // three plaques of their own shapes, no more.
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🍯 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🪙 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
                           "⚱️ 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
                           "#plaque:obelisk:d8b46a:1f3a93:🐦 #plaque:tablet:2aa198:f5e6c8:🦉"));
     addEmoji("MediEval Fantasy", Parchment,
@@ -486,8 +486,8 @@ std::vector<TileTheme> buildThemes()
                 "✍️ 💪 🫰 🫵 🫱 🫳 🫴"));
     add("Sunsets", Peach, numbered("dusk", 1, 36));
     addEmoji("Trees", Olive,
-             "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🍊 🍋 🍑 "
-             "🍒 🥥 🥭 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍎 🌿 🛖");
+             "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🦫 🍋 🐨 "
+             "🍒 🥥 🦜 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍄 🌿 🛖");
     addEmoji("Vehicles", Stone,
              "🚗 🚖 🚙 🚌 🚎 🏎️ 🛶 🚑 🚒 🚍 🛻 🚚 🛷 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🛩️ ⛵ 🚤 🛥️ 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
