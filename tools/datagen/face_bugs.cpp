@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 #include <vector>
 
 namespace datagen::art
@@ -371,10 +370,9 @@ void antHill(QPainter& p)
 
 } // namespace
 
-bool drawCrawler(QPainter& p, const QString& name, int variant)
+bool drawCrawler(QPainter& p, const QString& name)
 {
-    (void)variant;
-    static const std::map<QString, void (*)(QPainter&)> all{
+    static const NamedDrawings all{
         {QStringLiteral("stagbeetle"), stagBeetle}, {QStringLiteral("shieldbug"), shieldBug},
         {QStringLiteral("mantis"), mantis},         {QStringLiteral("stickinsect"), stickInsect},
         {QStringLiteral("weevil"), weevil},         {QStringLiteral("earwig"), earwig},
@@ -383,11 +381,7 @@ bool drawCrawler(QPainter& p, const QString& name, int variant)
         {QStringLiteral("bughotel"), bugHotel},     {QStringLiteral("honeycomb"), honeycomb},
         {QStringLiteral("anthill"), antHill},
     };
-    const auto found = all.find(name);
-    if (found == all.end())
-        return false;
-    found->second(p);
-    return true;
+    return drawNamed(all, p, name);
 }
 
 } // namespace datagen::art

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 
 namespace datagen::art
 {
@@ -531,10 +530,9 @@ void chewedSlipper(QPainter& p)
 
 } // namespace
 
-bool drawDogThing(QPainter& p, const QString& name, int variant)
+bool drawDogThing(QPainter& p, const QString& name)
 {
-    (void)variant;
-    static const std::map<QString, void (*)(QPainter&)> all{
+    static const NamedDrawings all{
         {QStringLiteral("dachshund"), dachshund},   {QStringLiteral("scottie"), scottie},
         {QStringLiteral("greyhound"), greyhound},   {QStringLiteral("dalmatian"), dalmatian},
         {QStringLiteral("corgi"), corgi},           {QStringLiteral("bulldog"), bulldog},
@@ -546,11 +544,7 @@ bool drawDogThing(QPainter& p, const QString& name, int variant)
         {QStringLiteral("whistle"), whistle},       {QStringLiteral("biscuits"), biscuitBag},
         {QStringLiteral("slipper"), chewedSlipper},
     };
-    const auto found = all.find(name);
-    if (found == all.end())
-        return false;
-    found->second(p);
-    return true;
+    return drawNamed(all, p, name);
 }
 
 } // namespace datagen::art

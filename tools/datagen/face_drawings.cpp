@@ -843,4 +843,13 @@ void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const T
     p.restore();
 }
 
+bool drawNamed(const NamedDrawings& drawings, QPainter& p, const QString& name)
+{
+    const auto found = drawings.find(name);
+    if (found == drawings.end())
+        return false;
+    found->second(p);
+    return true;
+}
+
 } // namespace datagen::art

@@ -37,8 +37,15 @@
 #include <QRectF>
 #include <QString>
 
+#include <map>
+
 namespace datagen::art
 {
+
+// The drawings of one family (a file of them) by their token names.
+using NamedDrawings = std::map<QString, void (*)(QPainter&)>;
+// Draws `name` of `drawings`; false when the family has no drawing of that name.
+bool drawNamed(const NamedDrawings& drawings, QPainter& p, const QString& name);
 
 void drawFaceToken(QPainter& p, const QString& token, const QRectF& box, const TileBody& body);
 

@@ -1314,9 +1314,8 @@ bool drawNatureFace(QPainter& p, const QString& name, int variant)
 {
     const auto found = drawings().find(name);
     if (found == drawings().end())
-        return drawPrehistoric(p, name, variant) || drawCrawler(p, name, variant) || drawSwimmer(p, name, variant) ||
-               drawDogThing(p, name, variant) || drawSpaceThing(p, name, variant) ||
-               drawEasterThing(p, name, variant) || drawSeaThing(p, name, variant);
+        return drawPrehistoric(p, name) || drawCrawler(p, name) || drawSwimmer(p, name) || drawDogThing(p, name) ||
+               drawSpaceThing(p, name) || drawEasterThing(p, name) || drawSeaThing(p, name);
     found->second(p, variant);
     return true;
 }

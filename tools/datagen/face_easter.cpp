@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 
 namespace datagen::art
 {
@@ -586,10 +585,9 @@ void bonnet(QPainter& p)
 
 } // namespace
 
-bool drawEasterThing(QPainter& p, const QString& name, int variant)
+bool drawEasterThing(QPainter& p, const QString& name)
 {
-    (void)variant;
-    static const std::map<QString, void (*)(QPainter&)> all{
+    static const NamedDrawings all{
         {QStringLiteral("egg"), standingEgg},         {QStringLiteral("eggcup"), eggCup},
         {QStringLiteral("bowegg"), bowEgg},           {QStringLiteral("twoeggs"), twoEggs},
         {QStringLiteral("dyebowl"), dyeBowl},         {QStringLiteral("jewelledegg"), jewelledEgg},
@@ -603,11 +601,7 @@ bool drawEasterThing(QPainter& p, const QString& name, int variant)
         {QStringLiteral("palmcross"), palmCross},     {QStringLiteral("daffodil"), daffodil},
         {QStringLiteral("pussywillow"), pussyWillow}, {QStringLiteral("bonnet"), bonnet},
     };
-    const auto found = all.find(name);
-    if (found == all.end())
-        return false;
-    found->second(p);
-    return true;
+    return drawNamed(all, p, name);
 }
 
 } // namespace datagen::art

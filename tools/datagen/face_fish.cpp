@@ -10,7 +10,6 @@
 #include "face_nature_kit.h"
 
 #include <cmath>
-#include <map>
 
 namespace datagen::art
 {
@@ -586,10 +585,9 @@ void seaSlug(QPainter& p)
 
 } // namespace
 
-bool drawSwimmer(QPainter& p, const QString& name, int variant)
+bool drawSwimmer(QPainter& p, const QString& name)
 {
-    (void)variant;
-    static const std::map<QString, void (*)(QPainter&)> all{
+    static const NamedDrawings all{
         {QStringLiteral("stingray"), stingray},     {QStringLiteral("hammerhead"), hammerhead},
         {QStringLiteral("flyingfish"), flyingFish}, {QStringLiteral("lionfish"), lionfish},
         {QStringLiteral("sunfish"), sunfish},       {QStringLiteral("moray"), moray},
@@ -602,11 +600,7 @@ bool drawSwimmer(QPainter& p, const QString& name, int variant)
         {QStringLiteral("anemone"), seaAnemone},    {QStringLiteral("nautilus"), nautilus},
         {QStringLiteral("seaslug"), seaSlug},
     };
-    const auto found = all.find(name);
-    if (found == all.end())
-        return false;
-    found->second(p);
-    return true;
+    return drawNamed(all, p, name);
 }
 
 } // namespace datagen::art

@@ -6,8 +6,6 @@
 #include <QPainterPath>
 
 #include <cmath>
-#include <functional>
-#include <map>
 
 namespace datagen::art
 {
@@ -855,11 +853,9 @@ void treehouse(QPainter& p)
         p.drawLine(QPointF(26.4 + (y - 31) * 0.25, y), QPointF(29.9 + (y - 31) * 0.25, y));
 }
 
-using Drawing = std::function<void(QPainter&)>;
-
-const std::map<QString, Drawing>& landmarks()
+const NamedDrawings& landmarks()
 {
-    static const std::map<QString, Drawing> all{
+    static const NamedDrawings all{
         {QStringLiteral("pyramids"), pyramids},
         {QStringLiteral("steppyramid"), stepPyramid},
         {QStringLiteral("colosseum"), colosseum},
@@ -901,11 +897,7 @@ const std::map<QString, Drawing>& landmarks()
 
 bool drawLandmark(QPainter& p, const QString& name)
 {
-    const auto found = landmarks().find(name);
-    if (found == landmarks().end())
-        return false;
-    found->second(p);
-    return true;
+    return drawNamed(landmarks(), p, name);
 }
 
 } // namespace datagen::art

@@ -45,12 +45,12 @@ void eye(QPainter& p, const QPointF& at, double size = 1.0);
 
 // The families of drawings kept in files of their own, each looked up by a
 // drawing's name; false for a name the family does not have.
-bool drawPrehistoric(QPainter& p, const QString& name, int variant); // face_prehistoric.cpp
-bool drawCrawler(QPainter& p, const QString& name, int variant);     // face_bugs.cpp
-bool drawSwimmer(QPainter& p, const QString& name, int variant);     // face_fish.cpp
-bool drawDogThing(QPainter& p, const QString& name, int variant);    // face_dogs.cpp
-bool drawSpaceThing(QPainter& p, const QString& name, int variant);  // face_space.cpp
-bool drawEasterThing(QPainter& p, const QString& name, int variant); // face_easter.cpp
-bool drawSeaThing(QPainter& p, const QString& name, int variant);    // face_sea.cpp
+bool drawPrehistoric(QPainter& p, const QString& name); // face_prehistoric.cpp
+bool drawCrawler(QPainter& p, const QString& name);     // face_bugs.cpp
+bool drawSwimmer(QPainter& p, const QString& name);     // face_fish.cpp
+bool drawDogThing(QPainter& p, const QString& name);    // face_dogs.cpp
+bool drawSpaceThing(QPainter& p, const QString& name);  // face_space.cpp
+bool drawEasterThing(QPainter& p, const QString& name); // face_easter.cpp
+bool drawSeaThing(QPainter& p, const QString& name);    // face_sea.cpp
 
 } // namespace datagen::art

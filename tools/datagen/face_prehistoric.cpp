@@ -7,7 +7,6 @@
 #include "face_nature_kit.h"
 
 #include <cmath>
-#include <map>
 
 namespace datagen::art
 {
@@ -370,10 +369,9 @@ void ammonite(QPainter& p)
 
 } // namespace
 
-bool drawPrehistoric(QPainter& p, const QString& name, int variant)
+bool drawPrehistoric(QPainter& p, const QString& name)
 {
-    (void)variant;
-    static const std::map<QString, void (*)(QPainter&)> all{
+    static const NamedDrawings all{
         {QStringLiteral("stegosaur"), stegosaur},     {QStringLiteral("triceratops"), triceratops},
         {QStringLiteral("pterosaur"), pterosaur},     {QStringLiteral("ankylosaur"), ankylosaur},
         {QStringLiteral("spinosaur"), spinosaur},     {QStringLiteral("parasaurolophus"), parasaurolophus},
@@ -381,11 +379,7 @@ bool drawPrehistoric(QPainter& p, const QString& name, int variant)
         {QStringLiteral("raptor"), raptor},           {QStringLiteral("footprint"), footprint},
         {QStringLiteral("ammonite"), ammonite},
     };
-    const auto found = all.find(name);
-    if (found == all.end())
-        return false;
-    found->second(p);
-    return true;
+    return drawNamed(all, p, name);
 }
 
 } // namespace datagen::art

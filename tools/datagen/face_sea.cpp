@@ -9,7 +9,6 @@
 #include "face_nature_kit.h"
 
 #include <cmath>
-#include <map>
 
 namespace datagen::art
 {
@@ -314,21 +313,16 @@ void pelican(QPainter& p)
 
 } // namespace
 
-bool drawSeaThing(QPainter& p, const QString& name, int variant)
+bool drawSeaThing(QPainter& p, const QString& name)
 {
-    (void)variant;
-    static const std::map<QString, void (*)(QPainter&)> all{
+    static const NamedDrawings all{
         {QStringLiteral("narwhal"), narwhal},       {QStringLiteral("walrus"), walrus},
         {QStringLiteral("manta"), manta},           {QStringLiteral("cuttlefish"), cuttlefish},
         {QStringLiteral("hermitcrab"), hermitCrab}, {QStringLiteral("scallop"), scallop},
         {QStringLiteral("sanddollar"), sandDollar}, {QStringLiteral("kelp"), kelp},
         {QStringLiteral("pelican"), pelican},
     };
-    const auto found = all.find(name);
-    if (found == all.end())
-        return false;
-    found->second(p);
-    return true;
+    return drawNamed(all, p, name);
 }
 
 } // namespace datagen::art

@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 
 namespace datagen::art
 {
@@ -533,10 +532,9 @@ void orrery(QPainter& p)
 
 } // namespace
 
-bool drawSpaceThing(QPainter& p, const QString& name, int variant)
+bool drawSpaceThing(QPainter& p, const QString& name)
 {
-    (void)variant;
-    static const std::map<QString, void (*)(QPainter&)> all{
+    static const NamedDrawings all{
         {QStringLiteral("blackhole"), blackHole},
         {QStringLiteral("galaxy"), galaxy},
         {QStringLiteral("constellation"), constellation},
@@ -558,11 +556,7 @@ bool drawSpaceThing(QPainter& p, const QString& name, int variant)
         {QStringLiteral("observatory"), observatory},
         {QStringLiteral("orrery"), orrery},
     };
-    const auto found = all.find(name);
-    if (found == all.end())
-        return false;
-    found->second(p);
-    return true;
+    return drawNamed(all, p, name);
 }
 
 } // namespace datagen::art

@@ -8,8 +8,6 @@
 #include <QTransform>
 
 #include <cmath>
-#include <functional>
-#include <map>
 
 namespace datagen::art
 {
@@ -401,7 +399,7 @@ void wallPlate(QPainter& p)
 
 bool drawRoadFace(QPainter& p, const QString& name)
 {
-    static const std::map<QString, std::function<void(QPainter&)>> faces{
+    static const NamedDrawings faces{
         {QStringLiteral("giveway"), giveWay},       {QStringLiteral("train"), trainAhead},
         {QStringLiteral("roundabout"), roundabout}, {QStringLiteral("railroad"), railroad},
         {QStringLiteral("priority"), priorityRoad}, {QStringLiteral("route"), routeShield},
@@ -416,11 +414,7 @@ bool drawRoadFace(QPainter& p, const QString& name)
         {QStringLiteral("chevrons"), chevrons},     {QStringLiteral("sos"), sosPhone},
         {QStringLiteral("milestone"), milestone},   {QStringLiteral("wallplate"), wallPlate},
     };
-    const auto found = faces.find(name);
-    if (found == faces.end())
-        return false;
-    found->second(p);
-    return true;
+    return drawNamed(faces, p, name);
 }
 
 } // namespace datagen::art
