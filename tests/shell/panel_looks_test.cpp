@@ -19,8 +19,7 @@
 #include "game/shell/options_panel.h"
 #include "game/shell/settings_file.h"
 #include "tests/support/contrast.h"
-#include "tests/support/program_on_data.h"
-#include "tests/support/window_pointer.h"
+#include "tests/support/program_window.h"
 
 #include <QImage>
 
@@ -140,48 +139,24 @@ const char* lookName(RadioLook look)
 
 // The whole program in window mode on the generated data, with scores in
 // Finesse so that the record panels show their lists.
-class PanelLooks : public quilmar::test::ProgramOnGeneratedData
+class PanelLooks : public quilmar::test::ProgramThroughTheWindow
 {
   protected:
-    PanelLooks() : ProgramOnGeneratedData(QStringLiteral("EN0004")) {}
+    PanelLooks() : ProgramThroughTheWindow(QStringLiteral("EN0004")) {}
 
     void SetUp() override
     {
-        ProgramOnGeneratedData::SetUp();
+        ProgramThroughTheWindow::SetUp();
         if (setUpStopped())
             return;
-        Records records;
-        records.HighScoresSet = 0;
-        for (int i = 1; i <= 3; ++i) {
-            ScoreList* list = HighScoreList(records, 1, i);
-            list->Name[1] = QStringLiteral("p%1").arg(i);
-            list->Score[1] = static_cast<std::int16_t>(100 * i);
-        }
-        const ProgramFolder folder(root.path());
-        ASSERT_TRUE(SaveScores(records, folder));
         SettingsRecord settings;
         settings.WindowMode = 1;
         settings.GameType = 1;
         settings.LayoutNumber = 1;
         settings.LowScoreRange = {0, 1, 0, 0};
-        ASSERT_TRUE(SaveSettings(folder, settings));
-
-        program = startProgram();
-        window = program->mainWindow();
-        pointer = std::make_unique<WindowPointer>(program->mainHost());
+        startWith(3, settings);
     }
 
-    ShellControls& shell() { return *program->shellControls(); }
-    template <class Panel> Panel* panel(const char* name)
-    {
-        return window->findChild<Panel*>(QString::fromLatin1(name));
-    }
-    void openFromMenu(QWidget* entry)
-    {
-        pointer->click(window->imgButMenu);
-        ASSERT_TRUE(shell().picMenu->isVisible());
-        pointer->click(entry);
-    }
     // The window as the player sees it, with the pointer parked where it
     // lights nothing.
     QImage shown()
@@ -190,10 +165,6 @@ class PanelLooks : public quilmar::test::ProgramOnGeneratedData
         return window->grab().toImage();
     }
     QRect placeOf(const QWidget* control) const { return QRect(control->mapTo(window, QPoint(0, 0)), control->size()); }
-
-    std::unique_ptr<GameProgram> program;
-    FrmMain* window = nullptr;
-    std::unique_ptr<WindowPointer> pointer;
 };
 
 // Each group of buttons that stand together is measured on the window: the

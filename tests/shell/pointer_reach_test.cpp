@@ -9,8 +9,7 @@
 #include "game/shell/help_balloons.h"
 #include "game/shell/options_panel.h"
 #include "game/shell/settings_file.h"
-#include "tests/support/program_on_data.h"
-#include "tests/support/window_pointer.h"
+#include "tests/support/program_window.h"
 
 #include <gtest/gtest.h>
 
@@ -33,25 +32,16 @@ QString player(int i)
 // Ten players hold first places in layouts 1 to 10 of set A (Finesse), and
 // the saved profile shows them in the ten graph slots and p3 in column A.
 // Every control is reached with the pointer through the main window.
-class PointerReach : public quilmar::test::ProgramOnGeneratedData
+class PointerReach : public quilmar::test::ProgramThroughTheWindow
 {
   protected:
-    PointerReach() : ProgramOnGeneratedData(QStringLiteral("EN0004")) {}
+    PointerReach() : ProgramThroughTheWindow(QStringLiteral("EN0004")) {}
 
     void SetUp() override
     {
-        ProgramOnGeneratedData::SetUp();
+        ProgramThroughTheWindow::SetUp();
         if (setUpStopped())
             return;
-        Records records;
-        records.HighScoresSet = 0;
-        for (int i = 1; i <= Players; ++i) {
-            ScoreList* list = HighScoreList(records, 1, i);
-            list->Name[1] = player(i);
-            list->Score[1] = static_cast<std::int16_t>(100 * i);
-        }
-        const ProgramFolder folder(root.path());
-        ASSERT_TRUE(SaveScores(records, folder));
         SettingsRecord settings;
         settings.WindowMode = 1;
         settings.HelpBalloonsOn = 1;
@@ -60,25 +50,7 @@ class PointerReach : public quilmar::test::ProgramOnGeneratedData
         for (int i = 1; i <= Players; ++i)
             settings.PlayerSel[1][static_cast<std::size_t>(i)] = player(i).toLatin1();
         settings.PlayerSel[1][11] = "p3";
-        ASSERT_TRUE(SaveSettings(folder, settings));
-
-        program = startProgram();
-        window = program->mainWindow();
-        pointer = std::make_unique<WindowPointer>(program->mainHost());
-    }
-
-    ShellControls& shell() { return *program->shellControls(); }
-    template <class Panel> Panel* panel(const char* name)
-    {
-        return window->findChild<Panel*>(QString::fromLatin1(name));
-    }
-
-    // The menu opened with the Menu button, then one of its entries.
-    void openFromMenu(QWidget* entry)
-    {
-        pointer->click(window->imgButMenu);
-        ASSERT_TRUE(shell().picMenu->isVisible());
-        pointer->click(entry);
+        startWith(Players, settings);
     }
 
     // Each control of `names` is what the pointer meets at its middle, and
@@ -110,10 +82,6 @@ class PointerReach : public quilmar::test::ProgramOnGeneratedData
             names << name + QString::number(k);
         return names;
     }
-
-    std::unique_ptr<GameProgram> program;
-    FrmMain* window = nullptr;
-    std::unique_ptr<WindowPointer> pointer;
 };
 
 TEST_F(PointerReach, EveryBalloonShowsWhereThePointerRests)
