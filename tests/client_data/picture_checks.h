@@ -1,17 +1,14 @@
 #pragma once
 
-// Checks on the generated pictures: the mean colour of a part, how much of a
-// picture is covered, and the contrast of a caption's colour on its ground as
-// the accessibility guidelines measure it.
+// Checks on the generated pictures: how much of a picture is covered, beside
+// the colour measures every picture test shares (tests/support/contrast.h).
 
 #include "platform/picture_sheet.h"
 #include "platform/program_folder.h"
+#include "tests/support/contrast.h"
 
 #include <QColor>
 #include <QImage>
-
-#include <algorithm>
-#include <cmath>
 
 namespace quilmar::test
 {
@@ -23,23 +20,6 @@ inline QImage clientPicture(const char* name)
                            .path(QStringLiteral("\\DATA\\000\\") + QLatin1String(name)));
 }
 
-// The mean colour of a part of a picture, over its covered pixels.
-inline QColor meanColour(const QImage& image, const QRect& part)
-{
-    double r = 0, g = 0, b = 0, n = 0;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() < 128)
-                continue;
-            r += c.red();
-            g += c.green();
-            b += c.blue();
-            ++n;
-        }
-    return n == 0 ? QColor(Qt::transparent) : QColor(int(r / n), int(g / n), int(b / n));
-}
-
 inline double coverage(const QImage& image)
 {
     int covered = 0;
@@ -47,21 +27,6 @@ inline double coverage(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             covered += image.pixelColor(x, y).alpha() >= 128;
     return double(covered) / (image.width() * image.height());
-}
-
-// Relative luminance and contrast ratio as the accessibility guidelines give them.
-inline double luminance(const QColor& c)
-{
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-inline double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace quilmar::test

@@ -11,6 +11,7 @@
 #include "game/records/ui/scores_panel.h"
 #include "platform/picture_sheet.h"
 #include "records_test_support.h"
+#include "tests/support/contrast.h"
 #include "tests/support/counting_event_pump.h"
 
 #include <QFileInfo>
@@ -29,41 +30,9 @@ using namespace quilmar;
 namespace
 {
 
+using test::contrast;
 using test::FakeHost;
-
-double channel(double c)
-{
-    c /= 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& c)
-{
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The mean colour of a part of a picture.
-QColor meanColour(const QImage& image, const QRect& area)
-{
-    double r = 0, g = 0, b = 0;
-    int n = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            r += qRed(p);
-            g += qGreen(p);
-            b += qBlue(p);
-            ++n;
-        }
-    return n ? QColor(int(r / n + 0.5), int(g / n + 0.5), int(b / n + 0.5)) : QColor();
-}
+using test::meanColour;
 
 // A label's text colour, from its palette or its style sheet (which reaches
 // the palette when the label is polished).
