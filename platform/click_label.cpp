@@ -14,18 +14,15 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = true;
+    click_.press(*event);
     emit mousePressed(event->button());
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool wasDown = leftDown_ && event->button() == Qt::LeftButton;
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = false;
+    const bool isClick = click_.release(*event, rect());
     emit mouseReleased(event->button());
-    if (wasDown && rect().contains(event->position().toPoint()))
+    if (isClick)
         emit clicked();
 }
 

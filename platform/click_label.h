@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/left_click.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -35,7 +37,7 @@ class ClickLabel : public QLabel
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    bool leftDown_ = false;
+    LeftClick click_;
 };
 
 // Turns option k of a group on: its picture is the "on" mark, every other

@@ -1,12 +1,16 @@
+#include "platform/click_label.h"
 #include "platform/fit_text.h"
 #include "platform/picture_button.h"
 #include "platform/timer.h"
+#include "tests/support/window_pointer.h"
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace quilmar;
 
@@ -54,6 +58,58 @@ TEST_F(Widgets, ReleaseWithoutThePressedFlagDoesNothing)
     QTest::mousePress(&button, Qt::RightButton);
     QTest::mouseRelease(&button, Qt::RightButton);
     EXPECT_EQ(acted.count(), 0);
+}
+
+// The click rule every clickable control of the programs shares (LeftClick),
+// through a window at a position: only a left press over the control and a
+// left release over it click; the other buttons between them change nothing.
+TEST_F(Widgets, ClickIsALeftPressAndALeftReleaseOverTheControl)
+{
+    struct Step {
+        bool press;
+        Qt::MouseButton button;
+        bool over; // over the label, else over the window beside it
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        int clicks;
+    } cases[] = {
+        {"left press and release over it", {{true, Qt::LeftButton, true}, {false, Qt::LeftButton, true}}, 1},
+        {"released away from it", {{true, Qt::LeftButton, true}, {false, Qt::LeftButton, false}}, 0},
+        {"pressed away, released over it", {{true, Qt::LeftButton, false}, {false, Qt::LeftButton, true}}, 0},
+        {"right button", {{true, Qt::RightButton, true}, {false, Qt::RightButton, true}}, 0},
+        {"a right click inside a left one",
+         {{true, Qt::LeftButton, true},
+          {true, Qt::RightButton, true},
+          {false, Qt::RightButton, true},
+          {false, Qt::LeftButton, true}},
+         1},
+        {"a right release does not end a left press",
+         {{true, Qt::LeftButton, true}, {false, Qt::RightButton, true}, {false, Qt::LeftButton, true}},
+         1},
+        {"one press, one click",
+         {{true, Qt::LeftButton, true}, {false, Qt::LeftButton, true}, {false, Qt::LeftButton, true}},
+         1},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(200, 100);
+        ClickLabel label(&window);
+        label.setGeometry(20, 20, 60, 40);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicks(&label, &ClickLabel::clicked);
+        test::WindowPointer pointer(&window);
+        for (const Step& step : c.steps) {
+            const QPoint at = step.over ? pointer.centreOf(&label) : QPoint(150, 80);
+            if (step.press)
+                pointer.press(at, step.button);
+            else
+                pointer.release(at, step.button);
+        }
+        EXPECT_EQ(clicks.count(), c.clicks) << c.name;
+    }
 }
 
 TEST_F(Widgets, DisabledTwinShowsInFront)

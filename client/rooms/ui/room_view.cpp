@@ -282,17 +282,14 @@ void RoomView::paintEvent(QPaintEvent*)
 
 void RoomView::mousePressEvent(QMouseEvent* event)
 {
-    // The board picture's Click is the left button's.
-    backgroundPressed_ = event->button() == Qt::LeftButton;
+    backgroundClick_.press(*event);
     event->accept();
 }
 
 void RoomView::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A click: pressed and released over the board picture.
-    if (backgroundPressed_ && rect().contains(event->position().toPoint()))
+    if (backgroundClick_.release(*event, rect()))
         game_.picQuilmar_Click();
-    backgroundPressed_ = false;
     event->accept();
 }
 

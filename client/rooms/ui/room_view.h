@@ -10,6 +10,7 @@
 
 #include "client/rooms/room_game.h"
 #include "platform/board_tile.h"
+#include "platform/left_click.h"
 #include "platform/picture_sheet.h"
 #include "platform/program_folder.h"
 
@@ -143,7 +144,7 @@ class RoomView : public QWidget
     std::array<Shown, RoomBoardState::TileCount + 1> shown_{};
     bool toolsEnabledShown_ = false;
     bool endGameShown_ = true;
-    bool backgroundPressed_ = false;
+    LeftClick backgroundClick_; // the board picture's Click
 };
 
 } // namespace quilmar::online

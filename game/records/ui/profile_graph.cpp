@@ -103,16 +103,12 @@ void ProfileGraph::mouseMoveEvent(QMouseEvent* event)
 
 void ProfileGraph::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = true;
+    click_.press(*event);
 }
 
 void ProfileGraph::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool wasDown = leftDown_ && event->button() == Qt::LeftButton;
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = false;
-    if (wasDown && rect().contains(event->position().toPoint()))
+    if (click_.release(*event, rect()))
         emit clicked();
 }
 

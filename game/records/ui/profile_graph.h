@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/records/profile.h"
+#include "platform/left_click.h"
 
 #include <QColor>
 #include <QImage>
@@ -60,7 +61,7 @@ class ProfileGraph : public QWidget
 
   private:
     QImage picture_;
-    bool leftDown_ = false;
+    LeftClick click_;
 };
 
 } // namespace quilmar
