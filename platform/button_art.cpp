@@ -1,5 +1,7 @@
 #include "button_art.h"
 
+#include "platform/drawn_font.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -19,8 +21,7 @@ namespace
 // then confirmed downwards, so a face measures its caption a few times only.
 QFont fittedFont(const QString& caption, const QSizeF& box)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
+    QFont font = drawnFont(6);
     const auto fits = [&](int pixels) {
         font.setPixelSize(pixels);
         const QFontMetricsF metrics(font);
@@ -136,10 +137,7 @@ QPixmap drawButtonFace(QSize size, const QString& caption, bool disabled, int ca
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF textBox = captionBox(size);
     const QString text = caption.toUpper();
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(std::max(captionPixels, 1));
-    p.setFont(font);
+    p.setFont(drawnFont(std::max(captionPixels, 1)));
     p.setPen(QColor(0, 0, 0, 170));
     p.drawText(textBox.translated(1, 1), Qt::AlignCenter, text);
     p.setPen(disabled ? QColor(150, 150, 150) : QColor(255, 236, 170));

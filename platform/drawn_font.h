@@ -1,8 +1,9 @@
 #pragma once
 
-// The face of the writing drawn into pictures: the data generator's pictures
-// and the few the programs draw at start. Sized in pixels and drawn without
-// hinting, so a picture comes out the same on every screen and at every run.
+// The one face of the writing the programs and the data generator draw: the
+// generator's pictures, the pictures and captions the programs draw in code,
+// and the labels laid over them. Sized in pixels and drawn without hinting, so
+// writing comes out the same on every screen and at every run.
 
 #include <QFont>
 #include <QString>
@@ -12,15 +13,22 @@ namespace quilmar
 
 enum class DrawnFace { Sans, Serif, Mono };
 
-inline QFont drawnFont(int pixelSize, bool bold = true, DrawnFace face = DrawnFace::Sans)
+// Any family by its name, for the few drawings in a face of their own.
+inline QFont drawnFont(const QString& family, int pixelSize, bool bold = true)
 {
-    QFont font(face == DrawnFace::Serif  ? QStringLiteral("DejaVu Serif")
-               : face == DrawnFace::Mono ? QStringLiteral("DejaVu Sans Mono")
-                                         : QStringLiteral("DejaVu Sans"));
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+inline QFont drawnFont(int pixelSize, bool bold = true, DrawnFace face = DrawnFace::Sans)
+{
+    return drawnFont(face == DrawnFace::Serif  ? QStringLiteral("DejaVu Serif")
+                     : face == DrawnFace::Mono ? QStringLiteral("DejaVu Sans Mono")
+                                               : QStringLiteral("DejaVu Sans"),
+                     pixelSize, bold);
 }
 
 } // namespace quilmar

@@ -1,6 +1,6 @@
 #include "panel_art.h"
 
-#include "platform/panel_style.h"
+#include "platform/drawn_font.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -35,7 +35,7 @@ void drawPlate(QPainter& p, const QRectF& box, const QColor& base, qreal radius)
 void drawCaption(QPainter& p, const QRectF& box, const QString& caption, const QColor& colour, int pixelSize,
                  bool shadow = true)
 {
-    p.setFont(artFont(pixelSize));
+    p.setFont(drawnFont(pixelSize));
     if (shadow) {
         p.setPen(QColor(0, 0, 0, 170));
         p.drawText(box.translated(1, 1), Qt::AlignCenter, caption);

@@ -21,15 +21,6 @@ QFont verdanaBold(qreal points)
     return font;
 }
 
-QFont artFont(int pixelSize)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
 void setTextColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();

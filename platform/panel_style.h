@@ -17,9 +17,8 @@ QFont cartoon(qreal points);
 // Bold "Verdana" at `points`, the face of small notes and lists.
 QFont verdanaBold(qreal points);
 
-// The bold face of writing drawn into pictures made in code, in pixels so
-// the pictures come out the same on every screen.
-QFont artFont(int pixelSize);
+// The bold face of writing drawn into pictures made in code is drawnFont
+// (platform/drawn_font.h).
 
 // Sets the colour a label writes its text in, through its palette, leaving
 // the rest of the palette as it was.

@@ -3,7 +3,7 @@
 #include "common/tile_looks.h"
 #include "game/board/wisdom_tables.h"
 #include "game/shell/board_widgets.h"
-#include "platform/panel_style.h"
+#include "platform/drawn_font.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -46,7 +46,7 @@ void drawTile(QPainter& p, const QRect& cell, const QString& text, const LookCol
     p.setPen(QPen(look.rim, 2));
     p.drawRoundedRect(face, CornerRadius, CornerRadius);
     p.setPen(look.ink);
-    p.setFont(artFont(text.size() > 1 ? 22 : 26));
+    p.setFont(drawnFont(text.size() > 1 ? 22 : 26));
     p.drawText(face, Qt::AlignCenter, text);
 }
 

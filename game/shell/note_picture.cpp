@@ -1,6 +1,6 @@
 #include "note_picture.h"
 
-#include "platform/panel_style.h"
+#include "platform/drawn_font.h"
 
 #include <QMouseEvent>
 
@@ -18,7 +18,7 @@ NotePicture::NotePicture(QWidget* parent) : QLabel(parent)
     imgBlueDigitB->setGeometry(88, 11, 15, 24);
     imgBlueDigitB->hide();
     // The bonus is written in the bold face of the note beside it.
-    lblBonus = new ShadowLabel(this, QColor(192, 192, 192), artFont(BonusPixels));
+    lblBonus = new ShadowLabel(this, QColor(192, 192, 192), drawnFont(BonusPixels));
     lblBonus->place(73, 20, 28, 22);
     lblBonus->setVisible(false);
 }

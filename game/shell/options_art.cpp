@@ -1,7 +1,7 @@
 #include "options_art.h"
 
+#include "platform/drawn_font.h"
 #include "platform/panel_art.h"
-#include "platform/panel_style.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,7 +21,7 @@ namespace
 void shadowText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, int pixelSize,
                 Qt::Alignment alignment = Qt::AlignCenter)
 {
-    p.setFont(artFont(pixelSize));
+    p.setFont(drawnFont(pixelSize));
     p.setPen(QColor(0, 0, 0, 200));
     p.drawText(box.translated(1, 1), static_cast<int>(alignment), text);
     p.setPen(colour);
@@ -96,7 +96,7 @@ DescriptionLayout gameDescriptionLayout(int index)
     const QString text = gameDescriptionText(index);
     const QRectF box = gameDescriptionTextBox();
     for (int pixels = 13; pixels >= 7; --pixels) {
-        const QFont font = artFont(pixels);
+        const QFont font = drawnFont(pixels);
         const QFontMetricsF metrics(font);
         const auto fits = [&](const QStringList& lines) {
             if (metrics.lineSpacing() * lines.size() > box.height())
@@ -112,7 +112,7 @@ DescriptionLayout gameDescriptionLayout(int index)
         if (fits(split))
             return {font, split};
     }
-    const QFont smallest = artFont(7);
+    const QFont smallest = drawnFont(7);
     return {smallest, twoLines(text, QFontMetricsF(smallest))};
 }
 

@@ -1,5 +1,7 @@
 #include "window_art.h"
 
+#include "platform/drawn_font.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -71,14 +73,6 @@ void paintStone(QImage& image, const QRect& area, const QColor& base, int spread
     }
 }
 
-QFont boldFont(qreal pixels)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(std::max(6, static_cast<int>(pixels)));
-    return font;
-}
-
 // Breaks the text into at most two lines at the blank nearest the middle.
 QStringList twoLines(const QString& text)
 {
@@ -97,7 +91,7 @@ QStringList twoLines(const QString& text)
 void drawLines(QPainter& p, const QRectF& box, const QStringList& lines, const QColor& colour)
 {
     const auto fits = [&](int pixels) {
-        const QFontMetricsF metrics(boldFont(pixels));
+        const QFontMetricsF metrics(drawnFont(pixels));
         if (metrics.height() * lines.size() > box.height() + 1)
             return false;
         for (const QString& line : lines)
@@ -115,7 +109,7 @@ void drawLines(QPainter& p, const QRectF& box, const QStringList& lines, const Q
         else
             high = middle - 1;
     }
-    const QFont font = boldFont(low);
+    const QFont font = drawnFont(low);
     p.setFont(font);
     const QString joined = lines.join(QLatin1Char('\n'));
     p.setPen(QColor(0, 0, 0, 190));
@@ -220,7 +214,7 @@ QImage blueDigitsSheet(int cellWidth)
     sheet.fill(Qt::transparent);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(boldFont(21));
+    p.setFont(drawnFont(21));
     for (int d = 0; d < 10; ++d) {
         const QRectF box(0, d * H, cellWidth, H);
         p.setPen(QColor(0, 0, 40));

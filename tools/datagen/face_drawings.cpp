@@ -5,6 +5,7 @@
 #include "face_drawings_nature.h"
 #include "face_paint.h"
 #include "face_traffic.h"
+#include "platform/drawn_font.h"
 #include "shapes.h"
 
 #include <QFont>
@@ -26,12 +27,8 @@ QColor hex(const QString& text)
 QPainterPath glyphPath(const QString& text, const QRectF& box, const QString& family, bool bold)
 {
     const auto fonts = lockFonts();
-    QFont font(family);
-    font.setPixelSize(100);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
     QPainterPath path;
-    path.addText(0, 0, font, text);
+    path.addText(0, 0, quilmar::drawnFont(family, 100, bold), text);
     return fitPath(path, box);
 }
 

@@ -2,6 +2,7 @@
 #include "client/rooms/room_layouts.h"
 #include "client/rooms/room_level_play.h"
 #include "common/random_range.h"
+#include "platform/drawn_font.h"
 #include "platform/program_folder.h"
 
 #include <QFont>
@@ -31,9 +32,7 @@ QImage drawAtPlaySize(const quilmar::ProgramFolder& folder, const quilmar::RoomL
     QImage out(cellW * columns, cellH * ((count + columns - 1) / columns), QImage::Format_RGB32);
     out.fill(QColor(20, 24, 30));
     QPainter p(&out);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(13);
-    p.setFont(font);
+    p.setFont(quilmar::drawnFont(13, false));
     for (int n = 0; n < count; ++n) {
         const int L = first + n;
         const QPoint origin((n % columns) * cellW, (n / columns) * cellH);
@@ -116,9 +115,7 @@ int main(int argc, char* argv[])
     QImage sheet(cellW * Columns, cellH * ((count + Columns - 1) / Columns), QImage::Format_RGB32);
     sheet.fill(QColor(20, 24, 30));
     QPainter p(&sheet);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    p.setFont(font);
+    p.setFont(quilmar::drawnFont(11, false));
     for (int n = 0; n < count; ++n) {
         const int L = first + n;
         const QPointF origin((n % Columns) * cellW, (n / Columns) * cellH);

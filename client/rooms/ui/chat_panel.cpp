@@ -3,6 +3,7 @@
 #include "client/rooms/plain_chat_text.h"
 #include "client/rooms/ui/rooms_layout.h"
 #include "client/rooms/ui/rooms_text_qt.h"
+#include "platform/drawn_font.h"
 #include "platform/panel_style.h"
 #include "platform/picture_button.h"
 
@@ -147,7 +148,7 @@ void ChatPanel::build(QWidget* container, QPoint origin, const QFont& font)
             clearHover);
     }
 
-    const QFont controlFont = artFont(11);
+    const QFont controlFont = drawnFont(11);
     const auto pageControl = [&](QRect place, const QString& caption, const QString& objectName) {
         auto* label = new PlainLabel(container);
         label->setGeometry(place.translated(-origin));

@@ -2,6 +2,7 @@
 
 #include "client/rooms/ui/rooms_layout.h"
 #include "client/rooms/ui/rooms_text_qt.h"
+#include "platform/drawn_font.h"
 #include "platform/panel_style.h"
 #include "platform/picture_button.h"
 
@@ -82,9 +83,9 @@ void LobbyView::watchRoomControl(QWidget* control, LobbyControl kind, int room)
 void LobbyView::build(const ProgramFolder& folder)
 {
     thumbs_.load(folder.path(QStringLiteral("\\DATA\\001\\TS0000")));
-    const QFont nameFont = artFont(11);
-    const QFont numberFont = artFont(12);
-    const QFont smallFont = artFont(10);
+    const QFont nameFont = drawnFont(11);
+    const QFont numberFont = drawnFont(12);
+    const QFont smallFont = drawnFont(10);
 
     // Back to front: the cursor labels, the bars, the thumbnails, the labels.
     for (int n = 1; n <= Rooms; ++n) {
@@ -159,7 +160,7 @@ void LobbyView::build(const ProgramFolder& folder)
 
     auto* exit = new PlainLabel(picLobby);
     exit->setGeometry(L::ExitLobby);
-    exit->setFont(artFont(15));
+    exit->setFont(drawnFont(15));
     exit->setAlignment(Qt::AlignCenter);
     setTextColour(exit, ExitColor);
     exit->setText(QStringLiteral("Exit"));

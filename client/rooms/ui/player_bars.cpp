@@ -2,7 +2,7 @@
 
 #include "client/rooms/ui/rooms_layout.h"
 #include "client/rooms/ui/rooms_text_qt.h"
-#include "platform/panel_style.h"
+#include "platform/drawn_font.h"
 #include "platform/picture_button.h"
 
 namespace quilmar::online
@@ -84,8 +84,8 @@ void PlayerBars::watchRowControl(QWidget* control, PlayerRowControl kind, int ro
 
 void PlayerBars::build(QWidget* container, QPoint origin)
 {
-    const QFont nameFont = artFont(11);
-    const QFont numberFont = artFont(10);
+    const QFont nameFont = drawnFont(11);
+    const QFont numberFont = drawnFont(10);
     for (int r = 1; r <= Rows; ++r) {
         QLabel* row = picture(container, L::PlayerRow.translated(-origin).translated(0, L::PlayerRowStep * (r - 1)),
                               QStringLiteral("picBar(%1)").arg(r));

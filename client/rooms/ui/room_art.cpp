@@ -4,7 +4,7 @@
 #include "common/tile_looks.h"
 #include "common/tile_tag.h"
 #include "platform/button_art.h"
-#include "platform/panel_style.h"
+#include "platform/drawn_font.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -68,7 +68,7 @@ QImage drawPlainRoomTileSheet()
             p.setBrush(fill);
             p.setPen(QPen(QColor(60, 45, 25), 1));
             p.drawRoundedRect(plate, 6, 6);
-            p.setFont(artFont(22));
+            p.setFont(drawnFont(22));
             p.setPen(QColor(40, 40, 90));
             p.drawText(plate, Qt::AlignCenter, QString::number(face));
         }

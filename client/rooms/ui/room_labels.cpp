@@ -3,7 +3,7 @@
 #include "client/rooms/room_view_layout.h"
 #include "client/rooms/ui/room_view.h"
 #include "client/rooms/ui/rooms_text_qt.h"
-#include "platform/panel_style.h"
+#include "platform/drawn_font.h"
 
 namespace quilmar::online
 {
@@ -43,11 +43,11 @@ RoomLabels::RoomLabels(Lobby& lobby, RoomBoardPort& board, QWidget* roomView, QO
 
     lblRoom_Num->setCaptionColour(NumColor);
     lblRoom_Name->setCaptionColour(NameColor);
-    lblRoom_Name->setFont(artFont(NamePixels));
+    lblRoom_Name->setFont(drawnFont(NamePixels));
     lblRoom_Exp->setCaptionColour(ExpColor);
     lblRoom_Exp->setShadowColour(ExpShadowColor);
     lblTo_Lobby->setCaptionColour(ToLobbyColor);
-    lblTo_Lobby->setFont(artFont(ToLobbyPixels));
+    lblTo_Lobby->setFont(drawnFont(ToLobbyPixels));
     lblTo_Lobby->setCaption(QStringLiteral("Lobby"));
     // The leaving label takes its presses for itself: the right button
     // describes it, any other leaves.
@@ -62,7 +62,7 @@ RoomControl* RoomLabels::addLabel(const char* name, QWidget* roomView, int x, in
 {
     auto* label = new RoomControl(name, roomView);
     label->setGeometry(x, y, width, height);
-    label->setFont(artFont(CaptionPixels));
+    label->setFont(drawnFont(CaptionPixels));
     label->show();
     const std::string control = name;
     connect(label, &RoomControl::mouseDown, this,

@@ -3,7 +3,7 @@
 #include "client/rooms/room_view_layout.h"
 #include "client/rooms/ui/room_art.h"
 #include "common/tile_looks.h"
-#include "platform/panel_style.h"
+#include "platform/drawn_font.h"
 
 #include <QBitmap>
 #include <QMouseEvent>
@@ -146,7 +146,7 @@ RoomView::RoomView(RoomGame& game, ProgramFolder folder, RoomViewPictures pictur
     imgNew_End_Game = addControl("imgNew_End_Game", L::imgNew_End_Game.x, L::imgNew_End_Game.y,
                                  L::imgNew_End_Game.width, L::imgNew_End_Game.height);
     for (RoomControl* caption : {lblScore_Quilmar, lblFree_Pairs})
-        caption->setFont(artFont(CaptionPixels));
+        caption->setFont(drawnFont(CaptionPixels));
     lblScore_Quilmar->setCaptionColour(ScoreColour);
     lblFree_Pairs->setCaptionColour(FreePairsColour);
 

@@ -1,7 +1,7 @@
 #include "rooms_art.h"
 
 #include "client/rooms/ui/rooms_layout.h"
-#include "platform/panel_style.h"
+#include "platform/drawn_font.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -59,7 +59,7 @@ QPixmap lobbyBar(bool top10)
         p.setPen(QPen(QColor(90, 54, 0), 1));
         p.setBrush(gold);
         p.drawEllipse(medal);
-        p.setFont(artFont(IconTextPixels));
+        p.setFont(drawnFont(IconTextPixels));
         p.setPen(QColor(80, 40, 0));
         p.drawText(medal, Qt::AlignCenter, QStringLiteral("10"));
     }
@@ -148,7 +148,7 @@ QPixmap icon(const QString& kind)
         p.setPen(QPen(QColor(10, 80, 20), 0.8));
         p.setBrush(coin);
         p.drawEllipse(box);
-        p.setFont(artFont(IconTextPixels));
+        p.setFont(drawnFont(IconTextPixels));
         p.setPen(QColor(10, 70, 20));
         p.drawText(box, Qt::AlignCenter, QStringLiteral("c"));
     }

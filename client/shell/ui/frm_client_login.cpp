@@ -5,6 +5,7 @@
 #include "client_art.h"
 #include "client_fonts.h"
 #include "login_layout.h"
+#include "platform/drawn_font.h"
 #include "platform/picture_sheet.h"
 
 #include <QAbstractItemView>
@@ -227,10 +228,7 @@ void CountryBox::paintEvent(QPaintEvent*)
 StatusText::StatusText(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(drawnFont(13));
 }
 
 void StatusText::setText(const QString& text)

@@ -6,6 +6,7 @@
 #include "game/layouts/random_layout.h"
 #include "platform/button_art.h"
 #include "platform/click_label.h"
+#include "platform/drawn_font.h"
 #include "platform/event_pump.h"
 #include "platform/panel_art.h"
 #include "platform/picture_sheet.h"
@@ -106,10 +107,7 @@ QPixmap drawRandomCover()
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(150, 118, 70), 2));
     p.drawRoundedRect(QRectF(1, 1, 187, 86), 6, 6);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(drawnFont(12));
     p.setPen(QColor(236, 222, 180));
     p.drawText(QRectF(8, 6, 173, 76), Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("Every layout of an expansion set has 216 tiles"));
