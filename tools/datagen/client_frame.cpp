@@ -199,15 +199,7 @@ QImage renderHelpPage(int number, const HelpPage& page)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient ground(0, 0, 0, image.height());
-    ground.setColorAt(0, QColor(26, 38, 60));
-    ground.setColorAt(1, QColor(8, 12, 22));
-    p.fillRect(image.rect(), ground);
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) {
-            const float n = art::fbm(x / 70.0f, y / 70.0f, 3, 0x3E1Fu + std::uint32_t(number));
-            p.fillRect(x, y, 2, 2, QColor(255, 255, 255, int(n * 12)));
-        }
+    drawHelpGround(p, image.size(), QColor(26, 38, 60), QColor(8, 12, 22), 70.0f, 0x3E1Fu + std::uint32_t(number), 12);
     p.setPen(QPen(look::TrimDark, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, image.width() - 1.0, image.height() - 1.0));

@@ -1,7 +1,9 @@
 #include "help_page_art.h"
 
+#include "art.h"
 #include "platform/drawn_font.h"
 
+#include <QLinearGradient>
 #include <QStringList>
 
 namespace datagen
@@ -31,6 +33,20 @@ void writeLine(QPainter& p, const QRectF& box, const QString& text, const QColor
 }
 
 } // namespace
+
+void drawHelpGround(QPainter& p, const QSize& size, const QColor& top, const QColor& bottom, float grainScale,
+                    std::uint32_t seed, int grainAlpha)
+{
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setColorAt(0, top);
+    ground.setColorAt(1, bottom);
+    p.fillRect(0, 0, size.width(), size.height(), ground);
+    for (int y = 0; y < size.height(); y += 2)
+        for (int x = 0; x < size.width(); x += 2) {
+            const float n = art::fbm(x / grainScale, y / grainScale, 3, seed);
+            p.fillRect(x, y, 2, 2, QColor(255, 255, 255, int(n * grainAlpha)));
+        }
+}
 
 void drawHelpPage(QPainter& p, const HelpPage& page, const HelpLook& look)
 {

@@ -8,8 +8,10 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,13 @@ struct HelpLook {
     QColor command;               // a table's command column
     std::optional<QColor> shadow; // a copy one pixel right and down behind the title, headings and commands
 };
+
+// The ground of a page, `size` from the painter's origin: a gradient from
+// `top` to `bottom` under a faint white grain in cells of 2 x 2 pixels (noise
+// of features about `grainScale` pixels, as opaque as `grainAlpha` at its
+// strongest), different for each seed, so a page does not look flat.
+void drawHelpGround(QPainter& p, const QSize& size, const QColor& top, const QColor& bottom, float grainScale,
+                    std::uint32_t seed, int grainAlpha);
 
 // Writes the page's title and sections over what `p` has drawn.
 void drawHelpPage(QPainter& p, const HelpPage& page, const HelpLook& look);

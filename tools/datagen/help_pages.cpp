@@ -12,7 +12,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <vector>
@@ -28,16 +27,8 @@ constexpr int Height = 552;
 
 void drawBackdrop(QPainter& p, int page)
 {
-    QLinearGradient ground(0, 0, 0, Height);
-    ground.setColorAt(0, QColor(44, 52, 66));
-    ground.setColorAt(1, QColor(22, 26, 36));
-    p.fillRect(0, 0, Width, Height, ground);
-    // A faint grain, different on each page, so the pages do not look flat.
-    for (int y = 0; y < Height; y += 2)
-        for (int x = 0; x < Width; x += 2) {
-            const float n = art::fbm(x / 60.0f, y / 60.0f, 3, 0x4E1Fu + std::uint32_t(page));
-            p.fillRect(x, y, 2, 2, QColor(255, 255, 255, int(n * 14)));
-        }
+    drawHelpGround(p, QSize(Width, Height), QColor(44, 52, 66), QColor(22, 26, 36), 60.0f,
+                   0x4E1Fu + std::uint32_t(page), 14);
     // Tab strip and foot.
     p.fillRect(0, 0, Width, 54, QColor(30, 34, 44));
     p.fillRect(0, 500, Width, 52, QColor(30, 34, 44));
