@@ -4,15 +4,13 @@
 // programs never check a sound.
 
 #include "platform/audio_module.h"
+#include "platform/media_music.h"
 #include "platform/regular_file.h"
 #include "platform/sound_channel.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QSoundEffect>
-#include <QUrl>
-
-#include <memory>
 
 namespace quilmar::audio
 {
@@ -37,106 +35,7 @@ class QtEffects final : public Effects
     SoundChannel<QSoundEffect> channel_;
 };
 
-// The media player and its audio output are made at the first play.
-class QtMusic final : public Music
-{
-  public:
-    ~QtMusic() override
-    {
-        if (player_ && !failed_)
-            player_->stop();
-    }
-
-    void play(const QString& path) override
-    {
-        awaitingEnd_ = false;
-        if (player_ && !failed_)
-            player_->stop();
-        // The player opens the file itself: what is not a regular file (a
-        // FIFO would hold it, and its end, for good) is refused as a file
-        // that cannot be played, which reports no end either.
-        if (!isRegularFile(path)) {
-            qWarning("Music player: %s is not a file that can be played", qPrintable(path));
-            return;
-        }
-        makePlayer();
-        player_->setSource(QUrl::fromLocalFile(path));
-        awaitingEnd_ = true;
-        player_->play();
-    }
-
-    void stop() override
-    {
-        awaitingEnd_ = false;
-        if (player_ && !failed_)
-            player_->stop();
-    }
-
-    void setListener(std::function<void(State)> listener) override { listener_ = std::move(listener); }
-
-  private:
-    void tell(State state)
-    {
-        if (listener_)
-            listener_(state);
-    }
-
-    void makePlayer()
-    {
-        // A refused file: stopping or reloading it makes some backends wait
-        // a second for a state change that never comes, so a refused player
-        // is dropped and the next play starts with a new one.
-        if (player_ && failed_) {
-            player_->disconnect();
-            player_.release()->deleteLater(); // its own signal may be running
-        }
-        failed_ = false;
-        if (player_)
-            return;
-        if (!output_) {
-            output_ = std::make_unique<QAudioOutput>();
-            output_->setVolume(1.0f);
-        }
-        player_ = std::make_unique<QMediaPlayer>();
-        player_->setAudioOutput(output_.get());
-        player_->setLoops(QMediaPlayer::Once);
-        QMediaPlayer* player = player_.get();
-        QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia && awaitingEnd_) {
-                awaitingEnd_ = false;
-                tell(EndOfFile);
-            }
-        });
-        QObject::connect(player, &QMediaPlayer::playbackStateChanged, player,
-                         [this](QMediaPlayer::PlaybackState state) {
-                             switch (state) {
-                             case QMediaPlayer::StoppedState:
-                                 tell(Stopped);
-                                 break;
-                             case QMediaPlayer::PlayingState:
-                                 tell(Playing);
-                                 break;
-                             case QMediaPlayer::PausedState:
-                                 tell(Paused);
-                                 break;
-                             }
-                         });
-        // A file that cannot be played reports no end: the rotation waits on
-        // it until the player skips.
-        QObject::connect(player, &QMediaPlayer::errorOccurred, player,
-                         [this](QMediaPlayer::Error, const QString& text) {
-                             failed_ = true;
-                             awaitingEnd_ = false;
-                             qWarning("Music player: %s", qPrintable(text));
-                         });
-    }
-
-    std::unique_ptr<QAudioOutput> output_;
-    std::unique_ptr<QMediaPlayer> player_; // after the output: it goes first
-    std::function<void(State)> listener_;
-    bool awaitingEnd_ = false; // set by play, so one end of a file is told once
-    bool failed_ = false;
-};
+using QtMusic = MediaMusic<QMediaPlayer, QAudioOutput>;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "game/shell/music_player.h"
+#include "platform/media_music.h"
 #include "shell_test_support.h"
 #include "tests/support/counting_event_pump.h"
 #include "tests/support/recording_mp3_player.h"
@@ -9,7 +10,10 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 #include <QtEndian>
+
+#include <atomic>
 
 namespace quilmar
 {
@@ -152,46 +156,114 @@ TEST_F(MusicTest, ExitStopsThePlayerWithoutChangingMusicPlaying)
     EXPECT_EQ(shell.MusicPlaying, 1);
 }
 
-// The real player on a machine without sound, and with files it cannot play:
+// The media player of a machine without a sound device, under the sound
+// system's own music object (MediaMusic, as the audio module makes it). It
+// decodes nothing: a file given to it is reported as an error and then, as
+// some backends do, as ended. Its reports come from its thread's event loop
+// after the call, as a real player's do. Each call that reaches a player
+// after its error is counted: on a real backend such a call can hold the
+// player for a second.
+struct SilentOutput;
+
+class DevicelessPlayer : public QObject
+{
+    Q_OBJECT
+  public:
+    enum MediaStatus { NoMedia, InvalidMedia, EndOfMedia };
+    enum PlaybackState { StoppedState, PlayingState, PausedState };
+    enum Error { NoError, FormatError };
+    enum Loops { Once = 1 };
+
+    // Counted over every player made; reset by the test.
+    static inline std::atomic<int> opened{0};
+    static inline std::atomic<int> callsAfterError{0};
+
+    void setAudioOutput(SilentOutput*) {}
+    void setLoops(int) {}
+    void setSource(const QUrl& url)
+    {
+        called();
+        ++opened;
+        source_ = url;
+    }
+    void play()
+    {
+        called();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                failed_ = true;
+                emit errorOccurred(FormatError, QStringLiteral("cannot decode ") + source_.toLocalFile());
+                emit mediaStatusChanged(InvalidMedia);
+                emit mediaStatusChanged(EndOfMedia);
+            },
+            Qt::QueuedConnection);
+    }
+    void stop() { called(); }
+
+  signals:
+    void mediaStatusChanged(DevicelessPlayer::MediaStatus status);
+    void playbackStateChanged(DevicelessPlayer::PlaybackState state);
+    void errorOccurred(DevicelessPlayer::Error error, const QString& text);
+
+  private:
+    void called() { callsAfterError += failed_; }
+
+    QUrl source_;
+    bool failed_ = false;
+};
+
+struct SilentOutput {
+    void setVolume(float) {}
+};
+
+// The player on a machine without sound, and with files it cannot play:
 // nothing fails, and no end of a file is reported, since a file that cannot
 // be played has none and each play is overtaken by its Stop. The sound
-// system's own music object does every call; the test only counts the plays
-// that reached it, so a Play that never ran cannot pass for a quiet one. (How
-// long the calls take is measured by bench/sound_bench.)
+// system's own music object does every call; the test counts the plays that
+// reached it, so a Play that never ran cannot pass for a quiet one, and the
+// ends it tells on the player's thread, before the player drops an end that
+// a Stop overtook. (How long the calls take on a real sound system is
+// measured by bench/sound_bench.)
 TEST_F(MusicTest, QtPlayerNeverFailsWithoutASoundDevice)
 {
-    // Counts what reaches the sound system's music object, on its thread.
+    // Counts what reaches the sound system's music object and what it tells, on its thread.
     class CountedMusic final : public audio::Music
     {
       public:
-        CountedMusic(std::unique_ptr<audio::Music> real, QSemaphore& plays) : real_(std::move(real)), plays_(plays) {}
+        CountedMusic(QSemaphore& plays, std::atomic<int>& ends) : plays_(plays), ends_(ends) {}
         void play(const QString& path) override
         {
-            real_->play(path);
+            real_.play(path);
             plays_.release();
         }
-        void stop() override { real_->stop(); }
-        void setListener(std::function<void(State)> listener) override { real_->setListener(std::move(listener)); }
+        void stop() override { real_.stop(); }
+        void setListener(std::function<void(State)> listener) override
+        {
+            real_.setListener([this, listener = std::move(listener)](State s) {
+                ends_ += s == EndOfFile;
+                listener(s);
+            });
+        }
 
       private:
-        std::unique_ptr<audio::Music> real_;
+        audio::MediaMusic<DevicelessPlayer, SilentOutput> real_;
         QSemaphore& plays_;
+        std::atomic<int>& ends_;
     };
 
+    // The sound system itself loads and makes its music object; nothing plays
+    // on it, so it asks no device.
+    EXPECT_NE(audio::makeMusic(), nullptr);
+
     constexpr int GuardMs = 60000; // only a stuck test waits this long
+    DevicelessPlayer::opened = 0;
+    DevicelessPlayer::callsAfterError = 0;
     QSemaphore plays;
-    bool soundSystemLoaded = false;
+    std::atomic<int> endsTold{0};
     int ends = 0;
     {
-        QtMp3Player player(nullptr, [&]() -> std::unique_ptr<audio::Music> {
-            std::unique_ptr<audio::Music> real = audio::makeMusic();
-            soundSystemLoaded = real != nullptr;
-            if (!real) {
-                plays.release(2); // nothing will play: fail below instead of waiting
-                return nullptr;
-            }
-            return std::make_unique<CountedMusic>(std::move(real), plays);
-        });
+        QtMp3Player player(nullptr, [&] { return std::make_unique<CountedMusic>(plays, endsTold); });
         QObject::connect(&player, &Mp3Player::StateChanged, [&](int s) { ends += s == Mp3Player::PLAYER_STATE_EOS; });
         player.Stop(); // before any Play
         folder.write(QStringLiteral("\\DATA\\MS0001"), QByteArray("not music at all"));
@@ -205,7 +277,9 @@ TEST_F(MusicTest, QtPlayerNeverFailsWithoutASoundDevice)
         }
     } // waits for the player's thread to finish its calls
     QCoreApplication::processEvents();
-    EXPECT_TRUE(soundSystemLoaded);
+    EXPECT_EQ(DevicelessPlayer::opened, 1); // the missing file reaches no player
+    EXPECT_EQ(DevicelessPlayer::callsAfterError, 0);
+    EXPECT_EQ(endsTold, 0);
     EXPECT_EQ(ends, 0);
 }
 
@@ -376,3 +450,5 @@ TEST(GeneratedMusicAndHelp, FrameWalkCountsFramesAndFindsABrokenOne)
 
 } // namespace
 } // namespace quilmar
+
+#include "music_test.moc"
