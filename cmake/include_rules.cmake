@@ -2,19 +2,22 @@
 # tree (and Qt's include root) as its include path, so linking alone cannot
 # keep a library from a header of a part above it or of a Qt module it does
 # not link: a header-only struct, an inline function or <QtWidgets/QWidget>
-# compiles without a link. So the build checks what each library's sources
-# include, and what the project headers they include include in turn, as far
-# as the compiler reads them:
+# compiles without a link. So the build checks every file the compiler read
+# for each of a library's objects, as the compiler itself recorded it (its
+# dependency file, kept by the library's compiler launcher
+# keep_read_headers.sh), however the include was written:
 #   - nothing under the folders its rule names (the layering of the parts),
 #     see quilmar_forbid_includes;
 #   - a header that belongs to another of the project's libraries (listed in
 #     its sources) only when the library links that one, directly or not;
 #   - a Qt header only of a Qt module the library links, whether it is named
 #     by its module (<QtWidgets/QWidget>, <QtWidgets>) or by its class (<QWidget>).
-# A failing check fails the library's build, naming each offending line and
-# the chain of includes that led there. It runs again whenever a file it read
-# changes.
+# The check runs once the library's objects are compiled, and again whenever
+# one is compiled again; whatever links the library waits for it. A failing
+# check fails the build, naming each header it refuses and the chain of
+# includes that led there.
 set(QUILMAR_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
+set(QUILMAR_KEEP_READ_HEADERS ${CMAKE_CURRENT_LIST_DIR}/keep_read_headers.sh)
 
 # quilmar_forbid_includes(TARGET [FOLDER...]): the library's layering rule,
 # folders as paths from the source root (game/layouts). Every library of the
@@ -107,6 +110,7 @@ function(quilmar_set_up_include_checks)
     endif()
   endforeach()
 
+  set(checks)
   foreach(target ${libraries})
     _quilmar_link_closure(${target} closure)
     set(allowed_modules)
@@ -139,42 +143,54 @@ function(quilmar_set_up_include_checks)
     endforeach()
     list(REMOVE_DUPLICATES foreign)
 
-    get_target_property(sources ${target} SOURCES)
-    get_target_property(source_dir ${target} SOURCE_DIR)
     get_target_property(binary_dir ${target} BINARY_DIR)
-    set(files)
-    foreach(source ${sources})
-      if(NOT IS_ABSOLUTE ${source})
-        set(source ${source_dir}/${source})
-      endif()
-      if(source MATCHES "\\.(h|cpp)$")
-        list(APPEND files ${source})
-      endif()
-    endforeach()
     get_target_property(folders ${target} QUILMAR_FORBIDDEN_FOLDERS)
     if(NOT folders)
       set(folders "")
     endif()
 
     set(rules ${binary_dir}/${target}.include_rules.cmake)
-    set(stamp ${binary_dir}/${target}.include_rules)
     file(CONFIGURE OUTPUT ${rules} CONTENT [[
 set(TARGET "@target@")
 set(SOURCE_ROOT "@CMAKE_SOURCE_DIR@")
+set(BINARY_ROOT "@CMAKE_BINARY_DIR@")
 set(QT_ROOT "@qt_root@")
-set(FILES "@files@")
 set(FORBIDDEN "@folders@")
 set(QT_ALLOWED "@allowed_modules@")
 set(FOREIGN "@foreign@")
 ]] @ONLY)
+    # The launcher keeps what each compile read; one set before it (ccache)
+    # still runs the compile.
+    get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+    if(NOT launcher)
+      set(launcher "")
+    endif()
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER sh ${QUILMAR_KEEP_READ_HEADERS} ${launcher})
+    set(stamp ${binary_dir}/${target}.include_rules)
     add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_COMMAND} -DRULES=${rules} -DSTAMP=${stamp} -P ${QUILMAR_CHECK_INCLUDES}
-      DEPENDS ${files} ${rules} ${QUILMAR_CHECK_INCLUDES}
-      DEPFILE ${stamp}.d
-      COMMENT "Checking what ${target} includes"
+      COMMAND ${CMAKE_COMMAND} -DRULES=${rules} "-DOBJECTS=$<JOIN:$<TARGET_OBJECTS:${target}>,|>"
+              -P ${QUILMAR_CHECK_INCLUDES}
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS $<TARGET_OBJECTS:${target}> ${rules} ${QUILMAR_CHECK_INCLUDES}
+      COMMENT "Checking what ${target} read"
       VERBATIM)
-    add_custom_target(${target}_include_rules DEPENDS ${stamp})
-    add_dependencies(${target} ${target}_include_rules)
+    add_custom_target(${target}_include_rules ALL DEPENDS ${stamp})
+    list(APPEND checks ${target})
+  endforeach()
+
+  # What links a library waits for its check, so building any one target
+  # checks every library it links.
+  foreach(t ${all_targets})
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(STATIC|SHARED|MODULE)_LIBRARY|EXECUTABLE$")
+      continue()
+    endif()
+    _quilmar_link_closure(${t} closure)
+    foreach(checked ${checks})
+      if(checked IN_LIST closure AND NOT checked STREQUAL t)
+        add_dependencies(${t} ${checked}_include_rules)
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 

@@ -1,0 +1,6 @@
+#pragma once
+
+// clang-format off
+#include \
+    "upper/above.h"
+// clang-format on
