@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace quilmar::test
@@ -134,14 +136,25 @@ TEST_F(LobbyWindowTest, TheRoomExperienceStandsOnItsDarkGreyShadow)
     pointer().click(lobby().lblLobby_Name[5]->front());
     online::RoomLabels& labels = roomLabels();
     ASSERT_EQ(labels.lblRoom_Exp->caption(), "5");
-    // lblRoom_Exp_S is RGB(30, 30, 30): its whole pixels show where the
-    // front caption does not cover them; a black shadow shows none.
+    // lblRoom_Exp_S is RGB(30, 30, 30), not black: beside the same caption
+    // on a black shadow, every pixel the shadow reaches is lighter, by the
+    // same amount in each channel (a grey), and some pixel by most of the 30.
+    // Writing drawn without hinting covers few pixels whole, and the text's
+    // blending is not linear, so amounts are compared, not single colours.
     const QImage drawn = labels.lblRoom_Exp->grab().toImage();
-    int shadowPixels = 0;
+    labels.lblRoom_Exp->setShadowColour(Qt::black);
+    const QImage onBlack = labels.lblRoom_Exp->grab().toImage();
+    ASSERT_EQ(drawn.size(), onBlack.size());
+    int lightest = 0;
     for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            shadowPixels += drawn.pixelColor(x, y) == QColor(30, 30, 30) ? 1 : 0;
-    EXPECT_GT(shadowPixels, 0);
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y), b = onBlack.pixelColor(x, y);
+            const int red = a.red() - b.red(), green = a.green() - b.green(), blue = a.blue() - b.blue();
+            EXPECT_TRUE(red >= 0 && std::abs(red - green) <= 1 && std::abs(red - blue) <= 1)
+                << x << "," << y << ": " << red << " " << green << " " << blue;
+            lightest = std::max(lightest, red);
+        }
+    EXPECT_GE(lightest, 20); // some pixel mostly the shadow's
 }
 
 TEST_F(LobbyWindowTest, EnteringRoomFiveAndLeavingWithTheDelays)
