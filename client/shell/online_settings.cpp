@@ -111,10 +111,13 @@ OnlineSettings OnlineSettings::load(const ProgramFolder& folder)
 namespace
 {
 
-QString refusalText(const OnlineSettings::Refusal& refusal)
+// With `why` for the log; the panel's line has no room for it.
+QString refusalText(const OnlineSettings::Refusal& refusal, bool why)
 {
     if (!refusal.set)
         return QStringLiteral("no %1, using %2").arg(refusal.key, refusal.used);
+    if (!why)
+        return QStringLiteral("%1 \"%2\" refused, using %3").arg(refusal.key, refusal.value, refusal.used);
     return QStringLiteral("%1 \"%2\" refused (%3), using %4")
         .arg(refusal.key, refusal.value, refusal.why, refusal.used);
 }
@@ -130,7 +133,7 @@ QString OnlineSettings::logText() const
 {
     QStringList parts;
     for (const Refusal& refusal : refusals)
-        parts << refusalText(refusal);
+        parts << refusalText(refusal, true);
     if (cutShort)
         parts << readLimitText();
     return QStringLiteral("%1: %2. Game server %3:%4, update server %5.")
@@ -141,7 +144,7 @@ QString OnlineSettings::statusNote() const
 {
     QStringList parts;
     for (const Refusal& refusal : refusals)
-        parts << refusalText(refusal);
+        parts << refusalText(refusal, false);
     if (cutShort)
         parts << readLimitText();
     return QStringLiteral("%1: %2.").arg(QFileInfo(fileName).fileName(), parts.join(QStringLiteral("; ")));

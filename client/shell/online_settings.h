@@ -62,7 +62,7 @@ struct OnlineSettings {
     // values the client uses.
     QString logText() const;
     // The same, short enough for the log-in panel's status line: the file's
-    // name, what was refused and what is used instead.
+    // name, what was refused and what is used instead (why is in the log).
     QString statusNote() const;
 };
 

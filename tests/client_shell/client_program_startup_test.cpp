@@ -332,7 +332,7 @@ TEST_F(StartUp, TheSettingsFileIsReadAsAnOperatorWritesItAndWhatItCannotGiveIsSa
         const char* host;
         quint16 port;
         const char* downloadPage; // nullptr: the fixture's page is not in this file
-        const char* note;         // the status line's first line; nullptr: none
+        const char* note;         // what the status line begins with; nullptr: nothing of the file
     };
     const std::vector<Case> cases = {
         {"a byte-order mark, LF", "\xEF\xBB\xBF[Server]\nGameServerHost=10.1.2.3\nGameServerPort=30201\n" + update,
@@ -349,13 +349,13 @@ TEST_F(StartUp, TheSettingsFileIsReadAsAnOperatorWritesItAndWhatItCannotGiveIsSa
              "[Links]\nDownloadPage=\"https://x.test/a;b\" ; the page\n",
          "10.1.2.3", 30201, "https://x.test/a;b", nullptr},
         {"a port out of range", "[Server]\nGameServerHost=10.1.2.3\nGameServerPort=70000\n" + update, "10.1.2.3", 1965,
-         nullptr, "Quilmar-Online.ini: GameServerPort \"70000\" refused (not from 1 to 65535), using 1965."},
+         nullptr, "Quilmar-Online.ini: GameServerPort \"70000\" refused, using 1965."},
         {"junk after the port", "[Server]\nGameServerHost=10.1.2.3\nGameServerPort=30201x\n" + update, "10.1.2.3", 1965,
-         nullptr, "Quilmar-Online.ini: GameServerPort \"30201x\" refused (not a number), using 1965."},
+         nullptr, "Quilmar-Online.ini: GameServerPort \"30201x\" refused, using 1965."},
         {"a comment without a blank before it",
          "[Server]\nGameServerHost=127.0.0.1;test\nGameServerPort=30201\n" + update, "game.quilmar.example.org", 30201,
          nullptr,
-         "Quilmar-Online.ini: GameServerHost \"127.0.0.1;test\" refused (not a host name), using "
+         "Quilmar-Online.ini: GameServerHost \"127.0.0.1;test\" refused, using "
          "game.quilmar.example.org."},
         {"[Server] twice",
          "[Server]\nGameServerHost=10.1.2.3\n[Links]\nDownloadPage=https://x.test/\n[Server]\nGameServerPort=30201\n" +
@@ -390,14 +390,17 @@ TEST_F(StartUp, TheSettingsFileIsReadAsAnOperatorWritesItAndWhatItCannotGiveIsSa
         }
         EXPECT_EQ(program->port().remoteHost(), used.GameServerHost) << "where a log-in goes";
         EXPECT_EQ(program->port().remotePort(), used.GameServerPort);
-        const QStringList status = logIn().lblUpdate_Note->text().split(QLatin1Char('\n'));
+        const QString status = logIn().lblUpdate_Note->text();
         const QStringList said = warnings.filter(file);
         if (c.note) {
             EXPECT_TRUE(logIn().lblUpdate_Note->isVisible());
-            EXPECT_EQ(status.first().toStdString(), c.note);
+            EXPECT_TRUE(status.startsWith(QString::fromLatin1(c.note))) << status.toStdString();
             ASSERT_EQ(said.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(said[0].contains(QStringLiteral("Game server %1:%2").arg(c.host).arg(c.port)))
                 << said[0].toStdString();
+            EXPECT_EQ(said[0].contains(QStringLiteral(" refused (")),
+                      QString::fromLatin1(c.note).contains(QStringLiteral(" refused,")))
+                << "why a value was refused, in the log";
         } else {
             EXPECT_FALSE(logIn().lblUpdate_Note->text().contains(QStringLiteral("Quilmar-Online.ini")))
                 << logIn().lblUpdate_Note->text().toStdString();

@@ -57,8 +57,7 @@ TEST(OnlineSettings, WhatAFileCannotGiveIsNamedWithTheValueUsedInItsPlace)
     EXPECT_TRUE(settings.needsNotice());
     EXPECT_EQ(settings.UpdateServer, OnlineSettings::placeholders().UpdateServer);
     EXPECT_EQ(settings.statusNote().toStdString(),
-              "Quilmar-Online.ini: UpdateServer \"ftp://x.test/\" refused (not an http or https address), using "
-              "https://update.quilmar.example.org/.");
+              "Quilmar-Online.ini: UpdateServer \"ftp://x.test/\" refused, using https://update.quilmar.example.org/.");
     const QString file = QDir::toNativeSeparators(dir.filePath(QStringLiteral("Quilmar-Online.ini")));
     EXPECT_EQ(settings.logText().toStdString(),
               (file + QStringLiteral(": UpdateServer \"ftp://x.test/\" refused (not an http or https address), using "

@@ -941,7 +941,9 @@ void FrmClientLogIn::showStatusLine()
     for (const QString& line : {settingsNote_, updateNote_})
         if (!line.isEmpty())
             lines << line;
-    const QString text = lines.join(QLatin1Char('\n'));
+    // One text that wraps as a whole: the line's three rows are too few to
+    // give each note rows of its own.
+    const QString text = lines.join(QLatin1Char(' '));
     // The face shrinks a pixel at a time until the wrapped text fits the
     // line's place; below the smallest it would no longer read.
     constexpr int SmallestPixels = 8;
