@@ -1,8 +1,11 @@
 #include "ini_file.h"
 
 #include "record_file.h"
+#include "regular_file.h"
 
 #include <QList>
+
+#include <algorithm>
 
 namespace quilmar
 {
@@ -10,8 +13,17 @@ namespace quilmar
 namespace
 {
 
+// What Windows Notepad puts before the first line of a UTF-8 file.
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 // A value between double quotes: the quotes go, \" and \\ stand for the
-// character after the backslash. An unclosed quote runs to the line's end.
+// character after the backslash. An unclosed quote runs to the line's end;
+// whatever follows the closing quote (a comment) is not part of the value.
 QByteArray unquoted(const QByteArray& value)
 {
     QByteArray out;
@@ -27,18 +39,42 @@ QByteArray unquoted(const QByteArray& value)
     return out;
 }
 
+// The value as written after the '=', without a comment behind it: a
+// comment starts at ';' or '#' that stands first or after a blank, so
+// "30201 ; was 2000" is the port 30201 while "a#b" keeps its '#'.
+QByteArray withoutComment(const QByteArray& raw)
+{
+    for (qsizetype i = 0; i < raw.size(); ++i)
+        if ((raw[i] == ';' || raw[i] == '#') && (i == 0 || isBlank(raw[i - 1])))
+            return raw.left(i);
+    return raw;
+}
+
 } // namespace
 
 IniFile IniFile::read(const QString& path)
 {
-    return parse(readRecordFile(path, IniReadLimit));
+    // One byte past the limit tells a file that goes on from one that ends there.
+    QByteArray text = readRecordFile(path, IniReadLimit + 1);
+    const bool found = !text.isEmpty() || isRegularFile(path);
+    const bool cutShort = text.size() > IniReadLimit;
+    if (cutShort) {
+        // The last line may be cut in its middle: it goes whole.
+        text.truncate(IniReadLimit);
+        const qsizetype lastEnd = std::max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
+        text.truncate(std::max<qsizetype>(lastEnd, 0));
+    }
+    IniFile ini = parse(text);
+    ini.found_ = found;
+    ini.cutShort_ = cutShort;
+    return ini;
 }
 
 IniFile IniFile::parse(const QByteArray& text)
 {
     IniFile ini;
     QString section = QStringLiteral("General");
-    QByteArray normalised = text;
+    QByteArray normalised = text.startsWith(ByteOrderMark) ? text.mid(3) : text;
     normalised.replace('\r', '\n');
     const QList<QByteArray> lines = normalised.split('\n');
     for (const QByteArray& raw : lines) {
@@ -54,9 +90,8 @@ IniFile IniFile::parse(const QByteArray& text)
         if (equals <= 0)
             continue;
         const QByteArray key = line.left(equals).trimmed();
-        QByteArray value = line.mid(equals + 1).trimmed();
-        if (value.startsWith('"'))
-            value = unquoted(value);
+        const QByteArray written = line.mid(equals + 1).trimmed();
+        const QByteArray value = written.startsWith('"') ? unquoted(written) : withoutComment(written).trimmed();
         if (!key.isEmpty())
             ini.values_.insert(section + QLatin1Char('/') + QString::fromUtf8(key), QString::fromUtf8(value));
     }

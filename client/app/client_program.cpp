@@ -181,7 +181,7 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
         return temp.isEmpty() ? std::string() : QDir::toNativeSeparators(temp + QLatin1Char('/')).toStdString();
     }
     int desktopDotsPerInch() override { return p_.desktop_->logicalDotsPerInch(); }
-    bool acquireSingleCopy() override
+    SingleCopy acquireSingleCopy() override
     {
         // One copy per program folder, whoever runs it and from whatever
         // desktop: the lock lies beside the file the copies save.
@@ -193,16 +193,18 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
             // log-in (which holds the encoded password) is what a kill
             // during a save left.
             removeStaleTemporaryFiles({p_.folder_.path(QString::fromLatin1(LogInFileName))});
-            return true;
+            return {};
         case FolderLock::Result::HeldByOther:
-            return false;
+            return {SingleCopy::Kind::AnotherRuns, {}};
+        case FolderLock::Result::Blocked:
+            return {SingleCopy::Kind::NoLock, p_.lock_->blockedText(QStringLiteral("Quilmar Online")).toStdString()};
         case FolderLock::Result::Unavailable:
             // A folder the client cannot write in: it still runs, and no
             // copy can save there either.
             qWarning() << "single copy: no lock at" << lockPath;
-            return true;
+            return {};
         }
-        return true;
+        return {};
     }
     std::string checkMainWindowPictures() override
     {
@@ -222,6 +224,10 @@ class ClientProgram::StartupAdapter final : public ClientStartupHost
         if (!missing.isEmpty())
             return QDir::toNativeSeparators(missing).toStdString();
         window->Form_Load();
+        // A settings file that gave no usable server is said on the panel
+        // the player logs in from, before any name and password leave.
+        if (p_.settings_.needsNotice())
+            window->showSettingsNote(p_.settings_.statusNote());
         return {};
     }
     void CheckForUpdate() override { p_.CheckForUpdate(); }
@@ -432,6 +438,8 @@ ClientProgram::ClientProgram(ProgramFolder folder, ClientPorts ports)
     : folder_(std::move(folder)), ports_(std::move(ports)), settings_(OnlineSettings::load(folder_)),
       tmrPatch_Done_(PatchDoneIntervalMs, ports_.timerMode)
 {
+    if (settings_.needsNotice())
+        qWarning().noquote() << "settings:" << settings_.logText();
     messages_ = givenOr<QtMessageBoxes>(ports_.messages, ownMessages_);
     desktop_ = givenOr<QtDesktopScreen>(ports_.desktop, ownDesktop_);
     display_ = givenOr<QtDisplaySwitch>(ports_.display, ownDisplay_);

@@ -54,9 +54,16 @@ MainOutcome Main(ClientStartupHost& host, ShellValues& shell)
         host.MessageBox(DensityErrorText(), DensityErrorTitle(dpi));
         return MainOutcome::WrongDensity;
     }
-    if (!host.acquireSingleCopy()) {
+    switch (const SingleCopy copy = host.acquireSingleCopy(); copy.kind) {
+    case SingleCopy::Kind::Alone:
+        break;
+    case SingleCopy::Kind::AnotherRuns:
         host.MessageBox(AlreadyRunningText, ErrorTitle);
         return MainOutcome::AlreadyRunning;
+    case SingleCopy::Kind::NoLock:
+        // Two copies would write over each other's saved log-in.
+        host.MessageBox(copy.text, ErrorTitle);
+        return MainOutcome::NoLock;
     }
     // The random source is seeded from the clock where it is made.
 

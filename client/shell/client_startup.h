@@ -42,6 +42,16 @@ struct LayoutCheck {
     bool namesWhole = true; // the level name file holds all its names
 };
 
+// What the single-copy lock gave.
+struct SingleCopy {
+    enum class Kind {
+        Alone,       // this copy holds the lock, or the folder cannot be changed and nothing can be saved
+        AnotherRuns, // another copy holds it
+        NoLock,      // the folder can be changed but no lock can be had: `text` says what is in the way
+    } kind = Kind::Alone;
+    std::string text;
+};
+
 // What Main needs of the windows, the desktop and the files, in the order
 // Main calls it.
 class ClientStartupHost
@@ -51,8 +61,8 @@ class ClientStartupHost
     // The system's temporary folder with its trailing separator, or empty.
     virtual std::string GetTempDir() = 0;
     virtual int desktopDotsPerInch() = 0;
-    // Takes the single-copy lock; false when another copy holds it.
-    virtual bool acquireSingleCopy() = 0;
+    // Takes the single-copy lock.
+    virtual SingleCopy acquireSingleCopy() = 0;
     // Checks the pictures without which the main window cannot run (its
     // frame, which carries its Help, Minimise and Close buttons); the window
     // itself is made only when the lobby first needs it. Returns the name of
@@ -84,6 +94,7 @@ enum class MainOutcome {
     Running,        // the log-in window waits for input
     WrongDensity,   // message shown, the program ends
     AlreadyRunning, // message shown, the program ends
+    NoLock,         // no single-copy lock in a folder the client saves in: message shown, the program ends
     MissingFile,    // a panel or frame picture, the layout or level name file: message shown, the program ends
     LayoutSumWrong, // "Initialization Error #232" shown, the program ends
 };

@@ -281,9 +281,16 @@ void showAlreadyRunning(const QString& text)
 bool GameProgram::start()
 {
     lock_ = std::make_unique<FolderLock>(folder_.path(QString::fromLatin1(LockFileName)));
-    if (lock_->tryLock() == FolderLock::Result::HeldByOther) {
-        const QString text = QString::fromLatin1(AlreadyRunningText);
-        (alreadyRunningNotice_ ? alreadyRunningNotice_ : showAlreadyRunning)(text);
+    switch (lock_->tryLock()) {
+    case FolderLock::Result::Locked:
+    case FolderLock::Result::Unavailable:
+        break;
+    case FolderLock::Result::HeldByOther:
+        (alreadyRunningNotice_ ? alreadyRunningNotice_ : showAlreadyRunning)(QString::fromLatin1(AlreadyRunningText));
+        return false;
+    case FolderLock::Result::Blocked:
+        (alreadyRunningNotice_ ? alreadyRunningNotice_
+                               : showAlreadyRunning)(lock_->blockedText(QStringLiteral("Quilmar")));
         return false;
     }
     // No other copy saves now: a temporary file beside a record file is

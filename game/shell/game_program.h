@@ -55,17 +55,22 @@ class GameProgram : public QObject
     explicit GameProgram(ProgramFolder folder, const DesktopScreen* desktop = nullptr);
     ~GameProgram() override;
 
-    // The one message of its own that the game shows: a second copy on the
-    // same program folder ends with it.
+    // The messages of its own that the game shows, both at the start: a
+    // second copy on the same program folder ends with the first; a copy
+    // that can change its folder but cannot lock it ends with the lock's
+    // own text (FolderLock::blockedText), naming what is in the way.
     static constexpr char AlreadyRunningText[] = "Quilmar is already running.";
     using Notice = std::function<void(const QString& text)>;
-    // Replaces the message box that tells a second copy to end (tests).
+    // Replaces the message box that tells a copy to end (tests).
     void setAlreadyRunningNotice(Notice notice) { alreadyRunningNotice_ = std::move(notice); }
 
     // Takes the program folder's lock, removes what saves cut short by a
     // kill left behind, and shows the splash (frmSplash.Form_Load); its timers
-    // run the rest. When another copy holds the folder, says so and returns
-    // false, having created or changed no file: the caller ends the program.
+    // run the rest. When another copy holds the folder, or no lock can be
+    // had in a folder the game could save in, says so and returns false,
+    // having created or changed no record file: the caller ends the program.
+    // Only in a folder the game cannot change does it run without the lock
+    // (nothing can be saved there either).
     bool start();
 
     // Ends the process once the event loop has returned after QuitGame. What

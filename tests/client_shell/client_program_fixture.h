@@ -154,7 +154,9 @@ class ClientProgramTest : public testing::Test
 
     QTemporaryDir root;
     QByteArray layoutFixture;
-    QByteArray gameServer;   // the [Server] lines of the game server, none by default
+    // The [Server] lines of the game server: by default the placeholder
+    // host and port, written out, so the file names every server it must.
+    QByteArray gameServer = "GameServerHost=game.quilmar.example.org\nGameServerPort=1965\n";
     QByteArray updateServer; // the update server's address
     QString downloads;       // the update's private download folder
     fixtures::CapturingLauncher launcher;

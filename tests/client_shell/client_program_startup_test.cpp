@@ -9,6 +9,7 @@
 #include "tests/support/display_doubles.h"
 #include "tests/support/folder_safety.h"
 #include "tests/support/lock_cases.h"
+#include "tests/support/lock_obstacles.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -259,6 +260,153 @@ TEST_F(StartUp, ALockFileNobodyHoldsIsTakenOverAndARunningCopysIsNot)
         program.reset();
         inPlace.holder.reset();
         ASSERT_TRUE(QFile::remove(lockFile()));
+    }
+}
+
+TEST_F(StartUp, WhereNoLockCanBeHadTwoCopiesNeverRunAndTheMessageSaysWhy)
+{
+    // The client saves its log-in beside the lock: a copy that cannot lock
+    // there ends with a box that names what is in the way (never "already
+    // running"); a hard link at the lock's name is replaced, its other name
+    // never written, and only one copy runs.
+    for (const ObstacleCase& c : obstacleCases()) {
+        SCOPED_TRACE(c.what);
+        ObstacleInPlace obstacle(lockFile(), c.obstacle);
+        if (!obstacle.skipped.empty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << obstacle.skipped << "\n";
+            continue;
+        }
+        ASSERT_TRUE(obstacle.failure.empty()) << obstacle.failure;
+        const FolderState before = folderState(root.path());
+        messages.shown.clear();
+        ends.clear();
+        start();
+        auto first = std::move(program);
+        start();
+        EXPECT_EQ(first->outcome(), c.starts ? MainOutcome::Running : MainOutcome::NoLock);
+        EXPECT_EQ(program->outcome(), c.starts ? MainOutcome::AlreadyRunning : MainOutcome::NoLock)
+            << "never two copies";
+        if (c.starts) {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, "Quilmar Online is already running");
+            struct stat held {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(lockFile()).constData(), &held), 0);
+            EXPECT_TRUE(S_ISREG(held.st_mode) && held.st_nlink == 1) << "a lock file of its own";
+        } else {
+            ASSERT_EQ(messages.shown.size(), 2u);
+            for (const auto& shown : messages.shown) {
+                EXPECT_EQ(shown.title, "Error");
+                EXPECT_NE(shown.text.find(c.problem), std::string::npos) << shown.text;
+                EXPECT_NE(shown.text.find(QDir::toNativeSeparators(lockFile()).toStdString()), std::string::npos)
+                    << shown.text;
+                EXPECT_EQ(shown.text.find("already running"), std::string::npos) << shown.text;
+            }
+            EXPECT_EQ(ends, (std::vector<int>{1, 1}));
+            EXPECT_EQ(first->logInWindow(), nullptr) << "no window";
+            first.reset();
+            program.reset();
+            EXPECT_EQ(folderState(root.path()), before) << "nothing saved";
+        }
+        if (!obstacle.victim.isEmpty()) {
+            EXPECT_EQ(fileBytes(obstacle.victim), QByteArray(ObstacleInPlace::VictimBytes));
+            first.reset(); // the ordinary end
+            EXPECT_EQ(fileBytes(obstacle.victim), QByteArray(ObstacleInPlace::VictimBytes));
+        }
+        program.reset();
+        first.reset();
+    }
+}
+
+TEST_F(StartUp, TheSettingsFileIsReadAsAnOperatorWritesItAndWhatItCannotGiveIsSaid)
+{
+    // What an operator writes in any editor reaches the connection; a value
+    // the client cannot use is named, with the file and what is used in its
+    // place, in the log and on the log-in panel's status line, before any
+    // name and password are sent.
+    const QByteArray update = "UpdateServer=" + updateServer + "\n";
+    const QByteArray notes = QByteArray("; ") + QByteArray(100, 'n') + "\n";
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* host;
+        quint16 port;
+        const char* downloadPage; // nullptr: the fixture's page is not in this file
+        const char* note;         // what the status line begins with; nullptr: nothing of the file
+    };
+    const std::vector<Case> cases = {
+        {"a byte-order mark, LF", "\xEF\xBB\xBF[Server]\nGameServerHost=10.1.2.3\nGameServerPort=30201\n" + update,
+         "10.1.2.3", 30201, nullptr, nullptr},
+        {"a byte-order mark, CRLF",
+         "\xEF\xBB\xBF[Server]\r\nGameServerHost=10.1.2.3\r\nGameServerPort=30201\r\n" + update, "10.1.2.3", 30201,
+         nullptr, nullptr},
+        {"comments after host, port and update server",
+         "[Server]\nGameServerHost=127.0.0.1 ; test server\nGameServerPort=30201\t; was 2000\nUpdateServer=" +
+             updateServer + " # the new one\n",
+         "127.0.0.1", 30201, nullptr, nullptr},
+        {"quoted values keep ';' inside",
+         "[Server]\nGameServerHost=\"10.1.2.3\" ; quoted\nGameServerPort=\"30201\"\n" + update +
+             "[Links]\nDownloadPage=\"https://x.test/a;b\" ; the page\n",
+         "10.1.2.3", 30201, "https://x.test/a;b", nullptr},
+        {"a port out of range", "[Server]\nGameServerHost=10.1.2.3\nGameServerPort=70000\n" + update, "10.1.2.3", 1965,
+         nullptr, "Quilmar-Online.ini: GameServerPort \"70000\" refused, using 1965."},
+        {"junk after the port", "[Server]\nGameServerHost=10.1.2.3\nGameServerPort=30201x\n" + update, "10.1.2.3", 1965,
+         nullptr, "Quilmar-Online.ini: GameServerPort \"30201x\" refused, using 1965."},
+        {"a comment without a blank before it",
+         "[Server]\nGameServerHost=127.0.0.1;test\nGameServerPort=30201\n" + update, "game.quilmar.example.org", 30201,
+         nullptr,
+         "Quilmar-Online.ini: GameServerHost \"127.0.0.1;test\" refused, using "
+         "game.quilmar.example.org."},
+        {"[Server] twice",
+         "[Server]\nGameServerHost=10.1.2.3\n[Links]\nDownloadPage=https://x.test/\n[Server]\nGameServerPort=30201\n" +
+             update,
+         "10.1.2.3", 30201, "https://x.test/", nullptr},
+        {"[Server] after 64 KiB of notes",
+         notes.repeated(700) + "[Server]\nGameServerHost=10.1.2.3\nGameServerPort=30201\n" + update, "10.1.2.3", 30201,
+         nullptr, nullptr},
+        {"no game server", "[Server]\n" + update, "game.quilmar.example.org", 1965, nullptr,
+         "Quilmar-Online.ini: no GameServerHost, using game.quilmar.example.org; no GameServerPort, using 1965."},
+    };
+    static QStringList warnings;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    const auto restore = qScopeGuard([&] { qInstallMessageHandler(previous); });
+    const QString file = QDir::toNativeSeparators(path(QStringLiteral("Quilmar-Online.ini")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(QStringLiteral("Quilmar-Online.ini"), c.file);
+        warnings.clear();
+        start();
+        ASSERT_EQ(program->outcome(), MainOutcome::Running);
+        const OnlineSettings& used = program->settings();
+        EXPECT_EQ(used.GameServerHost.toStdString(), c.host);
+        EXPECT_EQ(used.GameServerPort, c.port);
+        EXPECT_EQ(used.UpdateServer.toUtf8(), updateServer);
+        if (c.downloadPage) {
+            EXPECT_EQ(used.DownloadPage.toStdString(), c.downloadPage);
+        }
+        EXPECT_EQ(program->port().remoteHost(), used.GameServerHost) << "where a log-in goes";
+        EXPECT_EQ(program->port().remotePort(), used.GameServerPort);
+        const QString status = logIn().lblUpdate_Note->text();
+        const QStringList said = warnings.filter(file);
+        if (c.note) {
+            EXPECT_TRUE(logIn().lblUpdate_Note->isVisible());
+            EXPECT_TRUE(status.startsWith(QString::fromLatin1(c.note))) << status.toStdString();
+            ASSERT_EQ(said.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(said[0].contains(QStringLiteral("Game server %1:%2").arg(c.host).arg(c.port)))
+                << said[0].toStdString();
+            EXPECT_EQ(said[0].contains(QStringLiteral(" refused (")),
+                      QString::fromLatin1(c.note).contains(QStringLiteral(" refused,")))
+                << "why a value was refused, in the log";
+        } else {
+            EXPECT_FALSE(logIn().lblUpdate_Note->text().contains(QStringLiteral("Quilmar-Online.ini")))
+                << logIn().lblUpdate_Note->text().toStdString();
+            EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('\n')).toStdString();
+        }
+        program.reset();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace quilmar::online;
@@ -25,10 +26,10 @@ class RecordingStartupHost final : public ClientStartupHost
         note("dpi");
         return dpi;
     }
-    bool acquireSingleCopy() override
+    SingleCopy acquireSingleCopy() override
     {
         note("lock");
-        return onlyCopy;
+        return copy;
     }
     void MessageBox(const std::string& text, const std::string& title) override
     {
@@ -59,7 +60,7 @@ class RecordingStartupHost final : public ClientStartupHost
     void note(const std::string& call) { calls.push_back(call); }
 
     int dpi = 96;
-    bool onlyCopy = true;
+    SingleCopy copy;
     std::string missingFrame;
     std::string missingPanel;
     LayoutCheck layouts{true, 42, 42};
@@ -101,14 +102,20 @@ TEST(ClientMain, WrongDensityShowsTheTenLinesAndStopsBeforeTheLock)
 
 TEST(ClientMain, EachFailedCheckShowsItsMessageAndStops)
 {
-    {
+    // Another copy runs, or no lock can be had where the client saves: each
+    // says its own text, and nothing runs after the lock.
+    for (const auto& [copy, outcome, text] :
+         {std::tuple{SingleCopy{SingleCopy::Kind::AnotherRuns, {}}, MainOutcome::AlreadyRunning,
+                     std::string("Quilmar Online is already running")},
+          std::tuple{SingleCopy{SingleCopy::Kind::NoLock, "what is in the way"}, MainOutcome::NoLock,
+                     std::string("what is in the way")}}) {
+        SCOPED_TRACE(text);
         RecordingStartupHost host;
-        host.onlyCopy = false;
+        host.copy = copy;
         ShellValues shell;
-        EXPECT_EQ(Main(host, shell), MainOutcome::AlreadyRunning);
-        EXPECT_EQ(host.calls.back(), "MessageBox Error");
-        EXPECT_EQ(host.boxText, "Quilmar Online is already running");
-        EXPECT_EQ(host.calls.size(), 4u); // nothing after the lock
+        EXPECT_EQ(Main(host, shell), outcome);
+        EXPECT_EQ(host.boxText, text);
+        EXPECT_EQ(host.calls, (Calls{"GetTempDir", "dpi", "lock", "MessageBox Error"}));
     }
     {
         // The main window's frame: before any window is made or shown and

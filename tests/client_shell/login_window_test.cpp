@@ -191,6 +191,52 @@ TEST_F(LogInWindowTest, EveryResultCodeShowsItsTextAndItsOkLeadsBackToTheRightFi
     }
 }
 
+TEST_F(LogInWindowTest, ReturnInAPanelsLastBoxIsItsMainButton)
+{
+    // Typed and sent with the keyboard alone, as in every log-in form: the
+    // password on the log-in panel, the country box on the create-account
+    // panel, the new password on the change-password panel.
+    enum class Op { LogIn, Create, Change };
+    struct Case {
+        const char* what;
+        Op op;
+        const std::string& sent;
+        const char* lastBox;
+    };
+    const Case cases[] = {
+        {"log in", Op::LogIn, logInBytes, "txtMain_Pass"},
+        {"create an account", Op::Create, createBytes, "cboCountry"},
+        {"change the password", Op::Change, changeBytes, "txtChange_New"},
+    };
+    int connections = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.setScript({});
+        server.expect(wire(c.sent)).send(wire(bytes({1, 50})));
+        start();
+        ASSERT_EQ(program->outcome(), MainOutcome::Running);
+        switch (c.op) {
+        case Op::LogIn:
+            fillLogIn(QStringLiteral("Ann"), QStringLiteral("pass1234"));
+            break;
+        case Op::Create:
+            fillCreate();
+            break;
+        case Op::Change:
+            fillChange();
+            break;
+        }
+        ASSERT_NE(focus(), nullptr);
+        EXPECT_EQ(focus()->objectName().toStdString(), c.lastBox);
+        key(Qt::Key_Return);
+        EXPECT_EQ(w().visiblePanel(), PanelConnecting);
+        ASSERT_TRUE(server.waitConnections(++connections));
+        ASSERT_TRUE(server.waitFinished()) << server.failures().join(QStringLiteral("; ")).toStdString();
+        ASSERT_TRUE(answered());
+        program.reset();
+    }
+}
+
 TEST_F(LogInWindowTest, ARefusedConnectionGivesCode57AndLeadsBackToTheLogInPanel)
 {
     serverAt(fixtures::refusingPort());

@@ -47,6 +47,25 @@ TEST(OnlineSettings, FileOverridesEachValueAndABadPortKeepsTheDefault)
     }
 }
 
+TEST(OnlineSettings, WhatAFileCannotGiveIsNamedWithTheValueUsedInItsPlace)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(OnlineSettings::load(ProgramFolder(dir.path())).needsNotice()) << "no file: the placeholders";
+
+    writeIni(dir, "[Server]\nGameServerHost=127.0.0.1\nGameServerPort=4000\nUpdateServer=ftp://x.test/ ; old\n");
+    const OnlineSettings settings = OnlineSettings::load(ProgramFolder(dir.path()));
+    EXPECT_TRUE(settings.needsNotice());
+    EXPECT_EQ(settings.UpdateServer, OnlineSettings::placeholders().UpdateServer);
+    EXPECT_EQ(settings.statusNote().toStdString(),
+              "Quilmar-Online.ini: UpdateServer \"ftp://x.test/\" refused, using https://update.quilmar.example.org/.");
+    const QString file = QDir::toNativeSeparators(dir.filePath(QStringLiteral("Quilmar-Online.ini")));
+    EXPECT_EQ(settings.logText().toStdString(),
+              (file + QStringLiteral(": UpdateServer \"ftp://x.test/\" refused (not an http or https address), using "
+                                     "https://update.quilmar.example.org/. Game server 127.0.0.1:4000, update server "
+                                     "https://update.quilmar.example.org/."))
+                  .toStdString());
+}
+
 TEST(OnlineSettings, AFifoOrAFolderInPlaceOfTheFileGivesThePlaceholders)
 {
     // Either was read as settings by an open that waits (a FIFO without a

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -39,6 +40,12 @@ const QStringList& lockFiles()
 class FolderLockTest : public testing::Test
 {
   protected:
+    // What a holder writes into its lock file: its process number and folder.
+    static QByteArray holderText(const QString& path)
+    {
+        return QByteArray::number(::getpid()) + '\n' + QFile::encodeName(QFileInfo(path).absolutePath()) + '\n';
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
@@ -78,7 +85,7 @@ TEST_F(FolderLockTest, WhatNobodyHoldsIsTakenOverAndARunningCopysLockIsLeftAlone
             EXPECT_EQ(result, c.startsOverIt ? Result::Locked : Result::HeldByOther);
             if (c.startsOverIt) {
                 expectALockFile(path);
-                EXPECT_EQ(fileBytes(path), QByteArray::number(::getpid()) + '\n') << "the holder, for people";
+                EXPECT_EQ(fileBytes(path), holderText(path)) << "the holder, for people";
                 EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".gone"))) << "a link is never followed";
             } else {
                 EXPECT_EQ(folderState(root.path()), before) << "the running copy's file is not touched";
@@ -128,11 +135,14 @@ TEST_F(FolderLockTest, OtherThingsInTheWayAreReplacedWithoutBeingOpenedOrFollowe
 
 TEST_F(FolderLockTest, AFolderWithSomethingInItIsNeitherEmptiedNorTakenForALock)
 {
+    // The folder can be changed, so a copy could save there: no lock is
+    // no start, and the copy is told what is in the way.
     const QString path = at(QStringLiteral("Quilmar.lock"));
     ASSERT_TRUE(QDir().mkpath(path));
     putFileBytes(path + QStringLiteral("/kept"), "kept");
     FolderLock lock(path);
-    EXPECT_EQ(lock.tryLock(), Result::Unavailable);
+    EXPECT_EQ(lock.tryLock(), Result::Blocked);
+    EXPECT_EQ(lock.problem(), QStringLiteral("a folder with files in it stands at its name"));
     EXPECT_FALSE(lock.isLocked());
     EXPECT_EQ(fileBytes(path + QStringLiteral("/kept")), QByteArray("kept"));
 
@@ -181,9 +191,11 @@ TEST_F(FolderLockTest, CopiesStartingTogetherNeverBothWin)
 TEST_F(FolderLockTest, ACopyReplacesADamagedFileOnlyInItsTurnAtTheFolder)
 {
     // The folder's turn is held (by this test, in the place of another copy
-    // that is replacing the damaged file right now): the copy leaves the
-    // name alone and says the folder is being taken. Without the turn two
-    // such copies could each remove what the other put there and both win.
+    // replacing the damaged file, or of any program that locks the folder):
+    // the copy leaves the name alone. Without the turn two such copies could
+    // each remove what the other put there and both win. A turn kept while
+    // the name still holds what no copy replaced is no copy at work: the
+    // copy names the process that keeps it and never claims another copy.
     for (const QString& name : lockFiles()) {
         SCOPED_TRACE(name.toStdString());
         const QString path = at(name);
@@ -193,7 +205,9 @@ TEST_F(FolderLockTest, ACopyReplacesADamagedFileOnlyInItsTurnAtTheFolder)
         ASSERT_GE(folder, 0);
         ASSERT_EQ(::flock(folder, LOCK_EX), 0);
         FolderLock copy(path);
-        EXPECT_EQ(copy.tryLock(), Result::HeldByOther);
+        EXPECT_EQ(copy.tryLock(), Result::Blocked);
+        EXPECT_TRUE(copy.problem().startsWith(QStringLiteral("the folder is locked by process %1").arg(::getpid())))
+            << copy.problem().toStdString();
         struct stat info {
         };
         ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
@@ -203,6 +217,74 @@ TEST_F(FolderLockTest, ACopyReplacesADamagedFileOnlyInItsTurnAtTheFolder)
         EXPECT_EQ(copy.tryLock(), Result::Locked);
         expectALockFile(path);
         ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+TEST_F(FolderLockTest, AFileWithASecondNameIsNeverWrittenThroughNorHeld)
+{
+    // A hard link at the lock's name: its other name is someone's file, or
+    // the lock of a program folder copied with "cp -al". It is replaced like
+    // anything else that cannot be locked at its name; the other name keeps
+    // its bytes, through the run and the ordinary end.
+    for (const QString& name : lockFiles()) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = at(name);
+        const QString victim = at(QStringLiteral("victim.txt"));
+        putFileBytes(victim, "someone's notes\n");
+        ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(path).constData()), 0);
+        {
+            FolderLock lock(path);
+            EXPECT_EQ(lock.tryLock(), Result::Locked);
+            expectALockFile(path);
+            struct stat lockFile {
+            };
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &lockFile), 0);
+            EXPECT_EQ(lockFile.st_nlink, 1u) << "a file of its own";
+            EXPECT_EQ(fileBytes(victim), QByteArray("someone's notes\n"));
+        }
+        EXPECT_EQ(fileBytes(victim), QByteArray("someone's notes\n")) << "nor cut on the way out";
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::remove(victim));
+    }
+}
+
+TEST_F(FolderLockTest, FoldersCopiedWithHardLinksLockOnTheirOwn)
+{
+    // "cp -al" gives the copy's lock file the first folder's file. Whether
+    // or not a copy ran in the first folder when it was made, each folder
+    // has its own copy; only a copy of the very folder counts as running.
+    struct Case {
+        const char* what;
+        bool firstRunsWhileCopied;
+    };
+    for (const Case& c : {Case{"copied while nothing ran", false}, Case{"copied while a copy ran", true}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir parent;
+        const QString first = parent.filePath(QStringLiteral("first"));
+        const QString second = parent.filePath(QStringLiteral("second"));
+        ASSERT_TRUE(QDir().mkpath(first));
+        const QString firstLock = first + QStringLiteral("/Quilmar.lock");
+        const QString secondLock = second + QStringLiteral("/Quilmar.lock");
+        std::optional<LockingChild> running;
+        if (c.firstRunsWhileCopied) {
+            running.emplace(firstLock);
+            ASSERT_TRUE(running->holdsTheLock());
+        } else {
+            ASSERT_EQ(FolderLock(firstLock).tryLock(), Result::Locked); // a run that ended
+        }
+        ASSERT_TRUE(QDir().mkpath(second));
+        ASSERT_EQ(::link(QFile::encodeName(firstLock).constData(), QFile::encodeName(secondLock).constData()), 0);
+        const QByteArray firstBytes = fileBytes(firstLock);
+
+        LockingChild inSecond(secondLock);
+        EXPECT_EQ(inSecond.result(), Result::Locked) << "the second folder runs on its own";
+        LockingChild againInFirst(firstLock);
+        EXPECT_EQ(againInFirst.result(), c.firstRunsWhileCopied ? Result::HeldByOther : Result::Locked);
+        LockingChild againInSecond(secondLock);
+        EXPECT_EQ(againInSecond.result(), Result::HeldByOther) << "but only once";
+        if (c.firstRunsWhileCopied) {
+            EXPECT_EQ(fileBytes(firstLock), firstBytes) << "the first copy's file is not written through";
+        }
     }
 }
 
@@ -272,21 +354,29 @@ TEST_F(FolderLockOfAnotherUser, AFileTheOtherCannotOpenIsTakenOverOnlyWhenNobody
     // A lock file of the first user that the other may not even read (an
     // older program made it so): whether a copy holds it is asked of the
     // system's lock table.
+    // In a sticky folder (1777, as /tmp) the other may add files but not
+    // remove the first user's: no lock can be had where files can be
+    // saved, and the other copy must not run without one.
     struct Case {
         const char* what;
         bool folderWritable;
         bool firstHoldsIt;
         Result expected;
+        bool sticky = false;
     };
     const std::vector<Case> cases = {
         {"nobody holds it, a folder the other may change", true, false, Result::Locked},
         {"a copy holds it", true, true, Result::HeldByOther},
         {"nobody holds it, a folder the other may only read", false, false, Result::Unavailable},
+        {"nobody holds it, a sticky folder", true, false, Result::Blocked, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = at(QStringLiteral("DATA/000/Quilmar-Online.lock"));
         ASSERT_TRUE(letOtherUsersIn(root.path(), QFileInfo(path).absolutePath(), c.folderWritable));
+        if (c.sticky) {
+            ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 01777), 0);
+        }
         putFileBytes(path, "1234\n");
         ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         std::optional<LockingChild> first;

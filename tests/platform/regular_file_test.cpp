@@ -150,6 +150,20 @@ TEST(IniFile, ReadsSectionsKeysAndValuesAsTheSettingsFilesWriteThem)
         {"names are case-sensitive", "[server]\nA=1\n", "Server/A", nullptr},
         {"UTF-8", "[S]\nA=caf\xc3\xa9\n", "S/A", "caf\xc3\xa9"},
         {"a value with commas stays whole", "[S]\nA=a, b\n", "S/A", "a, b"},
+        // As an operator writes it in any editor.
+        {"a byte-order mark", "\xEF\xBB\xBF[S]\nA=1\n", "S/A", "1"},
+        {"a byte-order mark and CRLF", "\xEF\xBB\xBF[S]\r\nA=1\r\n", "S/A", "1"},
+        {"a byte-order mark before a key",
+         "\xEF\xBB\xBF"
+         "A=1\n",
+         "General/A", "1"},
+        {"a comment after a value", "[S]\nA=30201 ; was 2000\n", "S/A", "30201"},
+        {"a '#' comment after a tab", "[S]\nA=x\t# note\n", "S/A", "x"},
+        {"a value that is only a comment", "[S]\nA= ; nothing yet\n", "S/A", ""},
+        {"';' and '#' inside a word stay", "[S]\nA=a;b#c\n", "S/A", "a;b#c"},
+        {"a quoted value keeps ';' and its comment goes", "[S]\nA=\"a ; b # c\" ; note\n", "S/A", "a ; b # c"},
+        {"a comment after a section", "[S] ; the server\nA=1\n", "S/A", "1"},
+        {"a section named twice adds to its keys", "[S]\nA=1\n[T]\nB=2\n[S]\nC=3\n", "S/A", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,6 +191,27 @@ TEST(IniFile, AHugeFileIsReadOnlyAsFarAsASettingsFileGoes)
     const IniFile ini = IniFile::read(path);
     EXPECT_EQ(ini.value(QStringLiteral("S/A")), QStringLiteral("1"));
     EXPECT_FALSE(ini.contains(QStringLiteral("S/B"))) << "past the read limit";
+    EXPECT_TRUE(ini.found());
+    EXPECT_TRUE(ini.cutShort()) << "which the reader can say";
+}
+
+TEST(IniFile, ASectionPastTheFirst64KiBIsFoundAndALineCutAtTheLimitIsLeftOut)
+{
+    // Notes at the top of a settings file may run long; the limit is far
+    // past them, and a line the limit cuts is not read as a shorter value.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.ini"));
+    const QByteArray notes = (QByteArray("; ") + QByteArray(98, 'n') + '\n').repeated(700); // 70,000 bytes
+    putFileBytes(path, notes + "[Server]\nPort=30201\n");
+    EXPECT_EQ(IniFile::read(path).value(QStringLiteral("Server/Port")).toStdString(), "30201");
+    EXPECT_FALSE(IniFile::read(path).cutShort());
+
+    QByteArray cut(IniFile::IniReadLimit - 15, '\n');
+    cut.prepend("[Server]\n");
+    putFileBytes(path, cut + "Port=30201\n"); // the limit falls after "Port=3"
+    const IniFile ini = IniFile::read(path);
+    EXPECT_TRUE(ini.cutShort());
+    EXPECT_FALSE(ini.contains(QStringLiteral("Server/Port")));
 }
 
 } // namespace

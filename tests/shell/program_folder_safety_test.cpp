@@ -5,6 +5,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/folder_safety.h"
 #include "tests/support/lock_cases.h"
+#include "tests/support/lock_obstacles.h"
 #include "tests/support/program_on_data.h"
 #include "tests/support/window_pointer.h"
 
@@ -103,6 +104,53 @@ TEST_F(ProgramFolderSafety, ALockFileNobodyHoldsIsTakenOverAndARunningCopysIsNot
         }
         inPlace.holder.reset();
         ASSERT_TRUE(QFile::remove(lock));
+    }
+}
+
+TEST_F(ProgramFolderSafety, WhereNoLockCanBeHadTwoCopiesNeverRunAndTheMessageSaysWhy)
+{
+    // The folder can be changed, so a copy could write records there: a copy
+    // without a lock ends in its own box, naming what is in the way, and
+    // never claims that another copy runs. A hard link at the lock's name is
+    // replaced, its other name never written, and only one copy runs.
+    const QString lock = at(QStringLiteral("Quilmar.lock"));
+    for (const test::ObstacleCase& c : test::obstacleCases()) {
+        SCOPED_TRACE(c.what);
+        test::ObstacleInPlace obstacle(lock, c.obstacle);
+        if (!obstacle.skipped.empty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << obstacle.skipped << "\n";
+            continue;
+        }
+        ASSERT_TRUE(obstacle.failure.empty()) << obstacle.failure;
+        const test::FolderState before = test::folderState(root.path());
+        QStringList notices;
+        const auto tell = [&](const QString& text) { notices << text; };
+        auto first = std::make_unique<GameProgram>(ProgramFolder(root.path()));
+        first->setAlreadyRunningNotice(tell);
+        EXPECT_EQ(first->start(), c.starts);
+        GameProgram second{ProgramFolder(root.path())};
+        second.setAlreadyRunningNotice(tell);
+        EXPECT_FALSE(second.start()) << "never two copies";
+        if (c.starts) {
+            EXPECT_EQ(notices, QStringList{QStringLiteral("Quilmar is already running.")});
+            struct stat held {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(lock).constData(), &held), 0);
+            EXPECT_TRUE(S_ISREG(held.st_mode) && held.st_nlink == 1) << "a lock file of its own";
+        } else {
+            ASSERT_EQ(notices.size(), 2);
+            for (const QString& notice : notices) {
+                EXPECT_TRUE(notice.contains(QString::fromLatin1(c.problem))) << notice.toStdString();
+                EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(lock))) << notice.toStdString();
+                EXPECT_FALSE(notice.contains(QStringLiteral("already running"))) << notice.toStdString();
+            }
+            EXPECT_EQ(test::folderState(root.path()), before) << "no record written";
+        }
+        if (!obstacle.victim.isEmpty()) {
+            EXPECT_EQ(test::fileBytes(obstacle.victim), QByteArray(test::ObstacleInPlace::VictimBytes));
+            first.reset(); // the ordinary end
+            EXPECT_EQ(test::fileBytes(obstacle.victim), QByteArray(test::ObstacleInPlace::VictimBytes));
+        }
     }
 }
 

@@ -141,7 +141,7 @@ class LockingChild
             do
                 n = ::read(tell_, &byte, 1);
             while (n < 0 && errno == EINTR);
-            if (n == 1 && byte >= 0 && byte <= 2)
+            if (n == 1 && byte >= 0 && byte <= 3)
                 result_ = static_cast<FolderLock::Result>(byte);
         }
         return result_;

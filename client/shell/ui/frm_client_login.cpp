@@ -366,6 +366,7 @@ void FrmClientLogIn::buildLogInPanel()
     lblUpdate_Note->setObjectName(QStringLiteral("lblUpdate_Note"));
     lblUpdate_Note->setGeometry(L::UpdateNote);
     lblUpdate_Note->setAlignment(Qt::AlignCenter);
+    lblUpdate_Note->setWordWrap(true);
     lblUpdate_Note->setFont(clientFixedFont());
     QPalette notePalette = lblUpdate_Note->palette();
     notePalette.setColor(QPalette::WindowText, NoteOrange);
@@ -643,6 +644,13 @@ bool FrmClientLogIn::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && Form_KeyDown(KeyEscape))
             return true;
+        // The country box is the create-account panel's last box; a closed
+        // drop-down list has no use for Enter.
+        if (watched == cboCountry && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            visiblePanel() == PanelCreateAccount) {
+            imgAccept_Create_Release();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -686,11 +694,19 @@ bool FrmClientLogIn::Form_KeyDown(int keyCode)
 
 void FrmClientLogIn::moveFocusOnEnter(LogInTextBox* box)
 {
+    // Enter in a panel's last box is its main button, as in every log-in
+    // form; in the other boxes it moves on to the next.
+    if (box == txtMain_Pass) {
+        imgMEMBER_Log_In_Release();
+        return;
+    }
+    if (box == txtChange_New) {
+        imgAccept_Change_Release();
+        return;
+    }
     QWidget* next = nullptr;
     if (box == txtMain_Name)
         next = txtMain_Pass;
-    else if (box == txtMain_Pass)
-        next = txtMain_Name;
     else if (box == txtUpdate_Name)
         next = txtUpdate_Pass;
     else if (box == txtCreate_Name)
@@ -701,8 +717,6 @@ void FrmClientLogIn::moveFocusOnEnter(LogInTextBox* box)
         next = txtChange_Pass;
     else if (box == txtChange_Pass)
         next = txtChange_New;
-    else if (box == txtChange_New)
-        next = txtChange_Name;
     if (next)
         next->setFocus();
 }
@@ -909,8 +923,39 @@ void FrmClientLogIn::appendPatchNotes(const QString& text)
 
 void FrmClientLogIn::showUpdateNote(const QString& note)
 {
-    lblUpdate_Note->setText(note);
-    lblUpdate_Note->setVisible(!note.isEmpty());
+    updateNote_ = note;
+    showStatusLine();
+}
+
+void FrmClientLogIn::showSettingsNote(const QString& note)
+{
+    settingsNote_ = note;
+    showStatusLine();
+}
+
+void FrmClientLogIn::showStatusLine()
+{
+    QStringList lines;
+    for (const QString& line : {settingsNote_, updateNote_})
+        if (!line.isEmpty())
+            lines << line;
+    // One text that wraps as a whole: the line's three rows are too few to
+    // give each note rows of its own.
+    const QString text = lines.join(QLatin1Char(' '));
+    // The face shrinks a pixel at a time until the wrapped text fits the
+    // line's place; below the smallest it would no longer read.
+    constexpr int SmallestPixels = 8;
+    QFont font = clientFixedFont();
+    const QRect place(QPoint(0, 0), L::UpdateNote.size());
+    const auto fits = [&] {
+        const QRect needed = QFontMetrics(font).boundingRect(place, Qt::AlignCenter | Qt::TextWordWrap, text);
+        return needed.height() <= place.height() && needed.width() <= place.width();
+    };
+    while (font.pixelSize() > SmallestPixels && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+    lblUpdate_Note->setFont(font);
+    lblUpdate_Note->setText(text);
+    lblUpdate_Note->setVisible(!text.isEmpty());
 }
 
 } // namespace quilmar::online

@@ -243,8 +243,12 @@ class FrmClientLogIn : public QWidget
     void setAcceptPatchEnabled(bool enabled);
     // Appends to txtPatch_Notes; its CR LF line ends break lines.
     void appendPatchNotes(const QString& text);
-    // The short note under the log-in panel's buttons (empty: none).
+    // The log-in panel's status line under its buttons: what the settings
+    // file could not give (set once at start) above the update check's note
+    // (empty: none). A long text takes a smaller face and wraps; all of it
+    // is the line's tool tip too.
     void showUpdateNote(const QString& note);
+    void showSettingsNote(const QString& note);
     QLabel* lblUpdate_Note = nullptr;
 
     // The retain box's Tag: "1" checked, "0" not.
@@ -302,6 +306,9 @@ class FrmClientLogIn : public QWidget
     QStringList countries_;
     ButtonState buttons_; // IsButtonDown
     QString retainTag_ = QStringLiteral("0");
+    QString updateNote_;
+    QString settingsNote_;
+    void showStatusLine();
     // What each panel still needs before it first shows.
     struct PendingButton {
         int panel;

@@ -54,8 +54,9 @@ inline constexpr QRect ButtonRow1(ButtonLeft, 260, ButtonWidth, ButtonHeight);
 inline constexpr QRect ButtonRow2(ButtonLeft, 290, ButtonWidth, ButtonHeight);
 inline constexpr QRect ButtonRow3(ButtonLeft, 320, ButtonWidth, ButtonHeight);
 inline constexpr QRect BottomButton(ButtonLeft, 350, ButtonWidth, ButtonHeight); // exit, cancel, OK
-// The log-in panel's note after an update check that failed, in its free third row.
-inline constexpr QRect UpdateNote(8, 322, 175, 20);
+// The log-in panel's status line, in its free third row and the gaps around
+// it: a failed update check, a settings file that gave no usable server.
+inline constexpr QRect UpdateNote(8, 316, 175, 33);
 
 // The result panels: an emblem and the message under it.
 inline constexpr QRect Emblem(65, 110, 61, 61);
