@@ -517,7 +517,7 @@ TEST(MessageCutter, ALineEndingInAKindLetterComesAfterTheHoldAndTheLetterMayStil
     const std::string line = bytes({150, 2}) + "Mira       " + "hola t" + bytes({250});
     const std::string notice = bytes({250, 2}) + "SERVER     " + "bye";
     for (const bool restComes : {true, false}) {
-        SCOPED_TRACE(restComes ? "the rest within the split wait" : "nothing within it");
+        SCOPED_TRACE(restComes ? "the rest comes" : "something else comes");
         MessageCutter cutter;
         std::vector<Message> out;
         cutter.feed(line, out);
