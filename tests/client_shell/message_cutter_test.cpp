@@ -213,8 +213,9 @@ TEST(MessageCutter, RandomValidAndHostileStreamsInRandomPiecesWithQuietPausesAre
                 << "stream " << n << ": message " << at << " lost, "
                 << ::testing::PrintToString(at < run.expected.size() ? run.expected[at] : Message());
             ASSERT_FALSE(run.forged) << "stream " << n;
-            if (run.exactSkips)
+            if (run.exactSkips) {
                 EXPECT_EQ(run.skips, run.expectedSkips) << "stream " << n;
+            }
             EXPECT_FALSE(run.heldTooLong) << "stream " << n;
             holds += run.holds;
             lent += run.lent;
