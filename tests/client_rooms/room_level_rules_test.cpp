@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <tuple>
+#include <vector>
 
 using namespace quilmar;
 
@@ -209,4 +213,79 @@ TEST(LevelShapeKey, EqualExactlyForLevelsMovedOrMirrored)
     const RoomLevel turned = {{4, 8, 0}, {6, 8, 0}, {8, 8, 0}, {8, 6, 0}, {8, 8, 1}};
     for (const RoomLevel& other : {higher, stretched, turned})
         EXPECT_NE(LevelShapeKey(other), key);
+}
+
+namespace
+{
+
+// A floor drawn row by row ('#' a tile, anything else none), each tile with a
+// tile on layer 1 on it when `raised`.
+RoomLevel floorOf(std::initializer_list<const char*> rows, bool raised = false)
+{
+    RoomLevel tiles, upper;
+    int j = 0;
+    for (const char* row : rows) {
+        for (int i = 0; row[i] != '\0'; ++i)
+            if (row[i] == '#') {
+                tiles.push_back({3 + 2 * i, 1 + 2 * j, 0});
+                if (raised)
+                    upper.push_back({3 + 2 * i, 1 + 2 * j, 1});
+            }
+        ++j;
+    }
+    tiles.insert(tiles.end(), upper.begin(), upper.end());
+    return tiles;
+}
+
+} // namespace
+
+// What a floor shows at a glance, and the words a name may use for it.
+TEST(DescribeFloor, FindsPartsAndHolesAndTheWordsForThem)
+{
+    using Sizes = std::vector<int>;
+    using Words = std::vector<std::string>;
+    const Words pair = {"Pair", "Duo"}, twins = {"Twins", "Pair", "Duo"}, loop = {"Loop", "Frame"};
+    const struct {
+        const char* what;
+        RoomLevel tiles;
+        Sizes parts, holes;
+        Words nouns;
+    } cases[] = {
+        {"a block", floorOf({"####", "####"}), {8}, {}, {}},
+        {"two blocks with a channel", floorOf({"###.###", "###.###"}), {6, 6}, {}, twins},
+        {"a block and a smaller one", floorOf({"####.##", "####.##", "####.##", "####..."}), {16, 6}, {}, pair},
+        // A part must read as one: two tiles beside a block do not.
+        {"a block and two tiles", floorOf({"####.##", "####...", "####..."}), {12, 2}, {}, {}},
+        {"three columns", floorOf({"##.##.##", "##.##.##", "##.##.##"}), {6, 6, 6}, {}, {"Trio", "Triad"}},
+        {"four islands",
+         floorOf({"###.###", "###.###", ".......", "###.###", "###.###"}),
+         {6, 6, 6, 6},
+         {},
+         {"Islands", "Isles", "Islets"}},
+        // Tiles meeting at a corner hold together; the upper layers do not
+        // join what the floor parts.
+        {"two blocks meeting at a corner", floorOf({"###...", "###...", "...###", "...###"}), {12}, {}, {}},
+        {"two blocks under one raised layer", floorOf({"###.###", "###.###"}, true), {6, 6}, {}, twins},
+        {"a frame", floorOf({"#####", "#...#", "#...#", "#####"}), {14}, {6}, loop},
+        // Places meeting only at a corner are two holes; a gap open to the
+        // outside is none, and a hole too small to read gives no word.
+        {"a block with two holes touching at a corner",
+         floorOf({"#####", "#.###", "##.##", "#####"}),
+         {18},
+         {1, 1},
+         {}},
+        {"a frame open at one side", floorOf({"#####", "#...#", "#....", "#####"}), {13}, {}, {}},
+        {"a block with a small hole", floorOf({"####", "#..#", "####"}), {10}, {2}, {}},
+        {"a frame around a block", floorOf({"#######", "#.....#", "#.###.#", "#.....#", "#######"}), {20, 3}, {12}, {}},
+        {"no floor", {}, {}, {}, {}},
+    };
+    for (const auto& [what, tiles, parts, holes, nouns] : cases) {
+        const FloorOutline outline = DescribeFloor(tiles);
+        EXPECT_EQ(outline.parts, parts) << what;
+        EXPECT_EQ(outline.holes, holes) << what;
+        EXPECT_EQ(LevelOutlineNouns(outline), nouns) << what;
+        for (const std::string& noun : LevelOutlineNouns(outline))
+            EXPECT_NE(std::find(AllOutlineNouns().begin(), AllOutlineNouns().end(), noun), AllOutlineNouns().end())
+                << noun;
+    }
 }
