@@ -191,6 +191,27 @@ FloorOutline DescribeFloor(const RoomLevel& tiles)
         for (int i = 0; i < w; ++i)
             if (!seen[at(i, j)])
                 (held[at(i, j)] ? outline.parts : outline.holes).push_back(group(i, j, held[at(i, j)] != 0));
+    // A square of four empty places is wholly in one hole or outside: the
+    // places of a hole meet side by side. The box's empty rim is outside.
+    std::vector<char> roomy(held.size(), 0);
+    for (int j = 1; j + 2 < h; ++j)
+        for (int i = 1; i + 2 < w; ++i)
+            if (!held[at(i, j)] && !held[at(i + 1, j)] && !held[at(i, j + 1)] && !held[at(i + 1, j + 1)])
+                roomy[at(i, j)] = 1;
+    std::fill(seen.begin(), seen.end(), 0);
+    group(0, 0, false);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (!seen[at(i, j)] && !held[at(i, j)]) {
+                // The hole's places are marked seen as a group; whether any
+                // of them is a roomy square's corner.
+                const std::vector<char> before = seen;
+                group(i, j, false);
+                bool any = false;
+                for (std::size_t k = 0; k < seen.size() && !any; ++k)
+                    any = seen[k] && !before[k] && roomy[k];
+                outline.roomyHoles += any ? 1 : 0;
+            }
     std::sort(outline.parts.begin(), outline.parts.end(), std::greater<>());
     std::sort(outline.holes.begin(), outline.holes.end(), std::greater<>());
     return outline;
@@ -208,15 +229,15 @@ std::vector<std::string> LevelOutlineNouns(const FloorOutline& outline)
             return {"Twins", "Pair", "Duo"};
         return {"Pair", "Duo"};
     }
-    if (parts.size() == 1 && outline.holes.size() == 1 && outline.holes.front() >= MinNamedHoleTiles)
-        return {"Loop", "Frame"};
+    if (parts.size() == 1 && outline.holes.size() == 1 && outline.roomyHoles == 1)
+        return {"Loop", "Lagoon"};
     return {};
 }
 
 const std::vector<std::string>& AllOutlineNouns()
 {
     static const std::vector<std::string> all = {"Islands", "Isles", "Islets", "Trio", "Triad",
-                                                 "Twins",   "Pair",  "Duo",    "Loop", "Frame"};
+                                                 "Twins",   "Pair",  "Duo",    "Loop", "Lagoon"};
     return all;
 }
 

@@ -86,17 +86,20 @@ int CountStrayStacks(const RoomLevel& tiles);
 struct FloorOutline {
     std::vector<int> parts; // the tiles of each part, the largest first
     std::vector<int> holes; // the empty places of each hole, the largest first
+    // Holes that hold a square of two by two empty places: a hole one
+    // place wide reads as a slot between two blocks, not as the middle of a
+    // loop.
+    int roomyHoles = 0;
 };
 FloorOutline DescribeFloor(const RoomLevel& tiles);
 
 // The words a level's name may use for what its floor shows, a player
 // reading the room view at a glance: two, three or more parts ("Pair",
 // "Trio", "Islands"), each of at least MinNamedPartTiles tiles so that it
-// reads as a part, or one part around one hole of at least MinNamedHoleTiles
-// places ("Loop"). "Twins" are two parts nearly alike in size. Empty for a
-// floor that shows none of these: its name names no shape.
+// reads as a part, or one part around one hole, a roomy one ("Loop"). "Twins"
+// are two parts nearly alike in size. Empty for a floor that shows none of
+// these: its name names no shape.
 inline constexpr int MinNamedPartTiles = 6;
-inline constexpr int MinNamedHoleTiles = 4;
 std::vector<std::string> LevelOutlineNouns(const FloorOutline& outline);
 // Every word LevelOutlineNouns gives for some floor.
 const std::vector<std::string>& AllOutlineNouns();

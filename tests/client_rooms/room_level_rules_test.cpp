@@ -244,45 +244,56 @@ TEST(DescribeFloor, FindsPartsAndHolesAndTheWordsForThem)
 {
     using Sizes = std::vector<int>;
     using Words = std::vector<std::string>;
-    const Words pair = {"Pair", "Duo"}, twins = {"Twins", "Pair", "Duo"}, loop = {"Loop", "Frame"};
+    const Words pair = {"Pair", "Duo"}, twins = {"Twins", "Pair", "Duo"}, loop = {"Loop", "Lagoon"};
     const struct {
         const char* what;
         RoomLevel tiles;
         Sizes parts, holes;
+        int roomy;
         Words nouns;
     } cases[] = {
-        {"a block", floorOf({"####", "####"}), {8}, {}, {}},
-        {"two blocks with a channel", floorOf({"###.###", "###.###"}), {6, 6}, {}, twins},
-        {"a block and a smaller one", floorOf({"####.##", "####.##", "####.##", "####..."}), {16, 6}, {}, pair},
+        {"a block", floorOf({"####", "####"}), {8}, {}, 0, {}},
+        {"two blocks with a channel", floorOf({"###.###", "###.###"}), {6, 6}, {}, 0, twins},
+        {"a block and a smaller one", floorOf({"####.##", "####.##", "####.##", "####..."}), {16, 6}, {}, 0, pair},
         // A part must read as one: two tiles beside a block do not.
-        {"a block and two tiles", floorOf({"####.##", "####...", "####..."}), {12, 2}, {}, {}},
-        {"three columns", floorOf({"##.##.##", "##.##.##", "##.##.##"}), {6, 6, 6}, {}, {"Trio", "Triad"}},
+        {"a block and two tiles", floorOf({"####.##", "####...", "####..."}), {12, 2}, {}, 0, {}},
+        {"three columns", floorOf({"##.##.##", "##.##.##", "##.##.##"}), {6, 6, 6}, {}, 0, {"Trio", "Triad"}},
         {"four islands",
          floorOf({"###.###", "###.###", ".......", "###.###", "###.###"}),
          {6, 6, 6, 6},
          {},
+         0,
          {"Islands", "Isles", "Islets"}},
         // Tiles meeting at a corner hold together; the upper layers do not
         // join what the floor parts.
-        {"two blocks meeting at a corner", floorOf({"###...", "###...", "...###", "...###"}), {12}, {}, {}},
-        {"two blocks under one raised layer", floorOf({"###.###", "###.###"}, true), {6, 6}, {}, twins},
-        {"a frame", floorOf({"#####", "#...#", "#...#", "#####"}), {14}, {6}, loop},
+        {"two blocks meeting at a corner", floorOf({"###...", "###...", "...###", "...###"}), {12}, {}, 0, {}},
+        {"two blocks under one raised layer", floorOf({"###.###", "###.###"}, true), {6, 6}, {}, 0, twins},
+        {"a loop", floorOf({"#####", "#...#", "#...#", "#####"}), {14}, {6}, 1, loop},
+        // A hole one place wide is a slot between blocks, however long.
+        {"two blocks joined around a slot", floorOf({"#####", "##.##", "##.##", "##.##", "#####"}), {22}, {3}, 0, {}},
+        {"a long slot", floorOf({"######", "#....#", "######"}), {14}, {4}, 0, {}},
         // Places meeting only at a corner are two holes; a gap open to the
-        // outside is none, and a hole too small to read gives no word.
+        // outside is none.
         {"a block with two holes touching at a corner",
          floorOf({"#####", "#.###", "##.##", "#####"}),
          {18},
          {1, 1},
+         0,
          {}},
-        {"a frame open at one side", floorOf({"#####", "#...#", "#....", "#####"}), {13}, {}, {}},
-        {"a block with a small hole", floorOf({"####", "#..#", "####"}), {10}, {2}, {}},
-        {"a frame around a block", floorOf({"#######", "#.....#", "#.###.#", "#.....#", "#######"}), {20, 3}, {12}, {}},
-        {"no floor", {}, {}, {}, {}},
+        {"a loop open at one side", floorOf({"#####", "#...#", "#....", "#####"}), {13}, {}, 0, {}},
+        {"a loop around a block",
+         floorOf({"#######", "#.....#", "#.###.#", "#.....#", "#######"}),
+         {20, 3},
+         {12},
+         0,
+         {}},
+        {"no floor", {}, {}, {}, 0, {}},
     };
-    for (const auto& [what, tiles, parts, holes, nouns] : cases) {
+    for (const auto& [what, tiles, parts, holes, roomy, nouns] : cases) {
         const FloorOutline outline = DescribeFloor(tiles);
         EXPECT_EQ(outline.parts, parts) << what;
         EXPECT_EQ(outline.holes, holes) << what;
+        EXPECT_EQ(outline.roomyHoles, roomy) << what;
         EXPECT_EQ(LevelOutlineNouns(outline), nouns) << what;
         for (const std::string& noun : LevelOutlineNouns(outline))
             EXPECT_NE(std::find(AllOutlineNouns().begin(), AllOutlineNouns().end(), noun), AllOutlineNouns().end())
