@@ -1,6 +1,7 @@
 #include "client/rooms/room_board_geometry.h"
 #include "client/rooms/room_level_rules.h"
 #include "client_rooms/clearing_replay.h"
+#include "client_rooms/drawn_floor.h"
 
 #include <gtest/gtest.h>
 
@@ -215,30 +216,6 @@ TEST(LevelShapeKey, EqualExactlyForLevelsMovedOrMirrored)
         EXPECT_NE(LevelShapeKey(other), key);
 }
 
-namespace
-{
-
-// A floor drawn row by row ('#' a tile, anything else none), each tile with a
-// tile on layer 1 on it when `raised`.
-RoomLevel floorOf(std::initializer_list<const char*> rows, bool raised = false)
-{
-    RoomLevel tiles, upper;
-    int j = 0;
-    for (const char* row : rows) {
-        for (int i = 0; row[i] != '\0'; ++i)
-            if (row[i] == '#') {
-                tiles.push_back({3 + 2 * i, 1 + 2 * j, 0});
-                if (raised)
-                    upper.push_back({3 + 2 * i, 1 + 2 * j, 1});
-            }
-        ++j;
-    }
-    tiles.insert(tiles.end(), upper.begin(), upper.end());
-    return tiles;
-}
-
-} // namespace
-
 // What a floor shows at a glance, and the words a name may use for it.
 TEST(DescribeFloor, FindsPartsAndHolesAndTheWordsForThem)
 {
@@ -252,37 +229,42 @@ TEST(DescribeFloor, FindsPartsAndHolesAndTheWordsForThem)
         int roomy;
         Words nouns;
     } cases[] = {
-        {"a block", floorOf({"####", "####"}), {8}, {}, 0, {}},
-        {"two blocks with a channel", floorOf({"###.###", "###.###"}), {6, 6}, {}, 0, twins},
-        {"a block and a smaller one", floorOf({"####.##", "####.##", "####.##", "####..."}), {16, 6}, {}, 0, pair},
+        {"a block", DrawnFloor({"####", "####"}), {8}, {}, 0, {}},
+        {"two blocks with a channel", DrawnFloor({"###.###", "###.###"}), {6, 6}, {}, 0, twins},
+        {"a block and a smaller one", DrawnFloor({"####.##", "####.##", "####.##", "####..."}), {16, 6}, {}, 0, pair},
         // A part must read as one: two tiles beside a block do not.
-        {"a block and two tiles", floorOf({"####.##", "####...", "####..."}), {12, 2}, {}, 0, {}},
-        {"three columns", floorOf({"##.##.##", "##.##.##", "##.##.##"}), {6, 6, 6}, {}, 0, {"Trio", "Triad"}},
+        {"a block and two tiles", DrawnFloor({"####.##", "####...", "####..."}), {12, 2}, {}, 0, {}},
+        {"three columns", DrawnFloor({"##.##.##", "##.##.##", "##.##.##"}), {6, 6, 6}, {}, 0, {"Trio", "Triad"}},
         {"four islands",
-         floorOf({"###.###", "###.###", ".......", "###.###", "###.###"}),
+         DrawnFloor({"###.###", "###.###", ".......", "###.###", "###.###"}),
          {6, 6, 6, 6},
          {},
          0,
          {"Islands", "Isles", "Islets"}},
         // Tiles meeting at a corner hold together; the upper layers do not
         // join what the floor parts.
-        {"two blocks meeting at a corner", floorOf({"###...", "###...", "...###", "...###"}), {12}, {}, 0, {}},
-        {"two blocks under one raised layer", floorOf({"###.###", "###.###"}, true), {6, 6}, {}, 0, twins},
-        {"a loop", floorOf({"#####", "#...#", "#...#", "#####"}), {14}, {6}, 1, loop},
+        {"two blocks meeting at a corner", DrawnFloor({"###...", "###...", "...###", "...###"}), {12}, {}, 0, {}},
+        {"two blocks under one raised layer", DrawnFloor({"###.###", "###.###"}, {0, 1}), {6, 6}, {}, 0, twins},
+        {"a loop", DrawnFloor({"#####", "#...#", "#...#", "#####"}), {14}, {6}, 1, loop},
         // A hole one place wide is a slot between blocks, however long.
-        {"two blocks joined around a slot", floorOf({"#####", "##.##", "##.##", "##.##", "#####"}), {22}, {3}, 0, {}},
-        {"a long slot", floorOf({"######", "#....#", "######"}), {14}, {4}, 0, {}},
+        {"two blocks joined around a slot",
+         DrawnFloor({"#####", "##.##", "##.##", "##.##", "#####"}),
+         {22},
+         {3},
+         0,
+         {}},
+        {"a long slot", DrawnFloor({"######", "#....#", "######"}), {14}, {4}, 0, {}},
         // Places meeting only at a corner are two holes; a gap open to the
         // outside is none.
         {"a block with two holes touching at a corner",
-         floorOf({"#####", "#.###", "##.##", "#####"}),
+         DrawnFloor({"#####", "#.###", "##.##", "#####"}),
          {18},
          {1, 1},
          0,
          {}},
-        {"a loop open at one side", floorOf({"#####", "#...#", "#....", "#####"}), {13}, {}, 0, {}},
+        {"a loop open at one side", DrawnFloor({"#####", "#...#", "#....", "#####"}), {13}, {}, 0, {}},
         {"a loop around a block",
-         floorOf({"#######", "#.....#", "#.###.#", "#.....#", "#######"}),
+         DrawnFloor({"#######", "#.....#", "#.###.#", "#.....#", "#######"}),
          {20, 3},
          {12},
          0,

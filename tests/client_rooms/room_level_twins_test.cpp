@@ -1,4 +1,5 @@
 #include "client/rooms/room_level_twins.h"
+#include "client_rooms/drawn_floor.h"
 
 #include <gtest/gtest.h>
 
@@ -213,31 +214,6 @@ TEST(LevelFootprint, ACopyMovedAndTrimmedIsLinedUpByItsOutline)
     }
 }
 
-namespace
-{
-
-// A floor drawn row by row ('#' a tile, anything else none) at the top left
-// of the board, with one tile on layer 1 on each floor tile of the rows
-// listed in `raised`.
-RoomLevel floorOf(std::initializer_list<const char*> rows, std::initializer_list<int> raised = {})
-{
-    RoomLevel tiles, upper;
-    int j = 0;
-    for (const char* row : rows) {
-        for (int i = 0; row[i] != '\0'; ++i)
-            if (row[i] == '#') {
-                tiles.push_back({2 + 2 * i, 2 + 2 * j, 0});
-                if (std::find(raised.begin(), raised.end(), j) != raised.end())
-                    upper.push_back({2 + 2 * i, 2 + 2 * j, 1});
-            }
-        ++j;
-    }
-    tiles.insert(tiles.end(), upper.begin(), upper.end());
-    return tiles;
-}
-
-} // namespace
-
 // Levels on one floor read as one picture, whatever their upper layers: the
 // tally takes MostLevelsOfOneFloor of them, moved, mirrored or raised
 // otherwise, and refuses the next, also when its floor is a tile or two off;
@@ -248,13 +224,13 @@ TEST(FloorOutlineTally, RefusesALevelOnAFloorThatOthersUsedUp)
     const std::initializer_list<const char*> channel = {"###.###", "###.###", "###.###"};
     const std::initializer_list<const char*> twoOff = {"###.###", "###.###", "###.#.."};
     const std::initializer_list<const char*> channelMoved = {"##.####", "##.####", "##.####"};
-    const RoomLevel plain = floorOf(channel);
-    const RoomLevel raised = floorOf(channel, {0});
-    const RoomLevel raisedMore = floorOf(channel, {0, 2});
-    const RoomLevel raisedMoved = moved(floorOf(channel, {1}), 5, 3);
-    const RoomLevel nearlyTheSame = mirrored(floorOf(twoOff, {1}), 30, 0);
-    const RoomLevel other = floorOf(channelMoved, {1});
-    const RoomLevel otherMirrored = mirrored(floorOf(channelMoved), 30, 0);
+    const RoomLevel plain = DrawnFloor(channel);
+    const RoomLevel raised = DrawnFloor(channel, {0});
+    const RoomLevel raisedMore = DrawnFloor(channel, {0, 2});
+    const RoomLevel raisedMoved = moved(DrawnFloor(channel, {1}), 5, 3);
+    const RoomLevel nearlyTheSame = mirrored(DrawnFloor(twoOff, {1}), 30, 0);
+    const RoomLevel other = DrawnFloor(channelMoved, {1});
+    const RoomLevel otherMirrored = mirrored(DrawnFloor(channelMoved), 30, 0);
 
     const struct {
         const char* what;
