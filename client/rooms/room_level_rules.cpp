@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <tuple>
 
 namespace quilmar
@@ -135,6 +136,109 @@ int CountStrayStacks(const RoomLevel& tiles)
             ++stray;
     }
     return stray;
+}
+
+FloorOutline DescribeFloor(const RoomLevel& tiles)
+{
+    FloorOutline outline;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    for (const RoomTile& t : tiles) {
+        if (t.z != 0)
+            continue;
+        left = first ? t.x : std::min(left, t.x);
+        right = first ? t.x : std::max(right, t.x);
+        top = first ? t.y : std::min(top, t.y);
+        bottom = first ? t.y : std::max(bottom, t.y);
+        first = false;
+    }
+    if (first)
+        return outline;
+    // The lattice places of the floor's box with an empty place all round,
+    // so that the empty places outside the floor hold together.
+    const int w = (right - left) / 2 + 3, h = (bottom - top) / 2 + 3;
+    std::vector<char> held(static_cast<std::size_t>(w * h), 0);
+    auto at = [w](int i, int j) { return static_cast<std::size_t>(j * w + i); };
+    for (const RoomTile& t : tiles)
+        if (t.z == 0)
+            held[at((t.x - left) / 2 + 1, (t.y - top) / 2 + 1)] = 1;
+    std::vector<char> seen(held.size(), 0);
+    // The size of the group of places like (i, j) that holds it, marking it
+    // seen; `corners` joins places that meet at a corner too.
+    auto group = [&](int i, int j, bool corners) {
+        const char kind = held[at(i, j)];
+        std::vector<std::pair<int, int>> todo = {{i, j}};
+        seen[at(i, j)] = 1;
+        int size = 0;
+        while (!todo.empty()) {
+            const auto [a, b] = todo.back();
+            todo.pop_back();
+            ++size;
+            for (int db = -1; db <= 1; ++db)
+                for (int da = -1; da <= 1; ++da) {
+                    const int c = a + da, d = b + db;
+                    if ((da == 0 && db == 0) || (!corners && da != 0 && db != 0) || c < 0 || d < 0 || c >= w ||
+                        d >= h || seen[at(c, d)] || held[at(c, d)] != kind)
+                        continue;
+                    seen[at(c, d)] = 1;
+                    todo.push_back({c, d});
+                }
+        }
+        return size;
+    };
+    group(0, 0, false); // the outside
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (!seen[at(i, j)])
+                (held[at(i, j)] ? outline.parts : outline.holes).push_back(group(i, j, held[at(i, j)] != 0));
+    // A square of four empty places is wholly in one hole or outside: the
+    // places of a hole meet side by side. The box's empty rim is outside.
+    std::vector<char> roomy(held.size(), 0);
+    for (int j = 1; j + 2 < h; ++j)
+        for (int i = 1; i + 2 < w; ++i)
+            if (!held[at(i, j)] && !held[at(i + 1, j)] && !held[at(i, j + 1)] && !held[at(i + 1, j + 1)])
+                roomy[at(i, j)] = 1;
+    std::fill(seen.begin(), seen.end(), 0);
+    group(0, 0, false);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (!seen[at(i, j)] && !held[at(i, j)]) {
+                // The hole's places are marked seen as a group; whether any
+                // of them is a roomy square's corner.
+                const std::vector<char> before = seen;
+                group(i, j, false);
+                bool any = false;
+                for (std::size_t k = 0; k < seen.size() && !any; ++k)
+                    any = seen[k] && !before[k] && roomy[k];
+                outline.roomyHoles += any ? 1 : 0;
+            }
+    std::sort(outline.parts.begin(), outline.parts.end(), std::greater<>());
+    std::sort(outline.holes.begin(), outline.holes.end(), std::greater<>());
+    return outline;
+}
+
+std::vector<std::string> LevelOutlineNouns(const FloorOutline& outline)
+{
+    const std::vector<int>& parts = outline.parts;
+    if (parts.size() >= 2 && parts.back() >= MinNamedPartTiles) {
+        if (parts.size() >= 4)
+            return {"Islands", "Isles", "Islets"};
+        if (parts.size() == 3)
+            return {"Trio", "Triad"};
+        if (3 * parts[1] >= 2 * parts[0])
+            return {"Twins", "Pair", "Duo"};
+        return {"Pair", "Duo"};
+    }
+    if (parts.size() == 1 && outline.holes.size() == 1 && outline.roomyHoles == 1)
+        return {"Loop", "Lagoon"};
+    return {};
+}
+
+const std::vector<std::string>& AllOutlineNouns()
+{
+    static const std::vector<std::string> all = {"Islands", "Isles", "Islets", "Trio", "Triad",
+                                                 "Twins",   "Pair",  "Duo",    "Loop", "Lagoon"};
+    return all;
 }
 
 std::array<std::uint8_t, RoomLevelBytes> LevelShapeKey(const RoomLevel& tiles)

@@ -77,6 +77,33 @@ LevelFaults CheckLevel(RoomLevelBytesView bytes);
 // offer its top tile, and on the board it reads as a stray.
 int CountStrayStacks(const RoomLevel& tiles);
 
+// What a player sees first of a level: its floor (the tiles of layer 0) as
+// parts and holes. Parts are groups of floor tiles that touch, at a side or
+// a corner; a hole is a group of empty places of the floor's lattice, joined
+// side by side, that the floor closes in on every side. The places are those
+// of the lattice of the floor's first tile (a floor that keeps to one
+// lattice, as every shipped level does).
+struct FloorOutline {
+    std::vector<int> parts; // the tiles of each part, the largest first
+    std::vector<int> holes; // the empty places of each hole, the largest first
+    // Holes that hold a square of two by two empty places: a hole one
+    // place wide reads as a slot between two blocks, not as the middle of a
+    // loop.
+    int roomyHoles = 0;
+};
+FloorOutline DescribeFloor(const RoomLevel& tiles);
+
+// The words a level's name may use for what its floor shows, a player
+// reading the room view at a glance: two, three or more parts ("Pair",
+// "Trio", "Islands"), each of at least MinNamedPartTiles tiles so that it
+// reads as a part, or one part around one hole, a roomy one ("Loop"). "Twins"
+// are two parts nearly alike in size. Empty for a floor that shows none of
+// these: its name names no shape.
+inline constexpr int MinNamedPartTiles = 6;
+std::vector<std::string> LevelOutlineNouns(const FloorOutline& outline);
+// Every word LevelOutlineNouns gives for some floor.
+const std::vector<std::string>& AllOutlineNouns();
+
 // The shape of a level wherever it stands and whichever way it is mirrored:
 // equal for two levels exactly when one is the other moved, mirrored left to
 // right, top to bottom or both (turned half round), so two levels with equal

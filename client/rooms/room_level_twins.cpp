@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace quilmar
 {
@@ -11,8 +13,8 @@ void LevelFootprint::Image::add(int x, int y, int z)
 {
     const auto layer = static_cast<std::size_t>(z);
     rows[layer * Rows + static_cast<std::size_t>(y)] |= std::uint64_t{1} << x;
-    ++rowCounts[layer][static_cast<std::size_t>(y + TwinShift)];
-    ++columnCounts[layer][static_cast<std::size_t>(x + TwinShift)];
+    ++rowCounts[layer][static_cast<std::size_t>(y)];
+    ++columnCounts[layer][static_cast<std::size_t>(x)];
 }
 
 LevelFootprint::LevelFootprint(const RoomLevel& tiles)
@@ -29,18 +31,36 @@ LevelFootprint::LevelFootprint(const RoomLevel& tiles)
     }
     for (Image& image : images_)
         image.rows.assign(static_cast<std::size_t>(layers_ * Rows), 0);
-    // Each mirror image stays within the level's own bounds: the mirror of a
-    // tile at the left edge stands at the right edge.
+    // Each mirror image stays within the level's own bounds (the mirror of a
+    // tile at the left edge stands at the right edge), moved to the top left
+    // corner.
+    std::vector<std::uint64_t> held(static_cast<std::size_t>(layers_ * Rows), 0);
+    std::array<double, 4> floorX{}, floorY{};
+    int floorTiles = 0;
     for (const RoomTile& t : tiles) {
-        if (!BoardGrid::isAnchorPlace(t.x, t.y, t.z) ||
-            (images_[0].rows[static_cast<std::size_t>(t.z * Rows + t.y)] >> t.x & 1) != 0)
+        if (!BoardGrid::isAnchorPlace(t.x, t.y, t.z))
             continue;
+        std::uint64_t& row = held[static_cast<std::size_t>(t.z * Rows + t.y)];
+        if ((row >> t.x & 1) != 0)
+            continue;
+        row |= std::uint64_t{1} << t.x;
         for (const bool across : {false, true})
-            for (const bool down : {false, true})
-                images_[imageIndex(across, down)].add(across ? left + right - t.x : t.x,
-                                                      down ? top + bottom - t.y : t.y, t.z);
+            for (const bool down : {false, true}) {
+                const std::size_t k = imageIndex(across, down);
+                const int x = across ? right - t.x : t.x - left, y = down ? bottom - t.y : t.y - top;
+                images_[k].add(x, y, t.z);
+                if (t.z == 0) {
+                    floorX[k] += x;
+                    floorY[k] += y;
+                }
+            }
+        floorTiles += t.z == 0 ? 1 : 0;
         ++perLayer_[static_cast<std::size_t>(t.z)];
         ++tileCount_;
+    }
+    for (std::size_t k = 0; k < images_.size() && floorTiles > 0; ++k) {
+        images_[k].floorX = floorX[k] / floorTiles;
+        images_[k].floorY = floorY[k] / floorTiles;
     }
     for (std::size_t z = 0; z < static_cast<std::size_t>(layers_); ++z) {
         for (const std::uint8_t n : images_[0].rowCounts[z])
@@ -54,37 +74,45 @@ LevelFootprint::LevelFootprint(const RoomLevel& tiles)
     }
 }
 
+namespace
+{
+
+// Sum over the entries of a of the fewer of a[i] and b[i - d], for the i
+// where both exist.
+template <std::size_t N>
+int pairedCounts(const std::array<std::uint8_t, N>& a, const std::array<std::uint8_t, N>& b, int d)
+{
+    int sum = 0;
+    for (int i = std::max(0, d); i < std::min(static_cast<int>(N), static_cast<int>(N) + d); ++i)
+        sum += std::min(a[static_cast<std::size_t>(i)], b[static_cast<std::size_t>(i - d)]);
+    return sum;
+}
+
+} // namespace
+
 // What any move of `moving`'s image (mirrored down or not) by dy rows can
 // share with this level, whatever the move across: on each row, no more than
 // the fewer tiles of the two rows.
 int LevelFootprint::rowBound(const LevelFootprint& moving, bool down, int dy) const
 {
-    const Image& mine = images_[0];
     const Image& theirs = moving.images_[imageIndex(false, down)];
     const int layers = std::min(layers_, moving.layers_);
     int bound = 0;
-    for (int z = 0; z < layers; ++z) {
-        const RowCounts& a = mine.rowCounts[static_cast<std::size_t>(z)];
-        const RowCounts& b = theirs.rowCounts[static_cast<std::size_t>(z)];
-        for (int y = TwinShift; y < TwinShift + Rows; ++y)
-            bound += std::min(a[static_cast<std::size_t>(y)], b[static_cast<std::size_t>(y - dy)]);
-    }
+    for (int z = 0; z < layers; ++z)
+        bound += pairedCounts(images_[0].rowCounts[static_cast<std::size_t>(z)],
+                              theirs.rowCounts[static_cast<std::size_t>(z)], dy);
     return bound;
 }
 
 // The same by columns, for a move by dx columns, whatever the move down.
 int LevelFootprint::columnBound(const LevelFootprint& moving, bool across, int dx) const
 {
-    const Image& mine = images_[0];
     const Image& theirs = moving.images_[imageIndex(across, false)];
     const int layers = std::min(layers_, moving.layers_);
     int bound = 0;
-    for (int z = 0; z < layers; ++z) {
-        const ColumnCounts& a = mine.columnCounts[static_cast<std::size_t>(z)];
-        const ColumnCounts& b = theirs.columnCounts[static_cast<std::size_t>(z)];
-        for (int x = TwinShift; x < TwinShift + Columns; ++x)
-            bound += std::min(a[static_cast<std::size_t>(x)], b[static_cast<std::size_t>(x - dx)]);
-    }
+    for (int z = 0; z < layers; ++z)
+        bound += pairedCounts(images_[0].columnCounts[static_cast<std::size_t>(z)],
+                              theirs.columnCounts[static_cast<std::size_t>(z)], dx);
     return bound;
 }
 
@@ -94,6 +122,8 @@ int LevelFootprint::shared(const Image& moved, int dx, int dy) const
 {
     const Image& mine = images_[0];
     const int layers = std::min(layers_, static_cast<int>(moved.rows.size() / Rows));
+    if (dx >= Columns || dx <= -Columns)
+        return 0;
     int count = 0;
     for (int z = 0; z < layers; ++z)
         for (int y = std::max(0, dy); y < std::min(Rows, Rows + dy); ++y) {
@@ -136,8 +166,9 @@ int LevelFootprint::sharedTiles(const LevelFootprint& other, int limit) const
 
     // Each level is mirrored within its own bounds, so the other's mirror
     // image laid on this one is not quite this one's laid on the other when
-    // their bounds differ: both ways are tried. (Moving the other level as
-    // it stands is moving this one the opposite way: that is tried once.)
+    // their bounds differ: both ways are tried. (The other level as it
+    // stands laid on this one is this one laid on the other: that is tried
+    // once.)
     struct Way {
         const LevelFootprint* fixed;
         const LevelFootprint* moving;
@@ -151,35 +182,57 @@ int LevelFootprint::sharedTiles(const LevelFootprint& other, int limit) const
         std::size_t image;
         int dx, dy;
     };
-    std::array<Move, 2 * 4 * Shifts * Shifts> moves{};
-    std::size_t count = 0;
+    constexpr int Window = 2 * TwinShift + 1;
+    std::vector<Move> moves;
+    moves.reserve(2 * 4 * 2 * Window * Window);
     for (const Way& way : ways) {
-        std::array<std::array<int, Shifts>, 2> byRow{}, byColumn{};
-        for (const bool mirrored : {false, true})
-            for (int d = -TwinShift; d <= TwinShift; ++d) {
-                const auto m = static_cast<std::size_t>(mirrored), s = static_cast<std::size_t>(d + TwinShift);
-                byRow[m][s] = way.fixed->rowBound(*way.moving, mirrored, d);
-                byColumn[m][s] = way.fixed->columnBound(*way.moving, mirrored, d);
-            }
+        // The bounds by rows and by columns of each move, worked out once
+        // for each distance a move takes.
+        constexpr int Reach = Rows + Columns;
+        std::array<std::array<int, 2 * Reach + 1>, 2> byRow, byColumn;
+        for (auto& bounds : byRow)
+            bounds.fill(-1);
+        for (auto& bounds : byColumn)
+            bounds.fill(-1);
         for (const bool across : {false, true})
             for (const bool down : {false, true}) {
                 if (way.reversed && !across && !down)
                     continue;
-                for (int dy = -TwinShift; dy <= TwinShift; ++dy)
-                    for (int dx = -TwinShift; dx <= TwinShift; ++dx) {
-                        const int bound = std::min({paired, byRow[down][static_cast<std::size_t>(dy + TwinShift)],
-                                                    byColumn[across][static_cast<std::size_t>(dx + TwinShift)]});
-                        if (bound > limit)
-                            moves[count++] = {bound, &way, imageIndex(across, down), dx, dy};
-                    }
+                const Image& image = way.moving->images_[imageIndex(across, down)];
+                const Image& fixed = way.fixed->images_[0];
+                // The boxes' corners together, and the floors' centres.
+                const std::array<std::pair<int, int>, 2> starts = {
+                    std::pair{0, 0}, std::pair{static_cast<int>(std::lround(fixed.floorX - image.floorX)),
+                                               static_cast<int>(std::lround(fixed.floorY - image.floorY))}};
+                const std::size_t firstOfImage = moves.size();
+                for (const auto& [sx, sy] : starts)
+                    for (int dy = sy - TwinShift; dy <= sy + TwinShift; ++dy)
+                        for (int dx = sx - TwinShift; dx <= sx + TwinShift; ++dx) {
+                            if (std::abs(dx) > Reach || std::abs(dy) > Reach)
+                                continue;
+                            const bool tried =
+                                std::any_of(moves.begin() + static_cast<std::ptrdiff_t>(firstOfImage), moves.end(),
+                                            [dx, dy](const Move& m) { return m.dx == dx && m.dy == dy; });
+                            if (tried)
+                                continue;
+                            int& rowBound = byRow[down ? 1 : 0][static_cast<std::size_t>(dy + Reach)];
+                            if (rowBound < 0)
+                                rowBound = way.fixed->rowBound(*way.moving, down, dy);
+                            int& columnBound = byColumn[across ? 1 : 0][static_cast<std::size_t>(dx + Reach)];
+                            if (columnBound < 0)
+                                columnBound = way.fixed->columnBound(*way.moving, across, dx);
+                            // Entered even when the bound is at the limit, so
+                            // that a move is tried once per image.
+                            moves.push_back(
+                                {std::min({paired, rowBound, columnBound}), &way, imageIndex(across, down), dx, dy});
+                        }
             }
     }
     // The likeliest moves first: once a move shares as many tiles as the
     // bound of every move left, the count is known.
-    std::stable_sort(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(count),
-                     [](const Move& a, const Move& b) { return a.bound > b.bound; });
+    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.bound > b.bound; });
     int best = -1;
-    for (std::size_t n = 0; n < count && moves[n].bound > std::max(best, limit); ++n) {
+    for (std::size_t n = 0; n < moves.size() && moves[n].bound > std::max(best, limit); ++n) {
         const Move& move = moves[n];
         best = std::max(best, move.way->fixed->shared(move.way->moving->images_[move.image], move.dx, move.dy));
     }
@@ -194,6 +247,64 @@ std::vector<std::pair<int, int>> FindNearTwins(const std::vector<LevelFootprint>
             if (levels[a].sharedTiles(levels[b], most) > most)
                 twins.emplace_back(static_cast<int>(a), static_cast<int>(b));
     return twins;
+}
+
+namespace
+{
+
+RoomLevel floorOf(const RoomLevel& tiles)
+{
+    RoomLevel floor;
+    std::copy_if(tiles.begin(), tiles.end(), std::back_inserter(floor), [](const RoomTile& t) { return t.z == 0; });
+    return floor;
+}
+
+// Two floors are one outline when the places they do not share are no more
+// than FloorSlack: a + b - 2 * shared <= FloorSlack.
+bool floorsAlike(const LevelFootprint& a, const LevelFootprint& b)
+{
+    const int least = (a.tileCount() + b.tileCount() - FloorSlack + 1) / 2;
+    return a.sharedTiles(b, least - 1) >= least;
+}
+
+} // namespace
+
+bool OnOneFloor(const RoomLevel& a, const RoomLevel& b)
+{
+    return floorsAlike(LevelFootprint(floorOf(a)), LevelFootprint(floorOf(b)));
+}
+
+std::vector<std::size_t> FloorOutlineTally::alike(const LevelFootprint& floor) const
+{
+    std::vector<std::size_t> found;
+    for (std::size_t n = 0; n < floors_.size(); ++n)
+        if (floorsAlike(floor, floors_[n]))
+            found.push_back(n);
+    return found;
+}
+
+bool FloorOutlineTally::usedUp(const RoomLevel& tiles) const
+{
+    const std::vector<std::size_t> others = alike(LevelFootprint(floorOf(tiles)));
+    if (static_cast<int>(others.size()) + 1 > MostLevelsOfOneFloor)
+        return true;
+    return std::any_of(others.begin(), others.end(),
+                       [this](std::size_t n) { return family_[n] + 1 > MostLevelsOfOneFloor; });
+}
+
+void FloorOutlineTally::add(const RoomLevel& tiles)
+{
+    LevelFootprint floor(floorOf(tiles));
+    const std::vector<std::size_t> others = alike(floor);
+    for (const std::size_t n : others)
+        ++family_[n];
+    floors_.push_back(std::move(floor));
+    family_.push_back(static_cast<int>(others.size()) + 1);
+}
+
+int FloorOutlineTally::largestFamily() const
+{
+    return family_.empty() ? 0 : *std::max_element(family_.begin(), family_.end());
 }
 
 } // namespace quilmar

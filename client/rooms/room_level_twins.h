@@ -12,14 +12,18 @@ namespace quilmar
 {
 
 // How alike two levels look to a player: the most tiles they share, place for
-// place on the same layer, when one of them is moved by up to TwinShift
-// half-tile units across and down, mirrored left to right or top to bottom
-// within its own bounds, or turned half round (both mirrors). Two levels that
-// share nearly all of their tiles that way are one level to the eye, however
-// they differ in the last few tiles: no two levels we ship share more than
-// MostSharedTiles of their 288.
+// place on the same layer, once they are lined up by their outlines. Where a
+// level stands on the board tells a player nothing, so each level (as it
+// stands, mirrored left to right or top to bottom within its own bounds, or
+// turned half round with both mirrors) is laid on the other with their
+// bounding boxes' top left corners together, and again with the centres of
+// their floors together (which finds a copy trimmed at one edge, whose box
+// moved), and from each of those by up to TwinShift half-tile units across
+// and down. Two levels that share nearly all of their tiles that way are one
+// level to the eye, however they differ in the last few tiles: no two levels
+// we ship share more than MostSharedTiles of their 288.
 inline constexpr int TwinShift = 2;
-inline constexpr int MostSharedTiles = 270;
+inline constexpr int MostSharedTiles = 262;
 
 // One level's tiles in a form that compares quickly with another's. Only the
 // places within BoardGrid's anchor limits are compared, each once however
@@ -32,7 +36,7 @@ class LevelFootprint
 
     // The most tiles this level and `other` share, as above; the same
     // whichever of the two asks. Comparing all 4.5 million pairs of 3000
-    // levels under 100 moves each would take long, so the count stops as
+    // levels under 200 moves each would take long, so the count stops as
     // soon as it knows the answer is at most `limit`, and then returns some
     // number no greater than `limit`. The tiles per layer, per row and per
     // column bound what a move can share, and most pairs and moves end there.
@@ -44,22 +48,20 @@ class LevelFootprint
     static constexpr int Layers = BoardGrid::MaxAnchorLayer + 1;
     static constexpr int Rows = BoardGrid::MaxAnchorRow + 1;
     static constexpr int Columns = BoardGrid::MaxAnchorColumn + 1;
-    static constexpr int Shifts = 2 * TwinShift + 1;
-    // A row's columns are the bits of one word, with room to move either way.
-    static_assert(Columns + TwinShift <= 64);
-    // The counts per row and per column keep TwinShift empty entries at
-    // both ends, so a moved count is read without a test of its bounds.
-    static constexpr int PaddedRows = Rows + 2 * TwinShift;
-    static constexpr int PaddedColumns = Columns + 2 * TwinShift;
-    using RowCounts = std::array<std::uint8_t, PaddedRows>;
-    using ColumnCounts = std::array<std::uint8_t, PaddedColumns>;
+    // A row's columns are the bits of one word.
+    static_assert(Columns <= 64);
+    using RowCounts = std::array<std::uint8_t, Rows>;
+    using ColumnCounts = std::array<std::uint8_t, Columns>;
 
-    // The level as it stands or in one of its mirror images: per layer and
-    // row the columns held as bits, and the tiles per row and per column.
+    // The level as it stands or in one of its mirror images, moved so that
+    // its bounding box's top left corner is at column 0, row 0: per layer and
+    // row the columns held as bits, the tiles per row and per column, and the
+    // centre of its floor.
     struct Image {
         std::vector<std::uint64_t> rows;
         std::array<RowCounts, Layers> rowCounts{};
         std::array<ColumnCounts, Layers> columnCounts{};
+        double floorX = 0, floorY = 0;
         void add(int x, int y, int z);
     };
     // Across: whether the image is mirrored left to right; down: top to
@@ -78,6 +80,36 @@ class LevelFootprint
     std::array<int, Layers> perLayer_{};
     int layers_ = 0;
     int tileCount_ = 0;
+};
+
+// No floor outline (the places of layer 0, wherever they stand, mirrored or
+// turned half round) is used by more than this many levels: the floor is
+// most of what a player sees of a level, so levels on one floor read as one
+// picture however their upper layers differ. Two floors that differ in no
+// more than FloorSlack places, lined up as LevelFootprint lines levels up,
+// are one outline to the eye.
+inline constexpr int MostLevelsOfOneFloor = 3;
+inline constexpr int FloorSlack = 4;
+
+// Whether two levels stand on one floor outline, as above.
+bool OnOneFloor(const RoomLevel& a, const RoomLevel& b);
+
+// The levels kept so far by their floors: whether one more level would put
+// more than MostLevelsOfOneFloor levels on one floor outline, counted around
+// every level kept (the new one's floor and each kept floor like it).
+class FloorOutlineTally
+{
+  public:
+    bool usedUp(const RoomLevel& tiles) const;
+    void add(const RoomLevel& tiles);
+    // The most levels on one floor outline around any level kept.
+    int largestFamily() const;
+
+  private:
+    // The kept floors alike to `floor`, by their index.
+    std::vector<std::size_t> alike(const LevelFootprint& floor) const;
+    std::vector<LevelFootprint> floors_;
+    std::vector<int> family_; // levels on each kept level's floor outline, itself included
 };
 
 // The pairs of levels (first < second, by index into `levels`, in order)

@@ -1,10 +1,15 @@
 #include "client/rooms/room_board_geometry.h"
 #include "client/rooms/room_level_rules.h"
 #include "client_rooms/clearing_replay.h"
+#include "client_rooms/drawn_floor.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <tuple>
+#include <vector>
 
 using namespace quilmar;
 
@@ -209,4 +214,71 @@ TEST(LevelShapeKey, EqualExactlyForLevelsMovedOrMirrored)
     const RoomLevel turned = {{4, 8, 0}, {6, 8, 0}, {8, 8, 0}, {8, 6, 0}, {8, 8, 1}};
     for (const RoomLevel& other : {higher, stretched, turned})
         EXPECT_NE(LevelShapeKey(other), key);
+}
+
+// What a floor shows at a glance, and the words a name may use for it.
+TEST(DescribeFloor, FindsPartsAndHolesAndTheWordsForThem)
+{
+    using Sizes = std::vector<int>;
+    using Words = std::vector<std::string>;
+    const Words pair = {"Pair", "Duo"}, twins = {"Twins", "Pair", "Duo"}, loop = {"Loop", "Lagoon"};
+    const struct {
+        const char* what;
+        RoomLevel tiles;
+        Sizes parts, holes;
+        int roomy;
+        Words nouns;
+    } cases[] = {
+        {"a block", DrawnFloor({"####", "####"}), {8}, {}, 0, {}},
+        {"two blocks with a channel", DrawnFloor({"###.###", "###.###"}), {6, 6}, {}, 0, twins},
+        {"a block and a smaller one", DrawnFloor({"####.##", "####.##", "####.##", "####..."}), {16, 6}, {}, 0, pair},
+        // A part must read as one: two tiles beside a block do not.
+        {"a block and two tiles", DrawnFloor({"####.##", "####...", "####..."}), {12, 2}, {}, 0, {}},
+        {"three columns", DrawnFloor({"##.##.##", "##.##.##", "##.##.##"}), {6, 6, 6}, {}, 0, {"Trio", "Triad"}},
+        {"four islands",
+         DrawnFloor({"###.###", "###.###", ".......", "###.###", "###.###"}),
+         {6, 6, 6, 6},
+         {},
+         0,
+         {"Islands", "Isles", "Islets"}},
+        // Tiles meeting at a corner hold together; the upper layers do not
+        // join what the floor parts.
+        {"two blocks meeting at a corner", DrawnFloor({"###...", "###...", "...###", "...###"}), {12}, {}, 0, {}},
+        {"two blocks under one raised layer", DrawnFloor({"###.###", "###.###"}, {0, 1}), {6, 6}, {}, 0, twins},
+        {"a loop", DrawnFloor({"#####", "#...#", "#...#", "#####"}), {14}, {6}, 1, loop},
+        // A hole one place wide is a slot between blocks, however long.
+        {"two blocks joined around a slot",
+         DrawnFloor({"#####", "##.##", "##.##", "##.##", "#####"}),
+         {22},
+         {3},
+         0,
+         {}},
+        {"a long slot", DrawnFloor({"######", "#....#", "######"}), {14}, {4}, 0, {}},
+        // Places meeting only at a corner are two holes; a gap open to the
+        // outside is none.
+        {"a block with two holes touching at a corner",
+         DrawnFloor({"#####", "#.###", "##.##", "#####"}),
+         {18},
+         {1, 1},
+         0,
+         {}},
+        {"a loop open at one side", DrawnFloor({"#####", "#...#", "#....", "#####"}), {13}, {}, 0, {}},
+        {"a loop around a block",
+         DrawnFloor({"#######", "#.....#", "#.###.#", "#.....#", "#######"}),
+         {20, 3},
+         {12},
+         0,
+         {}},
+        {"no floor", {}, {}, {}, 0, {}},
+    };
+    for (const auto& [what, tiles, parts, holes, roomy, nouns] : cases) {
+        const FloorOutline outline = DescribeFloor(tiles);
+        EXPECT_EQ(outline.parts, parts) << what;
+        EXPECT_EQ(outline.holes, holes) << what;
+        EXPECT_EQ(outline.roomyHoles, roomy) << what;
+        EXPECT_EQ(LevelOutlineNouns(outline), nouns) << what;
+        for (const std::string& noun : LevelOutlineNouns(outline))
+            EXPECT_NE(std::find(AllOutlineNouns().begin(), AllOutlineNouns().end(), noun), AllOutlineNouns().end())
+                << noun;
+    }
 }

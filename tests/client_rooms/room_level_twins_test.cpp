@@ -1,7 +1,10 @@
 #include "client/rooms/room_level_twins.h"
+#include "client_rooms/drawn_floor.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,8 +44,10 @@ int shared(const RoomLevel& a, const RoomLevel& b, int limit = -1)
 
 // A level of 288 tiles that no mirror or move of up to two half-tiles maps
 // onto itself by much: a floor of 12 x 8 tiles, and layers above it that step
-// in from the left and, at the top, from the bottom as well.
-RoomLevel lopsidedLevel()
+// in from the left and, at the top, from the bottom as well. Its top layer is
+// large enough that a level with the last 30 tiles lifted or dropped still
+// holds part of it, which no mirror image lays on the rest.
+RoomLevel lopsidedLevel(int left = 2)
 {
     RoomLevel tiles;
     auto block = [&tiles](int left, int right, int top, int bottom, int z) {
@@ -50,10 +55,17 @@ RoomLevel lopsidedLevel()
             for (int x = left; x <= right; x += 2)
                 tiles.push_back({x, y, z});
     };
-    block(2, 24, 2, 16, 0); // 96
-    block(4, 24, 2, 16, 1); // 88
-    block(6, 24, 2, 16, 2); // 80
-    block(10, 24, 2, 6, 3); // 24
+    block(left, left + 22, 2, 16, 0);     // 96
+    block(left + 2, left + 22, 2, 16, 1); // 88
+    block(left + 8, left + 22, 2, 16, 2); // 64
+    block(left + 8, left + 22, 2, 10, 3); // 40
+    return tiles;
+}
+
+// The level without its last `count` tiles.
+RoomLevel withTilesDropped(RoomLevel tiles, int count)
+{
+    tiles.resize(tiles.size() - static_cast<std::size_t>(count));
     return tiles;
 }
 
@@ -86,10 +98,11 @@ TEST(LevelFootprint, CountsTheTilesTwoLevelsShareUnderEachMoveAndMirror)
         {"the same level", shape, 8},
         {"moved a tile across and up", moved(shape, 2, -2), 8},
         {"moved half a tile across and down", moved(shape, 1, 1), 8},
-        {"moved four tiles across and down", moved(shape, 8, 8), 0},
-        // Out of reach as it stands; turned top to bottom and moved back a
-        // tile, its long arm with the two tiles on it meets the other's.
-        {"moved two tiles down", moved(shape, 0, 4), 6},
+        // Where a level stands tells a player nothing: lined up by their
+        // outlines, a level moved anywhere is the same level.
+        {"moved four tiles across and down", moved(shape, 8, 8), 8},
+        {"moved two tiles down", moved(shape, 0, 4), 8},
+        {"moved one and a half tiles across, half a tile up", moved(shape, 3, -1), 8},
         {"mirrored left to right within its bounds", mirrored(shape, 14, 0), 8},
         {"mirrored left to right, a tile further right", mirrored(shape, 16, 0), 8},
         {"mirrored top to bottom within its bounds", mirrored(shape, 0, 20), 8},
@@ -118,8 +131,8 @@ TEST(LevelFootprint, APlaceHeldByTwoSlotsCountsOnceAndPlacesOffTheGridNotAtAll)
 }
 
 // Two levels of 288 tiles, the second the first moved, mirrored or turned with
-// a few tiles lifted a layer: at 18 tiles lifted they share 270 and stand
-// apart; at 17 they share 271 and are twins.
+// a few tiles lifted a layer: with just enough tiles lifted that they share
+// MostSharedTiles they stand apart; with one tile fewer lifted they are twins.
 TEST(LevelFootprint, TwinsAreTheLevelsThatShareMoreThanTheBound)
 {
     const RoomLevel level = lopsidedLevel();
@@ -130,12 +143,15 @@ TEST(LevelFootprint, TwinsAreTheLevelsThatShareMoreThanTheBound)
     } images[] = {
         {"as it stands", level},
         {"moved two across", moved(level, 2, 0)},
+        {"moved three across and one down", moved(level, 3, 1)},
+        {"moved across the board", moved(level, 12, 6)},
         {"mirrored left to right", mirrored(level, 26, 0)},
         {"mirrored top to bottom", mirrored(level, 0, 18)},
         {"turned half round", mirrored(level, 26, 18)},
     };
     for (const auto& [what, image] : images)
-        for (const auto& [lifted, twins] : {std::pair{17, true}, std::pair{18, false}}) {
+        for (const auto& [lifted, twins] : {std::pair{RoomLevelSlots - MostSharedTiles - 1, true},
+                                            std::pair{RoomLevelSlots - MostSharedTiles, false}}) {
             const RoomLevel other = withTilesLifted(image, lifted);
             const int count = shared(level, other);
             EXPECT_EQ(count, RoomLevelSlots - lifted) << what << ", " << lifted << " lifted";
@@ -143,10 +159,114 @@ TEST(LevelFootprint, TwinsAreTheLevelsThatShareMoreThanTheBound)
                 << what << ", " << lifted << " lifted";
         }
 
+    const int apart = RoomLevelSlots - MostSharedTiles;
     const std::vector<LevelFootprint> levels = {LevelFootprint(level),
-                                                LevelFootprint(withTilesLifted(mirrored(level, 26, 0), 18)),
-                                                LevelFootprint(withTilesLifted(mirrored(level, 26, 0), 17))};
+                                                LevelFootprint(withTilesLifted(mirrored(level, 26, 0), apart)),
+                                                LevelFootprint(withTilesLifted(mirrored(level, 26, 0), apart - 1))};
     // The third is a twin of the first, and of the second, whose tiles it
     // holds but one.
     EXPECT_EQ(FindNearTwins(levels), (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
+}
+
+// Copies that a player takes for the level they came from, moved and with
+// their last tiles dropped: a copy standing elsewhere is lined up by the
+// corners of the two outlines' boxes; a copy that also lost the floor's
+// outermost tiles at one edge, so that its box shrank, by the centres of the
+// two floors.
+TEST(LevelFootprint, ACopyMovedAndTrimmedIsLinedUpByItsOutline)
+{
+    const RoomLevel level = lopsidedLevel();
+    // The level moved two tiles right with a tail of two floor tiles out to
+    // the left of its top row, and its last two tiles dropped to keep 288.
+    RoomLevel tailed = withTilesDropped(lopsidedLevel(6), 2);
+    tailed.insert(tailed.begin(), {{2, 2, 0}, {4, 2, 0}});
+    ASSERT_EQ(tailed.size(), static_cast<std::size_t>(RoomLevelSlots));
+    const RoomLevel untailed = RoomLevel(tailed.begin() + 2, tailed.end());
+    // Dropping this many tiles leaves a copy that shares MostSharedTiles.
+    const int apart = RoomLevelSlots - MostSharedTiles;
+    const int tailApart = apart - 2; // the tail's two tiles are gone already
+    const struct {
+        const char* what;
+        RoomLevel first, copy;
+        int shared;
+    } cases[] = {
+        {"moved 3 across and 1 down, 17 tiles dropped", level, moved(withTilesDropped(level, 17), 3, 1), 271},
+        {"moved 3 across and 1 down, just too many tiles dropped", level, moved(withTilesDropped(level, apart), 3, 1),
+         MostSharedTiles},
+        {"moved 3 across and 1 down, a tile fewer dropped", level, moved(withTilesDropped(level, apart - 1), 3, 1),
+         MostSharedTiles + 1},
+        {"moved 11 across and 5 down, 17 tiles dropped", level, moved(withTilesDropped(level, 17), 11, 5), 271},
+        {"turned half round and moved, 17 tiles dropped", level,
+         moved(mirrored(withTilesDropped(level, 17), 26, 18), 5, 3), 271},
+        // Without its tail the copy's box is two tiles narrower on the left:
+        // laid box to box, every tile of it would stand two tiles off.
+        {"its tail and 15 tiles dropped, moved 3 across and 1 down", tailed,
+         moved(withTilesDropped(untailed, 15), 3, 1), 271},
+        {"its tail and just too many tiles dropped, moved", tailed, moved(withTilesDropped(untailed, tailApart), 3, 1),
+         MostSharedTiles},
+        {"its tail and a tile fewer dropped, moved", tailed, moved(withTilesDropped(untailed, tailApart - 1), 3, 1),
+         MostSharedTiles + 1},
+    };
+    for (const auto& [what, first, copy, expected] : cases) {
+        EXPECT_EQ(shared(first, copy), expected) << what;
+        EXPECT_EQ(shared(copy, first), expected) << what << ", asked the other way";
+        EXPECT_EQ(shared(first, copy, MostSharedTiles) > MostSharedTiles, expected > MostSharedTiles) << what;
+    }
+}
+
+// Levels on one floor read as one picture, whatever their upper layers: the
+// tally takes MostLevelsOfOneFloor of them, moved, mirrored or raised
+// otherwise, and refuses the next, also when its floor is a tile or two off;
+// a floor a channel apart is another family with a count of its own.
+TEST(FloorOutlineTally, RefusesALevelOnAFloorThatOthersUsedUp)
+{
+    static_assert(MostLevelsOfOneFloor == 3 && FloorSlack == 4);
+    const std::initializer_list<const char*> channel = {"###.###", "###.###", "###.###"};
+    const std::initializer_list<const char*> twoOff = {"###.###", "###.###", "###.#.."};
+    const std::initializer_list<const char*> channelMoved = {"##.####", "##.####", "##.####"};
+    const RoomLevel plain = DrawnFloor(channel);
+    const RoomLevel raised = DrawnFloor(channel, {0});
+    const RoomLevel raisedMore = DrawnFloor(channel, {0, 2});
+    const RoomLevel raisedMoved = moved(DrawnFloor(channel, {1}), 5, 3);
+    const RoomLevel nearlyTheSame = mirrored(DrawnFloor(twoOff, {1}), 30, 0);
+    const RoomLevel other = DrawnFloor(channelMoved, {1});
+    const RoomLevel otherMirrored = mirrored(DrawnFloor(channelMoved), 30, 0);
+
+    const struct {
+        const char* what;
+        const RoomLevel& a;
+        const RoomLevel& b;
+        bool oneFloor;
+    } pairs[] = {
+        {"raised otherwise", plain, raisedMore, true},
+        {"moved and raised", plain, raisedMoved, true},
+        {"two tiles off, mirrored", raised, nearlyTheSame, true},
+        {"the channel a column over", plain, other, false},
+        {"the channel a column over, mirrored", plain, otherMirrored, false},
+    };
+    for (const auto& [what, a, b, oneFloor] : pairs) {
+        EXPECT_EQ(OnOneFloor(a, b), oneFloor) << what;
+        EXPECT_EQ(OnOneFloor(b, a), oneFloor) << what << ", asked the other way";
+    }
+
+    FloorOutlineTally tally;
+    const struct {
+        const char* what;
+        const RoomLevel& level;
+        bool usedUp;
+    } steps[] = {
+        {"the first level on the channel floor", plain, false},
+        {"a second, raised otherwise", raised, false},
+        {"a third, raised more", raisedMore, false},
+        {"a fourth, moved and raised another way", raisedMoved, true},
+        {"a fourth, its floor two tiles off", nearlyTheSame, true},
+        {"the first level on the floor with the channel a column over", other, false},
+        {"a second on that floor, mirrored", otherMirrored, false},
+    };
+    for (const auto& [what, level, usedUp] : steps) {
+        EXPECT_EQ(tally.usedUp(level), usedUp) << what;
+        if (!tally.usedUp(level))
+            tally.add(level);
+    }
+    EXPECT_EQ(tally.largestFamily(), MostLevelsOfOneFloor);
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -122,10 +123,12 @@ namespace
 {
 
 // The tiles two levels share, counted the plain way: every mirror image of
-// each within its own bounds, laid on the other at every move of up to
-// TwinShift half-tiles, tile by tile.
+// each within its own bounds, laid on the other with their boxes' top left
+// corners together and with the centres of their floors together, and moved
+// from each by up to TwinShift half-tiles, tile by tile.
 int PlainSharedTiles(const RoomLevel& a, const RoomLevel& b)
 {
+    // A mirror image moved to the top left corner, and its floor's centre.
     auto image = [](const RoomLevel& tiles, bool across, bool down) {
         int left = 99, right = 0, top = 99, bottom = 0;
         for (const RoomTile& t : tiles) {
@@ -135,27 +138,38 @@ int PlainSharedTiles(const RoomLevel& a, const RoomLevel& b)
             bottom = std::max(bottom, t.y);
         }
         RoomLevel out = tiles;
+        double x = 0, y = 0;
+        int floor = 0;
         for (RoomTile& t : out) {
-            t.x = across ? left + right - t.x : t.x;
-            t.y = down ? top + bottom - t.y : t.y;
+            t.x = across ? right - t.x : t.x - left;
+            t.y = down ? bottom - t.y : t.y - top;
+            if (t.z == 0) {
+                x += t.x;
+                y += t.y;
+                ++floor;
+            }
         }
-        return out;
+        return std::tuple{out, x / floor, y / floor};
     };
     int best = 0;
     for (const auto& [fixed, moving] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        const auto [lying, fixedX, fixedY] = image(*fixed, false, false);
         std::set<std::tuple<int, int, int>> places;
-        for (const RoomTile& t : *fixed)
+        for (const RoomTile& t : lying)
             places.insert({t.x, t.y, t.z});
         for (const bool across : {false, true})
             for (const bool down : {false, true}) {
-                const RoomLevel mirrored = image(*moving, across, down);
-                for (int dx = -TwinShift; dx <= TwinShift; ++dx)
-                    for (int dy = -TwinShift; dy <= TwinShift; ++dy) {
-                        int count = 0;
-                        for (const RoomTile& t : mirrored)
-                            count += static_cast<int>(places.count({t.x + dx, t.y + dy, t.z}));
-                        best = std::max(best, count);
-                    }
+                const auto [mirrored, x, y] = image(*moving, across, down);
+                for (const auto& [sx, sy] :
+                     {std::pair{0L, 0L}, std::pair{std::lround(fixedX - x), std::lround(fixedY - y)}})
+                    for (long dx = sx - TwinShift; dx <= sx + TwinShift; ++dx)
+                        for (long dy = sy - TwinShift; dy <= sy + TwinShift; ++dy) {
+                            int count = 0;
+                            for (const RoomTile& t : mirrored)
+                                count += static_cast<int>(
+                                    places.count({t.x + static_cast<int>(dx), t.y + static_cast<int>(dy), t.z}));
+                            best = std::max(best, count);
+                        }
             }
     }
     return best;
@@ -287,4 +301,60 @@ TEST_F(ShippedRoomLayouts, NamesArePlainShortAndDistinct)
         EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) { return c >= ' ' && c <= '~'; })) << name;
         EXPECT_TRUE(names.insert(name).second) << "level " << L << " repeats the name " << name;
     }
+}
+
+// Levels on one floor read as one picture, however their upper layers differ.
+TEST_F(ShippedRoomLayouts, NoFloorOutlineStandsUnderMoreThanAFewLevels)
+{
+    ASSERT_TRUE(read.layoutsWhole());
+    FloorOutlineTally tally;
+    for (int L = 1; L <= RoomLevelCount; ++L) {
+        const RoomLevel tiles = LevelTiles(layouts->level(L));
+        EXPECT_FALSE(tally.usedUp(tiles)) << "level " << L << " stands on a floor other levels used up";
+        tally.add(tiles);
+    }
+    EXPECT_LE(tally.largestFamily(), MostLevelsOfOneFloor);
+}
+
+// A name says what the room view shows, or names no shape: a word for parts
+// or a hole only where the floor shows them, a letter level's letters cut out
+// of its floor, and none of the words of shapes that do not read at the
+// board's 13 x 9 tiles or of upper layers that do not read as towers or a
+// peak.
+TEST_F(ShippedRoomLayouts, NamesSayWhatTheFloorShowsOrNameNoShape)
+{
+    ASSERT_TRUE(read.layoutsWhole());
+    ASSERT_TRUE(read.namesWhole());
+    const std::set<std::string> unreadable = {
+        "Kite",   "Peak",   "Star",  "Castle", "Maze",    "Timer",   "Towers", "Saltire", "Hive",   "Arena",
+        "Summit", "Spires", "Keep",  "Dome",   "Pyramid", "Temple",  "Ridge",  "Crater",  "Waves",  "Heart",
+        "Moon",   "Orb",    "Cross", "Spiral", "Arch",    "Serpent", "Block",  "Oval",    "Bridge", "Hourglass",
+        "Wedge",  "Delta",  "Nova",  "Tree",   "Fish",    "Bell",    "Crown",  "Shield",  "Anchor", "Key"};
+    int outlineNamed = 0, letterLevels = 0;
+    for (int L = 1; L <= RoomLevelCount; ++L) {
+        const std::string& name = layouts->LevelName[L];
+        const auto space = name.find(' ');
+        ASSERT_NE(space, std::string::npos) << "level " << L << ": " << name;
+        const std::string first = name.substr(0, space), last = name.substr(space + 1);
+        EXPECT_NE(first, last) << "level " << L << ": " << name;
+        EXPECT_FALSE(unreadable.count(first) || unreadable.count(last)) << "level " << L << ": " << name;
+        const FloorOutline outline = DescribeFloor(LevelTiles(layouts->level(L)));
+        const std::vector<std::string> fits = LevelOutlineNouns(outline);
+        const auto& all = AllOutlineNouns();
+        if (std::find(all.begin(), all.end(), last) != all.end()) {
+            EXPECT_NE(std::find(fits.begin(), fits.end(), last), fits.end()) << "level " << L << ": " << name;
+            ++outlineNamed;
+        }
+        if (!last.empty() && last.size() <= 2 &&
+            std::all_of(last.begin(), last.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+            // Each letter is one hole or more (strokes meeting only at a
+            // corner part) in a plate of one piece.
+            EXPECT_GE(outline.holes.size(), last.size()) << "level " << L << ": " << name;
+            EXPECT_EQ(outline.parts.size(), 1u) << "level " << L << ": " << name;
+            ++letterLevels;
+        }
+    }
+    // The outline's words name a share of the levels; letters a few.
+    EXPECT_GT(outlineNamed, RoomLevelCount / 10);
+    EXPECT_GT(letterLevels, 20);
 }

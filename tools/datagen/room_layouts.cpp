@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <string>
 
 namespace datagen
 {
@@ -36,6 +37,8 @@ bool writeRoomLayouts(const Target& target)
     double inView = 0;
     int redesigns = 0;
     std::map<int, int> byLayers;
+    quilmar::FloorOutlineTally floors;
+    int outlineNamed = 0;
     for (const rooms::DesignedLevel& level : levels) {
         const auto bytes = quilmar::EncodeLevel(level.tiles);
         layout.append(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
@@ -49,6 +52,10 @@ bool writeRoomLayouts(const Target& target)
         for (const quilmar::RoomTile& t : level.tiles)
             top = std::max(top, t.z);
         ++byLayers[top + 1];
+        floors.add(level.tiles);
+        const auto nouns = quilmar::LevelOutlineNouns(quilmar::DescribeFloor(level.tiles));
+        outlineNamed += std::any_of(nouns.begin(), nouns.end(),
+                                    [&level](const std::string& noun) { return level.name.ends_with(" " + noun); });
     }
     std::sort(counts.begin(), counts.end());
     std::sort(shuffles.begin(), shuffles.end());
@@ -58,9 +65,16 @@ bool writeRoomLayouts(const Target& target)
                 shuffles[shuffles.size() / 2], static_cast<long long>(clock.elapsed()));
     for (const auto& [layers, n] : byLayers)
         std::printf("room layouts: %d levels of %d layers\n", n, layers);
-    std::printf("room layouts: no two levels share more than %d of their tiles, moved by up to %d half-tiles, "
-                "mirrored or turned; %d designs refused as repeats or near twins; %.2f s comparing levels\n",
-                quilmar::MostSharedTiles, quilmar::TwinShift, redesigns, designed.twinCheckSeconds);
+    std::printf("room layouts: no two levels share more than %d of their tiles, lined up by their outlines and moved "
+                "by up to %d half-tiles, mirrored or turned; at most %d levels on one floor outline (floors apart in "
+                "%d places or fewer counted as one); %d designs refused as repeats, near twins or on a floor used up; "
+                "%.2f s comparing levels\n",
+                quilmar::MostSharedTiles, quilmar::TwinShift, floors.largestFamily(), quilmar::FloorSlack, redesigns,
+                designed.twinCheckSeconds);
+    std::printf("room layouts: %d names say what the floor shows, %d are letters\n", outlineNamed,
+                static_cast<int>(std::count_if(levels.begin(), levels.end(), [](const rooms::DesignedLevel& level) {
+                    return level.design.starts_with("stencilled");
+                })));
     std::sort(clearance.begin(), clearance.end());
     double mean = 0;
     for (const double share : clearance)

@@ -76,7 +76,7 @@ constexpr int CheckShuffles = 6;
 // share we promise over other deals, so that chance in ten deals cannot let
 // a weak level through.
 constexpr int ClearanceDeals = 10;
-constexpr int ClearanceFloor = 6;
+constexpr int ClearanceFloor = 7;
 // How often a level is designed anew, with another salt, before a level that
 // stays a repeat or a near twin of another stops the generator.
 constexpr std::uint32_t MaxRedesigns = 40;
@@ -108,7 +108,7 @@ using Field = std::function<double(const Cell&, int depth)>;
 
 struct Plan {
     std::string design;             // what the level is, for the summary
-    std::vector<std::string> nouns; // the name's second word is one of these
+    std::vector<std::string> nouns; // a letter level's name: one of these before its letters
     std::string mark;               // a letter level's letters ("K", "GO")
     Mask mask;
     double aspect = 1.0; // preferred width / height in tiles
@@ -116,6 +116,7 @@ struct Plan {
     Field field;
     int fixedHeight = 0;          // a box of exactly this many rows
     int minWidth = MinWidthTiles; // the narrowest box
+    int maxWidth = MaxWidthTiles; // the widest
     int maxLayers = PlainLayers;
     int extraLayers = 0; // layers beyond the fewest that hold the tiles: steeper steps
     // Where a row too long parts, across the box (-1 to 1), row by row (the
@@ -459,7 +460,6 @@ bool placeOnBoard(RoomLevel& tiles)
 
 struct Relief {
     const char* label;
-    std::vector<std::string> nouns;
     Field field;
     int maxLayers = PlainLayers;
 };
@@ -530,25 +530,21 @@ void chooseRelief(Plan& plan, Xorshift& rng)
 {
     const double across = rng.unit() < 0.5 ? -1 : 1, down = rng.between(-0.7, 0.7);
     const std::vector<Relief> reliefs = {
-        {"step pyramid", {"Pyramid", "Temple", "Summit", "Peak"}, pyramid(), PeakLayers},
-        {"dome", {"Dome", "Mound", "Hill"}, dome(), PeakLayers},
-        {"ridge", {"Ridge", "Roof", "Gable"}, ridge()},
-        {"terraces", {"Terraces", "Ledges"}, terrace()},
-        {"crater", {"Crater", "Basin", "Bowl"}, rim()},
-        {"towers", {"Towers", "Spires", "Keep", "Castle", "Turrets"}, towers(towerSpots(rng)), PeakLayers},
-        {"waves", {"Waves", "Ripples", "Swell"}, waves(rng.between(1.5, 3.0))},
-        {"slope", {"Stairs", "Steps", "Slope"}, slope(across, down)},
-        {"hills", {"Hills", "Downs", "Dunes"}, hills(rng.next())},
+        {"step pyramid", pyramid(), PeakLayers},
+        {"dome", dome(), PeakLayers},
+        {"ridge", ridge()},
+        {"terraces", terrace()},
+        {"crater", rim()},
+        {"towers", towers(towerSpots(rng)), PeakLayers},
+        {"waves", waves(rng.between(1.5, 3.0))},
+        {"slope", slope(across, down)},
+        {"hills", hills(rng.next())},
     };
     const Relief& relief = reliefs[rng.range(0, static_cast<int>(reliefs.size()) - 1)];
     plan.field = relief.field;
     plan.maxLayers = relief.maxLayers;
     plan.extraLayers = rng.unit() < 0.3 ? 1 : 0;
     plan.design += std::string(", ") + relief.label;
-    // The relief's own words name a third of the levels.
-    for (const std::string& noun : relief.nouns)
-        if (rng.unit() < 0.35)
-            plan.nouns.push_back(noun);
 }
 
 // ---------------------------------------------------------------- masks
@@ -556,61 +552,61 @@ void chooseRelief(Plan& plan, Xorshift& rng)
 // A filled outline sampled once on a fine grid over its bounding box.
 struct Silhouette {
     art::Shape shape;
-    std::vector<std::string> nouns;
+    const char* label;
 };
 
 const std::vector<Silhouette>& silhouettes()
 {
     using S = art::Shape;
     static const std::vector<Silhouette> all = {
-        {S::Circle, {"Moon", "Orb", "Pond"}},
-        {S::Square, {"Plaza", "Court", "Square"}},
-        {S::Triangle, {"Peak", "Delta", "Wedge"}},
-        {S::Diamond, {"Gem", "Jewel", "Diamond"}},
-        {S::Pentagon, {"Fort", "Bastion"}},
-        {S::Hexagon, {"Hive", "Honeycomb"}},
-        {S::Octagon, {"Pavilion", "Gazebo"}},
-        {S::Star5, {"Star", "Nova"}},
-        {S::Star6, {"Star", "Spark"}},
-        {S::Star8, {"Compass", "Beacon"}},
-        {S::Heart, {"Heart", "Locket"}},
-        {S::Spade, {"Spade", "Lance"}},
-        {S::Club, {"Club", "Trefoil"}},
-        {S::Cross, {"Cross", "Crossing"}},
-        {S::Saltire, {"Saltire", "Kite"}},
-        {S::Crescent, {"Crescent", "Moon"}},
-        {S::Ring, {"Ring", "Halo", "Wreath"}},
-        {S::Drop, {"Drop", "Dew", "Rain"}},
-        {S::Leaf, {"Leaf", "Grove"}},
-        {S::Flower, {"Flower", "Bloom", "Blossom"}},
-        {S::Clover, {"Clover", "Shamrock"}},
-        {S::Sun, {"Sun", "Sunburst"}},
-        {S::Cloud, {"Cloud", "Nimbus"}},
-        {S::Lightning, {"Bolt", "Storm"}},
-        {S::Snowflake, {"Snowflake", "Frost"}},
-        {S::Arrow, {"Arrow", "Signpost"}},
-        {S::Crown, {"Crown", "Tiara"}},
-        {S::Bell, {"Bell", "Chime"}},
-        {S::House, {"House", "Cottage", "Cabin"}},
-        {S::Tree, {"Tree", "Pine", "Forest"}},
-        {S::Fish, {"Fish", "Carp", "Trout"}},
-        {S::Butterfly, {"Butterfly", "Moth", "Wings"}},
-        {S::Egg, {"Egg", "Nest"}},
-        {S::Shield, {"Shield", "Crest"}},
-        {S::Note, {"Note", "Melody", "Song"}},
-        {S::Eye, {"Eye", "Gaze"}},
-        {S::Spiral, {"Spiral", "Whorl"}},
-        {S::Hourglass, {"Hourglass", "Timer"}},
-        {S::Chevron, {"Chevron", "Rank"}},
-        {S::Planet, {"Planet", "Saturn", "Orbit"}},
-        {S::Mushroom, {"Mushroom", "Toadstool"}},
-        {S::Key, {"Key", "Lock"}},
-        {S::Anchor, {"Anchor", "Harbor"}},
-        {S::Wave, {"Wave", "Surf", "Tide"}},
-        {S::Cup, {"Cup", "Goblet", "Chalice"}},
-        {S::Shell, {"Shell", "Conch"}},
-        {S::Dome, {"Dome", "Temple"}},
-        {S::Tulip, {"Tulip", "Lily"}},
+        {S::Circle, "moon"},
+        {S::Square, "plaza"},
+        {S::Triangle, "peak"},
+        {S::Diamond, "gem"},
+        {S::Pentagon, "fort"},
+        {S::Hexagon, "hive"},
+        {S::Octagon, "pavilion"},
+        {S::Star5, "star"},
+        {S::Star6, "star"},
+        {S::Star8, "compass"},
+        {S::Heart, "heart"},
+        {S::Spade, "spade"},
+        {S::Club, "club"},
+        {S::Cross, "cross"},
+        {S::Saltire, "saltire"},
+        {S::Crescent, "crescent"},
+        {S::Ring, "ring"},
+        {S::Drop, "drop"},
+        {S::Leaf, "leaf"},
+        {S::Flower, "flower"},
+        {S::Clover, "clover"},
+        {S::Sun, "sun"},
+        {S::Cloud, "cloud"},
+        {S::Lightning, "bolt"},
+        {S::Snowflake, "snowflake"},
+        {S::Arrow, "arrow"},
+        {S::Crown, "crown"},
+        {S::Bell, "bell"},
+        {S::House, "house"},
+        {S::Tree, "tree"},
+        {S::Fish, "fish"},
+        {S::Butterfly, "butterfly"},
+        {S::Egg, "egg"},
+        {S::Shield, "shield"},
+        {S::Note, "note"},
+        {S::Eye, "eye"},
+        {S::Spiral, "spiral"},
+        {S::Hourglass, "hourglass"},
+        {S::Chevron, "chevron"},
+        {S::Planet, "planet"},
+        {S::Mushroom, "mushroom"},
+        {S::Key, "key"},
+        {S::Anchor, "anchor"},
+        {S::Wave, "wave"},
+        {S::Cup, "cup"},
+        {S::Shell, "shell"},
+        {S::Dome, "dome"},
+        {S::Tulip, "tulip"},
     };
     return all;
 }
@@ -657,13 +653,11 @@ void silhouettePlan(Plan& plan, Xorshift& rng)
     const Bitmap* map = &silhouetteBitmaps()[n];
     plan.mask = [map](double u, double v) { return map->at(u, v); };
     plan.aspect = std::clamp(map->aspect * rng.between(0.9, 1.25), 0.6, 2.2);
-    plan.nouns = silhouettes()[n].nouns;
-    plan.design = silhouettes()[n].nouns.front() + " picture";
+    plan.design = std::string(silhouettes()[n].label) + " picture";
 }
 
 struct Figure {
     const char* label;
-    std::vector<std::string> nouns;
     double aspect;
     Mask mask;
 };
@@ -675,98 +669,51 @@ void figurePlan(Plan& plan, Xorshift& rng)
     const int bars = rng.range(3, 5);
     const double twist = rng.between(1.6, 2.4);
     const std::vector<Figure> figures = {
-        {"block", {"Block", "Plaza", "Field"}, 1.4, [](double, double) { return true; }},
-        {"oval", {"Oval", "Lagoon", "Arena"}, 1.4, [](double u, double v) { return sq(u) + sq(v) <= 1.0; }},
-        {"rhombus", {"Rhombus", "Kite"}, 1.3, [](double u, double v) { return std::abs(u) + std::abs(v) <= 1.05; }},
-        {"ring",
-         {"Ring", "Halo", "Loop", "Wreath"},
-         1.3,
-         [inner](double u, double v) { return sq(u) + sq(v) >= inner && sq(u) + sq(v) <= 1.02; }},
-        {"rings",
-         {"Rings", "Ripples", "Target"},
-         1.3,
+        {"block", 1.4, [](double, double) { return true; }},
+        {"oval", 1.4, [](double u, double v) { return sq(u) + sq(v) <= 1.0; }},
+        {"rhombus", 1.3, [](double u, double v) { return std::abs(u) + std::abs(v) <= 1.05; }},
+        {"ring", 1.3, [inner](double u, double v) { return sq(u) + sq(v) >= inner && sq(u) + sq(v) <= 1.02; }},
+        {"rings", 1.3,
          [](double u, double v) {
              const double r = std::sqrt(sq(u) + sq(v));
              return r <= 1.02 && fract(r * 1.6 + 0.1) < 0.62;
          }},
-        {"frame",
-         {"Frame", "Cloister", "Courtyard"},
-         1.4,
-         [band](double u, double v) { return std::max(std::abs(u), std::abs(v)) >= 1 - band; }},
-        {"plus",
-         {"Cross", "Plus", "Junction"},
-         1.2,
-         [](double u, double v) { return std::abs(u) <= 0.34 || std::abs(v) <= 0.34; }},
-        {"saltire",
-         {"Saltire", "Crossing"},
-         1.3,
-         [](double u, double v) { return std::abs(std::abs(u) - std::abs(v)) <= 0.4; }},
-        {"stripes",
-         {"Stripes", "Rows", "Furrows"},
-         1.4,
-         [bars](double, double v) { return fract((v + 1) * bars / 2) < 0.55; }},
-        {"columns",
-         {"Columns", "Pillars", "Colonnade"},
-         1.4,
-         [bars](double u, double) { return fract((u + 1) * (bars + 1) / 2) < 0.55; }},
-        {"checkers",
-         {"Checkers", "Blocks", "Quilt"},
-         1.4,
+        {"frame", 1.4, [band](double u, double v) { return std::max(std::abs(u), std::abs(v)) >= 1 - band; }},
+        {"plus", 1.2, [](double u, double v) { return std::abs(u) <= 0.34 || std::abs(v) <= 0.34; }},
+        {"saltire", 1.3, [](double u, double v) { return std::abs(std::abs(u) - std::abs(v)) <= 0.4; }},
+        {"stripes", 1.4, [bars](double, double v) { return fract((v + 1) * bars / 2) < 0.55; }},
+        {"columns", 1.4, [bars](double u, double) { return fract((u + 1) * (bars + 1) / 2) < 0.55; }},
+        {"checkers", 1.4,
          [](double u, double v) {
              return (static_cast<int>(std::floor((u + 1) * 2.5)) + static_cast<int>(std::floor((v + 1) * 2.5))) % 2 ==
                     0;
          }},
-        {"triangle", {"Delta", "Wedge", "Gable"}, 1.3, [](double u, double v) { return v >= 2 * std::abs(u) - 1.05; }},
-        {"hourglass",
-         {"Hourglass", "Vase"},
-         1.0,
-         [](double u, double v) { return std::abs(u) <= 0.2 + 0.85 * std::abs(v); }},
-        {"mesa",
-         {"Mesa", "Plateau", "Dam"},
-         1.5,
-         [](double u, double v) { return std::abs(u) <= 0.55 + 0.45 * (v + 1) / 2; }},
-        {"zigzag",
-         {"Zigzag", "Serpent", "Lightning"},
-         1.5,
+        {"triangle", 1.3, [](double u, double v) { return v >= 2 * std::abs(u) - 1.05; }},
+        {"hourglass", 1.0, [](double u, double v) { return std::abs(u) <= 0.2 + 0.85 * std::abs(v); }},
+        {"mesa", 1.5, [](double u, double v) { return std::abs(u) <= 0.55 + 0.45 * (v + 1) / 2; }},
+        {"zigzag", 1.5,
          [](double u, double v) {
              const double tri = 2 * std::abs(fract(u * 1.25 + 0.25) - 0.5) * 2 - 1;
              return std::abs(v - 0.55 * tri) <= 0.38;
          }},
-        {"spiral",
-         {"Spiral", "Maze", "Vortex"},
-         1.2,
+        {"spiral", 1.2,
          [twist](double u, double v) {
              const double r = std::sqrt(sq(u) + sq(v));
              const double turn = std::atan2(v, u) / (2 * M_PI);
              return r <= 1.02 && fract(r * twist - turn) < 0.55;
          }},
-        {"arch",
-         {"Arch", "Gateway", "Portal"},
-         1.3,
-         [](double u, double v) { return !(v > -0.1 && sq(u / 0.55) + sq((v - 1.05) / 1.05) <= 1); }},
-        {"islands",
-         {"Islands", "Atoll", "Archipelago"},
-         1.4,
+        {"arch", 1.3, [](double u, double v) { return !(v > -0.1 && sq(u / 0.55) + sq((v - 1.05) / 1.05) <= 1); }},
+        {"islands", 1.4,
          [](double u, double v) {
              return sq(std::abs(u) - 0.55) + sq(std::abs(v) - 0.5) <= 0.18 || sq(u) + sq(v) <= 0.1;
          }},
-        {"bridge",
-         {"Bridge", "Span", "Viaduct", "Causeway"},
-         1.8,
-         [](double u, double v) { return std::abs(u) >= 0.55 || std::abs(v) <= 0.3; }},
-        {"twins",
-         {"Twins", "Gemini", "Pair"},
-         1.8,
-         [](double u, double v) { return sq(std::abs(u) - 0.5) + sq(v) * 0.3 <= 0.26; }},
-        {"village",
-         {"Village", "Hamlet", "Blocks"},
-         1.4,
-         [](double u, double v) { return fract((u + 1) * 1.5) < 0.7 && fract((v + 1) * 1.0) < 0.72; }},
+        {"bridge", 1.8, [](double u, double v) { return std::abs(u) >= 0.55 || std::abs(v) <= 0.3; }},
+        {"twins", 1.8, [](double u, double v) { return sq(std::abs(u) - 0.5) + sq(v) * 0.3 <= 0.26; }},
+        {"village", 1.4, [](double u, double v) { return fract((u + 1) * 1.5) < 0.7 && fract((v + 1) * 1.0) < 0.72; }},
     };
     const Figure& f = figures[rng.range(0, static_cast<int>(figures.size()) - 1)];
     plan.mask = f.mask;
     plan.aspect = f.aspect * rng.between(0.85, 1.15);
-    plan.nouns = f.nouns;
     plan.design = f.label;
 }
 
@@ -781,7 +728,6 @@ void organicPlan(Plan& plan, Xorshift& rng)
             const double x = mirrored ? std::abs(u) : u;
             return art::fbm(float(x * 1.4) + ox, float(v * 1.4) + oy, 3, seed) - 0.5 * (sq(u) + sq(v)) > 0.22;
         };
-        plan.nouns = {"Isle", "Island", "Grove", "Marsh", "Cove", "Glade", "Meadow", "Hollow"};
         plan.design = "blob";
         break;
     case 1:
@@ -789,7 +735,6 @@ void organicPlan(Plan& plan, Xorshift& rng)
             const double x = mirrored ? std::abs(u) : u;
             return art::fbm(float(x * 2.3) + ox, float(v * 2.3) + oy, 2, seed) - 0.15 * (sq(u) + sq(v)) > 0.47;
         };
-        plan.nouns = {"Reef", "Shoals", "Islets", "Lakes", "Bay", "Fens"};
         plan.design = "scattered islands";
         break;
     default: {
@@ -808,7 +753,6 @@ void organicPlan(Plan& plan, Xorshift& rng)
             }
             return false;
         };
-        plan.nouns = {"Trail", "River", "Serpent", "Path", "Stream", "Creek"};
         plan.design = "winding trail";
         break;
     }
@@ -883,24 +827,40 @@ Field awayFromLetters(const std::string& text)
 // Stencilled letters: a plate with the letters cut out of it through every
 // layer, so the board shows through them. Raised letters would show only as
 // a step of six pixels between tiles of faces alike in colour; a hole reads
-// at a glance. The plate fills the board, its stacks rise away from the
-// letters, and its long rows part only out at the sides of the plate, so no
-// gap but the letters' own strokes comes near them.
+// at a glance. The plate's stacks rise away from the letters, and no gap but
+// the letters' own strokes comes near them: a gap parting a long row beside
+// a letter reads as one more stroke ("L|").
+//
+// Two letters fill a plate of the board's width to a column of its sides: a
+// long row parts between them, where a gap reads as the space between two
+// words' letters. One letter stands on a plate of SingleLetterPlate columns,
+// three on either side of it: a row through the letter then holds at most
+// three tiles and four beside a stroke, seven in all, and needs no gap. The
+// plate's rows above and below the letter lose their two end tiles at each
+// side (the plate's corners round off) and hold seven.
+constexpr int SingleLetterPlate = LetterWidth + 6;
+static_assert(SingleLetterPlate - 4 <= MaxRowRun && 3 + LetterWidth - 1 <= MaxRowRun);
 void letterPlan(Plan& plan, const std::string& text)
 {
     plan.mark = text;
     plan.fixedHeight = LetterHeight + 2;
-    plan.minWidth = MaxWidthTiles;
-    plan.aspect = static_cast<double>(MaxWidthTiles) / plan.fixedHeight;
-    plan.mask = [](double, double) { return true; };
+    const bool single = text.size() == 1;
+    plan.minWidth = plan.maxWidth = single ? SingleLetterPlate : MaxWidthTiles;
+    plan.aspect = static_cast<double>(plan.minWidth) / plan.fixedHeight;
+    if (single)
+        plan.mask = [](double u, double v) {
+            // The two end places of the top and the bottom row: u and v are
+            // tested at nine points over a place, each within 0.6 of a
+            // place's half-width of its centre.
+            return !(std::abs(v) > 1 - 2.0 / (LetterHeight + 2) && std::abs(u) > 1 - 4.0 / SingleLetterPlate);
+        };
+    else
+        plan.mask = [](double, double) { return true; };
     plan.stencil = text;
     plan.field = awayFromLetters(text);
     plan.maxLayers = PeakLayers;
     plan.extraLayers = 1;
-    // Two letters fill the plate to a column of its sides: a long row parts
-    // between them. One letter leaves four columns on either side: the rows
-    // part two columns out from it.
-    plan.cuts = {text.size() > 1 ? std::vector<double>{0.0} : std::vector<double>{-0.7, 0.7}};
+    plan.cuts = {{0.0}};
     plan.design = "stencilled letters " + text;
     plan.nouns = text.size() > 1 ? std::vector<std::string>{"Word", "Motto", "Call", "Echo", "Cry"}
                                  : std::vector<std::string>{"Letter", "Rune",   "Glyph", "Sign",  "Seal",
@@ -1095,13 +1055,17 @@ std::optional<LevelTrial> tryLevel(const RoomLevel& tiles, int level)
     return LevelTrial{check.shuffles, clearance.cleared, clearance.facesInView};
 }
 
-std::optional<LevelTrial> tryPlan(const Plan& plan, int level, RoomLevel& out)
+// Whether a finished shape may stand beside the levels kept so far: asked
+// before the level is played, the dearest of the checks.
+using Admissible = std::function<bool(const RoomLevel&)>;
+
+std::optional<LevelTrial> tryPlan(const Plan& plan, int level, const Admissible& admissible, RoomLevel& out)
 {
     // Every box spans most of the board; the shape is stretched to it. The
     // broadest bases first, then those closest to the shape's own
     // proportions.
     std::vector<Candidate> candidates;
-    for (int w = std::max(plan.minWidth, MinWidthTiles); w <= MaxWidthTiles; ++w)
+    for (int w = std::max(plan.minWidth, MinWidthTiles); w <= std::min(plan.maxWidth, MaxWidthTiles); ++w)
         for (int h = MinHeightTiles; h <= MaxHeightTiles; ++h) {
             if (plan.fixedHeight != 0 && h != plan.fixedHeight)
                 continue;
@@ -1120,7 +1084,8 @@ std::optional<LevelTrial> tryPlan(const Plan& plan, int level, RoomLevel& out)
         const Base base = makeBase(plan, c.w, c.h);
         RoomLevel tiles =
             build(plan, base, layerSizes(static_cast<int>(base.places.size()), plan.maxLayers, plan.extraLayers));
-        if ((!plan.stencil.empty() && !stencilReads(plan, c.w, c.h, tiles)) || !placeOnBoard(tiles))
+        if ((!plan.stencil.empty() && !stencilReads(plan, c.w, c.h, tiles)) || !placeOnBoard(tiles) ||
+            !admissible(tiles))
             continue;
         if (const auto trial = tryLevel(tiles, level)) {
             out = std::move(tiles);
@@ -1136,13 +1101,13 @@ struct LevelDesign {
     LevelTrial trial;
 };
 
-LevelDesign designLevel(int level, std::uint32_t salt)
+LevelDesign designLevel(int level, std::uint32_t salt, const Admissible& admissible)
 {
     Xorshift rng(0x5EED1000u + static_cast<std::uint32_t>(level) * 7919u + salt * 0x9E3779B9u);
     for (int attempt = 0; attempt < 200; ++attempt) {
         LevelDesign design;
         design.plan = choosePlan(rng);
-        if (const auto trial = tryPlan(design.plan, level, design.tiles)) {
+        if (const auto trial = tryPlan(design.plan, level, admissible, design.tiles)) {
             design.trial = *trial;
             return design;
         }
@@ -1168,26 +1133,44 @@ constexpr std::array<const char*, 122> FirstWords = {
     "Iris",
 };
 constexpr std::size_t MaxNameLength = 12;
-const std::vector<std::string>& CommonNouns()
+
+// A name says what the room view shows, or names no shape at all. What reads
+// at a glance of a level is its floor's outline in parts and holes: those
+// have words of their own (LevelOutlineNouns). The shape a level was
+// designed from mostly does not read at 13 x 9 tiles (a star, a kite or a
+// castle comes out a blob), nor do its upper layers, a few tiles apart and
+// six pixels a step, read as towers or a peak; such a level takes a word
+// that names no shape.
+const std::vector<std::string>& PlainNouns()
 {
-    static const std::vector<std::string> nouns = {"Field", "Garden", "Yard", "Court", "Patch", "Quilt",
-                                                   "Realm", "Vale",   "Isle", "Nook",  "Glade", "Acre"};
+    static const std::vector<std::string> nouns = {
+        "Garden", "Realm",   "Vale",    "Nook",    "Glade",   "Acre",    "Haven",  "Corner",  "Lodge",   "Manor",
+        "Hall",   "Fair",    "Feast",   "Dream",   "Tale",    "Story",   "Game",   "Puzzle",  "Riddle",  "Charm",
+        "Wish",   "Journey", "Visit",   "Party",   "Quest",   "Voyage",  "Legend", "Fable",   "Ballad",  "Waltz",
+        "Dance",  "Delight", "Harmony", "Mystery", "Promise", "Welcome", "Memory", "Morning", "Evening", "Holiday",
+        "Picnic", "Market",  "Parade",  "Field",   "Retreat", "Refuge",  "Rest",   "Song",    "Play",    "Spell",
+    };
     return nouns;
 }
 
-// Names the levels in order: the plan's nouns with a first word, or for a
-// letter level a noun before its letters; the first combination not taken.
+// Names the levels in order: a first word with a noun of what the floor
+// shows (on most levels whose floor has such a noun) or a plain noun, or for
+// a letter level a noun before its letters; the first combination not
+// taken whose two words differ.
 void nameLevels(std::vector<LevelDesign>& designs, std::vector<DesignedLevel>& levels)
 {
     std::set<std::string> taken;
     for (std::size_t n = 0; n < designs.size(); ++n) {
         Xorshift rng(0xBEEF0000u + static_cast<std::uint32_t>(n) * 104729u);
+        // The first draws of seeds this close follow one another closely:
+        // without a few draws dropped, one noun would lead most names.
+        for (int k = 0; k < 4; ++k)
+            rng.next();
         const Plan& plan = designs[n].plan;
-        std::vector<std::string> nouns = plan.nouns;
-        const int first = rng.range(0, static_cast<int>(nouns.size()) - 1);
-        std::rotate(nouns.begin(), nouns.begin() + first, nouns.end());
         std::string name;
-        if (!plan.mark.empty())
+        if (!plan.mark.empty()) {
+            std::vector<std::string> nouns = plan.nouns;
+            std::rotate(nouns.begin(), nouns.begin() + rng.range(0, static_cast<int>(nouns.size()) - 1), nouns.end());
             for (const std::string& noun : nouns) {
                 const std::string candidate = noun + " " + plan.mark;
                 if (candidate.size() <= MaxNameLength && !taken.count(candidate)) {
@@ -1195,14 +1178,20 @@ void nameLevels(std::vector<LevelDesign>& designs, std::vector<DesignedLevel>& l
                     break;
                 }
             }
-        // A design met often may use up its own nouns: the common ones
-        // follow.
+        }
+        std::vector<std::string> outline = quilmar::LevelOutlineNouns(quilmar::DescribeFloor(designs[n].tiles));
+        const bool sayOutline = !outline.empty() && rng.unit() < 0.6;
+        std::vector<std::string> nouns = sayOutline ? outline : PlainNouns();
+        std::rotate(nouns.begin(), nouns.begin() + rng.range(0, static_cast<int>(nouns.size()) - 1), nouns.end());
         const int start = rng.range(0, static_cast<int>(FirstWords.size()) - 1);
-        for (const std::vector<std::string>& words : {nouns, CommonNouns()}) {
+        // A noun met often may use up its first words: the plain nouns
+        // follow.
+        for (const std::vector<std::string>& words : {nouns, PlainNouns()}) {
             for (std::size_t a = 0; a < words.size() * FirstWords.size() && name.empty(); ++a) {
-                const std::string candidate = std::string(FirstWords[(start + a / words.size()) % FirstWords.size()]) +
-                                              " " + words[a % words.size()];
-                if (candidate.size() <= MaxNameLength && !taken.count(candidate))
+                const std::string first = FirstWords[(start + a / words.size()) % FirstWords.size()];
+                const std::string& noun = words[a % words.size()];
+                const std::string candidate = first + " " + noun;
+                if (first != noun && candidate.size() <= MaxNameLength && !taken.count(candidate))
                     name = candidate;
             }
         }
@@ -1229,82 +1218,97 @@ RoomLevelSet DesignRoomLevels()
     std::vector<LevelDesign> designs(count);
     std::vector<std::optional<quilmar::LevelFootprint>> footprints(count);
     std::vector<std::uint32_t> salts(count, 0);
-    std::vector<char> accepted(count, 0), isNew(count, 0);
-    std::vector<int> toDesign(count);
-    for (std::size_t n = 0; n < count; ++n)
-        toDesign[n] = static_cast<int>(n);
-    // No level repeats another, moved or mirrored, and no two are near twins
-    // (LevelFootprint::sharedTiles above MostSharedTiles): a repeat (a plain
-    // block can come out of more than one plan, a symmetric plan out of a
-    // mirrored one) or a twin is designed again with another salt until it
-    // stands apart. The first level of a shape keeps it.
+    std::vector<char> accepted(count, 0);
+    std::vector<int> kept;
+    // No level repeats another, moved or mirrored, no two are near twins
+    // (LevelFootprint::sharedTiles above MostSharedTiles), and no floor
+    // outline stands under more than MostLevelsOfOneFloor levels. A design
+    // that fails this beside the levels kept so far gives way to the next
+    // plan before it is played; one that fails it beside a design of a lower
+    // level of its own batch (designed at the same time) is designed again
+    // with another salt. The levels are designed in batches, so that few
+    // designs of a batch meet another of it. The first levels of a shape keep
+    // it.
     std::set<std::array<std::uint8_t, quilmar::RoomLevelBytes>> seen;
-    while (!toDesign.empty()) {
-        std::mutex failureLock;
-        std::string failure;
-        art::parallelFor(static_cast<int>(toDesign.size()), [&](int k) {
-            const auto n = static_cast<std::size_t>(toDesign[static_cast<std::size_t>(k)]);
-            try {
-                designs[n] = designLevel(static_cast<int>(n) + 1, salts[n]);
-                footprints[n].emplace(designs[n].tiles);
-                return true;
-            } catch (const std::exception& error) {
-                const std::lock_guard lock(failureLock);
-                failure = error.what();
-                return false;
-            }
-        });
-        if (!failure.empty())
-            throw std::runtime_error(failure);
-
-        // Each new design against every level kept before this round, and
-        // against the new designs of lower levels: whether those are kept
-        // is settled in level order below.
-        const auto checkStart = std::chrono::steady_clock::now();
-        for (const int n : toDesign)
-            isNew[static_cast<std::size_t>(n)] = 1;
-        std::vector<int> twinOfKept(count, -1);
-        std::vector<std::vector<int>> twinsAmongNew(count);
-        art::parallelFor(static_cast<int>(toDesign.size()), [&](int k) {
-            const auto n = static_cast<std::size_t>(toDesign[static_cast<std::size_t>(k)]);
-            for (std::size_t m = 0; m < count; ++m) {
-                const bool kept = accepted[m] != 0;
-                if (!kept && !(isNew[m] && m < n))
-                    continue;
-                if (footprints[n]->sharedTiles(*footprints[m], quilmar::MostSharedTiles) <= quilmar::MostSharedTiles)
-                    continue;
-                if (kept) {
-                    twinOfKept[n] = static_cast<int>(m);
-                    break;
-                }
-                twinsAmongNew[n].push_back(static_cast<int>(m));
-            }
-            return true;
-        });
-        std::vector<int> again;
-        for (const int level : toDesign) {
-            const auto n = static_cast<std::size_t>(level);
-            int twin = twinOfKept[n];
-            for (const int m : twinsAmongNew[n])
-                if (twin < 0 && accepted[static_cast<std::size_t>(m)])
-                    twin = m;
-            const bool repeat = twin < 0 && seen.count(quilmar::LevelShapeKey(designs[n].tiles)) != 0;
-            if (twin < 0 && !repeat) {
-                accepted[n] = 1;
-                seen.insert(quilmar::LevelShapeKey(designs[n].tiles));
-                continue;
-            }
-            if (++salts[n] > MaxRedesigns)
-                throw std::runtime_error(
-                    "room level " + std::to_string(n + 1) + " stays " +
-                    (repeat ? std::string("a repeat") : "a near twin of level " + std::to_string(twin + 1)));
-            again.push_back(level);
+    quilmar::FloorOutlineTally floors;
+    double comparing = 0;
+    std::mutex comparingLock;
+    // Read only while a batch is designed: `kept`, `seen`, `floors` and the
+    // kept levels' footprints change between the rounds.
+    auto standsApart = [&](const RoomLevel& tiles) {
+        const auto start = std::chrono::steady_clock::now();
+        bool apart = !seen.count(quilmar::LevelShapeKey(tiles)) && !floors.usedUp(tiles);
+        if (apart) {
+            const quilmar::LevelFootprint footprint(tiles);
+            apart = std::none_of(kept.begin(), kept.end(), [&](int m) {
+                return footprint.sharedTiles(*footprints[static_cast<std::size_t>(m)], quilmar::MostSharedTiles) >
+                       quilmar::MostSharedTiles;
+            });
         }
-        for (const int n : toDesign)
-            isNew[static_cast<std::size_t>(n)] = 0;
-        toDesign = std::move(again);
-        result.twinCheckSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - checkStart).count();
+        const std::lock_guard lock(comparingLock);
+        comparing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return apart;
+    };
+    constexpr int Batch = 200;
+    for (int batchStart = 0; batchStart < quilmar::RoomLevelCount; batchStart += Batch) {
+        std::vector<int> toDesign;
+        for (int n = batchStart; n < std::min(quilmar::RoomLevelCount, batchStart + Batch); ++n)
+            toDesign.push_back(n);
+        while (!toDesign.empty()) {
+            std::mutex failureLock;
+            std::string failure;
+            art::parallelFor(static_cast<int>(toDesign.size()), [&](int k) {
+                const auto n = static_cast<std::size_t>(toDesign[static_cast<std::size_t>(k)]);
+                try {
+                    designs[n] = designLevel(static_cast<int>(n) + 1, salts[n], standsApart);
+                    footprints[n].emplace(designs[n].tiles);
+                    return true;
+                } catch (const std::exception& error) {
+                    const std::lock_guard lock(failureLock);
+                    failure = error.what();
+                    return false;
+                }
+            });
+            if (!failure.empty())
+                throw std::runtime_error(failure);
+
+            // Each new design against the new designs of lower levels, kept
+            // in level order.
+            const auto checkStart = std::chrono::steady_clock::now();
+            std::vector<int> again;
+            for (std::size_t k = 0; k < toDesign.size(); ++k) {
+                const auto n = static_cast<std::size_t>(toDesign[k]);
+                const RoomLevel& tiles = designs[n].tiles;
+                int twin = -1;
+                for (std::size_t j = 0; j < k && twin < 0; ++j) {
+                    const auto m = static_cast<std::size_t>(toDesign[j]);
+                    if (accepted[m] &&
+                        footprints[n]->sharedTiles(*footprints[m], quilmar::MostSharedTiles) > quilmar::MostSharedTiles)
+                        twin = static_cast<int>(m);
+                }
+                const bool repeat = twin < 0 && seen.count(quilmar::LevelShapeKey(tiles)) != 0;
+                const bool floorUsedUp = twin < 0 && !repeat && floors.usedUp(tiles);
+                if (twin < 0 && !repeat && !floorUsedUp) {
+                    accepted[n] = 1;
+                    seen.insert(quilmar::LevelShapeKey(tiles));
+                    floors.add(tiles);
+                    continue;
+                }
+                if (++salts[n] > MaxRedesigns)
+                    throw std::runtime_error("room level " + std::to_string(n + 1) + " stays " +
+                                             (repeat        ? std::string("a repeat")
+                                              : floorUsedUp ? std::string("on a floor that other levels used up")
+                                                            : "a near twin of level " + std::to_string(twin + 1)));
+                again.push_back(static_cast<int>(n));
+            }
+            for (const int n : toDesign)
+                if (accepted[static_cast<std::size_t>(n)])
+                    kept.push_back(n);
+            toDesign = std::move(again);
+            comparing += std::chrono::duration<double>(std::chrono::steady_clock::now() - checkStart).count();
+        }
     }
+    result.twinCheckSeconds = comparing;
     result.levels.resize(count);
     nameLevels(designs, result.levels);
     for (std::size_t n = 0; n < count; ++n)

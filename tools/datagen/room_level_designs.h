@@ -21,7 +21,7 @@ struct DesignedLevel {
     int carefulDealsCleared = 0;
     int carefulDeals = 0;
     int facesInView = 0;
-    int redesigns = 0; // designs refused as a repeat or a near twin of another level
+    int redesigns = 0; // designs refused as a repeat, a near twin or one more level on a floor used up
 };
 
 struct RoomLevelSet {
@@ -35,7 +35,10 @@ struct RoomLevelSet {
 // simple player with a few Shuffles at most, and the careful player who sees
 // only the faces in view clears most of its deals without a Shuffle. No two
 // levels look alike, moved or mirrored, no two share more than
-// MostSharedTiles tiles (room_level_twins.h), and no two names are alike.
+// MostSharedTiles tiles lined up by their outlines, no floor outline stands
+// under more than MostLevelsOfOneFloor levels (room_level_twins.h), no two
+// names are alike, and a name says what the floor shows or names no shape
+// (LevelOutlineNouns).
 // Throws std::runtime_error naming a level that could not be designed.
 RoomLevelSet DesignRoomLevels();
 
