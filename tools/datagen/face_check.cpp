@@ -61,10 +61,11 @@ template <std::size_t N> std::array<float, N> lightnessOf(const QImage& sheet, c
     return values;
 }
 
-// An image of width x height values blurred with a Gaussian of `sigma`
-// pixels, its edges held (the face's block goes on beyond its picture).
-template <std::size_t N>
-std::array<float, N> gaussian(const std::array<float, N>& image, int width, int height, double sigma)
+// An image of width x height values blurred with a Gaussian of
+// `sigmaAcross` and `sigmaDown` pixels, its edges held (the face's block goes
+// on beyond its picture).
+// A Gaussian of `sigma` as weights, summing to 1.
+std::vector<double> gaussianKernel(double sigma)
 {
     const int reach = int(std::ceil(3 * sigma));
     std::vector<double> kernel(std::size_t(2 * reach + 1));
@@ -73,7 +74,16 @@ std::array<float, N> gaussian(const std::array<float, N>& image, int width, int 
         sum += kernel[std::size_t(k + reach)] = std::exp(-k * k / (2 * sigma * sigma));
     for (double& w : kernel)
         w /= sum;
+    return kernel;
+}
+
+template <std::size_t N>
+std::array<float, N> gaussian(const std::array<float, N>& image, int width, int height, double sigmaAcross,
+                              double sigmaDown)
+{
     auto pass = [&](const std::array<float, N>& from, bool across) {
+        const std::vector<double> kernel = gaussianKernel(across ? sigmaAcross : sigmaDown);
+        const int reach = int(kernel.size() / 2);
         std::array<float, N> to{};
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
@@ -88,6 +98,14 @@ std::array<float, N> gaussian(const std::array<float, N>& image, int width, int 
         return to;
     };
     return pass(pass(image, true), false);
+}
+
+// An image of width x height values blurred with a Gaussian of `sigma`
+// pixels, its edges held (the face's block goes on beyond its picture).
+template <std::size_t N>
+std::array<float, N> gaussian(const std::array<float, N>& image, int width, int height, double sigma)
+{
+    return gaussian(image, width, height, sigma, sigma);
 }
 
 PlayImage blurred(const PlayImage& image, double sigma)

@@ -92,11 +92,11 @@ constexpr double SameDrawingTone = 0.30;
 // 0.133, the exit and extinguisher signs 0.140 and 0.146, envelopes with
 // and without a heart 0.141 and 0.151; on the sheets as they were when
 // this check came: clouds with rain and with a storm 0.122, a fir with and
-// without baubles 0.136 to 0.143. Pairs that read apart: a car and an SUV
-// 0.149, a wheel and a globe 0.156, Santa and Mrs Claus 0.162, a round sign
-// with a walker and one with a car 0.163 and 0.169, glasses and sunglasses
-// 0.209, most pairs of one outline 0.18 and more (a hammer and a pick,
-// 0.145, are of other outlines: 0.77).
+// without baubles 0.136 to 0.143. Pairs first taken to read apart: a car
+// and an SUV 0.149, a wheel and a globe 0.156, Santa and Mrs Claus 0.162, a
+// round sign with a walker and one with a car 0.163 and 0.169, glasses and
+// sunglasses 0.209, most pairs of one outline 0.18 and more (a hammer and a
+// pick, 0.145, are of other outlines: 0.77).
 // Not told apart by the measure (0.14 to 0.31 against the pairs that read
 // apart): one frame or plate with a shade reversed and another figure or
 // face inside (the Crests' twins, the Portraits' frame twins, Meso Deco's
@@ -104,8 +104,30 @@ constexpr double SameDrawingTone = 0.30;
 // tile_themes.h). Nor one emoji drawn twice in other colours with other
 // shading (a green and a red apple, 0.175), nor two fronts with another
 // emblem of unlike colour (the post office and the school, 0.205).
-constexpr double SameAtAGlance = 0.145;
-constexpr double GlanceOutlineOverlap = 0.80;
+// Looked at again by two players at 40 px in colour, grey and two
+// colour-blind views, a car and an SUV (0.150, outline 0.90) and Santa and
+// Mrs Claus (0.162, 0.91) are one drawing too, so the gate is 0.165: the
+// wheel and the globe (0.156) and the hammer and the pick (0.145, now
+// within GlanceOutlineOverlap) come under it as well and are looked at by
+// eye; the round signs (0.163 and 0.169) stay at its edge.
+constexpr double SameAtAGlance = 0.165;
+// The at-a-glance rule looks at pairs whose outlines overlap this much.
+// Pairs the players named as one drawing at a glance mostly overlap 0.70 to
+// 0.80, the gate was 0.80. Measured on every sheet (54,810 pairs of 76 sets
+// and rooms, flags and the traditional set left out) with the named pairs
+// (73): lowered to 0.65 with SameAtAGlance at 0.165 the rule flags 28
+// pairs, 20 more than before; 0.50 to 0.70 flag the same pairs within two.
+// The named pairs mostly measure far from one drawing: glance 0.15 to 0.45
+// (median 0.28, against 0.32 for all pairs), outline 0.26 to 1.00, and on
+// the pictures blurred to a glance (a Gaussian of two play pixels) 2.7 to
+// 31 in CIE L*a*b* in the closest of colour and two colour-blind views
+// (median 11, against 14 for all pairs). No gate on these measures tells
+// them from pairs that read apart: catching half of them flags about 5,000
+// pairs, one in ten. Caught: a car and an SUV, Santa and Mrs Claus. What
+// they share is what they are (two bells, two microphones, two fists),
+// which the pixels do not say: those pairs are looked at by eye, sheet by
+// sheet, every time a set changes.
+constexpr double GlanceOutlineOverlap = 0.65;
 // A face keeps at least this contrast (as for text) against its own block.
 constexpr double LeastOutlineContrast = 3.0;
 // Two sets may share at most this many faces (also recoloured).
