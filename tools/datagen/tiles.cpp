@@ -49,7 +49,9 @@ bool writeTileSheets(const Target& target)
         playFaces[set - 1] = art::playFaces(faces);
         return art::acceptSheet(QStringLiteral("tile set %1").arg(set), names[set - 1], faces) && accepted;
     });
-    return sheetsOk && art::acceptSharing(names, playFaces) &&
+    // Sharing is judged also when a sheet failed, so one run names every fault.
+    const bool sharingOk = art::acceptSharing(names, playFaces);
+    return sheetsOk && sharingOk &&
            art::writeChooserPages(target.game, QStringLiteral("TS9"), samples, TileSetsPerPage, 2, Qt::transparent);
 }
 

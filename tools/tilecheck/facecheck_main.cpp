@@ -53,7 +53,8 @@ QString cellOf(int face)
 void printFailingFaces(const SetCheck& check, const QString& setName)
 {
     const TileTheme* theme = findTileTheme(setName);
-    for (const std::vector<FacePair>* list : {&check.alike, &check.oneDrawing, &check.sameAtAGlance, &check.oneLayout})
+    for (const std::vector<FacePair>* list :
+         {&check.alike, &check.oneDrawing, &check.sameAtAGlance, &check.oneLayout, &check.oneFlagAtAGlance})
         for (const FacePair& pair : *list)
             std::printf("      %s %s / %s %s\n", qPrintable(cellOf(pair.a)),
                         theme ? qPrintable(theme->faces.value(pair.a - 1)) : "", qPrintable(cellOf(pair.b)),
@@ -64,18 +65,23 @@ void printPairs(const SheetFaces& s, bool flags)
 {
     const std::vector<PlayFace> faces = playFaces(s);
     std::vector<FlagLayout> layouts;
+    std::vector<PlayFlag> played;
     if (flags)
-        for (int cell = 0; cell < int(faces.size()); ++cell)
+        for (int cell = 0; cell < int(faces.size()); ++cell) {
             layouts.push_back(flagLayout(s, cell));
+            played.push_back(playFlag(s, cell));
+        }
     for (std::size_t a = 0; a < faces.size(); ++a)
         for (std::size_t b = a + 1; b < faces.size(); ++b) {
             std::printf("    pair %s %s tone %.3f outline %.3f glance %.3f", qPrintable(cellOf(int(a) + 1)),
                         qPrintable(cellOf(int(b) + 1)), toneDistance(faces[a], faces[b]),
                         outlineOverlap(faces[a], faces[b]), glanceDistance(faces[a], faces[b]));
             if (flags)
-                std::printf(" layout %.3f lightness %.1f%s", flagLayoutDistance(layouts[a], layouts[b]),
-                            flagLightnessDistance(layouts[a], layouts[b]),
-                            flagHasCross(layouts[a]) || flagHasCross(layouts[b]) ? " cross" : "");
+                std::printf(" layout %.3f lightness %.1f%s at a glance layout %.3f lightness %.1f",
+                            flagLayoutDistance(layouts[a], layouts[b]), flagLightnessDistance(layouts[a], layouts[b]),
+                            flagHasCross(layouts[a]) || flagHasCross(layouts[b]) ? " cross" : "",
+                            flagGlanceLayoutDistance(played[a], played[b]),
+                            flagGlanceLightnessDistance(played[a], played[b]));
             std::printf("\n");
         }
 }
