@@ -234,7 +234,7 @@ std::vector<TileTheme> buildThemes()
     // of each of the six runs of the country sets, so the world set shares
     // no more than six faces with any of them.
     add("World Flags", Porcelain,
-        flagTokens("AG AL AR BE BR CA CG CH CU DJ DO ET GB GR GY IL JM JP KI MK MX MY NA NO "
+        flagTokens("AG AL AR BE BR BW CA CH CU DJ DO ET GB GR GY IL JM JP KI MK MN MX NA NO "
                    "NP PA PG PH PK SC TT TZ UA US VU ZA"));
     // The twelve signs and ten planets as their glyphs, each its own outline,
     // and the creatures and tools of the signs.
