@@ -1,5 +1,6 @@
 #include "art.h"
 #include "choosers.h"
+#include "emoji.h"
 #include "face_drawings.h"
 #include "tile_faces.h"
 
@@ -178,6 +179,61 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
     };
     for (const auto& c : cases)
         EXPECT_EQ(faceTokenDrawable(QString::fromUtf8(c.token)), c.drawable) << c.token;
+}
+
+// The font draws a sequence it joins as one picture, and one it does not
+// join as its parts side by side. The rainbow flag, written with the flag's
+// presentation selector, is one the font joins only without it; a sequence
+// the font has no picture for, or two emoji, stay more than one picture.
+TEST_F(ArtTest, AnEmojiIsOnePictureOnlyWhenTheFontJoinsIt)
+{
+    const struct {
+        const char* emoji;
+        bool one;
+    } cases[] = {
+        {"\U0001F3F3\uFE0F\u200D\U0001F308", true}, // the rainbow flag as Unicode writes it
+        {"\U0001F408\u200D\u2B1B", true},           // a black cat
+        {"\U0001F44B\U0001F3FD", true},             // a waving hand in a skin tone
+        {"\U0001F1FA\U0001F1F8", true},             // a country's flag
+        {"\U0001F58C\uFE0F", true},                 // a paintbrush with its selector
+        {"\U0001F984\u200D\U0001F308", false},      // a unicorn joined to a rainbow: no such picture
+        {"\U0001F415\U0001F408", false},            // a dog and a cat
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(emojiIsOnePicture(QString::fromUtf8(c.emoji)), c.one) << c.emoji;
+    // As drawn: the rainbow flag is one flag, not a white flag beside a
+    // rainbow, so its picture is no wider than a flag.
+    const QImage flag = emojiImage(QString::fromUtf8("\U0001F3F3\uFE0F\u200D\U0001F308"), 64);
+    int left = 64, right = -1, top = 64, bottom = -1;
+    for (int y = 0; y < flag.height(); ++y)
+        for (int x = 0; x < flag.width(); ++x)
+            if (qAlpha(flag.pixel(x, y)) > 8) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_LT(right - left + 1, 1.6 * (bottom - top + 1));
+}
+
+// A face that draws an emoji the font does not join is named, with its
+// place on the sheet, whether the emoji stands alone or inside a drawing of
+// ours; the sheet's other faces are not.
+TEST_F(ArtTest, ASheetNamesEveryFaceThatDrawsAnEmojiAsMoreThanOnePicture)
+{
+    const QString unjoined = QString::fromUtf8("\U0001F984\u200D\U0001F308");
+    QStringList faces;
+    for (int k = 0; k < FaceCount; ++k)
+        faces << QStringLiteral("#mj:%1").arg(k + 1);
+    faces[1] = unjoined;
+    faces[20] = QStringLiteral("#plaque:round:1d70b8:ffffff:") + unjoined;
+    faces[30] = QString::fromUtf8("\U0001F3F3\uFE0F\u200D\U0001F308");
+    const TileTheme theme{QStringLiteral("Test"), findTileTheme(QStringLiteral("Colors"))->body, faces};
+    QStringList split;
+    renderTileSheet(theme, gameTileGeometry(), &split);
+    ASSERT_EQ(split.size(), 2) << split.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(split[0].startsWith(QStringLiteral("face 2 (row 0, column 1)"))) << split[0].toStdString();
+    EXPECT_TRUE(split[1].startsWith(QStringLiteral("face 21 (row 1, column 8)"))) << split[1].toStdString();
 }
 
 // Each country-flag set lists its countries in alphabetical order, each from

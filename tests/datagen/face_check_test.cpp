@@ -4,6 +4,8 @@
 // apart, and faces of one outline with unlike pictures pass.
 
 #include "face_check.h"
+#include "tile_block.h"
+#include "tile_faces.h"
 #include "tile_themes.h"
 
 #include <QPainter>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -254,6 +257,66 @@ TEST(FaceCheck, RefusesOneDrawingAtAGlanceWhateverItsShadeOrSmallDevice)
     }
 }
 
+// Whether the check refuses the pair of faces a and b, by any rule that
+// compares two faces.
+bool refusedPair(const SetCheck& check, int a, int b)
+{
+    for (const std::vector<FacePair>* list : {&check.alike, &check.oneDrawing, &check.sameAtAGlance})
+        for (const FacePair& pair : *list)
+            if (pair.a == a && pair.b == b)
+                return true;
+    return false;
+}
+
+// The gate of the at-a-glance rule on faces as the generator draws them, on
+// the block of the set where players met them: pairs the players took for
+// one drawing at 40 px (refused) and pairs of one kind that read apart
+// (passed). The figures are in face_check.h.
+TEST(FaceCheck, TheGlanceGateRefusesThePairsPlayersTookForOneDrawing)
+{
+    struct Case {
+        const char* set; // whose block the faces are drawn on
+        const char* a;
+        const char* b;
+        bool refused;
+    } cases[] = {
+        {"Vehicles", "\U0001F697", "\U0001F699", true},    // a car and an SUV
+        {"Tools", "\U0001F528", "\u26CF\uFE0F", true},     // a hammer and a pick
+        {"Aircraft", "\U0001F6DE", "\U0001F310", true},    // a wheel and a globe
+        {"Vehicles", "\U0001F697", "\U0001F6B2", false},   // a car and a bicycle
+        {"Christmas", "\U0001F385", "\U0001F384", false},  // Santa and a fir
+        {"Tools", "\U0001F528", "\U0001F527", false},      // a hammer and a spanner
+        {"Aircraft", "\u2708\uFE0F", "\U0001F681", false}, // an aeroplane and a helicopter
+        {"Home", "\U0001F453", "\U0001F576\uFE0F", false}, // glasses and sunglasses
+        {"Home", "\U0001F34E", "\U0001F34C", false},       // an apple and a banana
+        {"Home", "\U0001F415", "\U0001F408", false},       // a dog and a cat
+    };
+    // Each set's cases on one sheet, case k at faces 2k + 1 and 2k + 2.
+    std::map<std::string, std::vector<const Case*>> bySet;
+    for (const Case& c : cases)
+        bySet[c.set].push_back(&c);
+    for (const auto& [set, setCases] : bySet) {
+        const TileTheme* theme = findTileTheme(QString::fromStdString(set));
+        ASSERT_NE(theme, nullptr) << set;
+        ASSERT_LE(setCases.size() * 2, std::size_t(FaceCount));
+        QStringList faces;
+        for (const Case* c : setCases)
+            faces << QString::fromUtf8(c->a) << QString::fromUtf8(c->b);
+        while (faces.size() < FaceCount)
+            faces << QString();
+        const QImage sheet = renderTileSheet(TileTheme{theme->name, theme->body, faces}, gameTileGeometry());
+        const SetCheck check = checkSet({sheet, gameSheetFace()});
+        for (std::size_t k = 0; k < setCases.size(); ++k) {
+            const int a = int(2 * k + 1), b = a + 1;
+            const std::vector<PlayFace> played{playFace({sheet, gameSheetFace()}, a - 1),
+                                               playFace({sheet, gameSheetFace()}, b - 1)};
+            EXPECT_EQ(refusedPair(check, a, b), setCases[k]->refused)
+                << set << ": " << setCases[k]->a << " / " << setCases[k]->b << " outline "
+                << outlineOverlap(played[0], played[1]) << " glance " << glanceDistance(played[0], played[1]);
+        }
+    }
+}
+
 // One plate, frame or stamp composed twice is one drawing to a player,
 // whatever its colours (reversed, as the crests' twins were) and whatever
 // figure or face it holds; other kinds of token, and plates of other shapes,
@@ -431,6 +494,54 @@ TEST(FaceCheck, RefusesTwoFlagsOfOneLayoutToldApartByHue)
         };
         EXPECT_EQ(firstTwo(check.oneLayout) || firstTwo(check.alike), c.refused)
             << check.failures().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A flag emoji from its country code.
+QString flagOf(const char* code)
+{
+    QString flag;
+    for (const char* c = code; *c; ++c) {
+        const char32_t indicator = 0x1F1E6 + char32_t(*c - 'A');
+        flag += QString::fromUcs4(&indicator, 1);
+    }
+    return flag;
+}
+
+// Flags as the font draws them on the room's block, judged at play size: a
+// canton over stripes, another count of stripes or a device nobody sees at
+// 40 px does not set two flags apart whose fields are as light, whatever
+// their full-size layouts; flags of other layouts, or as light in other
+// places, pass.
+TEST(FaceCheck, RefusesFlagsThatAreOneFlagAtPlaySize)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool refused;
+    } cases[] = {
+        {"US", "LR", true},  // the United States and Liberia: a canton over stripes
+        {"PH", "SX", true},  // the Philippines and Sint Maarten: a triangle at the hoist over two bands
+        {"PE", "RO", true},  // Peru and Romania: three bands down
+        {"LA", "MV", true},  // Laos and Maldives: a red border round a dark middle with a white device
+        {"US", "GB", false}, // stripes against a cross
+        {"DE", "HU", false}, // three bands across, as light in other places
+        {"JP", "BD", false}, // a disc on a white field and on a green one
+        {"SC", "KI", false}, // rays and a bird over waves
+    };
+    QStringList faces;
+    for (const Case& c : cases)
+        faces << flagOf(c.a) << flagOf(c.b);
+    while (faces.size() < FaceCount)
+        faces << QString();
+    const QImage sheet = renderTileSheet(
+        TileTheme{QStringLiteral("Flags"), findTileTheme(QStringLiteral("Flags"))->body, faces}, roomTileGeometry());
+    const SheetFaces s{sheet, roomSheetFace()};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const PlayFlag a = playFlag(s, int(2 * k)), b = playFlag(s, int(2 * k + 1));
+        EXPECT_EQ(oneFlagAtAGlance(a, b), cases[k].refused)
+            << cases[k].a << " / " << cases[k].b << ": layout " << flagGlanceLayoutDistance(a, b) << " lightness "
+            << flagGlanceLightnessDistance(a, b);
     }
 }
 

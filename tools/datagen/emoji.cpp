@@ -6,9 +6,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace datagen::art
 {
@@ -47,26 +49,72 @@ QImage renderTrimmed(const QString& emoji)
     return canvas.copy(left, top, right - left + 1, bottom - top + 1);
 }
 
+// How many pictures the font sets an emoji as: one for a character or a
+// sequence it joins; a sequence it does not join comes out as its parts side
+// by side, each as wide as any emoji (the font gives every picture one
+// width), so the width it takes counts them.
+int picturesOf(const QString& emoji)
+{
+    QFont font(QStringLiteral("Noto Color Emoji"));
+    font.setPixelSize(MasterSize * 3 / 4);
+    const QFontMetricsF metrics(font);
+    const double one = metrics.horizontalAdvance(QString::fromUtf8("\U0001F600"));
+    return one > 0 ? std::max(1, int(std::lround(metrics.horizontalAdvance(emoji) / one))) : 1;
+}
+
+struct Master {
+    QImage picture;
+    bool onePicture = true;
+};
+
+// The forms of an emoji tried in turn until the font sets one as a single
+// picture: as written; without its emoji presentation selectors (Qt gives a
+// selector to a text font when it looks for a font of each character, which
+// cuts a sequence such as the rainbow flag in two, and the colour font draws
+// every picture in colour anyway); and without skin tones, for a person or
+// hand the font draws in one tone only.
+QStringList formsOf(const QString& emoji)
+{
+    QStringList forms{emoji};
+    QString plain = emoji;
+    plain.remove(QChar(0xFE0F));
+    if (plain != forms.last())
+        forms << plain;
+    for (char32_t tone = 0x1F3FB; tone <= 0x1F3FF; ++tone)
+        plain.remove(QString::fromUcs4(&tone, 1));
+    if (plain != forms.last())
+        forms << plain;
+    return forms;
+}
+
+Master drawnMaster(const QString& emoji)
+{
+    const QStringList forms = formsOf(emoji);
+    for (const QString& form : forms)
+        if (picturesOf(form) == 1)
+            return {renderTrimmed(form), true};
+    return {renderTrimmed(emoji), false};
+}
+
+thread_local std::vector<QStringList*> splitWatches;
+
 // Cached for every thread; each caller gets its own deep copy, so no two
 // threads ever read one picture's data.
 QImage masterImage(const QString& emoji)
 {
     static std::mutex lock;
-    static std::map<QString, QImage> cache;
+    static std::map<QString, Master> cache;
     std::lock_guard guard(lock);
-    if (const auto found = cache.find(emoji); found != cache.end())
-        return found->second.copy();
-    const auto fonts = lockFonts();
-    QImage picture = renderTrimmed(emoji);
-    // A person or hand the font draws in one tone only comes out as two
-    // pictures side by side: it is drawn without the tone instead.
-    QString plain = emoji;
-    for (char32_t tone = 0x1F3FB; tone <= 0x1F3FF; ++tone)
-        plain.remove(QString::fromUcs4(&tone, 1));
-    if (plain != emoji && picture.width() > picture.height() * 1.3)
-        picture = renderTrimmed(plain);
-    cache.emplace(emoji, picture);
-    return picture.copy();
+    auto found = cache.find(emoji);
+    if (found == cache.end()) {
+        const auto fonts = lockFonts();
+        found = cache.emplace(emoji, drawnMaster(emoji)).first;
+    }
+    if (!found->second.onePicture)
+        for (QStringList* watch : splitWatches)
+            if (!watch->contains(emoji))
+                watch->append(emoji);
+    return found->second.picture.copy();
 }
 
 // How many device pixels one unit of the painter's drawing covers, also
@@ -94,6 +142,23 @@ QImage reduced(QImage image, const QSizeF& target)
 }
 
 } // namespace
+
+bool emojiIsOnePicture(const QString& emoji)
+{
+    const auto fonts = lockFonts();
+    const QStringList forms = formsOf(emoji);
+    return std::any_of(forms.begin(), forms.end(), [](const QString& form) { return picturesOf(form) == 1; });
+}
+
+SplitEmojiWatch::SplitEmojiWatch()
+{
+    splitWatches.push_back(&split_);
+}
+
+SplitEmojiWatch::~SplitEmojiWatch()
+{
+    std::erase(splitWatches, &split_);
+}
 
 QImage emojiImage(const QString& emoji, int size)
 {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -17,6 +18,27 @@ namespace datagen::art
 // The emoji (one character or one sequence) centred in a transparent square
 // of `size` pixels; a null image when the font has no picture for it.
 QImage emojiImage(const QString& emoji, int size);
+
+// Whether the font draws the emoji as one picture. A sequence it does not
+// join (a rainbow flag it sets as a white flag beside a rainbow) is drawn as
+// its parts side by side, and no face may show that: the generator refuses
+// the face (SplitEmojiWatch).
+bool emojiIsOnePicture(const QString& emoji);
+
+// The emoji drawn on the calling thread while the watch lives that came out
+// as more than one picture, each once. Watches nest.
+class SplitEmojiWatch
+{
+  public:
+    SplitEmojiWatch();
+    ~SplitEmojiWatch();
+    SplitEmojiWatch(const SplitEmojiWatch&) = delete;
+    SplitEmojiWatch& operator=(const SplitEmojiWatch&) = delete;
+    const QStringList& split() const { return split_; }
+
+  private:
+    QStringList split_;
+};
 
 // Draws the emoji fitted into `box`, keeping its proportions.
 void drawEmoji(QPainter& p, const QString& emoji, const QRectF& box);

@@ -61,10 +61,11 @@ template <std::size_t N> std::array<float, N> lightnessOf(const QImage& sheet, c
     return values;
 }
 
-// An image of width x height values blurred with a Gaussian of `sigma`
-// pixels, its edges held (the face's block goes on beyond its picture).
-template <std::size_t N>
-std::array<float, N> gaussian(const std::array<float, N>& image, int width, int height, double sigma)
+// An image of width x height values blurred with a Gaussian of
+// `sigmaAcross` and `sigmaDown` pixels, its edges held (the face's block goes
+// on beyond its picture).
+// A Gaussian of `sigma` as weights, summing to 1.
+std::vector<double> gaussianKernel(double sigma)
 {
     const int reach = int(std::ceil(3 * sigma));
     std::vector<double> kernel(std::size_t(2 * reach + 1));
@@ -73,7 +74,16 @@ std::array<float, N> gaussian(const std::array<float, N>& image, int width, int 
         sum += kernel[std::size_t(k + reach)] = std::exp(-k * k / (2 * sigma * sigma));
     for (double& w : kernel)
         w /= sum;
+    return kernel;
+}
+
+template <std::size_t N>
+std::array<float, N> gaussian(const std::array<float, N>& image, int width, int height, double sigmaAcross,
+                              double sigmaDown)
+{
     auto pass = [&](const std::array<float, N>& from, bool across) {
+        const std::vector<double> kernel = gaussianKernel(across ? sigmaAcross : sigmaDown);
+        const int reach = int(kernel.size() / 2);
         std::array<float, N> to{};
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
@@ -88,6 +98,14 @@ std::array<float, N> gaussian(const std::array<float, N>& image, int width, int 
         return to;
     };
     return pass(pass(image, true), false);
+}
+
+// An image of width x height values blurred with a Gaussian of `sigma`
+// pixels, its edges held (the face's block goes on beyond its picture).
+template <std::size_t N>
+std::array<float, N> gaussian(const std::array<float, N>& image, int width, int height, double sigma)
+{
+    return gaussian(image, width, height, sigma, sigma);
 }
 
 PlayImage blurred(const PlayImage& image, double sigma)
@@ -499,6 +517,93 @@ bool oneFlagLayout(const FlagLayout& a, const FlagLayout& b)
            (flagHasCross(a) || flagHasCross(b) || flagLightnessDistance(a, b) < LeastFlagLightness);
 }
 
+PlayFlag playFlag(const SheetFaces& s, int cell)
+{
+    const QImage shown =
+        s.sheet.copy(faceRect(s, cell)).scaled(PlaySide, PlaySide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::array<PlayImage, 3> channels{};
+    for (int y = 0; y < PlaySide; ++y)
+        for (int x = 0; x < PlaySide; ++x) {
+            const Lab colour = labOf(shown.pixel(x, y));
+            for (std::size_t c = 0; c < 3; ++c)
+                channels[c][std::size_t(y * PlaySide + x)] = colour[c];
+        }
+    // As the glance takes a face in (playFace): the changes between
+    // neighbouring scales, an octave apart, here of the colour as a whole.
+    std::array<std::array<PlayImage, 3>, 3> scales{};
+    for (std::size_t scale = 0; scale < 3; ++scale)
+        for (std::size_t c = 0; c < 3; ++c)
+            scales[scale][c] = blurred(channels[c], double(1 << scale));
+    PlayFlag flag;
+    flag.lightness = scales[0][0];
+    for (std::size_t band = 0; band < flag.layout.size(); ++band) {
+        double total = 0;
+        for (std::size_t k = 0; k < flag.layout[band].size(); ++k) {
+            double square = 0;
+            for (std::size_t c = 0; c < 3; ++c) {
+                const double d = scales[band][c][k] - scales[band + 1][c][k];
+                square += d * d;
+            }
+            total += flag.layout[band][k] = float(std::sqrt(square));
+        }
+        if (total > 0)
+            for (float& v : flag.layout[band])
+                v = float(v / total);
+    }
+    return flag;
+}
+
+namespace
+{
+
+// The least mean difference of two play images, the second as drawn or
+// turned over across, down or both: a flag seen from its back or hung upside
+// down is one pattern to a glance.
+template <typename Difference> double closestTurned(Difference difference)
+{
+    double best = -1;
+    for (const bool across : {false, true})
+        for (const bool down : {false, true}) {
+            const double d = difference([&](int x, int y) {
+                return std::size_t((down ? PlaySide - 1 - y : y) * PlaySide + (across ? PlaySide - 1 - x : x));
+            });
+            if (best < 0 || d < best)
+                best = d;
+        }
+    return best;
+}
+
+} // namespace
+
+double flagGlanceLayoutDistance(const PlayFlag& a, const PlayFlag& b)
+{
+    return closestTurned([&](auto turned) {
+        double total = 0;
+        for (std::size_t band = 0; band < a.layout.size(); ++band)
+            for (int y = 0; y < PlaySide; ++y)
+                for (int x = 0; x < PlaySide; ++x)
+                    total += std::abs(a.layout[band][std::size_t(y * PlaySide + x)] - b.layout[band][turned(x, y)]);
+        return total / (2 * double(a.layout.size()));
+    });
+}
+
+double flagGlanceLightnessDistance(const PlayFlag& a, const PlayFlag& b)
+{
+    return closestTurned([&](auto turned) {
+        double total = 0;
+        for (int y = 0; y < PlaySide; ++y)
+            for (int x = 0; x < PlaySide; ++x)
+                total += std::abs(a.lightness[std::size_t(y * PlaySide + x)] - b.lightness[turned(x, y)]);
+        return total / (PlaySide * PlaySide);
+    });
+}
+
+bool oneFlagAtAGlance(const PlayFlag& a, const PlayFlag& b)
+{
+    return flagGlanceLayoutDistance(a, b) < SameFlagAtAGlance &&
+           flagGlanceLightnessDistance(a, b) < LeastFlagLightnessAtAGlance;
+}
+
 bool SharedDrawings::allows(int a, int b) const
 {
     return std::any_of(groups.begin(), groups.end(), [&](const std::pair<int, int>& g) {
@@ -520,33 +625,28 @@ SharedDrawings sharedDrawingsOf(const QString& setName)
 QStringList SetCheck::failures() const
 {
     QStringList lines;
-    for (const FacePair& pair : alike)
-        lines << QStringLiteral("faces %1 and %2 look alike in grey (tone %3, outline %4)")
-                     .arg(pair.a)
-                     .arg(pair.b)
-                     .arg(pair.tone, 0, 'f', 2)
-                     .arg(pair.outline, 0, 'f', 2);
-    for (const FacePair& pair : oneDrawing)
-        lines << QStringLiteral("faces %1 and %2 are one drawing in grey (outline %3, tone %4)")
-                     .arg(pair.a)
-                     .arg(pair.b)
-                     .arg(pair.outline, 0, 'f', 2)
-                     .arg(pair.tone, 0, 'f', 2);
-    for (const FacePair& pair : sameAtAGlance)
-        lines << QStringLiteral("faces %1 and %2 are one drawing at a glance (outline %3, glance %4)")
-                     .arg(pair.a)
-                     .arg(pair.b)
-                     .arg(pair.outline, 0, 'f', 2)
-                     .arg(pair.tone, 0, 'f', 3);
+    // One line a pair: the faces, then two of its measures.
+    auto describe = [&](const std::vector<FacePair>& list, const char* format, double FacePair::*first, int firstDigits,
+                        double FacePair::*second, int secondDigits) {
+        for (const FacePair& pair : list)
+            lines << QString::fromLatin1(format)
+                         .arg(pair.a)
+                         .arg(pair.b)
+                         .arg(pair.*first, 0, 'f', firstDigits)
+                         .arg(pair.*second, 0, 'f', secondDigits);
+    };
+    describe(alike, "faces %1 and %2 look alike in grey (tone %3, outline %4)", &FacePair::tone, 2, &FacePair::outline,
+             2);
+    describe(oneDrawing, "faces %1 and %2 are one drawing in grey (outline %3, tone %4)", &FacePair::outline, 2,
+             &FacePair::tone, 2);
+    describe(sameAtAGlance, "faces %1 and %2 are one drawing at a glance (outline %3, glance %4)", &FacePair::outline,
+             2, &FacePair::tone, 3);
     for (const FacePair& pair : oneFrame)
         lines << QStringLiteral("faces %1 and %2 are composed on one frame").arg(pair.a).arg(pair.b);
-    for (const FacePair& pair : oneLayout)
-        lines << QStringLiteral("flags %1 and %2 share one layout in other colours (layout distance %3, "
-                                "lightness %4)")
-                     .arg(pair.a)
-                     .arg(pair.b)
-                     .arg(pair.tone, 0, 'f', 3)
-                     .arg(pair.outline, 0, 'f', 1);
+    describe(oneLayout, "flags %1 and %2 share one layout in other colours (layout distance %3, lightness %4)",
+             &FacePair::tone, 3, &FacePair::outline, 1);
+    describe(oneFlagAtAGlance, "flags %1 and %2 are one flag at a glance (layout at play size %3, lightness %4)",
+             &FacePair::tone, 3, &FacePair::outline, 1);
     for (const FacePair& face : faint)
         lines << QStringLiteral("face %1 stands out from its block by %2:1, less than %3:1")
                      .arg(face.a)
@@ -587,13 +687,20 @@ SetCheck checkSet(const SheetFaces& s, const IndexMarks& marks, int closestCount
     check.closest = pairs;
     if (shared.flags) {
         std::vector<FlagLayout> layouts;
-        for (int cell = 0; cell < int(faces.size()); ++cell)
+        std::vector<PlayFlag> played;
+        for (int cell = 0; cell < int(faces.size()); ++cell) {
             layouts.push_back(flagLayout(s, cell));
+            played.push_back(playFlag(s, cell));
+        }
         for (std::size_t a = 0; a < layouts.size(); ++a)
             for (std::size_t b = a + 1; b < layouts.size(); ++b) {
                 if (oneFlagLayout(layouts[a], layouts[b]))
                     check.oneLayout.push_back({int(a) + 1, int(b) + 1, flagLayoutDistance(layouts[a], layouts[b]),
                                                flagLightnessDistance(layouts[a], layouts[b])});
+                else if (oneFlagAtAGlance(played[a], played[b]))
+                    check.oneFlagAtAGlance.push_back({int(a) + 1, int(b) + 1,
+                                                      flagGlanceLayoutDistance(played[a], played[b]),
+                                                      flagGlanceLightnessDistance(played[a], played[b])});
             }
     }
     for (int face = 1; face <= int(faces.size()); ++face) {
@@ -659,19 +766,28 @@ namespace
 // grey: every flag of the letters G to L and of L to N was tried, with the
 // common forms of the names, and no more than 33 of either run are free of a
 // pair of one layout whose fields differ in lightness by less than
-// LeastFlagLightness (35 and 34 with the floor at 15). Each keeps the pairs
-// below, named by country, and no other: any other pair of one layout in
-// them still stops the build, as in every other set.
+// LeastFlagLightness (35 and 34 with the floor at 15). Judged at play size
+// as well (oneFlagAtAGlance), each flag of their letters left out makes a
+// refused pair with one they show
+// (G to L: Gabon, Gambia, Guatemala, Honduras, Hungary, Iran, Iraq, the Isle
+// of Man, Israel, Italy, Ivory Coast, Kyrgyzstan, Laos, Latvia, Lesotho,
+// Liechtenstein, Luxembourg; L to N: Latvia, Luxembourg, Macao, Mauritania,
+// Mexico, Morocco, the Netherlands, New Zealand, Norfolk Island, North
+// Korea). Each keeps the pairs below,
+// named by country, and no other: any other pair of one layout in them
+// still stops the build, as in every other set.
 struct KeptFlagPair {
     const char* set;
     const char* a;
     const char* b;
 };
 constexpr KeptFlagPair LettersShortOfLayouts[] = {
-    {"Country Flags (G-L)", "Ghana", "Lithuania"},   {"Country Flags (G-L)", "Guinea", "Ireland"},
-    {"Country Flags (G-L)", "Korea, North", "Laos"}, {"Country Flags (G-L)", "Korea, North", "Lebanon"},
-    {"Country Flags (L-N)", "Laos", "Nauru"},        {"Country Flags (L-N)", "Lithuania", "Myanmar"},
-    {"Country Flags (L-N)", "Mali", "Moldova"},
+    {"Country Flags (G-L)", "Ghana", "Lithuania"},      {"Country Flags (G-L)", "Guinea", "Ireland"},
+    {"Country Flags (G-L)", "Korea, North", "Lebanon"}, {"Country Flags (G-L)", "Guinea", "Guinea-Bissau"},
+    {"Country Flags (G-L)", "Germany", "Kenya"},        {"Country Flags (G-L)", "Germany", "Lithuania"},
+    {"Country Flags (L-N)", "Laos", "Nauru"},           {"Country Flags (L-N)", "Lithuania", "Myanmar"},
+    {"Country Flags (L-N)", "Mali", "Moldova"},         {"Country Flags (L-N)", "Laos", "Maldives"},
+    {"Country Flags (L-N)", "Lebanon", "Nicaragua"},
 };
 
 // The names of a country run's flags, face 1 first; empty for other sets.
@@ -706,10 +822,13 @@ SetCheck checkNamedSet(const QString& setName, const SheetFaces& s, int closestC
             return writtenSign(theme->faces.value(pair.a - 1)) && writtenSign(theme->faces.value(pair.b - 1));
         });
     }
-    if (const QStringList countries = countryNamesOf(setName); !countries.isEmpty())
-        std::erase_if(check.oneLayout, [&](const FacePair& pair) {
+    if (const QStringList countries = countryNamesOf(setName); !countries.isEmpty()) {
+        auto kept = [&](const FacePair& pair) {
             return keptForWantOfLayouts(setName, countries.value(pair.a - 1), countries.value(pair.b - 1));
-        });
+        };
+        std::erase_if(check.oneLayout, kept);
+        std::erase_if(check.oneFlagAtAGlance, kept);
+    }
     return check;
 }
 

@@ -92,11 +92,11 @@ constexpr double SameDrawingTone = 0.30;
 // 0.133, the exit and extinguisher signs 0.140 and 0.146, envelopes with
 // and without a heart 0.141 and 0.151; on the sheets as they were when
 // this check came: clouds with rain and with a storm 0.122, a fir with and
-// without baubles 0.136 to 0.143. Pairs that read apart: a car and an SUV
-// 0.149, a wheel and a globe 0.156, Santa and Mrs Claus 0.162, a round sign
-// with a walker and one with a car 0.163 and 0.169, glasses and sunglasses
-// 0.209, most pairs of one outline 0.18 and more (a hammer and a pick,
-// 0.145, are of other outlines: 0.77).
+// without baubles 0.136 to 0.143. Pairs first taken to read apart: a car
+// and an SUV 0.149, a wheel and a globe 0.156, Santa and Mrs Claus 0.162, a
+// round sign with a walker and one with a car 0.163 and 0.169, glasses and
+// sunglasses 0.209, most pairs of one outline 0.18 and more (a hammer and a
+// pick, 0.145, are of other outlines: 0.77).
 // Not told apart by the measure (0.14 to 0.31 against the pairs that read
 // apart): one frame or plate with a shade reversed and another figure or
 // face inside (the Crests' twins, the Portraits' frame twins, Meso Deco's
@@ -104,8 +104,33 @@ constexpr double SameDrawingTone = 0.30;
 // tile_themes.h). Nor one emoji drawn twice in other colours with other
 // shading (a green and a red apple, 0.175), nor two fronts with another
 // emblem of unlike colour (the post office and the school, 0.205).
-constexpr double SameAtAGlance = 0.145;
-constexpr double GlanceOutlineOverlap = 0.80;
+// Looked at again by two players at 40 px in colour, grey and two
+// colour-blind views, a car and an SUV (0.150, outline 0.90) are one
+// drawing too, so the gate is 0.160: the wheel and the globe (0.156) and the
+// hammer and the pick (0.145, now within GlanceOutlineOverlap) come under it
+// as well and are looked at by eye. Santa and Mrs Claus (0.162, 0.91), also
+// named one drawing, measure as the round signs with a walker and with a
+// car that read apart (0.163 and 0.169; drawn here 0.164): no gate parts
+// them.
+constexpr double SameAtAGlance = 0.160;
+// The at-a-glance rule looks at pairs whose outlines overlap this much.
+// Pairs the players named as one drawing at a glance mostly overlap 0.70 to
+// 0.80, the gate was 0.80. Measured on every sheet (54,810 pairs of 76 sets
+// and rooms, flags and the traditional set left out) with the named pairs
+// (73): lowered to 0.65 with SameAtAGlance at 0.160 the rule takes 20
+// pairs before the set's other rules (8 before), and 0.50 or 0.70 the same
+// 20; on the sheets it refuses three more pairs than before.
+// The named pairs mostly measure far from one drawing: glance 0.15 to 0.45
+// (median 0.28, against 0.32 for all pairs), outline 0.26 to 1.00, and on
+// the pictures blurred to a glance (a Gaussian of two play pixels) 2.7 to
+// 31 in CIE L*a*b* in the closest of colour and two colour-blind views
+// (median 11, against 14 for all pairs). No gate on these measures tells
+// them from pairs that read apart: catching half of them flags about 5,000
+// pairs, one in ten. Caught: a car and an SUV. What
+// they share is what they are (two bells, two microphones, two fists),
+// which the pixels do not say: those pairs are looked at by eye, sheet by
+// sheet, every time a set changes.
+constexpr double GlanceOutlineOverlap = 0.65;
 // A face keeps at least this contrast (as for text) against its own block.
 constexpr double LeastOutlineContrast = 3.0;
 // Two sets may share at most this many faces (also recoloured).
@@ -211,6 +236,45 @@ bool flagHasCross(const FlagLayout& a);
 // closer than SameFlagLayout and either one has a cross or their lightness
 // distance is below LeastFlagLightness.
 bool oneFlagLayout(const FlagLayout& a, const FlagLayout& b);
+// The layout above is taken from the flag at full size, fields and all: a
+// device, an emblem or another count of stripes that nobody sees at play
+// size moves it far (the United States' and Liberia's 0.40, the Philippines'
+// and Sint Maarten's 0.49), so the lightness rule never looks at such
+// pairs. A flag is also judged as a glance takes it in at play size.
+struct PlayFlag {
+    // Where the flag's colour changes (CIE L*a*b* distance), in the glance's
+    // two bands (PlayFace::glance), each summing to 1: its layout whatever
+    // its colours, blurred as at play size.
+    std::array<PlayImage, 2> layout{};
+    // Its lightness (CIE L*) blurred by one play pixel.
+    PlayImage lightness{};
+};
+PlayFlag playFlag(const SheetFaces& s, int cell);
+// The share of the two flags' layout maps that differ (0 to 1), and the
+// mean difference of their lightness in L*, each the closest of the second
+// as drawn and turned over across, down or both.
+double flagGlanceLayoutDistance(const PlayFlag& a, const PlayFlag& b);
+double flagGlanceLightnessDistance(const PlayFlag& a, const PlayFlag& b);
+// Two flags are one flag at a glance when their layouts at play size are
+// closer than SameFlagAtAGlance and their lightness closer than
+// LeastFlagLightnessAtAGlance: the fields are where they are on both, and
+// only hue tells them apart. Measured on the eight flag sheets as players
+// named their pairs (5,040 pairs; layouts 0.110 at the first percentile,
+// 0.199 at the median): the United States and Liberia 0.088 and 2.3, the
+// Philippines and Sint Maarten 0.088 and 7.0, Peru and Romania 0.083 and
+// 5.8, Oman and Russia 0.092 and 4.2, Guatemala and Ireland 0.083 and 2.5,
+// Laos and Maldives 0.091 and 5.4, Suriname and Thailand 0.094 and 5.2; 12
+// pairs in all, each one flag at 40 px. Germany and Hungary, Japan and
+// Bangladesh pass. Not caught, and replaced by eye: the United States and
+// Malaysia (0.189, 5.9), Switzerland and Denmark (0.200, 12.0), South Africa
+// and Vanuatu (0.169, 8.1), Nigeria and Norfolk Island (0.122, 3.8), Namibia
+// and the Marshall Islands (0.159, 6.5); a gate that took them flags 1,803
+// of the 5,040 pairs (Nigeria's and Norfolk's alone, 0.125 and 4, would
+// take 11).
+constexpr double SameFlagAtAGlance = 0.10;
+constexpr double LeastFlagLightnessAtAGlance = 7.5;
+bool oneFlagAtAGlance(const PlayFlag& a, const PlayFlag& b);
+
 SharedDrawings sharedDrawingsOf(const QString& setName);
 
 struct SetCheck {
@@ -230,10 +294,14 @@ struct SetCheck {
     // Flags of one layout (oneFlagLayout) in other colours, the layout
     // distance in `tone` and the lightness distance in `outline`.
     std::vector<FacePair> oneLayout;
+    // Other flags that are one flag at a glance (oneFlagAtAGlance), the
+    // layout distance at play size in `tone` and the lightness distance in
+    // `outline`.
+    std::vector<FacePair> oneFlagAtAGlance;
     bool passes() const
     {
         return alike.empty() && oneDrawing.empty() && sameAtAGlance.empty() && oneFrame.empty() &&
-               blurredMarks.empty() && faint.empty() && oneLayout.empty();
+               blurredMarks.empty() && faint.empty() && oneLayout.empty() && oneFlagAtAGlance.empty();
     }
     // One line for each failure.
     QStringList failures() const;

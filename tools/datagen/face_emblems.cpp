@@ -225,10 +225,9 @@ FrameCut frameCut(int cut)
         path = polygon({QPointF(4, 3), QPointF(39, 16), QPointF(4, 29)});
         f.window = circle(QPointF(14, 16), 8);
         break;
-    case 25: // a keyhole
-        path = circle(QPointF(20, 13), 12.5)
-                   .united(polygon({QPointF(13, 19), QPointF(27, 19), QPointF(33, 40), QPointF(7, 40)}));
-        f.window = circle(QPointF(20, 14), 10);
+    case 25: // a butterfly, the portrait between its wings (a keyhole read as the narrow arch at a glance)
+        path = fitPath(shapePath(Shape::Butterfly), DesignBox.adjusted(0, 3, 0, -3));
+        f.window = circle(QPointF(20, 20), 9.5);
         break;
     case 26: { // a painter's palette, the portrait painted on it among the paints
         QPainterPath palette;

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cstdio>
+
 namespace datagen
 {
 
@@ -31,9 +33,16 @@ bool writeRoomTileSheets(const Target& target)
             return false;
         thumbs[k] = art::renderTile(*theme, art::sampleFace(*theme),
                                     art::TileGeometry{QRectF(1, 1, ThumbCell - 2, ThumbCell - 2), 5}, ThumbCell);
-        const QImage sheet = art::renderTileSheet(*theme, art::roomTileGeometry());
+        QStringList splitFaces;
+        const QImage sheet = art::renderTileSheet(*theme, art::roomTileGeometry(), &splitFaces);
+        // Written before it is judged, so a refused sheet can be looked at
+        // (quilmar-facecheck); the build stops all the same.
+        if (!art::savePicture(sheet, dataPath(target.client, QStringLiteral("001/TS"), k + 1), "PNG"))
+            return false;
+        for (const QString& line : splitFaces)
+            std::fprintf(stderr, "room %d (%s): %s\n", k + 1, qPrintable(names[k]), qPrintable(line));
         return art::acceptSheet(QStringLiteral("room %1").arg(k + 1), names[k], {sheet, art::roomSheetFace()}) &&
-               art::savePicture(sheet, dataPath(target.client, QStringLiteral("001/TS"), k + 1), "PNG");
+               splitFaces.isEmpty();
     });
     if (!sheetsOk)
         return false;

@@ -1,6 +1,7 @@
 #include "tile_faces.h"
 
 #include "art.h"
+#include "emoji.h"
 #include "face_drawings.h"
 
 #include <QPainter>
@@ -99,7 +100,8 @@ template <typename DrawFace> QImage facePicture(int size, const TileGeometry& ge
     return picture;
 }
 
-template <typename DrawFace> QImage renderSheet(const TileBody& body, const TileGeometry& geometry, DrawFace drawFace)
+template <typename DrawFace>
+QImage renderSheet(const TileBody& body, const TileGeometry& geometry, DrawFace drawFace, QStringList* splitFaces)
 {
     QImage sheet(SheetColumns * TileCell, SheetRows * TileCell, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
@@ -108,8 +110,16 @@ template <typename DrawFace> QImage renderSheet(const TileBody& body, const Tile
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Each face is drawn once and copied into its three looks.
     for (int f = 1; f <= FaceCount; ++f) {
+        const SplitEmojiWatch watch;
         const QImage picture =
             facePicture(TileCell, geometry, [&](QPainter& q, const QRectF& box) { drawFace(q, f, box); });
+        if (splitFaces)
+            for (const QString& emoji : watch.split())
+                *splitFaces << QStringLiteral("face %1 (row %2, column %3) draws %4 as more than one picture")
+                                   .arg(f)
+                                   .arg((f - 1) / SheetColumns)
+                                   .arg((f - 1) % SheetColumns)
+                                   .arg(emoji);
         for (int look = 0; look < 3; ++look) {
             const int cell = f - 1 + FaceCount * look;
             p.save();
@@ -133,18 +143,21 @@ const TileTheme& builtInTheme(int tileSet)
 
 } // namespace
 
-QImage renderTileSheet(const TileTheme& theme, const TileGeometry& geometry)
+QImage renderTileSheet(const TileTheme& theme, const TileGeometry& geometry, QStringList* splitFaces)
 {
-    return renderSheet(theme.body, geometry, [&](QPainter& p, int face, const QRectF& box) {
-        drawFaceToken(p, theme.faces.value(face - 1), box, theme.body);
-    });
+    return renderSheet(
+        theme.body, geometry,
+        [&](QPainter& p, int face, const QRectF& box) {
+            drawFaceToken(p, theme.faces.value(face - 1), box, theme.body);
+        },
+        splitFaces);
 }
 
-QImage renderTileSheet(int tileSet)
+QImage renderTileSheet(int tileSet, QStringList* splitFaces)
 {
     if (tileSet <= 0)
-        return renderSheet(LetterBody, gameTileGeometry(), drawLetter);
-    return renderTileSheet(builtInTheme(tileSet), gameTileGeometry());
+        return renderSheet(LetterBody, gameTileGeometry(), drawLetter, splitFaces);
+    return renderTileSheet(builtInTheme(tileSet), gameTileGeometry(), splitFaces);
 }
 
 QImage renderTile(const TileTheme& theme, int face, const TileGeometry& geometry, int size)

@@ -21,11 +21,13 @@ constexpr int BuiltInTileSets = 72;
 // Draw tile sheet for set N, for the game's board: 0 is the letter sheet of
 // the word game (faces 1-26 "A"-"Z", 27-31 "A E I O U", 32-36 "A E I S T"),
 // 1 to 72 the built-in sets by their names, and a set above 72 (an expansion
-// pack's) takes the theme of built-in set (N - 73) mod 72 + 1.
-QImage renderTileSheet(int tileSet);
+// pack's) takes the theme of built-in set (N - 73) mod 72 + 1. Each face
+// that draws an emoji the font does not set as one picture adds a line to
+// `splitFaces` (emoji.h): such a face is refused.
+QImage renderTileSheet(int tileSet, QStringList* splitFaces = nullptr);
 
 // The sheet of any theme, fitted to a board's geometry.
-QImage renderTileSheet(const TileTheme& theme, const TileGeometry& geometry);
+QImage renderTileSheet(const TileTheme& theme, const TileGeometry& geometry, QStringList* splitFaces = nullptr);
 
 // One face of a theme on its block in the normal look, in a transparent
 // square of `size` pixels laid out by `geometry` (a thumbnail).

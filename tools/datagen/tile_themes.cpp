@@ -54,10 +54,11 @@ const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:
 // colours (Ireland's and Italy's) read as one flag to a player who tells
 // them apart by hue alone, so a set holds flags of unlike layouts first,
 // and two of one layout only where their fields differ in lightness at a
-// glance (Germany's and Hungary's; face_check.h: oneFlagLayout). The letters
-// G to L and L to N do not hold 36 flags that way: at most 33 each (every
-// flag of their letters tried), so G-L shows four pairs the check refuses and
-// L-N three.
+// glance (Germany's and Hungary's; face_check.h: oneFlagLayout), and no two
+// that are one flag at play size (oneFlagAtAGlance). The letters G to L and
+// L to N do not hold 36 flags that way (at most 33 each by the first rule,
+// every flag of their letters tried, and fewer by the second), so G-L shows
+// six pairs the check refuses and L-N five.
 // Left out: flags that are another's (Bouvet Island's is Norway's, Saint
 // Martin's France's), and the European Union's and the United Nations'.
 const std::array<const char*, 6> CountryRuns = {
@@ -75,28 +76,31 @@ const std::array<const char*, 6> CountryRuns = {
     "TF French Southern Territories|DE Germany|GI Gibraltar|GR Greece|GL Greenland|GD Grenada|GP Guadeloupe|"
     "GT Guatemala",
     // G-L
-    "GE Georgia|GH Ghana|GI Gibraltar|GB Great Britain|GR Greece|GL Greenland|GD Grenada|GP Guadeloupe|GU Guam|"
-    "GT Guatemala|GN Guinea|GW Guinea-Bissau|GY Guyana|HT Haiti|VA Holy See|HK Hong Kong|IS Iceland|IN India|"
+    "GE Georgia|DE Germany|GH Ghana|GI Gibraltar|GB Great Britain|GR Greece|GL Greenland|GD Grenada|GP Guadeloupe|GU "
+    "Guam|"
+    "GG Guernsey|GN Guinea|GW Guinea-Bissau|GY Guyana|HT Haiti|VA Holy See|HK Hong Kong|IS Iceland|IN India|"
     "ID Indonesia|IE Ireland|JM Jamaica|JP Japan|JE Jersey|JO Jordan|KZ Kazakhstan|KE Kenya|KI Kiribati|"
-    "KP Korea, North|KR Korea, South|XK Kosovo|KW Kuwait|LA Laos|LB Lebanon|LR Liberia|LY Libya|LT Lithuania",
+    "KP Korea, North|KR Korea, South|XK Kosovo|KW Kuwait|LB Lebanon|LR Liberia|LY Libya|LT Lithuania",
     // L-N
-    "LA Laos|LS Lesotho|LR Liberia|LY Libya|LI Liechtenstein|LT Lithuania|MG Madagascar|MW Malawi|MY Malaysia|"
+    "LA Laos|LB Lebanon|LS Lesotho|LR Liberia|LY Libya|LI Liechtenstein|LT Lithuania|MG Madagascar|MW Malawi|MY "
+    "Malaysia|"
     "MV Maldives|ML Mali|MT Malta|MH Marshall Islands|MQ Martinique|MU Mauritius|YT Mayotte|FM Micronesia|"
     "MD Moldova|MC Monaco|MN Mongolia|ME Montenegro|MS Montserrat|MZ Mozambique|MM Myanmar|NA Namibia|NR Nauru|"
-    "NP Nepal|NC New Caledonia|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|NF Norfolk Island|MK North Macedonia|"
+    "NP Nepal|NC New Caledonia|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|MK North Macedonia|"
     "MP Northern Mariana Islands|NO Norway",
     // N-S
-    "NP Nepal|NZ New Zealand|NE Niger|NF Norfolk Island|KP North Korea|MP Northern Mariana Islands|OM Oman|"
-    "PW Palau|PS Palestine|PA Panama|PG Papua New Guinea|PE Peru|PH Philippines|PL Poland|PT Portugal|"
-    "PR Puerto Rico|QA Qatar|RE Reunion|RO Romania|RU Russia|BL Saint Barthelemy|KN Saint Kitts and Nevis|"
-    "LC Saint Lucia|WS Samoa|ST Sao Tome and Principe|GBSCT Scotland|SX Sint Maarten|SB Solomon Islands|"
+    "NP Nepal|NZ New Zealand|NE Niger|NU Niue|NF Norfolk Island|KP North Korea|MP Northern Mariana Islands|"
+    "OM Oman|PW Palau|PS Palestine|PA Panama|PG Papua New Guinea|PY Paraguay|PH Philippines|PL Poland|PT Portugal|"
+    "PR Puerto Rico|QA Qatar|RE Reunion|RO Romania|BL Saint Barthelemy|KN Saint Kitts and Nevis|"
+    "LC Saint Lucia|WS Samoa|ST Sao Tome and Principe|GBSCT Scotland|SK Slovakia|SB Solomon Islands|"
     "SO Somalia|ZA South Africa|KR South Korea|SS South Sudan|LK Sri Lanka|SR Suriname|SE Sweden|CH Switzerland",
     // S-Z
     "LC Saint Lucia|PM Saint Pierre and Miquelon|VC Saint Vincent|SM San Marino|RS Serbia|SC Seychelles|"
-    "SB Solomon Islands|KR South Korea|SS South Sudan|ES Spain|SD Sudan|SR Suriname|SE Sweden|TW Taiwan|"
-    "TJ Tajikistan|TZ Tanzania|TH Thailand|TL Timor-Leste|TG Togo|TK Tokelau|TO Tonga|TT Trinidad and Tobago|"
+    "SB Solomon Islands|KR South Korea|SS South Sudan|ES Spain|SD Sudan|SE Sweden|TW Taiwan|"
+    "TJ Tajikistan|TZ Tanzania|TH Thailand|TG Togo|TK Tokelau|TO Tonga|TT Trinidad and Tobago|"
     "TA Tristan da Cunha|TR Turkey|TM Turkmenistan|TV Tuvalu|UG Uganda|GB United Kingdom|US United States|"
-    "UY Uruguay|VI US Virgin Islands|VU Vanuatu|GBWLS Wales|WF Wallis and Futuna|ZM Zambia|ZW Zimbabwe",
+    "UY Uruguay|VI US Virgin Islands|VU Vanuatu|VA Vatican City|VE Venezuela|GBWLS Wales|WF Wallis and Futuna|ZM "
+    "Zambia|ZW Zimbabwe",
 };
 
 // A flag emoji: the two regional indicator letters of the country code.
@@ -230,7 +234,7 @@ std::vector<TileTheme> buildThemes()
     // of each of the six runs of the country sets, so the world set shares
     // no more than six faces with any of them.
     add("World Flags", Porcelain,
-        flagTokens("AG AL AR BE BR CA CG CH CU DE DJ DO GB GR GY IL JM JP KI MH MK MY NA NO "
+        flagTokens("AG AL AR BE BR BW CA CH CU DJ DO ET GB GR GY IL JM JP KI MK MN MX NA NO "
                    "NP PA PG PH PK SC TT TZ UA US VU ZA"));
     // The twelve signs and ten planets as their glyphs, each its own outline,
     // and the creatures and tools of the signs.
@@ -495,8 +499,8 @@ std::vector<TileTheme> buildThemes()
     // Names only the online client's rooms use.
     // The room of flags shows flags of unlike layouts: none that only their
     // hues tell apart.
-    add("Flags", Porcelain, flagTokens("GB BR BA CA EU AE AR PA MX ZA AG JP ZM CH LB US IN VU PK TH MG GR JM AU CU LI "
-                                       "GBSCT DM KR BT BS LR MY NP DK DO"));
+    add("Flags", Porcelain, flagTokens("GB BR BA CA EU AE AR PA MX ZA AG JP ZM CH LB US IN KE PK TH MG GR JM AU CU LI "
+                                       "GBSCT DM KR BT BS SC KI NP UA DO"));
     for (const auto& [room, game] : {std::pair{"Medieval Fantasy", "MediEval Fantasy"}}) {
         for (const TileTheme& theme : std::vector<TileTheme>(themes))
             if (theme.name == QLatin1String(game))
