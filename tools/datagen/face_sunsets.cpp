@@ -253,22 +253,23 @@ bool scene(QPainter& p, int n)
         dune.lineTo(40, 40);
         dune.closeSubpath();
         flat(p, dune, s.land);
-        figure(p, "🐪", QRectF(11, 9, 27, 24), s.land, &drawn);
+        figure(p, "🐪", QRectF(9, 5, 31, 28), s.land, &drawn, Lit::Dusk);
         break;
     }
-    case 7: { // a city's towers, their windows lit
+    case 7: { // a city's towers across the bay, their windows lit
         const Sky& s = Skies[3];
-        sun(p, QPointF(20, 25), 12, s);
+        sun(p, QPointF(20, 22), 11, s);
+        water(p, 32, s, 20, 11);
         QPainterPath towers;
         const std::array<std::array<double, 3>, 7> blocks{
             {{1, 20, 6}, {7, 12, 5}, {12, 23, 6}, {18, 7, 5}, {23, 17, 7}, {30, 11, 4}, {34, 21, 5}}};
         for (const auto& b : blocks)
-            towers = towers.united(rectPath(b[0], b[1], b[2], 38 - b[1]));
+            towers = towers.united(rectPath(b[0], b[1], b[2], 32 - b[1]));
         towers = towers.united(rectPath(20.2, 1, 0.8, 7))
                      .united(polygon({QPointF(7, 12), QPointF(9.5, 7), QPointF(12, 12)}));
         flat(p, towers, s.land);
         for (const auto& b : blocks)
-            for (double y = b[1] + 3; y < 35; y += 5)
+            for (double y = b[1] + 3; y < 30; y += 5)
                 flat(p, rectPath(b[0] + 1.5, y, 1.4, 1.4), QColor(255, 214, 90));
         break;
     }
@@ -480,10 +481,19 @@ bool scene(QPainter& p, int n)
         flat(p, tail, s.land);
         break;
     }
-    case 29: { // Stonehenge, the sun in its gap
+    case 29: { // a liner steaming over the sea
         const Sky& s = Skies[0];
-        sun(p, QPointF(20, 24), 8, s);
-        landmark(p, "stonehenge", QRectF(0, 13, 40, 25), s.land, &drawn);
+        sun(p, QPointF(11, 20), 9, s, 31);
+        water(p, 31, s, 11, 9);
+        flat(p,
+             polygon({QPointF(1, 24), QPointF(39, 24), QPointF(35, 31), QPointF(4, 31)})
+                 .united(rectPath(7, 19, 26, 5.5))
+                 .united(rectPath(10, 15, 19, 4.5))
+                 .united(polygon({QPointF(13, 15), QPointF(14, 7), QPointF(18, 7), QPointF(18, 15)}))
+                 .united(polygon({QPointF(21, 15), QPointF(22, 7), QPointF(26, 7), QPointF(26, 15)})),
+             s.land);
+        for (double x = 9; x < 32; x += 3)
+            flat(p, circle(QPointF(x, 21.5), 0.7), QColor(255, 214, 90));
         break;
     }
     case 30: { // a bridge of two towers over the river
