@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace datagen::art
 {
@@ -185,8 +186,78 @@ QPainterPath turbine(const QPointF& foot, double height, double turn)
     return shape.united(circle(hub, 1.3));
 }
 
+// The scenes that are the sun and one figure before it, the sea below them
+// when `sea` is not 0 (where the water begins).
+enum class Source { Landmark, Emoji };
+struct FigureScene {
+    int sky;
+    QPointF sun;
+    double radius;
+    double sea;
+    bool hazy;
+    Source source;
+    const char* name;
+    QRectF box;
+    Lit lit;
+};
+
+// Emoji lists: clang-format measures their width differently on each pass.
+// clang-format off
+const std::map<int, FigureScene>& figureScenes()
+{
+    static const std::map<int, FigureScene> scenes{
+        // the pyramids
+        {5, {0, QPointF(30, 9), 7, 0, false, Source::Landmark, "pyramids", QRectF(0, 12, 40, 26), Lit::Dusk}},
+        // the Eiffel Tower
+        {9, {1, QPointF(29, 27), 9, 0, false, Source::Landmark, "eiffeltower", QRectF(0, 0, 34, 39), Lit::Silhouette}},
+        // a clock tower
+        {10, {4, QPointF(10, 27), 8, 0, false, Source::Landmark, "clocktower", QRectF(17, 0, 18, 39), Lit::Dusk}},
+        // a pagoda
+        {11, {2, QPointF(32, 9), 6.5, 0, false, Source::Landmark, "pagoda", QRectF(3, 3, 30, 35), Lit::Silhouette}},
+        // a giraffe
+        {13, {5, QPointF(10, 26), 9, 0, false, Source::Emoji, "🦒", QRectF(13, 0, 27, 39), Lit::Silhouette}},
+        // a flamingo in the lagoon
+        {14, {1, QPointF(28, 31), 10, 31, false, Source::Emoji, "🦩", QRectF(2, 1, 22, 37), Lit::Silhouette}},
+        // a kangaroo before the whole sun
+        {16, {2, QPointF(20, 19), 17, 0, true, Source::Emoji, "🦘", QRectF(8, 6, 26, 33), Lit::Silhouette}},
+        // a helicopter
+        {20, {5, QPointF(10, 11), 8, 0, false, Source::Emoji, "🚁", QRectF(5, 11, 34, 24), Lit::Silhouette}},
+        // a shrine's gate standing in the sea, the sun in it
+        {22, {2, QPointF(20, 17), 7, 30, false, Source::Emoji, "⛩️", QRectF(2, 5, 36, 30), Lit::Silhouette}},
+        // a Ferris wheel
+        {23, {3, QPointF(31, 9), 7, 0, false, Source::Emoji, "🎡", QRectF(1, 4, 31, 35), Lit::Dusk}},
+        // a bridge of two towers over the river
+        {30, {5, QPointF(20, 17), 8, 33, false, Source::Landmark, "towerbridge", QRectF(0, 2, 40, 32), Lit::Dusk}},
+        // the leaning tower
+        {31, {2, QPointF(11, 12), 8, 0, false, Source::Landmark, "leaningtower", QRectF(14, 1, 24, 38), Lit::Dusk}},
+        // onion domes
+        {32, {3, QPointF(32, 29), 7, 0, false, Source::Landmark, "onions", QRectF(0, 1, 31, 38), Lit::Dusk}},
+        // the Colosseum
+        {33, {1, QPointF(20, 10), 8, 0, false, Source::Landmark, "colosseum", QRectF(0, 15, 40, 23), Lit::Dusk}},
+    };
+    return scenes;
+}
+// clang-format on
+
+bool figureScene(QPainter& p, const FigureScene& f)
+{
+    const Sky& s = Skies[std::size_t(f.sky)];
+    sun(p, f.sun, f.radius, s, f.sea > 0 ? f.sea : Design, f.hazy);
+    if (f.sea > 0)
+        water(p, f.sea, s, f.sun.x(), f.radius);
+    bool drawn = true;
+    if (f.source == Source::Landmark)
+        landmark(p, f.name, f.box, s.land, &drawn, f.lit);
+    else
+        figure(p, f.name, f.box, s.land, &drawn, f.lit);
+    return drawn;
+}
+
 bool scene(QPainter& p, int n)
 {
+    const auto simple = figureScenes().find(n);
+    if (simple != figureScenes().end())
+        return figureScene(p, simple->second);
     bool drawn = true;
     switch (n) {
     case 1: { // a sailboat on the sea, the sun half gone
@@ -237,12 +308,6 @@ bool scene(QPainter& p, int n)
         landmark(p, "windmill", QRectF(5, 1, 30, 36), s.land, &drawn, Lit::Silhouette);
         break;
     }
-    case 5: { // the pyramids
-        const Sky& s = Skies[0];
-        sun(p, QPointF(30, 9), 7, s);
-        landmark(p, "pyramids", QRectF(0, 12, 40, 26), s.land, &drawn);
-        break;
-    }
     case 6: { // a camel on the crest of a dune
         const Sky& s = Skies[2];
         sun(p, QPointF(11, 12), 9, s);
@@ -286,42 +351,11 @@ bool scene(QPainter& p, int n)
              QColor(250, 232, 236));
         break;
     }
-    case 9: { // the Eiffel Tower
-        const Sky& s = Skies[1];
-        sun(p, QPointF(29, 27), 9, s);
-        landmark(p, "eiffeltower", QRectF(0, 0, 34, 39), s.land, &drawn, Lit::Silhouette);
-        break;
-    }
-    case 10: { // a clock tower
-        const Sky& s = Skies[4];
-        sun(p, QPointF(10, 27), 8, s);
-        landmark(p, "clocktower", QRectF(17, 0, 18, 39), s.land, &drawn);
-        break;
-    }
-    case 11: { // a pagoda
-        const Sky& s = Skies[2];
-        sun(p, QPointF(32, 9), 6.5, s);
-        landmark(p, "pagoda", QRectF(3, 3, 30, 35), s.land, &drawn, Lit::Silhouette);
-        break;
-    }
     case 12: { // a cactus in the desert
         const Sky& s = Skies[0];
         sun(p, QPointF(13, 21), 12, s, Design, true);
         flat(p, polygon({QPointF(0, 40), QPointF(0, 35), QPointF(14, 34), QPointF(40, 36), QPointF(40, 40)}), s.land);
         figure(p, "🌵", QRectF(18, 3, 21, 33), s.land, &drawn);
-        break;
-    }
-    case 13: { // a giraffe
-        const Sky& s = Skies[5];
-        sun(p, QPointF(10, 26), 9, s);
-        figure(p, "🦒", QRectF(13, 0, 27, 39), s.land, &drawn);
-        break;
-    }
-    case 14: { // a flamingo in the lagoon
-        const Sky& s = Skies[1];
-        sun(p, QPointF(28, 31), 10, s, 31);
-        water(p, 31, s, 28, 10);
-        figure(p, "🦩", QRectF(2, 1, 22, 37), s.land, &drawn);
         break;
     }
     case 15: { // a flat-topped acacia on the savanna
@@ -342,12 +376,6 @@ bool scene(QPainter& p, int n)
         crown.addEllipse(QRectF(14, 6, 24, 8.5));
         crown.addEllipse(QRectF(8, 4, 20, 6));
         flat(p, tree.united(trunk).united(crown.simplified()), s.land);
-        break;
-    }
-    case 16: { // a kangaroo before the whole sun
-        const Sky& s = Skies[2];
-        sun(p, QPointF(20, 19), 17, s, Design, true);
-        figure(p, "🦘", QRectF(8, 6, 26, 33), s.land, &drawn);
         break;
     }
     case 17: { // a horse galloping over the dunes
@@ -379,12 +407,6 @@ bool scene(QPainter& p, int n)
         figure(p, "✈️", QRectF(12, 2, 27, 27), s.land, &drawn);
         break;
     }
-    case 20: { // a helicopter
-        const Sky& s = Skies[5];
-        sun(p, QPointF(10, 11), 8, s);
-        figure(p, "🚁", QRectF(5, 11, 34, 24), s.land, &drawn);
-        break;
-    }
     case 21: { // a pier on its legs running out to sea, a lamp at its end
         const Sky& s = Skies[5];
         sun(p, QPointF(13, 22), 10, s, 30);
@@ -398,19 +420,6 @@ bool scene(QPainter& p, int n)
         pier = pier.united(polygon({QPointF(4, 21), QPointF(26, 22.6), QPointF(26, 23.6), QPointF(4, 22)}));
         flat(p, pier, s.land);
         flat(p, circle(QPointF(33.6, 12), 1.1), QColor(255, 236, 150));
-        break;
-    }
-    case 22: { // a shrine's gate standing in the sea, the sun in it
-        const Sky& s = Skies[2];
-        sun(p, QPointF(20, 17), 7, s);
-        water(p, 30, s, 20, 7);
-        figure(p, "⛩️", QRectF(2, 5, 36, 30), s.land, &drawn);
-        break;
-    }
-    case 23: { // a Ferris wheel
-        const Sky& s = Skies[3];
-        sun(p, QPointF(31, 9), 7, s);
-        figure(p, "🎡", QRectF(1, 4, 31, 35), s.land, &drawn, Lit::Dusk);
         break;
     }
     case 24: { // a stone head of Easter Island on its hill
@@ -494,31 +503,6 @@ bool scene(QPainter& p, int n)
              s.land);
         for (double x = 9; x < 32; x += 3)
             flat(p, circle(QPointF(x, 21.5), 0.7), QColor(255, 214, 90));
-        break;
-    }
-    case 30: { // a bridge of two towers over the river
-        const Sky& s = Skies[5];
-        sun(p, QPointF(20, 17), 8, s);
-        water(p, 33, s, 20, 8);
-        landmark(p, "towerbridge", QRectF(0, 2, 40, 32), s.land, &drawn);
-        break;
-    }
-    case 31: { // the leaning tower
-        const Sky& s = Skies[2];
-        sun(p, QPointF(11, 12), 8, s);
-        landmark(p, "leaningtower", QRectF(14, 1, 24, 38), s.land, &drawn);
-        break;
-    }
-    case 32: { // onion domes
-        const Sky& s = Skies[3];
-        sun(p, QPointF(32, 29), 7, s);
-        landmark(p, "onions", QRectF(0, 1, 31, 38), s.land, &drawn);
-        break;
-    }
-    case 33: { // the Colosseum
-        const Sky& s = Skies[1];
-        sun(p, QPointF(20, 10), 8, s);
-        landmark(p, "colosseum", QRectF(0, 15, 40, 23), s.land, &drawn);
         break;
     }
     case 34: { // the road home, straight to the sun
