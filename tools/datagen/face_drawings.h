@@ -19,7 +19,10 @@
 //                          them (face_drawings_nature.h)
 // and the kinds of face_emblems.cpp:
 //   #framed:N:RRGGBB:E     emoji E in a picture frame of cut N (0-35)
-//   #dusk:N                a silhouette against the setting sun (1-36)
+//   #dusk:N                an evening scene against the setting sun (1-36,
+//                          face_sunsets.h)
+//   #service:NAME          a thing of the armed services or of the air (a
+//                          ship, an aircraft, a windsock; face_service.cpp)
 //   #carved:N:STONE:INK:E  emoji E carved in a plaque of outline N (0-11)
 //   #hazard:N              a warning sign or a thing that warns (1-28)
 //   #craft:N               an African craft (1-9)

@@ -1,11 +1,11 @@
 // Faces drawn from a frame, a plate or a sign whose outline is the face's
-// shape (portraits in frames of many cuts, carved plaques, warning signs),
-// and things told apart by their silhouettes (sunsets).
+// shape (portraits in frames of many cuts, carved plaques, warning signs).
 
 #include "art.h"
 #include "emoji.h"
 #include "face_landmarks.h"
 #include "face_paint.h"
+#include "face_sunsets.h"
 #include "shapes.h"
 
 #include <QLinearGradient>
@@ -371,152 +371,6 @@ void portrait(QPainter& p, int cut, const QColor& ground, const QString& emoji)
     p.restore();
     if (!f.over.isEmpty())
         paintShape(p, f.over, f.overColour.isValid() ? f.overColour : shade(frame, 0.8), 0.4);
-}
-
-// ---------------------------------------------------------------- sunsets
-
-// Where the land or the sea meets the sky, and what it is.
-enum class Ground { None, Sea, Land, Hill, Dunes, Peaks };
-
-struct SunsetScene {
-    const char* figure; // an emoji drawn as a silhouette, or "" for none
-    QRectF at;          // where the figure stands
-    QPointF sun;        // the sun's centre
-    double radius;
-    Ground ground;
-};
-
-// Six evening skies, each the sun's colour from its top to its lower edge
-// and the colour of the land against it.
-struct Dusk {
-    QColor top, low, land;
-};
-
-// A silhouette against the setting sun: 36 scenes, each with its own figure
-// and its own place of the sun, in six evening skies.
-void sunsetScene(QPainter& p, int n)
-{
-    static const std::array<Dusk, 6> skies{{
-        {QColor(255, 214, 60), QColor(240, 120, 20), QColor(70, 30, 20)},  // golden
-        {QColor(255, 160, 150), QColor(220, 50, 120), QColor(60, 20, 60)}, // pink
-        {QColor(255, 190, 40), QColor(210, 30, 20), QColor(40, 14, 14)},   // fire
-        {QColor(236, 170, 236), QColor(130, 80, 200), QColor(40, 24, 70)}, // lilac
-        {QColor(255, 220, 90), QColor(240, 90, 50), QColor(20, 50, 60)},   // amber over the sea
-        {QColor(255, 150, 90), QColor(180, 20, 60), QColor(50, 16, 30)},   // blood orange
-    }};
-    // Emoji lists: clang-format measures their width differently on each pass.
-    // clang-format off
-    static const std::array<SunsetScene, 36> scenes{{
-        {"🌴", QRectF(0, 4, 24, 30), QPointF(27, 21), 11, Ground::Sea},
-        {"⛵", QRectF(9, 4, 22, 28), QPointF(20, 31), 15, Ground::Sea},
-        {"🐪", QRectF(4, 12, 32, 22), QPointF(20, 16), 14, Ground::Dunes},
-        {"🗼", QRectF(13, 0, 16, 33), QPointF(9, 15), 8, Ground::Land},
-        {"🦒", QRectF(14, 1, 24, 32), QPointF(14, 19), 13, Ground::Land},
-        {"🚁", QRectF(1, 4, 30, 20), QPointF(29, 26), 9, Ground::Land},
-        {"🦩", QRectF(15, 1, 24, 37), QPointF(11, 14), 10, Ground::Sea},
-        {"🐘", QRectF(1, 9, 29, 24), QPointF(31, 11), 8, Ground::Land},
-        {"🏰", QRectF(13, 7, 26, 25), QPointF(12, 19), 11, Ground::Hill},
-        {"⛪", QRectF(15, 4, 22, 28), QPointF(9, 11), 7, Ground::Hill},
-        {"🌵", QRectF(19, 4, 20, 30), QPointF(13, 18), 12, Ground::Dunes},
-        {"🐈", QRectF(14, 11, 24, 22), QPointF(10, 13), 9, Ground::Land},
-        {"🚀", QRectF(2, 1, 22, 24), QPointF(26, 25), 13, Ground::None},
-        {"✈️", QRectF(2, 9, 36, 20), QPointF(20, 20), 17, Ground::None},
-        {"🚣", QRectF(6, 4, 26, 28), QPointF(31, 11), 8, Ground::Sea},
-        {"🦌", QRectF(2, 2, 26, 31), QPointF(28, 19), 10, Ground::Hill},
-        {"🐄", QRectF(1, 11, 30, 22), QPointF(30, 12), 9, Ground::Hill},
-        {"🏛️", QRectF(2, 11, 28, 22), QPointF(30, 12), 8, Ground::Land},
-        {"🦖", QRectF(1, 5, 30, 28), QPointF(31, 9), 7, Ground::Land},
-        {"🗽", QRectF(5, 0, 18, 33), QPointF(27, 21), 11, Ground::Sea},
-        {"🐬", QRectF(2, 12, 34, 21), QPointF(15, 11), 9, Ground::Sea},
-        {"🦙", QRectF(1, 9, 23, 23), QPointF(29, 14), 10, Ground::Hill},
-        {"🌲", QRectF(0, 5, 16, 28), QPointF(27, 16), 10, Ground::Land},
-        {"🌳", QRectF(12, 0, 28, 31), QPointF(9, 24), 8, Ground::Hill},
-        {"⛩️", QRectF(3, 6, 26, 27), QPointF(27, 15), 12, Ground::Sea},
-        {"🦅", QRectF(2, 2, 24, 18), QPointF(25, 24), 13, Ground::Sea},
-        {"🚂", QRectF(1, 15, 36, 18), QPointF(28, 11), 10, Ground::Land},
-        {"🦢", QRectF(13, 6, 24, 28), QPointF(11, 15), 9, Ground::Sea},
-        {"🦘", QRectF(4, 3, 24, 30), QPointF(29, 25), 9, Ground::Dunes},
-        {"🚜", QRectF(12, 11, 27, 22), QPointF(11, 11), 10, Ground::Land},
-        {"🏯", QRectF(8, 1, 24, 32), QPointF(20, 19), 18, Ground::Land},
-        {"🪁", QRectF(18, 1, 20, 22), QPointF(12, 21), 10, Ground::Hill},
-        {"🚢", QRectF(1, 13, 27, 20), QPointF(30, 14), 9, Ground::Sea},
-        {"🐎", QRectF(1, 8, 32, 26), QPointF(31, 9), 8, Ground::Dunes},
-        {"🦕", QRectF(4, 8, 34, 25), QPointF(13, 12), 10, Ground::Land},
-        {"", QRectF(), QPointF(20, 22), 10, Ground::Peaks},
-    }};
-    // clang-format on
-    const int i = (n - 1) % 36;
-    const Dusk& sky = skies[i % 6];
-    const SunsetScene& scene = scenes[i];
-    const double horizon = 32;
-
-    QLinearGradient glow(scene.sun.x(), scene.sun.y() - scene.radius, scene.sun.x(), scene.sun.y() + scene.radius);
-    glow.setColorAt(0, sky.top);
-    glow.setColorAt(1, sky.low);
-    QPainterPath sun = circle(scene.sun, scene.radius);
-    if (i % 3 == 1) // the lower half cut in bands, as the sun sinks through haze
-        for (int k = 0; k < 3; ++k) {
-            QPainterPath band;
-            const double y = scene.sun.y() + scene.radius * (0.2 + 0.27 * k);
-            band.addRect(QRectF(0, y, Design, 0.9 + 0.5 * k));
-            sun = sun.subtracted(band);
-        }
-    if (scene.ground != Ground::None)
-        sun = sun.intersected([&] {
-            QPainterPath sky;
-            sky.addRect(QRectF(0, 0, Design, horizon + 1));
-            return sky;
-        }());
-    p.setPen(QPen(shade(sky.low, 0.7), 0.7));
-    p.setBrush(glow);
-    p.drawPath(sun);
-
-    QPainterPath land;
-    switch (scene.ground) {
-    case Ground::None:
-        break;
-    case Ground::Sea: {
-        QPainterPath sea;
-        sea.addRect(QRectF(0, horizon, Design, Design - horizon));
-        p.setPen(Qt::NoPen);
-        p.setBrush(mix(sky.land, sky.low, 0.35));
-        p.drawPath(sea);
-        // The sun's path on the water.
-        p.setBrush(sky.top);
-        for (int k = 0; k < 3; ++k) {
-            const double w = scene.radius * (1.3 - 0.35 * k);
-            p.drawRect(QRectF(scene.sun.x() - w / 2, horizon + 1.5 + k * 2.2, w, 1.1));
-        }
-        break;
-    }
-    case Ground::Land:
-        land.addRect(QRectF(0, horizon + 1, Design, Design - horizon - 1));
-        break;
-    case Ground::Hill:
-        land.moveTo(0, Design);
-        land.lineTo(0, horizon);
-        land.cubicTo(10, horizon - 6, 24, horizon - 6, Design, horizon + 2);
-        land.lineTo(Design, Design);
-        land.closeSubpath();
-        break;
-    case Ground::Dunes:
-        land.moveTo(0, Design);
-        land.lineTo(0, horizon - 1);
-        land.cubicTo(8, horizon - 5, 14, horizon + 2, 22, horizon);
-        land.cubicTo(30, horizon - 3, 36, horizon - 3, Design, horizon + 1);
-        land.lineTo(Design, Design);
-        land.closeSubpath();
-        break;
-    case Ground::Peaks:
-        land = polygon({QPointF(0, Design), QPointF(0, 26), QPointF(8, 16), QPointF(14, 24), QPointF(22, 11),
-                        QPointF(31, 25), QPointF(36, 20), QPointF(Design, 24), QPointF(Design, Design)});
-        break;
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(sky.land);
-    p.drawPath(land);
-    if (*scene.figure)
-        drawSilhouette(p, QString::fromUtf8(scene.figure), scene.at, sky.land);
 }
 
 // ---------------------------------------------------------------- Meso deco
@@ -1339,7 +1193,9 @@ bool drawEmblem(QPainter& p, const QStringList& part)
     else if (kind == QLatin1String("insignia"))
         return militaryInsignia(p, n);
     else if (kind == QLatin1String("dusk"))
-        sunsetScene(p, n);
+        return sunsetScene(p, n);
+    else if (kind == QLatin1String("service"))
+        return drawServiceThing(p, part.value(1));
     else if (kind == QLatin1String("craft"))
         africanCraft(p, n);
     else if (kind == QLatin1String("landmark"))

@@ -315,7 +315,8 @@ bool shield(QPainter& p, int n)
         s.cubicTo(39, 31, 27, 37, 20, 40);
         s.cubicTo(13, 37, 1, 31, 5, 21);
         s.quadTo(13, 10, 3, 0);
-        divide(p, s, Division::Pale, Sable, Argent);
+        // Not halved: beside the heater per pale it would read as one shield.
+        divide(p, s, Division::Chief, Azure, Or);
         break;
     }
     case 7: // a jousting shield with the notch for the lance

@@ -275,7 +275,7 @@ std::vector<TileTheme> buildThemes()
     // diamonds, a shield, a pennant, plates and boards) and the street things
     // that guide traffic: lights, a barrier arm, a beacon, a cone, a bollard.
     add("Traffic Signs", Stone,
-        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🚥 🚏 🚧 #road:giveway #road:train ⚠️ #road:roundabout #road:railroad "
+        QString::fromUtf8("🛑 ⛔ 🚫 🅿️ 🚸 🚦 🛣️ 🚏 🚧 #road:giveway #road:train ⚠️ #road:roundabout #road:railroad "
                           "#road:priority #road:route #road:limitplate #road:pennant #road:arrowboard #road:fingerpost "
                           "#road:gantry #road:blades #road:beacon #road:zebra #road:camera #road:meter #road:lollipop "
                           "#road:cone #road:gate #road:countdown #road:keepleft #road:hump #road:chevrons #road:sos "
@@ -327,7 +327,7 @@ std::vector<TileTheme> buildThemes()
                           "#text:Y:d00000 #text:Z:023e8a #zero:f77f00 #text:1:3a86ff #text:2:8338ec #text:3:fb5607 "
                           "#text:4:06d6a0 #text:5:118ab2 #text:6:ef476f #text:7:073b4c #text:8:bb3e03 #text:9:55a630"));
     addEmoji("Tools", Stone,
-             "🔨 🪛 🔧 🪚 🪓 ⛏️ 🛠️ ⚒️ 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 ⛓️ 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🧪 🪒 🗜️ ⚙️ 🖌️ "
+             "🔨 🪛 🔧 🪚 🪓 🔑 🔪 🧽 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 🪢 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🥽 ⚖️ 🗜️ ⚙️ 🖌️ "
              "🖍️ 🪡 🧵");
     // The charges of arms and the figures of crests, each its own outline.
     add("Crests", Parchment, numbered("crest", 1, 36));
@@ -347,7 +347,7 @@ std::vector<TileTheme> buildThemes()
              "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
-             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🧗 🏇 🥏 🎱 🏓 🏸 🏒 🤺 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
+             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🧗 🏇 🥏 🎱 🏓 🏊 🏒 🤺 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
         QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 #nature:landingnet 🎏 🪝 🪱 🛶 🧰 🪣 #nature:fishandchips #nature:float "
@@ -356,7 +356,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:moray #nature:flatfish #nature:swordfish #nature:seahorse #nature:catfish "
                           "#nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
-             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ ⏰ 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
+             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ 🔌 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
     addEmoji("Japan", Snow,
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 💮 "
@@ -400,7 +400,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
              "☀️ ⛅ 🌧️ 🧣 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
-             "🌡️ 🌀 🧊 🥶 🥵 🕶️ 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🌤️ 💦 🌝 "
+             "🌡️ 🌀 🧊 🥶 🥵 🕶️ 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🧤 🛷 🌝 "
              "🧥 🏂 🏔️ 🍂");
     // Cloth patterns, crafts of our own drawing, carvings of animals on plates
     // of eleven shapes (no two alike), and the crafts they come with.
@@ -420,7 +420,7 @@ std::vector<TileTheme> buildThemes()
              "🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 🤖 📐 ⚖️ "
              "🧯");
     addEmoji("Flowers", Mint,
-             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ 🍀 🌱 🪴 🌵 "
+             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ 🐌 🌱 🪴 🌵 "
              "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 🫖 🌈 🪺 "
              "🦋");
     // China's creatures, food and crafts, its Great Wall and twelve of its
@@ -428,7 +428,7 @@ std::vector<TileTheme> buildThemes()
     add("China", Porcelain,
         QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
-             "✈️ 🛩️ 🛫 🛬 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ 🛞 ⛽ 🚠 🚡 🧑‍🚀 "
+             "✈️ 🛩️ 🛫 #service:airship 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ #service:biplane ⛽ 🚠 #service:windsock 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
     // Shields of many times and places, each its own outline.
     add("Shields", Stone, numbered("shield", 1, 36));
@@ -467,13 +467,13 @@ std::vector<TileTheme> buildThemes()
                           "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:pussywillow "
                           "#nature:bonnet"));
     add("Footwear", Wood,
-        QString::fromUtf8("👞 👟 🥾 🦶 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 #shoe:2 "
-                          "#shoe:3 #shoe:4 #shoe:5 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
-                          "#nature:shoe:4 #nature:shoe:5"));
+        QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 📦 "
+                          "🦵 #shoe:4 💃 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
+                          "#nature:shoe:4 🪢"));
     addEmoji("Business Equipment", Stone,
              "💼 📁 📒 📅 📇 📈 ✂️ 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
              "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
-             "🔏 🏷️ 🛎️");
+             "🏢 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
              "🎲 ♟️ 🃏 🀄 🎴 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
              "⛺ 🏕️ 🚲 🪃");
@@ -486,14 +486,14 @@ std::vector<TileTheme> buildThemes()
              "🏞️ 🏔️ 🌋 🏕️ 🏖️ 🗺️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
              "🗿 🐚 🌻 🗼 🪁");
     add("Sign Language", Peach,
-        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 🫸 👉 👆 👇 💅 ✋ 🖐️ 🖖 👋 🤏 🤌 ✊ 👊 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
-                "✍️ 💪 🫰 🫵 🫱 🫳 🫴"));
+        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 🫸 👉 👆 👇 💅 ✋ 🧏 🖖 👋 🤏 🤌 ✊ 🙆 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
+                "✍️ 💪 🫰 🫵 🫱 🫳 👂"));
     add("Sunsets", Peach, numbered("dusk", 1, 36));
     addEmoji("Trees", Olive,
              "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🦫 🍋 🐨 "
              "🍒 🥥 🦜 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍄 🌿 🛖");
     addEmoji("Vehicles", Stone,
-             "🚗 🚖 🚙 🚌 🚎 🏎️ 🛶 🚑 🚒 🚍 🛻 🚚 🛷 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🛩️ ⛵ 🚤 🛥️ 🚢 ✈️ "
+             "🚗 🚖 🛸 🚌 🚎 🏎️ 🛶 🚑 🚒 🚍 🛼 🚚 🛷 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🛩️ ⛵ 🚤 🛥️ 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
