@@ -251,7 +251,7 @@ std::vector<TileTheme> buildThemes()
     // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
     // two plaques of their own shapes, no more, and a pharaoh's coffin.
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🦆 🪙 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🍇 🪙 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
                           "🧅 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
                           "#plaque:obelisk:d8b46a:1f3a93:🐦 #thing:sarcophagus"));
     addEmoji("MediEval Fantasy", Parchment,
