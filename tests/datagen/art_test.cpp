@@ -118,7 +118,7 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         bool drawable;
     } cases[] = {
         {"#mj:5", true},
-        {"#nature:dragonfly:1", true},
+        {"#nature:dragonfly", true},
         // A name of each family of drawings kept in a file of its own.
         {"#nature:triceratops", true},
         {"#nature:mantis", true},
@@ -142,6 +142,12 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#zero:f77f00", true},
         {"#usb", true},
         {"#plaque:round:1d70b8:ffffff:=i", true},
+        // Each thing the font has no picture of, by its name.
+        {"#thing:harp", true},
+        {"#thing:xylophone", true},
+        {"#thing:gramophone", true},
+        {"#thing:metronome", true},
+        {"#thing:sarcophagus", true},
         {"\xF0\x9F\x90\x9E", true}, // the ladybird emoji
         {"#beetel:1", false},
         {"#nature:dragonfyl:1", false},
@@ -149,6 +155,8 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#nature:corgie", false},
         {"#road:givewya", false},
         {"#road", false},
+        {"#thing:harpp", false},
+        {"#thing", false},
         {"#zero", false},
         {"#nature:narwhall", false},
         {"#plaque:round:1d70b8", false},

@@ -1,9 +1,8 @@
 // Dogs of many shapes and what a dog's life needs: a dachshund, a Scottish
 // terrier, a greyhound at full stretch, a sitting Dalmatian, a corgi seen
-// from behind, a bulldog, a shepherd's head, a dog asleep in its basket,
-// one rolling on its back, one bowing to play, one in a bath, a puppy in a
-// handbag and one in a vet's cone; a kennel, a collar, a fire hydrant, a
-// whistle, a bag of biscuits and a chewed slipper.
+// from behind, a bulldog, a shepherd's head, one rolling on its back, one
+// bowing to play, one in a bath and one in a vet's cone; a kennel, a collar,
+// a fire hydrant, a whistle, a bag of biscuits and a chewed slipper.
 
 #include "art.h"
 #include "face_drawings.h"
@@ -205,46 +204,6 @@ void shepherd(QPainter& p)
     eye(p, QPointF(24, 15), 0.65);
 }
 
-// A dog curled up asleep in its basket, nose on its tail.
-void sleeper(QPainter& p)
-{
-    const QColor wicker(176, 120, 60), coat(230, 180, 110);
-    // The dog lies high in the basket, so the curl of its back shows.
-    p.save();
-    p.translate(-2, -6);
-    p.scale(1.1, 1.15);
-    const QPainterPath dog = smoothPath({{6, 20}, {10, 11}, {20, 8}, {30, 10}, {35, 16}, {32, 22}, {20, 23}, {9, 23}});
-    paintShape(p, dog, coat, 1.0);
-    inside(p, dog, [&] {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(shade(coat, 0.65), 1.2));
-        p.drawArc(QRectF(10, 10, 18, 14), 20 * 16, 140 * 16);
-    });
-    paintShape(p, smoothPath({{24, 12}, {31, 10}, {36, 15}, {33, 19}, {26, 18}}), shade(coat, 1.08), 0.9);
-    paintShape(p, smoothPath({{30, 11}, {27, 13}, {28, 19}, {31, 17}}), shade(coat, 0.7), 0.7);
-    p.setPen(QPen(NatureInk, 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(31.5, 13, 3, 2.2), 180 * 16, 180 * 16);
-    dot(p, QPointF(36, 16), 1.1, Nose);
-    p.restore();
-    QPainterPath basket;
-    basket.moveTo(1, 19);
-    basket.lineTo(39, 19);
-    basket.cubicTo(38, 30, 32, 36, 20, 36);
-    basket.cubicTo(8, 36, 2, 30, 1, 19);
-    basket.closeSubpath();
-    paintShape(p, basket, wicker, 1.0);
-    inside(p, basket, [&] {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(shade(wicker, 0.65), 1.1));
-        for (int k = 0; k < 4; ++k)
-            p.drawLine(QPointF(0, 23 + k * 3.8), QPointF(40, 23 + k * 3.8));
-        for (int k = 0; k < 9; ++k)
-            p.drawLine(QPointF(4 + k * 4, 20), QPointF(4 + k * 4 + (k % 2 ? 1.5 : -1.5), 36));
-    });
-    paintShape(p, band(smoothPath({{1, 19}, {20, 19.5}, {39, 19}}, false), 3), shade(wicker, 1.15), 0.8);
-}
-
 // A dog rolling on its back, paws in the air, tongue out.
 void bellyUp(QPainter& p)
 {
@@ -296,31 +255,6 @@ void bathDog(QPainter& p)
     for (const QPointF& b : {QPointF(5, 18), QPointF(10, 17), QPointF(29, 17.5), QPointF(34, 18), QPointF(8, 12),
                              QPointF(33, 10), QPointF(36, 5)})
         paintShape(p, circle(b, b.y() < 15 ? 1.8 : 2.8), foam, 0.6);
-}
-
-// A tiny dog with great ears peeping out of a handbag.
-void handbag(QPainter& p)
-{
-    const QColor bag(226, 100, 150), coat(226, 186, 130);
-    p.setPen(QPen(shade(bag, 0.6), 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(7, 8, 26, 30), 10 * 16, 160 * 16);
-    paintShape(p, polygon({{12, 11}, {6, 0.5}, {18, 7}}).united(polygon({{28, 11}, {34, 0.5}, {22, 7}})), coat, 0.9);
-    paintShape(p, polygon({{12, 9}, {8.5, 3.5}, {16, 7.5}}).united(polygon({{28, 9}, {31.5, 3.5}, {24, 7.5}})),
-               QColor(240, 170, 160), 0);
-    paintShape(p, smoothPath({{20, 6}, {27, 9}, {28, 17}, {20, 22}, {12, 17}, {13, 9}}), coat, 1.0);
-    dot(p, QPointF(20, 16.5), 1.3, Nose);
-    eye(p, QPointF(16.5, 12.5), 0.75);
-    eye(p, QPointF(23.5, 12.5), 0.75);
-    QPainterPath body;
-    body.moveTo(6, 19);
-    body.lineTo(34, 19);
-    body.lineTo(37.5, 38);
-    body.lineTo(2.5, 38);
-    body.closeSubpath();
-    paintShape(p, body, bag, 1.0);
-    paintShape(p, band(smoothPath({{6, 19.5}, {34, 19.5}}, false), 2.4), shade(bag, 0.8), 0.6);
-    paintShape(p, ellipse(17.5, 23, 5, 4), QColor(240, 200, 60), 0.6);
 }
 
 // A dog in a vet's cone after a visit, looking out of the wide end.
@@ -536,9 +470,8 @@ bool drawDogThing(QPainter& p, const QString& name)
         {QStringLiteral("dachshund"), dachshund},   {QStringLiteral("scottie"), scottie},
         {QStringLiteral("greyhound"), greyhound},   {QStringLiteral("dalmatian"), dalmatian},
         {QStringLiteral("corgi"), corgi},           {QStringLiteral("bulldog"), bulldog},
-        {QStringLiteral("shepherd"), shepherd},     {QStringLiteral("sleeper"), sleeper},
-        {QStringLiteral("bellyup"), bellyUp},       {QStringLiteral("bathdog"), bathDog},
-        {QStringLiteral("handbag"), handbag},       {QStringLiteral("playbow"), playBow},
+        {QStringLiteral("shepherd"), shepherd},     {QStringLiteral("bellyup"), bellyUp},
+        {QStringLiteral("bathdog"), bathDog},       {QStringLiteral("playbow"), playBow},
         {QStringLiteral("conedog"), coneDog},       {QStringLiteral("kennel"), kennel},
         {QStringLiteral("collar"), collar},         {QStringLiteral("hydrant"), hydrant},
         {QStringLiteral("whistle"), whistle},       {QStringLiteral("biscuits"), biscuitBag},

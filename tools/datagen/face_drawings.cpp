@@ -804,6 +804,8 @@ bool drawDrawing(QPainter& p, const QStringList& part)
         memoryStick(p);
     else if (kind == QLatin1String("nature"))
         return drawNatureFace(p, part.value(1), part.value(2).toInt());
+    else if (kind == QLatin1String("thing"))
+        return drawThing(p, part.value(1));
     else
         return drawEmblem(p, part);
     return true;

@@ -17,6 +17,7 @@
 //   #road:NAME             a sign or a street thing of the road (face_traffic.h)
 //   #nature:NAME[:V]       living things, space and Easter, and what goes with
 //                          them (face_drawings_nature.h)
+//   #thing:NAME            a thing the font has no picture of (face_things.cpp)
 // and the kinds of face_emblems.cpp:
 //   #framed:N:RRGGBB:E     emoji E in a picture frame of cut N (0-35)
 //   #dusk:N                an evening scene against the setting sun (1-36,

@@ -744,32 +744,10 @@ void trumpetFlower(QPainter& p)
 
 // ---------------------------------------------------------------- small creatures
 
-// A blue dragonfly seen from above with its clear wings spread, or a red
-// damselfly resting on a twig with its wings folded along its back.
-void dragonfly(QPainter& p, int pattern)
+// A blue dragonfly seen from above with its clear wings spread.
+void dragonfly(QPainter& p)
 {
-    const QColor body = pattern == 0 ? QColor(40, 120, 220) : QColor(210, 50, 40);
-    if (pattern == 1) { // a damselfly at rest: its wings folded along its back
-        line(p, QColor(110, 80, 50), 2.4, {QPointF(1, 30), QPointF(39, 26)});
-        for (int k = 0; k < 2; ++k) {
-            QPainterPath wing = ellipse(12, 17 + k * 2.5, 22, 4);
-            p.setPen(QPen(QColor(90, 100, 120), 0.8));
-            p.setBrush(QColor(220, 235, 250, 200));
-            p.drawPath(wing);
-        }
-        QPainterPath tail;
-        tail.addRoundedRect(QRectF(8, 23.5, 31, 2.6), 1.3, 1.3);
-        paintShape(p, tail, body, 0.6);
-        inside(p, tail, [&] {
-            p.setBrush(Ink);
-            for (int k = 0; k < 7; ++k)
-                p.drawRect(QRectF(12 + k * 4, 23, 1, 4));
-        });
-        paintShape(p, ellipse(3, 20, 8, 7), shade(body, 0.8), 0.8);
-        line(p, Ink, 0.9, {QPointF(6, 26), QPointF(4, 29)});
-        line(p, Ink, 0.9, {QPointF(9, 26), QPointF(9, 29)});
-        return;
-    }
+    const QColor body(40, 120, 220);
     for (int s : {-1, 1})
         for (int k = 0; k < 2; ++k) {
             QPainterPath wing = ellipse(20 + (s < 0 ? -19 : 1), 10 + k * 6, 18, 5);
@@ -1285,7 +1263,7 @@ const std::map<QString, Drawing>& drawings()
         {QStringLiteral("birdbath"), [](QPainter& p, int) { birdbath(p); }},
         {QStringLiteral("melon"), [](QPainter& p, int) { melonSlice(p); }},
         {QStringLiteral("trumpet"), [](QPainter& p, int) { trumpetFlower(p); }},
-        {QStringLiteral("dragonfly"), [](QPainter& p, int v) { dragonfly(p, v % 2); }},
+        {QStringLiteral("dragonfly"), [](QPainter& p, int) { dragonfly(p); }},
         {QStringLiteral("centipede"), [](QPainter& p, int) { centipede(p); }},
         {QStringLiteral("woodlouse"), [](QPainter& p, int) { woodlouse(p); }},
         {QStringLiteral("firefly"), [](QPainter& p, int) { firefly(p); }},

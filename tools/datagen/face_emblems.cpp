@@ -378,8 +378,8 @@ void portrait(QPainter& p, int cut, const QColor& ground, const QString& emoji)
 // Twelve outlines of carved stone from the old Americas: a stepped block, a
 // T-shaped window, the cross of the four directions, a stela, a stepped
 // pyramid, a sun with its rays, a round shield hung with feathers, a
-// feather fan, a corbel arch, a ball-court ring, a day-sign cartouche on
-// its feet and a stepped fret.
+// feather fan, a corbel arch, a ball-court ring, a lozenge notched at its
+// waist and a stepped fret.
 QPainterPath mesoOutline(int cut)
 {
     QPainterPath path;
@@ -444,11 +444,10 @@ QPainterPath mesoOutline(int cut)
         path.addEllipse(QRectF(1, 1, 38, 38));
         path = path.subtracted(circle(QPointF(20, 20), 8));
         break;
-    case 10: // a day-sign cartouche on three feet
-        path.addRoundedRect(QRectF(4, 2, 32, 28), 8, 8);
-        for (int k = 0; k < 3; ++k)
-            path.addRect(QRectF(7 + k * 10.5, 29, 5, 10));
-        path = path.simplified();
+    case 10: // a lozenge standing on its point, notched at its waist
+        path = polygon({QPointF(20, 0), QPointF(33, 13), QPointF(37, 13), QPointF(40, 20), QPointF(37, 27),
+                        QPointF(33, 27), QPointF(20, 40), QPointF(7, 27), QPointF(3, 27), QPointF(0, 20),
+                        QPointF(3, 13), QPointF(7, 13)});
         break;
     default: // a stepped fret
         path = polygon({QPointF(1, 39), QPointF(1, 1), QPointF(39, 1), QPointF(39, 26), QPointF(27, 26),
@@ -473,7 +472,7 @@ bool mesoPlaque(QPainter& p, int cut, const QColor& stone, const QColor& ink, co
     static const std::array<QRectF, 12> areas{
         QRectF(6, 6, 28, 28),   QRectF(11, 5, 18, 32),      QRectF(11, 11, 18, 18), QRectF(11, 6, 18, 30),
         QRectF(10, 17, 20, 21), QRectF(9, 9, 22, 22),       QRectF(8, 3, 24, 24),   QRectF(11, 11, 18, 20),
-        QRectF(8, 12, 24, 26),  QRectF(14.5, 14.5, 11, 11), QRectF(7, 4, 26, 24),   QRectF(4, 3, 32, 10)};
+        QRectF(8, 12, 24, 26),  QRectF(14.5, 14.5, 11, 11), QRectF(10, 10, 20, 20), QRectF(4, 3, 32, 10)};
     if (cut == 9) { // the ring's carving runs round it
         drawSilhouette(p, emoji, QRectF(2, 2, 15, 15), ink);
         drawSilhouette(p, emoji, QRectF(23, 23, 15, 15), ink);

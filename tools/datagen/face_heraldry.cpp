@@ -108,8 +108,8 @@ bool crest(QPainter& p, int n)
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
     const std::array<Charge, 36> charges{{
-        {"🐅", &Gules, wide}, {"🦅", &Sable, full}, {"🐉", &Vert, full}, {"🦄", &Azure, full},
-        {"🦌", &Gules, full}, {"🐎", &Sable, full}, {"🐫", &Azure, full}, {"🦢", &Gules, full},
+        {"🐅", &Gules, wide}, {"🦅", &Sable, full}, {"🦁", &Or, full}, {"🦄", &Azure, full},
+        {"🦌", &Gules, full}, {"🐎", &Sable, full}, {"🐫", &Or, full}, {"🦢", &Gules, full},
         {"🐓", &Azure, tall}, {"🐬", &Azure, wide}, {"🐿️", &Gules, full}, {"🐘", &Purpure, wide},
         {"🏰", &Sable, full}, {"⛵", &Azure, tall}, {"🗝️", &Sable, full}, {"👑", &Or, wide},
         {"⚓", &Azure, tall}, {"⚜️", &Or, tall}, {"🔔", &Or, full}, {"⚔️", &Sable, full},

@@ -70,6 +70,11 @@ void tintedEmoji(QPainter& p, const QString& emoji, const QRectF& box, const QCo
 // (face_service.cpp).
 bool drawServiceThing(QPainter& p, const QString& name);
 
+// Draws one of the things the emoji font has no picture of (instruments and
+// machines of music, a pharaoh's coffin) by its name; false for a name it
+// does not know (face_things.cpp).
+bool drawThing(QPainter& p, const QString& name);
+
 // Draws the heraldic faces (face_heraldry.cpp) from a token's parts (kind
 // first); false for a kind it does not know.
 bool drawHeraldry(QPainter& p, const QStringList& part);

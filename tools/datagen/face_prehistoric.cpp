@@ -1,10 +1,12 @@
 // Dinosaurs and the other animals of their age, side on, each its own body
 // plan (plates, a frill, a sail, a crest, wings, a fish's shape, a club),
-// and the fossils they left: a footprint, a skull and an ammonite.
+// and what they left: a footprint, a skull, an ammonite and a gnat in amber.
 
 #include "art.h"
 #include "face_drawings.h"
 #include "face_nature_kit.h"
+
+#include <QRadialGradient>
 
 #include <cmath>
 
@@ -199,7 +201,7 @@ void spinosaur(QPainter& p)
 // A parasaurolophus: a long hollow crest sweeping back from its head.
 void parasaurolophus(QPainter& p)
 {
-    const QColor skin(80, 130, 200), crest(220, 80, 60);
+    const QColor skin(160, 44, 40), crest(244, 196, 60);
     paintShape(p, limb({{12, 26}, {11, 37}}, 4).united(limb({{25, 26}, {27, 36}}, 2.8)), shade(skin, 0.7), 0.9);
     paintShape(p, band(smoothPath({{30, 12}, {20, 5}, {10, 1.5}}, false), 3.6), crest, 0.9);
     const QPainterPath body = smoothPath({{0.5, 26},
@@ -278,36 +280,36 @@ void fossilSkull(QPainter& p)
     });
 }
 
-// A raptor running: feathered arms held forward, a stiff tail held out
-// behind, a long low head.
-void raptor(QPainter& p)
+// A drop of amber with a gnat caught in it since the dinosaurs' day: a
+// rounded golden stone, lit through, the insect dark inside it.
+void amber(QPainter& p)
 {
-    const QColor skin(214, 150, 56), stripe(120, 72, 30);
-    paintShape(p, limb({{16, 20}, {13, 28}, {15, 36}}, 3.2).united(limb({{12, 36}, {17, 36}}, 2)), shade(skin, 0.7),
-               0.9);
-    const QPainterPath body = smoothPath({{0.5, 8},
-                                          {10, 13},
-                                          {20, 14},
-                                          {27, 12},
-                                          {31, 8},
-                                          {39.5, 8.5},
-                                          {39, 11},
-                                          {33, 12},
-                                          {29, 18},
-                                          {22, 22},
-                                          {14, 20},
-                                          {7, 14}})
-                                  .united(limb({{20, 19}, {24, 27}, {21, 36}}, 3.8))
-                                  .united(limb({{18.5, 36.5}, {25, 36.5}}, 2.2));
-    paintShape(p, body, skin, 1.0);
-    inside(p, body, [&] {
-        p.setBrush(stripe);
-        for (int k = 0; k < 5; ++k)
-            p.drawPath(polygon({{6 + k * 4.5, 10.5 + k * 0.5}, {9 + k * 4.5, 11 + k * 0.6}, {7 + k * 4.5, 17}}));
+    QPainterPath stone;
+    stone.moveTo(20, 0.5);
+    stone.cubicTo(26, 9, 37.5, 16, 37.5, 26);
+    stone.cubicTo(37.5, 34, 29, 39.5, 20, 39.5);
+    stone.cubicTo(11, 39.5, 2.5, 34, 2.5, 26);
+    stone.cubicTo(2.5, 16, 14, 9, 20, 0.5);
+    paintShape(p, stone, QColor(196, 96, 8), 1.1);
+    inside(p, stone, [&] {
+        QRadialGradient glow(QPointF(18, 24), 15);
+        glow.setColorAt(0, QColor(255, 200, 80));
+        glow.setColorAt(1, QColor(255, 200, 80, 0));
+        p.setBrush(glow);
+        p.drawEllipse(QPointF(18, 24), 15, 15);
     });
-    // The feathered arm, with its claws.
-    paintShape(p, smoothPath({{24, 15}, {32, 18}, {35, 23}, {27, 22.5}}), shade(skin, 0.8), 1.0);
-    skinEye(p, QPointF(33.5, 9.5));
+    const QColor insect(60, 30, 8);
+    // Legs, then the wings held back, then the body and the head.
+    line(p, insect, 0.9, {{19, 28}, {14, 31}, {12, 35}});
+    line(p, insect, 0.9, {{21, 29}, {20, 34}, {21, 37}});
+    line(p, insect, 0.9, {{22, 28}, {27, 31}, {30, 35}});
+    line(p, insect, 0.9, {{18, 25}, {12, 23}, {9, 26}});
+    paintShape(p, ellipse(21, 16, 6, 12), QColor(250, 236, 190, 200), 0.5);
+    paintShape(p, ellipse(13, 18, 6, 11), QColor(250, 236, 190, 200), 0.5);
+    paintShape(p, ellipse(17, 23, 6, 11), insect, 0);
+    paintShape(p, circle(QPointF(20, 22), 2.6), insect, 0);
+    line(p, insect, 0.8, {{21, 20}, {26, 16}});
+    paintShape(p, band(smoothPath({{8, 22}, {11, 15}, {16, 9}}, false), 2.2), QColor(255, 250, 230, 220), 0);
 }
 
 // A dinosaur's footprint: three long toes with claws.
@@ -372,11 +374,16 @@ void ammonite(QPainter& p)
 bool drawPrehistoric(QPainter& p, const QString& name)
 {
     static const NamedDrawings all{
-        {QStringLiteral("stegosaur"), stegosaur},     {QStringLiteral("triceratops"), triceratops},
-        {QStringLiteral("pterosaur"), pterosaur},     {QStringLiteral("ankylosaur"), ankylosaur},
-        {QStringLiteral("spinosaur"), spinosaur},     {QStringLiteral("parasaurolophus"), parasaurolophus},
-        {QStringLiteral("ichthyosaur"), ichthyosaur}, {QStringLiteral("fossilskull"), fossilSkull},
-        {QStringLiteral("raptor"), raptor},           {QStringLiteral("footprint"), footprint},
+        {QStringLiteral("stegosaur"), stegosaur},
+        {QStringLiteral("triceratops"), triceratops},
+        {QStringLiteral("pterosaur"), pterosaur},
+        {QStringLiteral("ankylosaur"), ankylosaur},
+        {QStringLiteral("spinosaur"), spinosaur},
+        {QStringLiteral("parasaurolophus"), parasaurolophus},
+        {QStringLiteral("ichthyosaur"), ichthyosaur},
+        {QStringLiteral("fossilskull"), fossilSkull},
+        {QStringLiteral("amber"), amber},
+        {QStringLiteral("footprint"), footprint},
         {QStringLiteral("ammonite"), ammonite},
     };
     return drawNamed(all, p, name);

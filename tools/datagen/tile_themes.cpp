@@ -236,14 +236,16 @@ std::vector<TileTheme> buildThemes()
     add("World Flags", Porcelain,
         flagTokens("AG AL AR BE BR BW CA CH CU DJ DO ET GB GR GY IL JM JP KI MK MN MX NA NO "
                    "NP PA PG PH PK SC TT TZ UA US VU ZA"));
-    // The twelve signs and ten planets as their glyphs, each its own outline,
-    // and the creatures and tools of the signs.
+    // The signs and planets as their glyphs, each its own outline (Scorpio's
+    // and Mercury's read as Virgo's and Venus's at play size and are left
+    // out), the creatures and tools of the signs, a ringed planet and a
+    // telescope.
     add("Astrology", Night,
         QString::fromUtf8("#text:♈:ff6b5e #text:♉:5bc0be #text:♊:f4a259 #text:♋:7bd389 #text:♌:ffcf33 "
-                          "#text:♍:c77dff #text:♎:9bd1e5 #text:♏:ff5a3c #text:♐:6c8cff #text:♑:d4b483 "
-                          "#text:♒:4cc9f0 #text:♓:f28482 #text:☉:ffcf33 #text:☽:dfe7f2 #text:☿:9bd1e5 "
+                          "#text:♍:c77dff #text:♎:9bd1e5 🪐 #text:♐:6c8cff #text:♑:d4b483 "
+                          "#text:♒:4cc9f0 #text:♓:f28482 #text:☉:ffcf33 #text:☽:dfe7f2 🦁 "
                           "#text:♀:7bd389 #text:♂:ff5a3c #text:♃:f4a259 #text:♄:d4b483 #text:♅:5bc0be "
-                          "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🧿 🃏 ✨ 🌠 ☄️ 🌙 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
+                          "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🧿 🃏 ✨ 🌠 ☄️ 🔭 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
     add("Space", Night,
         QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌙 ☀️ ⭐ 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 #nature:jetpack ☄️ #nature:blackhole #nature:galaxy "
                           "#nature:constellation #nature:pulsar #nature:binarystar #nature:wormhole #nature:lander "
@@ -251,22 +253,22 @@ std::vector<TileTheme> buildThemes()
                           "#nature:capsule #nature:raygun #nature:bootprint #nature:moonflag #nature:earthrise "
                           "#nature:observatory #nature:orrery"));
     // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
-    // three plaques of their own shapes, no more.
+    // two plaques of their own shapes, no more, and a pharaoh's coffin.
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🏺 🪙 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
-                          "⚱️ 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
-                          "#plaque:obelisk:d8b46a:1f3a93:🐦 #plaque:tablet:2aa198:f5e6c8:🦉"));
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🍇 🪙 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
+                          "🧅 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
+                          "#plaque:obelisk:d8b46a:1f3a93:🐦 #thing:sarcophagus"));
     addEmoji("MediEval Fantasy", Parchment,
-             "🐉 🐲 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🏯 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
-             "🧞 🦹 🪬");
+             "🐉 📖 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🦇 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
+             "🧞 🦹 📯");
     // The old Americas' crops, creatures and crafts, and twelve carved stones
     // of their own outlines.
     add("Meso Deco", Stone,
-        QString::fromUtf8("🌽 🌶️ 🍫 🦙 🐆 🦜 🌵 🗿 🪶 🥑 🐊 🐒 ") +
+        QString::fromUtf8("🌽 🌶️ 🍫 🦙 🐆 🦜 🌵 🍅 🪶 🥑 🐊 🐒 ") +
             carved(words("🐍 🦅 🌙 💀 🐸 🦎 🦂 🕷️ 🐟 🦌 🐇 ⭐"), words("e9c46a:7a1f1f 7fc8b8:1b3a4b f4e1c1:9d3b1e")) +
             QString::fromUtf8(" 🌋 🦃 🫔 🪇 🪘 🐚 🦋 🐢 🦇 🫘 🍍 🦉"));
     addEmoji("Asia", Lacquer,
-             "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🐯 🐼 🛵 🦧 "
+             "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🌏 🐼 🛵 🦧 "
              "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
              "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
@@ -288,15 +290,15 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("🏠 🕌 🏥 🏦 🏪 🏫 🏭 🏗️ #landmark:watertower 🏙️ ⛺ 🎪 🎡 🎢 🎠 ⛽ 🚉 #landmark:greenhouse 🚪 🪟 💈 🏧 🏟️ 🗼 🧱 "
                           "#landmark:igloo ⛲ 🚏 🚧 🪜 ⛪ #landmark:barn #landmark:skyscraper #landmark:lighthouse #landmark:windmill #landmark:treehouse"));
     add("Bugs", Olive,
-        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 🪳 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🔍 #nature:rhinoceros #nature:stagbeetle "
+        QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 #nature:lantern 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🔍 #nature:rhinoceros #nature:stagbeetle "
                           "#nature:shieldbug #nature:mantis #nature:stickinsect #nature:weevil #nature:earwig "
                           "#nature:scarab #nature:pondskater #nature:leafcutter #nature:waspnest #nature:bughotel "
-                          "#nature:honeycomb #nature:anthill #nature:dragonfly:0 #nature:dragonfly:1 #nature:centipede "
+                          "#nature:honeycomb #nature:anthill #nature:dragonfly #nature:net #nature:centipede "
                           "#nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
-             "🎵 🎶 🎼 🎹 🥁 🪘 🎷 🎺 🎸 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
-             "🎙️ 🎚️ 🎛️ 📯 🪩 💿 🎐 🎭 🎬 🕺 💃 🎫 🧑‍🎤 🛎️ 🔊 "
-             "📢 ⏯️ 🪅");
+             "🎵 #text:♯:1d4e89 🎼 🎹 🥁 🪘 🎷 🎺 #thing:xylophone 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
+             "#text:♭:8a2be2 🎚️ 🎛️ 📯 🪩 #thing:gramophone 🎐 🎭 🎬 🕺 💃 🎫 🧑‍🎤 #thing:metronome 🔊 "
+             "#thing:harp ⏯️ 🪅");
     // The alchemist's vessels and materials, the creatures of the great work (the
     // salamander, the raven, the peacock, the phoenix, the lion) and the
     // signs of fire and of the metals.
@@ -308,14 +310,14 @@ std::vector<TileTheme> buildThemes()
     // all light or bright enough to show on black lacquer (the ox is a grey
     // water buffalo, as it is often shown, not the dark brown bull).
     add("Chinese Zodiac", Lacquer,
-        QString::fromUtf8("🐀 🐃 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 ✨ 🧨 🍊 🥟 🀄 🪭 🎏 🐟 🌕 🎊"));
+        QString::fromUtf8("🐀 🐃 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 ✨ 🧨 🍊 🥟 🀄 🪭 🦁 🐟 🌕 🎊"));
     add("Africa", Sand,
-        QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 ") + numbered("pattern", 1, 4));
+        QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 #pattern:1 🐆 🍉 🏔️"));
     // Colours read broadly: the painter's things and things known by their
     // colours, each its own shape.
     addEmoji("Colors", Porcelain,
-             "🌈 🎨 🖌️ 🖍️ 🧶 🎈 🪁 🦜 🦚 🐠 🦩 🌻 🌷 🍡 🍬 🧁 🎁 🏳️‍🌈 🧩 🪀 💎 🍅 🥕 🍋 🐸 🫐 🍇 🦄 🪸 🌸 🪅 🎆 "
-             "🫧 🐞 🍉 🌶️");
+             "🌈 🎨 🖌️ 🖍️ 🧶 🎈 🪁 🦜 🦚 🐠 🦩 🌻 🌷 🍡 🍬 🧁 🎁 🏳️‍🌈 🧩 🚦 💎 🦋 🥕 🍋 🐸 🐳 🍇 🦄 🪸 🌸 🪅 🎆 "
+             "🫧 🐞 🍉 🚒");
     add("Food", Butter,
         QString::fromUtf8("🍎 🍌 🍇 🍓 🍉 🍍 🥝 🍒 🍋 🥕 🌽 🍆 🥦 🍄 🥐 🥖 🧀 🥚 🍳 🥓 🍔 🍟 🍕 🌭 🌮 🍝 🍣 🍦 🍩 "
                           "🍪 🎂 🍫 🍭 🍯 ☕ 🥨"));
@@ -336,9 +338,9 @@ std::vector<TileTheme> buildThemes()
     add("Warning Signs", Stone,
         numbered("hazard", 1, 28) + QString::fromUtf8(" ☠️ 🚨 ⚡ 📢 🦺 🚦 🔔 #landmark:lighthouse"));
     add("Dogs", Peach,
-        QString::fromUtf8("🐕 🐶 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
+        QString::fromUtf8("🐕 🗞️ 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
                           "#nature:greyhound #nature:dalmatian #nature:corgi #nature:bulldog #nature:shepherd "
-                          "#nature:sleeper #nature:bellyup #nature:bathdog #nature:handbag #nature:conedog #nature:kennel "
+                          "🏅 #nature:bellyup #nature:bathdog 🥩 #nature:conedog #nature:kennel "
                           "#nature:collar #nature:hydrant #nature:whistle #nature:biscuits #nature:slipper"));
     addEmoji("Fashion", Rose,
              "👗 👠 👕 👖 👔 🧥 📿 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
@@ -359,13 +361,13 @@ std::vector<TileTheme> buildThemes()
              "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ 🔌 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
     addEmoji("Japan", Snow,
-             "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 💮 "
-             "🥋 👺 👹 🐉");
+             "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 🐡 "
+             "🥋 👺 🥷 🐉");
     add("Dinosaur", Olive,
         QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 🦤 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
                           "#nature:stegosaur #nature:triceratops #nature:pterosaur #nature:ankylosaur "
                           "#nature:spinosaur #nature:parasaurolophus #nature:ichthyosaur #nature:fossilskull "
-                          "#nature:raptor #nature:footprint #nature:ammonite"));
+                          "#nature:amber #nature:footprint #nature:ammonite"));
     add("Birds", Sky,
         QString::fromUtf8("🐦 🐤 🐣 🪱 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 #bird:3 🪿 🦤 🐦‍🔥 🪺 #bird:4 🪶 🥚 🪽 #bird:1 #bird:2 "
                           "#nature:gull #nature:swallow #nature:heron #nature:nestbox #nature:birdcage 🌾 🎶 🔭 🌰"));
