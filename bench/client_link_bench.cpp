@@ -275,7 +275,7 @@ BENCHMARK(BM_LastByteToLastMessage)->Arg(0)->Arg(1)->UseManualTime()->Unit(bench
 // ignores all 0, all 1 and random, a third of the streams each; 200 messages
 // a stream, each stream a new connection whose account operation is
 // answered first), fed in random pieces of 1-300 bytes with quiet pauses of
-// 0.1-60 s anywhere but inside a message's own text, on a simulated clock.
+// 0.1-5 s anywhere but inside a message's own text, on a simulated clock.
 // Counts the streams not cut back to exactly their messages ("miscut": a
 // message lost, held, forged or a hostile one not dropped as a skip of its
 // own) and those that held a message past a pause that should have ended it
@@ -287,27 +287,19 @@ BENCHMARK(BM_LastByteToLastMessage)->Arg(0)->Arg(1)->UseManualTime()->Unit(bench
 // sub-code 1 after a text as that text and the answer), so a few streams in
 // a thousand are miscut there by any reader; argument 2: 1 makes the streams hostile (raw
 // control bytes and forged messages in chat texts, unasked account results,
-// kinds the client does not know), 2 puts faults between the messages
-// (stray bytes, messages cut off, records too long or too short) and raw
-// bytes at the end of chat texts, where the message after a fault may be
-// lost ("excused") and no other. One pass each, so that a smoke run stays
+// kinds the client does not know). One pass each, so that a smoke run stays
 // short.
 void BM_RandomStreamsCutBack(benchmark::State& state)
 {
     using namespace quilmar::fixtures;
     const int streams = static_cast<int>(state.range(0));
     const AnswerAt answer = state.range(1) == 1 ? AnswerAt::Anywhere : AnswerAt::First;
-    Hostility hostility;
-    if (state.range(2) == 1)
-        hostility = {.rawInTexts = true, .unasked = true, .unknownKinds = true};
-    else if (state.range(2) == 2)
-        hostility = {.faults = true, .rawAtTextEnd = true};
+    const Hostility hostility = state.range(2) == 1 ? Hostility{true, true, true} : Hostility{};
     long long messages = 0;
     long long bytes = 0;
     long long miscut = 0;
     long long held = 0;
     long long holds = 0;
-    long long excused = 0;
     for (auto _ : state) {
         for (int mode = 0; mode < 3; ++mode) {
             ServerStreamGenerator generator(static_cast<std::uint32_t>(9000 + mode), static_cast<IgnoredSubCodes>(mode),
@@ -323,7 +315,6 @@ void BM_RandomStreamsCutBack(benchmark::State& state)
                 miscut += run.whole() ? 0 : 1;
                 held += run.heldTooLong ? 1 : 0;
                 holds += static_cast<long long>(run.holds);
-                excused += static_cast<long long>(run.excused);
             }
         }
     }
@@ -333,13 +324,11 @@ void BM_RandomStreamsCutBack(benchmark::State& state)
     state.counters["miscut"] = static_cast<double>(miscut);
     state.counters["held"] = static_cast<double>(held);
     state.counters["holds"] = static_cast<double>(holds); // quiet pauses a reading held past, within the hold
-    state.counters["excused"] = static_cast<double>(excused);
 }
 BENCHMARK(BM_RandomStreamsCutBack)
     ->Args({10000, 0, 0})
     ->Args({3000, 1, 0})
     ->Args({10000, 0, 1})
-    ->Args({10000, 0, 2})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

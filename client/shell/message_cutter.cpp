@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <utility>
 
@@ -10,27 +11,10 @@ namespace quilmar::online
 
 // A kind as the cutter checks it: its layout, and what each byte of its
 // fields and of its record holds, from position 3 on.
-namespace
-{
-// The longest fixed fields and the longest record of any kind, from the table.
-constexpr std::size_t MostFieldBytes = [] {
-    std::size_t most = 0;
-    for (const ServerKind& kind : ServerKinds)
-        most = std::max(most, static_cast<std::size_t>(kind.layout->fieldsLength()));
-    return most;
-}();
-constexpr std::size_t MostRecordBytes = [] {
-    std::size_t most = 0;
-    for (const ServerKind& kind : ServerKinds)
-        most = std::max(most, static_cast<std::size_t>(kind.layout->recordLength));
-    return most;
-}();
-} // namespace
-
 struct MessageCutter::KindRule {
     const ServerLayout* layout = nullptr;
-    std::array<FieldBytes, MostFieldBytes> fields{};
-    std::array<FieldBytes, MostRecordBytes> record{};
+    std::array<FieldBytes, 80> fields{};
+    std::array<FieldBytes, PlayerRecordLength> record{};
     std::uint32_t fieldsLength = 0;
     std::uint32_t recordLength = 0;
 };
@@ -106,8 +90,6 @@ FieldBytes fieldAt(const KindRule& rule, std::uint64_t offset)
 {
     if (offset < rule.fieldsLength)
         return rule.fields[offset];
-    if (rule.recordLength == 0)
-        return FieldBytes::Any; // past a kind's fixed part: no reading stays there, but the bound holds
     return rule.record[(offset - rule.fieldsLength) % rule.recordLength];
 }
 
@@ -135,9 +117,6 @@ void MessageCutter::clear()
     base_ = 0;
     pos_ = 0;
     quietEnded_ = false;
-    holdDecided_ = false;
-    resynced_.clear();
-    took_.clear();
 }
 
 void MessageCutter::setAwaitingAnswer(bool awaiting)
@@ -158,7 +137,8 @@ void MessageCutter::feed(std::string_view bytes, std::vector<Message>& out)
     if (bytes.empty())
         return;
     quietEnded_ = false;
-    holdDecided_ = false;
+    for (Reading& r : readings_)
+        r.lent = false; // a lent letter waits only while the stream is quiet
     buffer_.append(bytes);
     const std::uint64_t end = bufferStart_ + buffer_.size();
     while (pos_ < end) {
@@ -286,18 +266,22 @@ void MessageCutter::jumpAhead(std::uint64_t end)
 void MessageCutter::step(std::uint8_t b, std::vector<Message>& out)
 {
     took_.resize(readings_.size());
+    bool prune = false;
     bool refusedAll = true;
     for (std::size_t i = 0; i < readings_.size(); ++i) {
-        took_[i] = take(readings_[i], b);
+        Reading& r = readings_[i];
+        took_[i] = take(r, b);
+        if (took_[i] == Took::ByWidth)
+            r.widthSince = std::min(r.widthSince, pos_);
+        prune = prune || took_[i] != Took::AsSent;
         refusedAll = refusedAll && took_[i] == Took::Refused;
-        changed_ = changed_ || took_[i] == Took::Refused;
     }
     if (refusedAll && spawned_.empty()) {
-        // Nothing reads on: the preferred reading drops its open message and
-        // skips to the next head.
+        // No head stood and nothing else reads on: the preferred reading
+        // takes its head by width.
         const std::size_t best = preferredOf(false);
-        skipFrom(readings_[best], b);
-        took_[best] = Took::ByWidth;
+        readings_[best].mustStand = false;
+        took_[best] = take(readings_[best], b);
     }
     ++pos_;
     if (!spawned_.empty()) {
@@ -306,70 +290,108 @@ void MessageCutter::step(std::uint8_t b, std::vector<Message>& out)
         spawned_.clear();
         changed_ = true;
     }
+    prune = prune || std::any_of(readings_.begin(), readings_.end(),
+                                 [](const Reading& r) { return r.stoodAfter != NoPosition; });
+    if (prune)
+        pruneAfter(took_);
+    if (readings_.size() > 1 && pos_ - base_ > MaxUndecided) {
+        keepOnly(preferredOf(false)); // hold no more: the preferred reading is taken
+        changed_ = true;
+    }
     if (!changed_)
         return;
     changed_ = false;
-    dropDecided();
-    if (readings_.size() > 1 && pos_ - base_ > MaxUndecided)
-        keepOnly(preferredOf(false)); // hold no more: the preferred reading is taken
     if (readings_.size() > 1)
         mergeAndBound();
     handOut(out);
 }
 
-// The readings the bytes have decided against go: the ones a reading read
-// whole after a skipped run has left behind (the run itself, and other heads
-// read after it); and, but for the preferred reading, one whose head or
-// field had to stand and did not, one that weighs a fault or more than the
-// lightest, and a text that keeps raw control bytes another reading has
-// overtaken.
-void MessageCutter::dropDecided()
+// The readings a byte has decided against go:
+// - one whose head did not stand;
+// - one that took the byte only by width (or began a skip), when another
+//   reading skips fewer bytes or holds fewer doubts and has taken every byte
+//   as sent since that reading's message began: nothing later can turn the
+//   order back;
+// - one that has taken a byte by width, when a reading that skips fewer
+//   bytes or holds fewer doubts has since read a whole message with a message
+//   head standing after it (a reading that will skip next has not);
+// - a reading whose text holds (two or more bytes of) a message that another
+//   reading, with fewer skipped bytes or doubts, has read whole, with a
+//   message head standing after it: where forged bytes are followed by a
+//   standing head, the text's claim on them is over.
+void MessageCutter::pruneAfter(const std::vector<Took>& took)
 {
-    const auto refused = [&](std::size_t i) { return i < took_.size() && took_[i] == Took::Refused; };
-    // The preferred reading that still stands always stays.
-    std::size_t best = readings_.size();
-    for (std::size_t i = 0; i < readings_.size(); ++i)
-        if (!refused(i) && (best == readings_.size() || preferred(readings_[i], readings_[best])))
-            best = i;
-    const std::uint32_t lightest = best < readings_.size() ? readings_[best].weight : 0;
-    const auto leftBehind = [&](const Reading& r) {
-        return std::any_of(resynced_.begin(), resynced_.end(), [&](const Resynced& done) {
-            return (openSkip(r) && r.start == done.run) || (r.resyncFrom == done.run && r.start != done.head);
-        });
-    };
-    // A reading with a text that kept raw control bytes, where another
-    // reading, no heavier, has read two whole messages as sent from the
-    // first of them on: the server's own stream looks like that, a changed
-    // client's text seldom does.
-    const auto overtaken = [&](const Reading& r) {
-        if (r.rawFrom == NoPosition)
-            return false;
+    changed_ = true;
+    const auto tookOf = [&](std::size_t i) { return i < took.size() ? took[i] : Took::AsSent; };
+    const auto outdone = [&](std::size_t i) {
         for (std::size_t j = 0; j < readings_.size(); ++j) {
             const Reading& other = readings_[j];
-            if (refused(j) || other.weight > r.weight || other.heavierAt > r.rawFrom)
-                continue;
-            const auto whole = std::count_if(other.cuts.begin(), other.cuts.end(), [&](const Cut& cut) {
-                return cut.outcome == Outcome::Taken && cut.begin + 1 >= r.rawFrom;
-            });
-            if (whole >= 2)
+            if (j != i && tookOf(j) != Took::Refused && other.lastDoubtAt <= readings_[i].start && !openSkip(other) &&
+                compareDoubts(other, readings_[i]) < 0)
                 return true;
         }
         return false;
     };
+    // Whether a text message of reading i holds, past its own first byte,
+    // two bytes or more of a message that begins inside it and that another
+    // reading, with fewer skipped bytes or doubts, has read whole with a
+    // message head standing after it. (A text that ends in the message's first byte, a letter that
+    // is a kind, holds no more of it than any text before a message from 128
+    // up; a message that begins at a text's last letter holds one byte, its
+    // sub-code, of a message beginning there.)
+    const auto overtaken = [&](std::size_t i) {
+        const Reading& r = readings_[i];
+        const auto overlap = [](std::uint64_t from, std::uint64_t to, std::uint64_t begin, std::uint64_t end) {
+            return std::min(to, end) >= std::max(from, begin) + 2;
+        };
+        const auto holds = [&](std::uint64_t begin, std::uint64_t end) {
+            if (r.phase == Phase::Text && begin > r.start && overlap(r.start + 1, pos_, begin, end))
+                return true;
+            return std::any_of(r.cuts.begin(), r.cuts.end(), [&](const Cut& cut) {
+                return cut.textFrom != NoPosition && begin > cut.begin && overlap(cut.begin + 1, cut.end, begin, end);
+            });
+        };
+        for (std::size_t j = 0; j < readings_.size(); ++j) {
+            const Reading& other = readings_[j];
+            if (j != i && other.stoodAfter != NoPosition && tookOf(j) != Took::Refused && compareDoubts(other, r) < 0 &&
+                holds(other.stoodAfter, other.stoodTo))
+                return true;
+        }
+        return false;
+    };
+    const auto overruled = [&](std::size_t i) {
+        const Reading& r = readings_[i];
+        if (r.widthSince == NoPosition)
+            return false;
+        for (std::size_t j = 0; j < readings_.size(); ++j) {
+            const Reading& other = readings_[j];
+            if (j != i && other.stoodAfter != NoPosition && tookOf(j) != Took::Refused &&
+                other.stoodAfter >= r.widthSince && compareDoubts(other, r) < 0)
+                return true;
+        }
+        return false;
+    };
+    std::array<bool, 3 * MaxReadings> goes{};
+    assert(readings_.size() <= goes.size() && "each reading spawns two at most");
+    bool anyLives = false;
+    for (std::size_t i = 0; i < readings_.size(); ++i) {
+        goes[i] =
+            tookOf(i) == Took::Refused || (tookOf(i) == Took::ByWidth && outdone(i)) || overtaken(i) || overruled(i);
+        anyLives = anyLives || !goes[i];
+    }
+    assert(anyLives && "a reading that no head begins always lives");
     std::size_t kept = 0;
     for (std::size_t i = 0; i < readings_.size(); ++i) {
-        Reading& r = readings_[i];
-        if (leftBehind(r) || (i != best && (refused(i) || r.weight >= lightest + FaultWeight || overtaken(r)))) {
-            retire(r);
+        readings_[i].stoodAfter = NoPosition;
+        if (goes[i] && anyLives) {
+            retire(readings_[i]);
             continue;
         }
         if (kept != i)
-            readings_[kept] = std::move(r);
+            readings_[kept] = std::move(readings_[i]);
         ++kept;
     }
     readings_.resize(kept);
-    resynced_.clear();
-    took_.clear();
 }
 
 // Each phase's rule for the next byte, in one place.
@@ -385,8 +407,7 @@ MessageCutter::Took MessageCutter::take(Reading& r, std::uint8_t b)
         begin(r, b, pos_, false);
         if (r.rule != nullptr)
             return Took::AsSent;
-        r.weight += FaultWeight;
-        r.heavierAt = pos_ + 1;
+        r.lastDoubtAt = pos_ + 1;
         return Took::ByWidth;
     case Phase::Header:
         return takeSubCode(r, b);
@@ -397,22 +418,14 @@ MessageCutter::Took MessageCutter::take(Reading& r, std::uint8_t b)
     case Phase::Text:
         return takeInText(r, b);
     case Phase::Skip:
-        // A kind in a skipped run: a message may begin at it if its sub-code follows.
+        // A kind in a skipped run: the run ends at it if its sub-code follows.
         r.phase = Phase::SkipKind;
         r.pending = b;
         return Took::AsSent;
     case Phase::SkipKind:
         if (subCodeStands(r.pending, b)) {
-            // The head is read as sent to its last byte, or the reading goes;
-            // the run also goes on past it, in case it was no head.
-            Reading& further = spawn(r);
-            further.phase = Phase::Skip;
-            take(further, b);
-            const std::uint64_t run = r.start;
             endSkip(r, pos_ - 1);
             begin(r, r.pending, pos_ - 1, true);
-            r.strict = true;
-            r.resyncFrom = run;
             return takeSubCode(r, b);
         }
         r.phase = Phase::Skip;
@@ -431,22 +444,33 @@ MessageCutter::Took MessageCutter::takeSubCode(Reading& r, std::uint8_t b)
         return Took::AsSent;
     }
     if (subCodeHolds(r.rule->layout->sub, b)) {
+        // A 1 after a letter that ended a text may be an account result's
+        // kind instead (asked for or not): reading the letter as a kind is a doubt.
+        if (b == MsgAccountResult && r.kind >= 128 && r.mustStand)
+            doubt(r, r.doubts);
+        // A head stands after a message: see finish.
+        const bool afterMessage =
+            !r.cuts.empty() && r.cuts.back().end == r.start &&
+            (r.cuts.back().outcome == Outcome::Taken || r.cuts.back().outcome == Outcome::Unasked);
+        r.before = afterMessage ? r.cuts.back().begin : NoPosition;
         openBody(r);
         return Took::AsSent;
     }
-    if (r.mustStand || r.strict)
+    if (r.mustStand)
         return Took::Refused;
     if (r.kind >= 128 && b >= FirstTextByte) {
         // A letter after a kind from 128 up: the kind byte was a letter too,
         // and no message begins at it.
-        skipFrom(r, b);
+        r.rule = nullptr;
+        r.phase = Phase::Skip;
+        r.lastDoubtAt = pos_ + 1;
+        take(r, b);
         return Took::ByWidth;
     }
-    spawnSkip(r, b);
     if (r.rule->layout->sub == SubCodeRule::Room)
         reject(r); // a room outside 1-24: read by its widths, then skipped whole
     else
-        addOdd(r); // a sub-code the kind ignores
+        doubt(r, r.odd); // a sub-code the kind ignores
     openBody(r);
     return Took::ByWidth;
 }
@@ -456,14 +480,10 @@ MessageCutter::Took MessageCutter::takeInBody(Reading& r, std::uint8_t b)
     const FieldBytes field = fieldAt(*r.rule, pos_ - r.start - HeaderLength);
     const bool holds = Holds[static_cast<std::size_t>(field)][b];
     if (!holds) {
-        if (r.strict)
-            return Took::Refused;
-        if (!r.reject)
-            spawnSkip(r, b);
         if (field == FieldBytes::Place)
             reject(r); // no such place: the message is skipped whole
         else
-            addOdd(r, field == FieldBytes::Name ? DoubtWeight : OddWeight);
+            doubt(r, r.odd);
     }
     if (pos_ + 1 == r.tailFrom)
         afterFixed(r);
@@ -478,9 +498,6 @@ MessageCutter::Took MessageCutter::takeInDigits(Reading& r, std::uint8_t b)
     }
     Took took = Took::AsSent;
     if (pos_ - r.tailFrom < static_cast<std::uint64_t>(Top10DigitsLength)) {
-        if (r.strict)
-            return Took::Refused;
-        spawnSkip(r, b);
         reject(r); // fewer than its 24 Top 10 digits: skipped whole
         took = Took::ByWidth;
     }
@@ -492,15 +509,8 @@ MessageCutter::Took MessageCutter::takeInText(Reading& r, std::uint8_t b)
 {
     if (b < FirstTextByte) {
         textMayEnd(r, b);
-        // The control byte stays in the text: a chat text may hold one from
-        // a changed client, a player's name never does.
-        if (r.rule->layout->leastText > 0 && r.strict)
-            return Took::Refused;
-        r.rawFrom = std::min(r.rawFrom, pos_);
-        if (r.rule->layout->leastText > 0)
-            addOdd(r);
-        else
-            addDoubt(r);
+        doubt(r, r.doubts); // the control byte stays in the text
+        ++r.rawKept;
     }
     if (pos_ + 1 - r.start >= MaxTextLength) {
         finish(r, pos_ + 1);
@@ -548,13 +558,11 @@ MessageCutter::Reading& MessageCutter::spawn(const Reading& from)
     }
     Reading& next = spawned_.back();
     next.plainUntil = 0;
-    changed_ = true;
     return next;
 }
 
 void MessageCutter::retire(Reading& r)
 {
-    changed_ = true;
     if (spare_.size() < MaxReadings)
         spare_.push_back(std::move(r));
 }
@@ -567,10 +575,8 @@ void MessageCutter::begin(Reading& r, std::uint8_t kind, std::uint64_t at, bool 
     r.rule = ruleOf(kind);
     r.reject = false;
     r.mustStand = mustStand && r.rule != nullptr;
-    r.strict = false;
-    r.oddInMessage = false;
     r.lent = false;
-    r.resyncFrom = NoPosition;
+    r.before = NoPosition;
     r.phase = Phase::Header;
     r.plainUntil = 0;
     changed_ = true;
@@ -611,21 +617,26 @@ void MessageCutter::finish(Reading& r, std::uint64_t end)
         outcome = Outcome::Refused;
         r.skipped += static_cast<std::uint32_t>(end - r.start);
     } else if (r.kind == MsgAccountResult && !r.awaiting) {
-        outcome = Outcome::Unasked; // dropped, and weighs nothing: a server's slip, not a reading's doubt
+        outcome = Outcome::Unasked;
+        ++r.unasked;
     } else if (r.phase == Phase::Text && end - r.tailFrom < static_cast<std::uint64_t>(r.rule->layout->leastText)) {
-        addOdd(r); // a leaving name shorter than any account's
+        doubt(r, r.odd); // a leaving name shorter than any account's
     }
-    if (outcome == Outcome::Taken && answersAccountOperation(r.kind))
-        r.awaiting = false;
-    if (outcome == Outcome::Taken && r.resyncFrom != NoPosition)
-        resynced_.push_back({r.resyncFrom, r.start}); // read whole after the run: the run is over
+    if (outcome == Outcome::Taken && (r.kind == MsgAccountResult || r.kind == MsgLobbyState))
+        r.awaiting = false; // the account operation has its answer
+    // A whole fixed-length message read as sent after a head that stood after
+    // another message: a text that another reading keeps around that other
+    // message has lost its claim on it (pruneAfter). (A text's end is where
+    // the next head must stand, so a text proves nothing yet.)
+    if (r.before != NoPosition && outcome != Outcome::Refused && r.lastDoubtAt <= r.start &&
+        (r.rule == nullptr || r.rule->layout->tail == MessageTail::None)) {
+        r.stoodAfter = r.before;
+        r.stoodTo = r.start;
+    }
+    r.before = NoPosition;
     r.cuts.push_back({r.start, end, r.kind, outcome, r.phase == Phase::Text ? r.tailFrom : NoPosition});
     r.reject = false;
-    r.mustStand = false;
-    r.strict = false;
-    r.oddInMessage = false;
     r.lent = false;
-    r.resyncFrom = NoPosition;
     r.phase = Phase::Start;
     r.plainUntil = 0;
 }
@@ -635,56 +646,6 @@ void MessageCutter::endSkip(Reading& r, std::uint64_t end)
     changed_ = true;
     r.skipped += static_cast<std::uint32_t>(end - r.start);
     r.cuts.push_back({r.start, end, r.kind, Outcome::Skipped, NoPosition});
-    r.phase = Phase::Start;
-    r.plainUntil = 0;
-}
-
-// The open message is no message: its bytes from its first on are skipped,
-// this one among them, up to the next head.
-void MessageCutter::skipFrom(Reading& r, std::uint8_t b)
-{
-    changed_ = true;
-    r.rule = nullptr;
-    r.reject = false;
-    r.mustStand = false;
-    r.strict = false;
-    r.oddInMessage = false;
-    r.lent = false;
-    r.resyncFrom = NoPosition;
-    r.weight += FaultWeight;
-    r.heavierAt = pos_ + 1;
-    r.phase = Phase::Skip;
-    r.plainUntil = 0;
-    take(r, b);
-}
-
-// A byte the open message takes only by width: a reading of its own skips
-// from the message's first byte instead.
-void MessageCutter::spawnSkip(const Reading& r, std::uint8_t b)
-{
-    skipFrom(spawn(r), b);
-}
-
-// The stream went quiet inside the open message: its bytes are dropped. A
-// reading that took every byte so far as sent waits beside this one for the
-// rest, which must then read as sent.
-void MessageCutter::cutOff(Reading& r)
-{
-    changed_ = true;
-    if (!r.oddInMessage) {
-        Reading& rest = spawn(r);
-        rest.strict = true;
-        rest.mustStand = true;
-    }
-    // No weight: the reading that waits is preferred only by the bytes this
-    // one drops, so this one stays beside it until the rest decides.
-    r.skipped += static_cast<std::uint32_t>(pos_ - r.start);
-    r.cuts.push_back({r.start, pos_, r.kind, Outcome::CutOff, NoPosition});
-    r.reject = false;
-    r.mustStand = false;
-    r.strict = false;
-    r.oddInMessage = false;
-    r.resyncFrom = NoPosition;
     r.phase = Phase::Start;
     r.plainUntil = 0;
 }
@@ -705,52 +666,50 @@ std::uint32_t MessageCutter::skippedNow(const Reading& r) const
     return r.skipped + (openSkip(r) ? static_cast<std::uint32_t>(pos_ - r.start) : 0);
 }
 
-void MessageCutter::addOdd(Reading& r, std::uint32_t weight)
+void MessageCutter::doubt(Reading& r, std::uint32_t& count) const
 {
-    changed_ = true;
-    r.heavierAt = pos_ + 1;
-    r.weight += weight;
-    ++r.odd;
-    r.oddInMessage = true;
+    ++count;
+    r.lastDoubtAt = pos_ + 1;
 }
 
-void MessageCutter::addDoubt(Reading& r)
+void MessageCutter::reject(Reading& r) const
 {
-    changed_ = true;
-    r.heavierAt = pos_ + 1;
-    r.weight += DoubtWeight;
-}
-
-void MessageCutter::reject(Reading& r)
-{
-    changed_ = true;
-    r.heavierAt = pos_ + 1;
     r.reject = true;
-    r.oddInMessage = true;
-    r.weight += FaultWeight;
+    r.lastDoubtAt = pos_ + 1;
 }
 
-// The one order of preference (the header names it): below 0 when `a` is
-// preferred, above 0 when `b` is.
-int MessageCutter::compare(const Reading& a, const Reading& b) const
+// Below 0 when `a` is preferred by what it has skipped and doubted, above 0
+// when `b` is, 0 when they are alike: fewer skipped bytes; then fewer doubts
+// and odd values together; then fewer odd values.
+// The same by skipped bytes and doubts alone (odd values counted among them).
+int MessageCutter::compareDoubts(const Reading& a, const Reading& b) const
 {
-    const std::array<std::uint32_t, 3> x{a.weight, skippedNow(a), a.odd};
-    const std::array<std::uint32_t, 3> y{b.weight, skippedNow(b), b.odd};
-    if (x != y)
-        return x < y ? -1 : 1;
-    // At the first stretch where they differ: the earlier end, then the
-    // earlier outcome (a message taken, refused, skipped).
+    const std::array<std::uint32_t, 2> x{skippedNow(a), a.doubts + a.odd};
+    const std::array<std::uint32_t, 2> y{skippedNow(b), b.doubts + b.odd};
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+int MessageCutter::compareCost(const Reading& a, const Reading& b) const
+{
+    const std::array<std::uint32_t, 3> x{skippedNow(a), a.doubts + a.odd, a.odd};
+    const std::array<std::uint32_t, 3> y{skippedNow(b), b.doubts + b.odd, b.odd};
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+bool MessageCutter::preferred(const Reading& a, const Reading& b) const
+{
+    if (const int cost = compareCost(a, b); cost != 0)
+        return cost < 0;
+    // At the first message end where they differ, the earlier end wins.
     const std::size_t common = std::min(a.cuts.size(), b.cuts.size());
     for (std::size_t i = 0; i < common; ++i) {
         if (a.cuts[i].end != b.cuts[i].end)
-            return a.cuts[i].end < b.cuts[i].end ? -1 : 1;
+            return a.cuts[i].end < b.cuts[i].end;
         if (a.cuts[i].outcome != b.cuts[i].outcome)
-            return a.cuts[i].outcome < b.cuts[i].outcome ? -1 : 1;
+            return a.cuts[i].outcome < b.cuts[i].outcome;
     }
-    // Where one reading has ended a stretch, the other's runs on.
-    if (a.cuts.size() != b.cuts.size())
-        return a.cuts.size() > b.cuts.size() ? -1 : 1;
-    return 0;
+    // Where one reading has ended a message, the other's runs on.
+    return a.cuts.size() > b.cuts.size();
 }
 
 // The preferred reading of all, or of the complete ones (between messages).
@@ -793,7 +752,7 @@ void MessageCutter::mergeAndBound()
             return letterKindBefore(a, pos_) == letterKindBefore(b, pos_);
         default:
             return a.start == b.start && a.kind == b.kind && a.sub == b.sub && a.reject == b.reject &&
-                   a.mustStand == b.mustStand && a.strict == b.strict && a.lent == b.lent;
+                   a.mustStand == b.mustStand && a.lent == b.lent;
         }
     };
     for (std::size_t i = 0; i < readings_.size(); ++i) {
@@ -823,6 +782,7 @@ void MessageCutter::mergeAndBound()
         retire(readings_[worst]);
         readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(worst));
     }
+    assert(readings_.size() <= MaxReadings);
 }
 
 // --- Handing out -----------------------------------------------------------------------
@@ -842,18 +802,19 @@ void MessageCutter::handOut(std::vector<Message>& out)
     if (agreed > 0) {
         for (std::size_t n = 0; n < agreed; ++n)
             deliver(first[n], out);
-        for (Reading& r : readings_) {
+        for (Reading& r : readings_)
             r.cuts.erase(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(agreed));
-            if (r.rawFrom < base_)
-                r.rawFrom = NoPosition; // the text that kept them is handed out
-        }
     }
     if (readings_.size() == 1) {
         // Alone, a reading is compared with none: its counts start again.
         Reading& r = readings_.front();
         r.skipped = 0;
-        r.weight = 0;
+        r.doubts = 0;
         r.odd = 0;
+        r.rawKept = 0;
+        r.unasked = 0;
+        r.lastDoubtAt = 0;
+        r.widthSince = NoPosition;
     }
 }
 
@@ -863,20 +824,9 @@ void MessageCutter::deliver(const Cut& cut, std::vector<Message>& out)
     if (cut.outcome == Outcome::Taken) {
         out.emplace_back(buffer_, static_cast<std::size_t>(cut.begin - bufferStart_), length);
     } else {
-        Skip::Why why = Skip::Why::NoMessage;
-        switch (cut.outcome) {
-        case Outcome::Refused:
-            why = Skip::Why::RefusedValue;
-            break;
-        case Outcome::Unasked:
-            why = Skip::Why::Unasked;
-            break;
-        case Outcome::CutOff:
-            why = Skip::Why::CutOff;
-            break;
-        default:
-            break;
-        }
+        const Skip::Why why = cut.outcome == Outcome::Skipped   ? Skip::Why::NoMessage
+                              : cut.outcome == Outcome::Refused ? Skip::Why::RefusedValue
+                                                                : Skip::Why::Unasked;
         skips_.push_back({length, cut.firstByte, why});
         ++skipCount_;
         dropped_ += length;
@@ -915,11 +865,53 @@ void MessageCutter::trim()
 
 // --- Quiet -------------------------------------------------------------------------------
 
+// Once the quiet gap has passed: the complete reading that may win, the
+// incomplete one it waits for, and how long the stream must stay quiet before
+// it wins: the hold, or the split wait when the incomplete reading skips
+// fewer bytes, or keeps fewer raw control bytes in texts, odd values and
+// unasked answers, or as many and fewer doubts.
+MessageCutter::QuietDecision MessageCutter::quietDecision() const
+{
+    QuietDecision d{readings_.size(), readings_.size(), QuietGapMs, false};
+    d.complete = preferredOf(true);
+    for (std::size_t i = 0; i < readings_.size(); ++i) {
+        const Reading& r = readings_[i];
+        if (r.phase != Phase::Start && !r.lent && (d.waiting == readings_.size() || preferred(r, readings_[d.waiting])))
+            d.waiting = i;
+    }
+    if (d.complete == readings_.size() || d.waiting == readings_.size())
+        return d;
+    // Here an account result that no operation awaited counts against the
+    // complete reading (a server's mistake is no reason to cut a split
+    // message short), and a 1 read after a letter does not count against the
+    // incomplete one.
+    const auto cost = [this](const Reading& r) {
+        return std::array<std::uint32_t, 2>{skippedNow(r), r.rawKept + r.odd + r.unasked};
+    };
+    const Reading& waiting = readings_[d.waiting];
+    const Reading& complete = readings_[d.complete];
+    const bool splitWait =
+        cost(waiting) < cost(complete) || (cost(waiting) == cost(complete) && compareDoubts(waiting, complete) < 0);
+    d.hold = !splitWait;
+    d.deadline = QuietGapMs + (splitWait ? SplitWaitMs : HoldMs);
+    return d;
+}
+
 std::int64_t MessageCutter::nextQuietStep() const
 {
-    if (!quietEnded_)
-        return readings_.size() > 1 || readings_.front().phase != Phase::Start ? QuietGapMs : 0;
-    return !holdDecided_ && readings_.size() > 1 ? QuietGapMs + HoldMs : 0;
+    if (!quietEnded_) {
+        if (readings_.size() > 1)
+            return QuietGapMs;
+        const Reading& r = readings_.front();
+        const bool open = r.phase == Phase::Text || r.phase == Phase::Skip || r.phase == Phase::SkipKind ||
+                          (r.phase == Phase::Digits && pos_ - r.tailFrom >= std::uint64_t{Top10DigitsLength});
+        return open ? QuietGapMs : 0;
+    }
+    const QuietDecision d = quietDecision();
+    if (d.complete < readings_.size() && d.waiting < readings_.size())
+        return d.deadline;
+    const bool lent = std::any_of(readings_.begin(), readings_.end(), [](const Reading& r) { return r.lent; });
+    return lent ? QuietGapMs + SplitWaitMs : 0;
 }
 
 void MessageCutter::quietFor(std::int64_t quietMs, std::vector<Message>& out)
@@ -930,76 +922,35 @@ void MessageCutter::quietFor(std::int64_t quietMs, std::vector<Message>& out)
         quietEnded_ = true;
         endOpenReadings();
     }
-    if (!holdDecided_ && quietMs >= QuietGapMs + HoldMs) {
-        holdDecided_ = true;
-        if (readings_.size() > 1)
-            decideAtHold();
+    const QuietDecision d = quietDecision();
+    if (d.complete < readings_.size() && quietMs >= d.deadline) {
+        // The complete reading wins. A reading whose message began at the
+        // letter that ends the winner's text may still be the right one: the
+        // letter is lent to it, until its rest comes or the split wait is over.
+        std::vector<Reading> kept;
+        kept.push_back(std::move(readings_[d.complete]));
+        for (std::size_t i = 0; i < readings_.size(); ++i) {
+            if (i == d.complete)
+                continue;
+            Reading& r = readings_[i];
+            if ((r.lent && quietMs < QuietGapMs + SplitWaitMs) || (d.hold && lend(r, kept.front())))
+                kept.push_back(std::move(r));
+        }
+        readings_ = std::move(kept);
     }
+    if (quietMs >= QuietGapMs + SplitWaitMs && readings_.size() > 1)
+        std::erase_if(readings_, [](const Reading& r) { return r.lent; });
     handOut(out);
     trim();
 }
 
-// The hold has passed: the preferred reading wins. When that is a reading
-// still inside a message, the message waits for its rest with no clock
-// bound, and the reading that wins is the preferred one of those that drop
-// its bytes or end a text with its first letter. Every reading still inside
-// a message that the winner drops (or whose first letter it keeps) waits
-// beside it; the next bytes decide between them.
-void MessageCutter::decideAtHold()
-{
-    std::size_t open = readings_.size();
-    for (std::size_t i = 0; i < readings_.size(); ++i)
-        if (readings_[i].phase != Phase::Start &&
-            (open == readings_.size() || preferred(readings_[i], readings_[open])))
-            open = i;
-    const auto waitsBeside = [&](const Reading& r, const Reading& winner) {
-        return dropsOpenBytes(winner, r) || lendsLetter(r, winner);
-    };
-    std::size_t winner = readings_.size();
-    for (std::size_t i = 0; i < readings_.size(); ++i) {
-        const Reading& r = readings_[i];
-        if (r.phase != Phase::Start || (winner < readings_.size() && !preferred(r, readings_[winner])))
-            continue;
-        if (open == readings_.size() || !preferred(readings_[open], r) || waitsBeside(readings_[open], r))
-            winner = i;
-    }
-    if (winner == readings_.size())
-        winner = open; // nothing complete: the preferred reading waits alone
-    std::vector<Reading> kept;
-    kept.push_back(std::move(readings_[winner]));
-    for (std::size_t i = 0; i < readings_.size(); ++i) {
-        Reading& r = readings_[i];
-        if (i == winner || r.phase == Phase::Start || !waitsBeside(r, kept.front()))
-            continue;
-        if (lendsLetter(r, kept.front())) {
-            // The text keeps its last letter; the message may still begin at it.
-            Cut& text = r.cuts.back();
-            text.end += 1;
-            r.lent = true;
-        }
-        kept.push_back(std::move(r));
-    }
-    for (Reading& r : readings_)
-        retire(r);
-    readings_ = std::move(kept);
-}
-
-// Whether `complete` reads as `open` does up to the open message, and drops
-// that message's bytes as cut off.
-bool MessageCutter::dropsOpenBytes(const Reading& complete, const Reading& open) const
-{
-    const std::vector<Cut>& c = complete.cuts;
-    return complete.phase == Phase::Start && c.size() == open.cuts.size() + 1 && c.back().outcome == Outcome::CutOff &&
-           c.back().begin == open.start && std::equal(open.cuts.begin(), open.cuts.end(), c.begin());
-}
-
 // Whether `r` waits for the rest of a message that begins at the last letter
 // of a text, where `winner` ends that text one byte later, after the same
-// messages (the letter may then be lent: the text keeps it, and the message
-// may still begin at it).
-bool MessageCutter::lendsLetter(const Reading& r, const Reading& winner) const
+// messages; if so, the letter is lent to it (its text ends where the
+// winner's does).
+bool MessageCutter::lend(Reading& r, const Reading& winner) const
 {
-    if (r.phase == Phase::Start || r.cuts.empty() || winner.cuts.size() < r.cuts.size())
+    if (r.phase != Phase::Header || r.cuts.empty() || winner.cuts.size() < r.cuts.size())
         return false;
     const std::size_t n = r.cuts.size() - 1;
     const Cut& text = r.cuts[n];
@@ -1008,13 +959,14 @@ bool MessageCutter::lendsLetter(const Reading& r, const Reading& winner) const
         text.end != r.start || r.kind < 128)
         return false;
     const Cut longer{text.begin, text.end + 1, text.firstByte, Outcome::Taken, text.textFrom};
-    return winner.cuts[n] == longer &&
-           std::equal(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(n), winner.cuts.begin());
+    if (winner.cuts[n] != longer ||
+        !std::equal(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(n), winner.cuts.begin()))
+        return false;
+    r.cuts[n] = longer;
+    r.lent = true;
+    return true;
 }
 
-// The quiet gap has passed: texts, Top 10 runs and skipped runs end at the
-// end of what arrived, and a message still incomplete is cut off (beside a
-// reading that waits for its rest).
 void MessageCutter::endOpenReadings()
 {
     const std::size_t count = readings_.size();
@@ -1028,45 +980,31 @@ void MessageCutter::endOpenReadings()
                 Reading& next = spawn(r);
                 finish(next, pos_ - 1);
                 begin(next, byteAt(pos_ - 1), pos_ - 1, true);
-                next.strict = true;
             }
-            finish(r, pos_);
+            finish(readings_[i], pos_);
             break;
         case Phase::Digits:
             if (pos_ - r.tailFrom >= std::uint64_t{Top10DigitsLength})
                 finish(r, pos_);
-            else
-                cutOff(r);
             break;
         case Phase::SkipKind: {
             // The kind at the end may begin a message still on its way.
             Reading& next = spawn(r);
             endSkip(next, pos_ - 1);
             begin(next, r.pending, pos_ - 1, true);
-            next.strict = true;
-            endSkip(r, pos_);
+            endSkip(readings_[i], pos_);
             break;
         }
         case Phase::Skip:
             endSkip(r, pos_);
             break;
-        case Phase::Header:
-            // A kind the client does not know waits for its sub-code: its
-            // bytes are skipped whatever comes.
-            if (r.rule != nullptr)
-                cutOff(r);
-            break;
-        case Phase::Body:
-            cutOff(r);
-            break;
-        case Phase::Start:
+        default:
             break;
         }
     }
     for (Reading& s : spawned_)
         readings_.push_back(std::move(s));
     spawned_.clear();
-    changed_ = false;
     if (readings_.size() > 1)
         mergeAndBound();
 }

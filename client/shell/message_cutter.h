@@ -19,88 +19,88 @@
 //   message begins at q, or at q - 1 when that byte is a kind from 128 up
 //   and q its sub-code. Text of bytes 32-255 never begins a message.
 // - Between messages every byte begins one. A kind the client does not know
-//   takes the next byte as its sub-code, and its bytes are skipped up to the
-//   next head (a known kind and a sub-code it takes). A known kind from 128
-//   up whose next byte is a letter was itself a letter: the bytes from it to
-//   the next head are skipped.
+//   takes the next byte as its sub-code, and its message runs to the next
+//   place where a head stands (a known kind and a sub-code it takes); it is
+//   dropped without effect. A known kind from 128 up whose next byte is a
+//   letter was itself a letter: the bytes from it to the next head are
+//   skipped.
 // - MsgAccountResult is always a message of two bytes. While an account
-//   operation waits for its answer (setAwaitingAnswer) it is that answer; at
-//   any other time it is dropped as unasked. Handing out an answer
-//   (answersAccountOperation) ends the wait.
+//   operation waits for its answer (setAwaitingAnswer) it is that answer and
+//   ends the wait (as a lobby state does); at any other time it is dropped
+//   as unasked.
 //
 // Where the bytes allow more than one reading, the cutter keeps every
 // reading (at most MaxReadings), takes each byte in each through one step
 // function (take: each phase's rule in one place), merges readings that
 // have come to the same state (their futures are the same; the preferred one
-// stays), and hands out the stretches on which all live readings agree. A
+// stays), and hands out the messages on which all live readings agree. A
 // text keeps a control byte also where a message could begin at it, as a
 // reading of its own, so a message right after a text is handed out only
 // when what follows shows how the text ends, or at the quiet gap.
 //
-// Getting over a fault: where a message takes a byte only by its field's
-// width (a digit field with a letter, a name with a control byte, a room or
-// place out of range), a reading of its own skips from that message's first
-// byte instead. A head found in a skipped run is read strictly: every byte
-// as sent, or that reading goes; the run also goes on past it, as another
-// reading, until a head after the run has been read whole, which ends every
-// other reading of that run.
-//
-// The order of preference, written once (compare):
-// 1. The lighter weight. A fault weighs FaultWeight: a skipped run, a
-//    message of an unknown kind, a message whose room, place or Top 10
-//    digits the client refuses. An odd value weighs OddWeight: a field
-//    taken by width, a sub-code the kind ignores of 32 or more, a control
-//    byte in the name of a player who leaves (a text that runs on past a
-//    head), a leaving name shorter than any account's. A doubt weighs
-//    DoubtWeight: a raw control byte kept in a chat text (only a changed
-//    client writes one, and the server relays it) or in a fixed name field.
-//    An account result no operation awaits and the bytes of a message cut
-//    off by quiet weigh nothing.
-// 2. Fewer skipped bytes (a run still open counted).
+// One order of preference decides between readings, wherever it is needed:
+// 1. Fewer skipped bytes: a reading that skips bytes (or a message of an
+//    unknown kind, or a message whose room, place or Top 10 digits the client
+//    refuses) never wins over one that skips none.
+// 2. Fewer doubts, of three sorts counted together: a raw control byte kept
+//    inside a text (only a changed client writes one, and the server relays
+//    it); a 1 read as the sub-code of a letter that ended a text (the 1 may
+//    begin an account result, asked for or not: an unasked answer never
+//    turns the letter before it into a kind while the reading that drops it
+//    stands); an odd value taken by its field's width (a name with a control
+//    byte, digits with another character, a country above 230, an absent
+//    flag above 1, a sub-code of 32 or more that the kind ignores, a leaving
+//    name shorter than any account's). So a reading that keeps a raw control
+//    byte in a text never wins over one that keeps none and takes every
+//    field as sent.
 // 3. Fewer odd values.
-// 4. At the first stretch where the readings differ: the earlier end; then
-//    the earlier outcome (a message taken, refused, skipped, unasked, cut off).
-// 5. The reading that has ended more stretches.
-// The bytes decide against a reading (dropDecided) when a head or field that
-// had to stand did not; when it weighs FaultWeight or more than the lightest
-// reading; when a head after its skipped run has been read whole; and when
-// it is a text keeping raw control bytes while a reading no heavier has
-// read two whole messages as sent from the first of those bytes on (the
-// server's own stream looks like that). The preferred reading always stays.
+// 4. The earlier end, at the first message where the readings differ (a
+//    message at q - 1 over one at q).
+// Readings go as soon as the bytes have decided against them (pruneAfter):
+// one whose message head inside a text, or after a skipped run, does not
+// stand; one that took a byte only by a field's width, or began a skip, once
+// another reading with fewer skipped bytes and doubts has read every byte as
+// sent since, or has read a whole fixed-length message after a standing
+// head since; and a text that holds bytes of a message another reading with
+// fewer doubts has read whole, once a head stood after that message and a
+// whole fixed-length message was read as sent after it.
 //
-// Quiet (no byte for QuietGapMs and the connection holds nothing unread: the
-// caller checks both): texts, Top 10 runs and skipped runs end at the end of
-// what arrived. A message still incomplete is cut off: one reading drops its
-// bytes, and, where it took every byte so far as sent, another waits for its
-// rest, which must then read as sent to its last byte. A text that ends in a
-// letter that is also a kind from 128 up (among them ú, ×, «, ª) also ends
-// one byte earlier, in a reading whose message begins at that letter.
-// QuietGapMs + HoldMs after the last byte the order of preference decides:
-// the preferred complete reading wins and its stretches are handed out. Where
-// the preferred reading of all is still inside a message, the winner is the
-// preferred of the readings that drop that message or keep its first letter
-// in a text, and the readings inside a message that the winner drops (or
-// whose letter it keeps) wait beside it with no clock bound: the next bytes
-// decide, and until then only that message's bytes are held. A text whose
-// last letter may begin a message is handed out with the letter after the
-// hold; the message, when its rest comes, is handed out too (a chat line
-// shows nothing past a byte above 126, so the letter changes nothing shown).
+// When the stream is quiet (no byte for QuietGapMs and the connection holds
+// nothing unread: the caller checks both), open texts, Top 10 runs and
+// skipped runs end at the end of what has arrived; a reading still inside a
+// fixed part is incomplete. The preferred complete reading then wins over
+// the preferred incomplete one QuietGapMs + HoldMs after the last byte; or
+// QuietGapMs + SplitWaitMs after it, when the incomplete one skips fewer
+// bytes, or keeps fewer raw control bytes, odd values and unasked answers
+// (a server's mistake is no reason to cut a split message short), or as
+// many and fewer doubts: a split message waits that long for its rest, and
+// no longer.
+//
+// A text that ends in a letter that is also a kind (among them ú, ×, «, ª)
+// waits for the hold at the end of a quiet stream, since the letter may be
+// the first byte of a message whose rest is still on its way. After the
+// hold the line is handed out with its letter, and until SplitWaitMs has
+// passed the letter may still begin that message when its rest comes: the
+// line is never lost, and neither is the message (a chat line shows nothing
+// past a byte above 126, so the letter changes nothing shown).
 //
 // What a sender of chat text can make of it: text of bytes 32-255 never
 // begins a message. Text holding raw control bytes, which only a changed
-// client writes and the server relays unfiltered, may keep them or lose them:
-// where the raw bytes and what follows read as messages at less weight than
-// the text that keeps them (at its end, before the server's next message; a
-// text message anywhere in it; fixed-length messages followed by a forged
-// text head or by another whole message; past MaxTextLength, where the text
-// is cut), those messages are forged. The server's next message is read
-// either way. The wire has no framing, so no reader can tell those bytes
-// from the server's own.
+// client writes and the server relays unfiltered, can forge messages in
+// these places only: at the text's end (before the server's next message);
+// a text message anywhere in it (whose text then takes the rest); a
+// fixed-length message in its middle when a forged text head follows it, or
+// two or more of them in a row (a whole fixed-length message after another
+// one is what the server's own stream looks like, and a text that keeps both
+// would swallow every message after a text up to a kind the client does not
+// know); and past MaxTextLength, where the text is cut. Anywhere else, forged
+// bytes are followed by text that no message takes, and the text keeps them.
+// The wire has no framing, so no reader can tell those bytes from the
+// server's own.
 //
-// Every skipped run, unknown kind, message skipped whole, unasked answer
-// and cut-off message is counted and kept for the caller to log. The work
-// per byte is bounded by MaxReadings, and the bytes held undecided by
-// MaxUndecided; every bound is checked in every build.
+// Every skipped run, unknown kind, message skipped whole and unasked answer
+// is counted and kept for the caller to log. The work per byte is bounded by
+// MaxReadings, and the bytes held undecided by MaxUndecided.
 //
 // Every message handed out is of a kind the server sends, with every field
 // its kind reads present (serverMessageFits holds): the caller dispatches it
@@ -123,9 +123,12 @@ class MessageCutter
     // The quiet gap after which a text message at the end of what arrived is
     // taken as whole (when the connection holds nothing unread).
     static constexpr int QuietGapMs = 100;
-    // How much longer the readings that still disagree wait for more bytes
-    // before the order of preference decides between them.
+    // How much longer a complete reading waits for an incomplete one that is
+    // preferred no more than it (the letter at a text's end).
     static constexpr int HoldMs = 1000;
+    // How much longer a complete reading waits for an incomplete one that is
+    // preferred over it: the most a split message waits for its rest.
+    static constexpr int SplitWaitMs = 10000;
     // A text (or a run of Top 10 digits) whose message reaches this length
     // ends here (the client sends at most 120 characters of chat; this bounds
     // what a faulty stream can make us hold).
@@ -136,20 +139,12 @@ class MessageCutter
     static constexpr std::size_t MaxReadings = 16;
     static constexpr std::size_t MaxUndecided = 16384;
 
-    // What a reading pays for each sort of trouble (the order of preference
-    // adds them up): a fault, an odd value, a doubt. A reading that weighs a
-    // fault more than the lightest one goes.
-    static constexpr std::uint32_t FaultWeight = 4;
-    static constexpr std::uint32_t OddWeight = 2;
-    static constexpr std::uint32_t DoubtWeight = 1;
-
     // A stretch of bytes that was not handed out as a message.
     struct Skip {
         enum class Why : std::uint8_t {
             NoMessage,    // bytes that began no message, or a message of a kind the client does not know
             RefusedValue, // a message with a room, place or Top 10 digits the client refuses
             Unasked,      // an account result while no account operation waited for one
-            CutOff,       // the start of a message whose rest, after a quiet spell, did not read as sent
         };
         std::size_t length = 0;
         std::uint8_t firstByte = 0;
@@ -165,17 +160,17 @@ class MessageCutter
 
     // Whether an account operation waits for its answer (from the sending of
     // MsgLogIn, MsgCreateAccount or MsgChangePassword on). Handing out an
-    // answer (answersAccountOperation) ends the wait.
+    // account result or a lobby state ends the wait.
     void setAwaitingAnswer(bool awaiting);
 
     // How long the stream must stay quiet, counted from the last arrival,
-    // before quietFor can decide more: QuietGapMs, QuietGapMs + HoldMs, or 0
-    // when nothing waits for quiet.
+    // before quietFor can decide more: QuietGapMs, QuietGapMs + HoldMs,
+    // QuietGapMs + SplitWaitMs, or 0 when nothing waits for quiet.
     std::int64_t nextQuietStep() const;
     // The stream has been quiet for `quietMs` since the last arrival and the
-    // connection holds nothing unread: at the quiet gap open texts, Top 10
-    // runs and skipped runs end and a message still incomplete may be cut
-    // off; once the hold has passed the order of preference decides.
+    // connection holds nothing unread: open texts, Top 10 runs and skipped
+    // runs end, and once the hold or the wait has passed a complete reading
+    // wins over an incomplete one.
     void quietFor(std::int64_t quietMs, std::vector<Message>& out);
 
     // Forgets everything buffered (a new connection starts a new stream).
@@ -205,13 +200,12 @@ class MessageCutter
         Skip,     // inside bytes that begin no message, or a message of an unknown kind
         SkipKind, // a kind in a skipped run: a message begins at it if its sub-code follows
     };
-    // How a stretch ended; where two readings end alike, the earlier outcome here is preferred.
-    enum class Outcome : std::uint8_t { Taken, Refused, Skipped, Unasked, CutOff };
+    enum class Outcome : std::uint8_t { Taken, Skipped, Refused, Unasked };
     // How a reading took a byte.
     enum class Took : std::uint8_t {
         AsSent,  // as the server sends it (a raw control byte kept in a text included)
-        ByWidth, // only by its field's width, or the reading began to skip
-        Refused, // a message head or field that had to stand did not: the reading goes
+        ByWidth, // only by its field's width or its text's bound: it lives on only as the preferred reading
+        Refused, // a message head that had to stand did not: the reading goes
     };
 
     // The end of one message or skipped stretch of a reading, not yet handed out.
@@ -231,27 +225,29 @@ class MessageCutter
         std::uint64_t start = 0;        // where the open message or skipped run began
         std::uint64_t tailFrom = 0;     // Text, Digits: where the text or the Top 10 digits began
         std::uint64_t plainUntil = 0;   // the bytes before this one change nothing but the position
-        // A head read after a skipped run: where that run began (else ~0).
-        std::uint64_t resyncFrom = ~std::uint64_t{0};
-        // The first raw control byte kept in a text not handed out yet (else ~0).
-        std::uint64_t rawFrom = ~std::uint64_t{0};
-        // One past the last byte that made the reading heavier (0: none).
-        std::uint64_t heavierAt = 0;
-        // The order of preference: weight, then skipped bytes (an open skip
-        // included), then odd values.
-        std::uint32_t weight = 0;
+        // The order of preference: skipped bytes (without an open skip), doubts, odd values.
         std::uint32_t skipped = 0;
+        std::uint32_t doubts = 0;
         std::uint32_t odd = 0;
+        std::uint32_t rawKept = 0;     // of the doubts, the raw control bytes kept in texts
+        std::uint32_t unasked = 0;     // account results that no operation awaited
+        std::uint64_t lastDoubtAt = 0; // one past the last byte that added a doubt or began a skip (0: none)
+        std::uint64_t widthSince = ~std::uint64_t{0}; // the first byte it took by width (~0: none)
         Phase phase = Phase::Start;
-        std::uint8_t kind = 0;     // the open message's kind, or the skipped run's first byte
-        std::uint8_t sub = 0;      // the open message's sub-code
-        std::uint8_t pending = 0;  // SkipKind: the kind that may begin a message
-        bool reject = false;       // the open message holds a value that skips it whole
-        bool mustStand = false;    // Header: a head inside a text or after a skip, whose sub-code must stand
-        bool strict = false;       // every byte of the open message must read as sent
-        bool oddInMessage = false; // the open message has taken a byte by width
-        bool lent = false;         // the open message begins at the last letter of a text already handed out
-        bool awaiting = false;     // an account operation waits for its answer
+        std::uint8_t kind = 0;    // the open message's kind, or the skipped run's first byte
+        std::uint8_t sub = 0;     // the open message's sub-code
+        std::uint8_t pending = 0; // SkipKind: the kind that may begin a message
+        bool reject = false;      // the open message holds a value that skips it whole
+        bool mustStand = false;   // Header: a head inside a text or after a skip, which must stand
+        bool lent = false;        // the open message begins at the last letter of a text already handed out
+        bool awaiting = false;    // an account operation waits for its answer
+        // The open message's head stood right after a message that began here
+        // (else ~0).
+        std::uint64_t before = ~std::uint64_t{0};
+        // This byte ended such a message, read as sent: the message before it
+        // lies from stoodAfter to stoodTo (else ~0).
+        std::uint64_t stoodAfter = ~std::uint64_t{0};
+        std::uint64_t stoodTo = 0;
     };
 
     void jumpAhead(std::uint64_t end);
@@ -264,7 +260,6 @@ class MessageCutter
     Took takeInDigits(Reading& r, std::uint8_t b);
     Took takeInText(Reading& r, std::uint8_t b);
     void textMayEnd(const Reading& r, std::uint8_t b);
-    bool letterKindBefore(const Reading& r, std::uint64_t at) const;
     Reading& spawn(const Reading& from);
     void retire(Reading& r);
     void begin(Reading& r, std::uint8_t kind, std::uint64_t at, bool mustStand);
@@ -272,21 +267,24 @@ class MessageCutter
     void afterFixed(Reading& r);
     void finish(Reading& r, std::uint64_t end);
     void endSkip(Reading& r, std::uint64_t end);
-    void skipFrom(Reading& r, std::uint8_t b);
-    void spawnSkip(const Reading& r, std::uint8_t b);
-    void cutOff(Reading& r);
-    void addOdd(Reading& r, std::uint32_t weight = OddWeight);
-    void addDoubt(Reading& r);
-    void reject(Reading& r);
-    void dropDecided();
+    bool letterKindBefore(const Reading& r, std::uint64_t at) const;
     void endOpenReadings();
-    void decideAtHold();
-    bool dropsOpenBytes(const Reading& complete, const Reading& open) const;
-    bool lendsLetter(const Reading& r, const Reading& winner) const;
+    struct QuietDecision {
+        std::size_t complete; // the preferred complete reading (readings_.size(): none)
+        std::size_t waiting;  // the preferred incomplete one (readings_.size(): none)
+        std::int64_t deadline;
+        bool hold; // the deadline is the hold, not the split wait
+    };
+    QuietDecision quietDecision() const;
+    bool lend(Reading& r, const Reading& winner) const;
+    void pruneAfter(const std::vector<Took>& took);
     static bool openSkip(const Reading& r);
     std::uint32_t skippedNow(const Reading& r) const;
-    int compare(const Reading& a, const Reading& b) const;
-    bool preferred(const Reading& a, const Reading& b) const { return compare(a, b) < 0; }
+    void doubt(Reading& r, std::uint32_t& count) const;
+    void reject(Reading& r) const;
+    int compareDoubts(const Reading& a, const Reading& b) const;
+    int compareCost(const Reading& a, const Reading& b) const;
+    bool preferred(const Reading& a, const Reading& b) const;
     std::size_t preferredOf(bool complete) const;
     void keepOnly(std::size_t index);
     void mergeAndBound();
@@ -295,28 +293,19 @@ class MessageCutter
     void trim();
     std::uint8_t byteAt(std::uint64_t at) const { return static_cast<std::uint8_t>(buffer_[at - bufferStart_]); }
 
-    // A head after a skipped run that has been read whole: the run began at
-    // `run`, the head at `head`.
-    struct Resynced {
-        std::uint64_t run = 0;
-        std::uint64_t head = 0;
-    };
-
     std::vector<Reading> readings_;
     std::vector<Reading> spawned_;
     std::vector<Reading> spare_; // readings gone, kept for the room of their cuts
     std::vector<Took> took_;
-    std::vector<Resynced> resynced_;
     std::string buffer_; // the bytes from bufferStart_ on
     std::uint64_t bufferStart_ = 0;
-    std::uint64_t base_ = 0;   // the first byte not handed out
-    std::uint64_t pos_ = 0;    // the next byte to read
-    bool quietEnded_ = false;  // this quiet spell has ended the open texts
-    bool holdDecided_ = false; // this quiet spell has passed the hold
+    std::uint64_t base_ = 0;  // the first byte not handed out
+    std::uint64_t pos_ = 0;   // the next byte to read
+    bool quietEnded_ = false; // this quiet spell has ended the open texts
     std::size_t dropped_ = 0;
     std::size_t skipCount_ = 0;
     std::vector<Skip> skips_;
-    bool changed_ = false; // a reading ended or began a message, came, went or grew heavier
+    bool changed_ = false; // a reading ended or began a message, or came or went: merge and hand out
 };
 
 } // namespace quilmar::online

@@ -364,7 +364,7 @@ struct ServerKind {
     std::uint8_t kind = 0;
     const ServerLayout* layout = nullptr;
 };
-inline constexpr auto ServerKinds = std::to_array<ServerKind>({
+inline constexpr std::array<ServerKind, 21> ServerKinds = {{
     {MsgAccountResult, &layouts::AccountResultKind}, {MsgPlayerList, &layouts::PlayerListKind},
     {MsgPlayerLeft, &layouts::LeavingKind},          {MsgLobbyPlayerLeft, &layouts::LeavingKind},
     {MsgPlayerJoined, &layouts::PlayerJoinedKind},   {MsgPlayerStats, &layouts::PlayerStatsKind},
@@ -376,35 +376,7 @@ inline constexpr auto ServerKinds = std::to_array<ServerKind>({
     {MsgNotOnline, &layouts::NameOnlyKind},          {MsgMuteNotice, &layouts::NameOnlyKind},
     {MsgTop10Prize, &layouts::Top10PrizeKind},       {MsgWinsUpdate, &layouts::WinsUpdateKind},
     {MsgClockSync, &layouts::ClockSyncKind},
-});
-
-// Whether each field of the layout begins where the one before it ends
-// (from position 3 in the message, from 1 in the record) and the record's
-// fields fill its length: the cutter and the readers count on it.
-constexpr bool fieldsFollowOneAnother(const ServerLayout& layout)
-{
-    int next = 3;
-    for (const Field& field : layout.fields) {
-        if (field.position != next || field.width <= 0)
-            return false;
-        next += field.width;
-    }
-    next = 1;
-    for (const Field& field : layout.record) {
-        if (field.position != next || field.width <= 0)
-            return false;
-        next += field.width;
-    }
-    return next == layout.recordLength + 1 || (layout.record.empty() && layout.recordLength == 0);
-}
-static_assert(
-    [] {
-        for (const ServerKind& kind : ServerKinds)
-            if (!fieldsFollowOneAnother(*kind.layout))
-                return false;
-        return true;
-    }(),
-    "a server kind's fields must follow one another from position 3, and its record's fill the record");
+}};
 
 // Tables built from ServerKinds are filled by kind, never by asking whether an
 // address is null: GCC does not fold that comparison in a constant expression
@@ -442,14 +414,6 @@ constexpr bool subCodeHolds(SubCodeRule rule, std::uint8_t sub)
         return true;
     }
     return false;
-}
-
-// Whether a message of this kind answers an account operation (an account
-// result, or the lobby state of an accepted log-in): handing one out ends
-// the wait for the answer.
-constexpr bool answersAccountOperation(std::uint8_t kind)
-{
-    return kind == MsgAccountResult || kind == MsgLobbyState;
 }
 
 // Whether a message is of a kind the server sends and long enough for every

@@ -147,11 +147,6 @@ void ServerLink::logSkips()
             qWarning().nospace() << "server link: dropped an account result that no account operation waited for ("
                                  << cutter_.skipCount() << " skips, " << cutter_.droppedBytes() << " bytes in all)";
             break;
-        case MessageCutter::Skip::Why::CutOff:
-            qWarning().nospace() << "server link: dropped " << skip.length << " bytes of a message of kind "
-                                 << int(skip.firstByte) << " whose rest did not come as sent (" << cutter_.skipCount()
-                                 << " skips, " << cutter_.droppedBytes() << " bytes in all)";
-            break;
         case MessageCutter::Skip::Why::NoMessage:
             qWarning().nospace() << "server link: skipped " << skip.length << " bytes from a byte "
                                  << int(skip.firstByte) << " that began no whole message (" << cutter_.skipCount()
@@ -192,7 +187,7 @@ void ServerLink::dispatchWhole(const Message& msg)
 {
     state_.LastMsgKind = messageKind(msg);
     state_.LastMsgCode = messageSubCode(msg);
-    if (answersAccountOperation(state_.LastMsgKind))
+    if (state_.LastMsgKind == MsgAccountResult || state_.LastMsgKind == MsgLobbyState)
         tmrAnswerWait.setEnabled(false); // the operation is answered
     switch (state_.LastMsgKind) {
     case MsgAccountResult:

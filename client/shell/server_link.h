@@ -93,9 +93,9 @@ class ServerLink : public QObject
     // hold nothing unread, a text message (or a run of Top 10 digits) that
     // waits for its end is whole.
     void tmrQuietGap_Timer();
-    // The stream stayed quiet through the hold (a second): the order of
-    // preference decides between the readings that still differ (a message
-    // still incomplete then waits for its rest with no clock bound).
+    // The stream stayed quiet through the hold (a second) or the split wait
+    // (ten): a complete reading of the bytes no longer waits for the rest of
+    // a split message. Its interval is set to the next step each time.
     void tmrQuietHold_Timer();
 
     TcpPort& port() { return port_; }

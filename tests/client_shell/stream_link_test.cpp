@@ -226,7 +226,7 @@ TEST(StreamCases, MessagesThatOnlyTheFieldWidthsTheOrderAndTheAwaitedAnswerPlace
     struct Write {
         std::string bytes;
         std::vector<int> cuts{};
-        bool stallAfter = false; // the stream stays quiet past the quiet gap and the hold
+        bool stallAfter = false; // the stream stays quiet past the quiet gap, within the split wait
     };
     struct Case {
         const char* what;
@@ -296,95 +296,14 @@ TEST(StreamCases, MessagesThatOnlyTheFieldWidthsTheOrderAndTheAwaitedAnswerPlace
                 ASSERT_TRUE(rig.link.tmrQuietGap.isEnabled());
                 rig.link.tmrQuietGap.tick();
                 ASSERT_TRUE(rig.link.tmrQuietHold.isEnabled());
-                EXPECT_EQ(rig.link.tmrQuietHold.interval(), MessageCutter::HoldMs);
-                rig.link.tmrQuietHold.tick();
-                EXPECT_FALSE(rig.link.tmrQuietHold.isEnabled()) << "a split message waits for its rest, not a clock";
+                EXPECT_EQ(rig.link.tmrQuietHold.interval(), MessageCutter::SplitWaitMs)
+                    << "a split message waits past the hold";
             }
         }
         rig.quiet();
         EXPECT_EQ(rig.fakes.handlers.calls, handlerCallsFor(c.expected));
         EXPECT_EQ(rig.link.cutter().skipCount(), c.skips);
         EXPECT_FALSE(rig.fakes.window.mainDisabled) << "no shut-down notice";
-    }
-}
-
-// The faults that once cost more than the message whose head they ate,
-// through the real link: each write reaches the client alone, and where a
-// stall is asked for the stream stays quiet past the gap and the hold (the
-// link's quiet timers ticked by hand) before the next write.
-TEST(StreamFaults, AFaultCostsAtMostTheMessageWhoseHeadItAte)
-{
-    struct Write {
-        std::string bytes;
-        bool stallAfter = false;
-    };
-    struct Case {
-        std::string what;
-        std::vector<Write> writes;
-        std::vector<std::string> expected;
-    };
-    const auto line = [](const std::string& name, const std::string& text) {
-        return bytes({150, 2}) + encodeName(name) + text;
-    };
-    const std::string record = fixtures::handPlayerRecord();
-    const std::string joinedPlayer = bytes({4, 0}) + record;
-    const std::string reset = bytes({21, 5}) + "0088" + "19";
-    const std::string pedro = line("Pedro", "hello there");
-    const std::string prize = bytes({170, 21}) + "4984" + bytes({43, 5});
-    std::string list32 = bytes({2, 32});
-    for (int i = 0; i < 32; ++i)
-        list32 += record;
-    const std::string leave = bytes({215, 1, 0xAF, 0xA0});
-    const std::string evil = line("Evil", "hi") + bytes({3});
-    const std::vector<Case> cases = {
-        {"a record one byte too long, then lines apart",
-         {{answer + joinedPlayer + bytes({0}), true},
-          {line("Ana", "hello"), true},
-          {line("Bob", "hello"), true},
-          {endMark}},
-         {answer, joinedPlayer, line("Bob", "hello"), endMark}}, // the stray byte takes Ana's kind as its sub-code
-        {"a stray byte before a line",
-         {{answer + bytes({99}) + line("Ana", "hello"), true}, {line("Bob", "hello"), true}, {endMark}},
-         {answer, line("Bob", "hello"), endMark}},
-        {"a room reset cut after two digits",
-         {{answer + bytes({21, 5}) + "01", true}, {line("Ana", "hi")}, {reset}, {line("Bob", "yo")}, {endMark}},
-         {answer, line("Ana", "hi"), reset, line("Bob", "yo"), endMark}},
-        {"a player list cut after its head",
-         {{answer + bytes({2, 2}), true}, {line("Ana", "hi")}, {reset}, {line("Bob", "yo")}, {endMark}},
-         {answer, line("Ana", "hi"), reset, line("Bob", "yo"), endMark}},
-        {"a prize split after its kind by a stall, after a line",
-         {{answer + pedro + prize.substr(0, 1), true},
-          {prize.substr(1)},
-          {line("Ana", "the end")},
-          {line("Bob", "yo")},
-          {endMark}},
-         {answer, pedro + prize.substr(0, 1), prize, line("Ana", "the end"), line("Bob", "yo"), endMark}},
-        {"a changed client's line ending in a raw control byte",
-         {{answer + evil}, {reset}, {line("Bob", "yo")}, {endMark}},
-         {answer, evil, reset, line("Bob", "yo"), endMark}},
-        {"a leave whose name ends in a kind letter, before a long list",
-         {{answer + line("Ann", "see you x")}, {leave}, {list32}, {line("Bob", "yo")}, {endMark}},
-         {answer, line("Ann", "see you x"), leave, list32, line("Bob", "yo"), endMark}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        StreamLink rig;
-        rig.server.expect(wire(logInBytes)).send(wire(c.writes.front().bytes));
-        rig.link.ConnectToServer(PurposeLogIn);
-        ASSERT_TRUE(rig.server.waitFinished());
-        for (std::size_t n = 0; n < c.writes.size(); ++n) {
-            if (n > 0) {
-                ASSERT_TRUE(rig.server.writeNow(wire(c.writes[n].bytes)));
-            }
-            ASSERT_TRUE(rig.readAll());
-            if (c.writes[n].stallAfter)
-                rig.quiet();
-        }
-        rig.quiet();
-        EXPECT_EQ(rig.fakes.handlers.calls, handlerCallsFor(c.expected));
-        EXPECT_EQ(rig.link.cutter().buffered(), 0u);
-        EXPECT_FALSE(rig.link.tmrQuietGap.isEnabled());
-        EXPECT_FALSE(rig.link.tmrQuietHold.isEnabled()) << "nothing waits on a clock";
     }
 }
 
