@@ -13,7 +13,7 @@ namespace quilmar::online
 // fields and of its record holds, from position 3 on.
 struct MessageCutter::KindRule {
     const ServerLayout* layout = nullptr;
-    std::array<FieldBytes, 80> fields{};
+    std::array<FieldBytes, LongestFields> fields{};
     std::array<FieldBytes, PlayerRecordLength> record{};
     std::uint32_t fieldsLength = 0;
     std::uint32_t recordLength = 0;
@@ -622,7 +622,7 @@ void MessageCutter::finish(Reading& r, std::uint64_t end)
     } else if (r.phase == Phase::Text && end - r.tailFrom < static_cast<std::uint64_t>(r.rule->layout->leastText)) {
         doubt(r, r.odd); // a leaving name shorter than any account's
     }
-    if (outcome == Outcome::Taken && (r.kind == MsgAccountResult || r.kind == MsgLobbyState))
+    if (outcome == Outcome::Taken && answersAccountOperation(r.kind))
         r.awaiting = false; // the account operation has its answer
     // A whole fixed-length message read as sent after a head that stood after
     // another message: a text that another reading keeps around that other

@@ -364,7 +364,7 @@ struct ServerKind {
     std::uint8_t kind = 0;
     const ServerLayout* layout = nullptr;
 };
-inline constexpr std::array<ServerKind, 21> ServerKinds = {{
+inline constexpr auto ServerKinds = std::to_array<ServerKind>({
     {MsgAccountResult, &layouts::AccountResultKind}, {MsgPlayerList, &layouts::PlayerListKind},
     {MsgPlayerLeft, &layouts::LeavingKind},          {MsgLobbyPlayerLeft, &layouts::LeavingKind},
     {MsgPlayerJoined, &layouts::PlayerJoinedKind},   {MsgPlayerStats, &layouts::PlayerStatsKind},
@@ -376,7 +376,24 @@ inline constexpr std::array<ServerKind, 21> ServerKinds = {{
     {MsgNotOnline, &layouts::NameOnlyKind},          {MsgMuteNotice, &layouts::NameOnlyKind},
     {MsgTop10Prize, &layouts::Top10PrizeKind},       {MsgWinsUpdate, &layouts::WinsUpdateKind},
     {MsgClockSync, &layouts::ClockSyncKind},
-}};
+});
+
+// The longest fixed part of any kind after its header: the cutter's tables of
+// what each byte holds are this long, so a new kind never outgrows them.
+inline constexpr int LongestFields = [] {
+    int longest = 0;
+    for (const ServerKind& kind : ServerKinds)
+        longest = kind.layout->fieldsLength() > longest ? kind.layout->fieldsLength() : longest;
+    return longest;
+}();
+
+// Whether a message of this kind answers the account operation the client
+// waits on (log-in, new account, new password): the result, or the lobby
+// that a log-in opens.
+constexpr bool answersAccountOperation(std::uint8_t kind)
+{
+    return kind == MsgAccountResult || kind == MsgLobbyState;
+}
 
 // Tables built from ServerKinds are filled by kind, never by asking whether an
 // address is null: GCC does not fold that comparison in a constant expression

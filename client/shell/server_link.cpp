@@ -187,7 +187,7 @@ void ServerLink::dispatchWhole(const Message& msg)
 {
     state_.LastMsgKind = messageKind(msg);
     state_.LastMsgCode = messageSubCode(msg);
-    if (state_.LastMsgKind == MsgAccountResult || state_.LastMsgKind == MsgLobbyState)
+    if (answersAccountOperation(state_.LastMsgKind))
         tmrAnswerWait.setEnabled(false); // the operation is answered
     switch (state_.LastMsgKind) {
     case MsgAccountResult:
