@@ -49,34 +49,38 @@ void kiwi(QPainter& p)
     eye(p, QPointF(11, 12), 0.6);
 }
 
-// A hummingbird hovering at a red trumpet flower.
+// A hummingbird hovering at a red trumpet flower: a slim green body, its
+// wings a blur above it, a long needle bill into the flower.
 void hummingbird(QPainter& p)
 {
-    line(p, QColor(60, 140, 60), 2, {QPointF(37, 39), QPointF(34, 24)});
-    paintShape(p, polygon({{30, 12}, {38, 10}, {37, 26}, {32, 26}}), QColor(220, 40, 60), 0.9);
+    line(p, QColor(60, 140, 60), 2.4, {QPointF(36, 39), QPointF(33, 22)});
+    paintShape(p, polygon({{27, 8}, {39, 4}, {38, 22}, {31, 23}}), QColor(220, 40, 60), 1.0);
     const QColor green(30, 160, 110);
-    paintShape(p, polygon({{13, 18}, {8, 2}, {18, 14}}), shade(green, 1.2), 0.8);
-    paintShape(p, polygon({{16, 18}, {26, 3}, {21, 18}}), shade(green, 1.1), 0.8);
-    paintShape(p, smoothPath({{6, 22}, {14, 16}, {22, 18}, {20, 26}, {10, 30}, {2, 36}}), green, 1.0);
-    paintShape(p, circle(QPointF(22, 17), 4), green, 0.9);
-    paintShape(p, ellipse(18, 19, 6, 4), QColor(200, 30, 90), 0);
-    line(p, QColor(30, 30, 30), 1.2, {QPointF(25, 16), QPointF(33, 15)});
-    eye(p, QPointF(23, 16), 0.5);
+    paintShape(p, smoothPath({{10, 20}, {4, 4}, {12, 2}, {18, 16}}), shade(green, 1.35), 0.8);
+    paintShape(p, smoothPath({{2, 36}, {9, 24}, {17, 17}, {24, 16}, {23, 24}, {14, 29}}), green, 1.0);
+    paintShape(p, circle(QPointF(22, 17), 5), green, 1.0);
+    paintShape(p, ellipse(16, 19, 8, 5), QColor(200, 30, 90), 0);
+    paintShape(p, strokes({{QPointF(26, 16), QPointF(33, 13)}}, 1.4), QColor(30, 30, 30), 0);
+    eye(p, QPointF(23, 15.5), 0.7);
 }
 
-// A stork flying, legs trailing, a baby's bundle hung from its bill.
+// A stork flying: a white body with black flight feathers, neck and legs
+// stretched out, a baby's bundle hung from its red bill.
 void stork(QPainter& p)
 {
     const QColor white(248, 248, 244), black(30, 30, 36), red(220, 60, 40);
-    line(p, red, 1.2, {QPointF(28, 16), QPointF(39, 20)});
-    paintShape(p, smoothPath({{14, 13}, {20, 2}, {30, 0}, {24, 10}, {20, 15}}), black, 0.8);
-    paintShape(p, smoothPath({{10, 15}, {22, 12}, {32, 14}, {24, 18}, {10, 18}}), white, 1.0);
-    paintShape(p, band(smoothPath({{6, 15}, {2, 12}}, false), 2.4), white, 0.6);
-    line(p, red, 2, {QPointF(2, 12), QPointF(1, 22)});
-    paintShape(p, smoothPath({{20, 17}, {28, 24}, {22, 28}, {17, 24}}), black, 0.8);
-    line(p, QColor(120, 100, 80), 0.9, {QPointF(1, 22), QPointF(4, 26)});
-    paintShape(p, smoothPath({{0, 26}, {9, 25}, {10, 34}, {4, 38}, {-1, 33}}), QColor(150, 200, 240), 0.9);
-    flat(p, circle(QPointF(5, 30), 2.2), QColor(240, 200, 170));
+    line(p, red, 1.6, {QPointF(26, 18), QPointF(39, 21)});
+    paintShape(p, polygon({{14, 16}, {24, 0}, {30, 2}, {24, 16}}), black, 0.8);
+    paintShape(p, smoothPath({{8, 14}, {20, 13}, {28, 16}, {20, 20}, {8, 18}}), white, 1.0);
+    paintShape(p, polygon({{14, 18}, {24, 18}, {22, 30}, {16, 32}}), black, 0.8);
+    paintShape(p, band(smoothPath({{10, 15}, {5, 12}, {3, 9}}, false), 3), white, 0.6);
+    paintShape(p, circle(QPointF(3, 8), 2.6), white, 0.6);
+    paintShape(p, polygon({{1, 9}, {3, 10}, {-1, 20}}), red, 0.5);
+    line(p, QColor(120, 100, 80), 0.9, {QPointF(0, 19), QPointF(0, 24)});
+    paintShape(p, smoothPath({{-3, 24}, {5, 23}, {7, 32}, {1, 37}, {-4, 31}}).translated(3, 0), QColor(150, 200, 240),
+               0.9);
+    flat(p, circle(QPointF(4, 28), 2.2), QColor(240, 200, 170));
+    eye(p, QPointF(3.5, 7.5), 0.5);
 }
 
 // Three birds sitting on a wire between two poles.
@@ -100,32 +104,30 @@ void onWire(QPainter& p)
     }
 }
 
-// A flock of geese in its V across the sky.
+// A flock of geese in its V across the sky, each a bird with its wings
+// raised.
 void flock(QPainter& p)
 {
     const QColor ink(40, 44, 56);
-    const QPointF lead(30, 8);
-    for (int k = -3; k <= 3; ++k) {
-        const QPointF at = lead + QPointF(-std::abs(k) * 8.0, k * 8.0 + std::abs(k) * 1.0) + QPointF(0, 12);
+    for (int k = -2; k <= 2; ++k) {
+        const QPointF at(30 - std::abs(k) * 10.0, 20 + k * 8.5);
         QPainterPath bird;
-        bird.moveTo(at + QPointF(-5, -4));
-        bird.quadTo(at + QPointF(-2, -1), at);
-        bird.quadTo(at + QPointF(-2, 1), at + QPointF(-5, 4));
-        bird.lineTo(at + QPointF(-3, 0));
-        bird.closeSubpath();
-        paintShape(p, band(bird, 2.2).united(circle(at + QPointF(1, 0), 1.6)), ink, 0.4);
+        bird.moveTo(at + QPointF(-7, -3));
+        bird.quadTo(at + QPointF(-3, -4), at + QPointF(0, 0));
+        bird.quadTo(at + QPointF(3, -4), at + QPointF(7, -3));
+        paintShape(p, band(bird, 2.4).united(ellipse(at.x() - 2, at.y() - 1.5, 4, 3)), ink, 0.3);
     }
 }
 
-// A trail of a bird's three-toed tracks in the snow.
+// A trail of a bird's three-toed tracks across the snow.
 void tracks(QPainter& p)
 {
-    paintShape(p, box(1, 1, 38, 38, 6), QColor(236, 242, 250), 1.0);
-    const QColor ink(80, 60, 50);
-    for (const auto& [x, y] : {std::pair{10.0, 31.0}, std::pair{20.0, 21.0}, std::pair{30.0, 11.0}}) {
-        for (const QPointF& toe : {QPointF(-5, -6), QPointF(0, -8), QPointF(5, -6)})
-            paintShape(p, strokes({{QPointF(x, y), QPointF(x, y) + toe}}, 2.2), ink, 0);
-        paintShape(p, strokes({{QPointF(x, y), QPointF(x, y + 5)}}, 2.2), ink, 0);
+    paintShape(p, box(1, 1, 38, 38, 6), QColor(230, 238, 248), 1.0);
+    const QColor ink(70, 60, 90);
+    for (const auto& [x, y] : {std::pair{11.0, 34.0}, std::pair{28.0, 22.0}, std::pair{13.0, 13.0}}) {
+        for (const QPointF& toe : {QPointF(-6, -7), QPointF(0, -9), QPointF(6, -7)})
+            paintShape(p, strokes({{QPointF(x, y), QPointF(x, y) + toe}}, 3), ink, 0);
+        paintShape(p, strokes({{QPointF(x, y), QPointF(x, y + 4)}}, 3), ink, 0);
     }
 }
 

@@ -1,6 +1,6 @@
 // Masks of our own drawing, each its own outline at play size: masks worn
 // at carnival and on the stage, masks of old cultures, and masks that
-// protect (from gas, sparks, blades, pucks and dust). None is an animal's
+// protect (from gas, sparks, blades, dust and germs). None is an animal's
 // face: a set of masks shows things worn over a face, not the faces of
 // creatures.
 
@@ -245,49 +245,44 @@ void mosaic(QPainter& p)
     paintShape(p, ellipse(14, 27, 12, 5), QColor(250, 248, 240), 0.6);
 }
 
-// An oxygen mask: a clear cup on its elastic, its tube curling away.
+// An oxygen mask: a green cup on its elastic, its tube curling away.
 void oxygen(QPainter& p)
 {
-    paintShape(p, band(smoothPath({{20, 22}, {24, 30}, {32, 28}, {34, 34}, {28, 39}}, false), 3.2),
-               QColor(150, 210, 170), 0.6);
-    line(p, QColor(60, 130, 90), 1.4, {QPointF(8, 10), QPointF(2, 16), QPointF(4, 24)});
-    line(p, QColor(60, 130, 90), 1.4, {QPointF(28, 10), QPointF(36, 12), QPointF(37, 20)});
-    const QPainterPath cup = smoothPath({{18, 2}, {29, 12}, {27, 23}, {18, 26}, {9, 23}, {7, 12}});
-    paintShape(p, cup, QColor(170, 226, 200), 1.2);
-    paintShape(p, ellipse(14, 18, 8, 5), QColor(90, 170, 130), 0.6);
+    paintShape(p, band(smoothPath({{18, 24}, {22, 32}, {32, 29}, {35, 35}, {28, 39}}, false), 3.6),
+               QColor(40, 150, 100), 0.8);
+    line(p, QColor(30, 90, 60), 1.6, {QPointF(8, 9), QPointF(2, 15), QPointF(4, 24)});
+    line(p, QColor(30, 90, 60), 1.6, {QPointF(28, 9), QPointF(36, 11), QPointF(37, 20)});
+    const QPainterPath cup = smoothPath({{18, 2}, {30, 12}, {28, 24}, {18, 27}, {8, 24}, {6, 12}});
+    paintShape(p, cup, QColor(80, 200, 150), 1.3);
+    paintShape(p, ellipse(13, 17, 10, 6), QColor(30, 110, 80), 0.6);
 }
 
-// A dust mask: a white cup over nose and mouth, its valve and two bands.
+// A dust mask: a white cup over nose and mouth, its orange valve, its band
+// round the head.
 void dustMask(QPainter& p)
 {
-    p.setPen(QPen(QColor(60, 110, 190), 1.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(2, 4, 36, 30));
-    p.drawEllipse(QRectF(4, 12, 32, 26));
-    const QPainterPath cup = smoothPath({{20, 8}, {33, 16}, {32, 30}, {20, 37}, {8, 30}, {7, 16}});
-    paintShape(p, cup, QColor(246, 246, 242), 1.2);
-    line(p, QColor(170, 170, 176), 1, {QPointF(20, 9), QPointF(20, 36)});
-    paintShape(p, circle(QPointF(26, 26), 4.4), QColor(240, 120, 40), 0.8);
-    flat(p, circle(QPointF(26, 26), 1.6), QColor(150, 60, 20));
+    line(p, QColor(60, 110, 190), 2, {QPointF(8, 14), QPointF(3, 10), QPointF(2, 20), QPointF(8, 26)});
+    line(p, QColor(60, 110, 190), 2, {QPointF(32, 14), QPointF(37, 10), QPointF(38, 20), QPointF(32, 26)});
+    const QPainterPath cup = smoothPath({{20, 6}, {33, 14}, {32, 30}, {20, 38}, {8, 30}, {7, 14}});
+    paintShape(p, cup, QColor(246, 246, 242), 1.3);
+    line(p, QColor(170, 170, 176), 1, {QPointF(20, 7), QPointF(20, 37)});
+    paintShape(p, circle(QPointF(20, 25), 5.5), QColor(240, 120, 40), 0.8);
+    flat(p, circle(QPointF(20, 25), 2), QColor(150, 60, 20));
 }
 
-// An ice hockey goalie's mask: a painted shell under a cage of bars.
-void goalie(QPainter& p)
+// A surgeon's mask: pleated blue cloth and its ear loops.
+void surgical(QPainter& p)
 {
-    const QPainterPath shell = smoothPath({{20, 1}, {33, 6}, {36, 22}, {31, 37}, {9, 37}, {4, 22}, {7, 6}});
-    paintShape(p, shell, QColor(30, 90, 200), 1.0);
-    inside(p, shell, [&] {
-        p.setBrush(QColor(250, 250, 250));
-        p.drawPolygon(QPolygonF({QPointF(4, 8), QPointF(12, 2), QPointF(16, 8), QPointF(24, 2), QPointF(28, 8),
-                                 QPointF(36, 2), QPointF(36, 0), QPointF(4, 0)}));
-    });
-    flat(p, box(10, 12, 20, 20, 4), Hole);
-    p.setPen(QPen(QColor(250, 250, 250), 1.8));
+    const QColor blue(110, 180, 230);
+    p.setPen(QPen(shade(blue, 0.7), 1.8));
     p.setBrush(Qt::NoBrush);
-    for (double x : {14.5, 20.0, 25.5})
-        p.drawLine(QPointF(x, 11), QPointF(x, 33));
-    for (double y : {17.0, 24.0})
-        p.drawLine(QPointF(9, y), QPointF(31, y));
+    p.drawEllipse(QRectF(0.5, 13, 9, 14));
+    p.drawEllipse(QRectF(30.5, 13, 9, 14));
+    const QPainterPath cloth = smoothPath({{6, 11}, {20, 8}, {34, 11}, {35, 27}, {20, 33}, {5, 27}}, true);
+    paintShape(p, cloth, blue, 1.2);
+    p.setPen(QPen(shade(blue, 0.7), 1.2));
+    for (double y : {16.0, 21.0, 26.0})
+        p.drawLine(QPointF(8, y), QPointF(32, y));
 }
 
 } // namespace
@@ -310,7 +305,7 @@ bool drawMask(QPainter& p, const QString& name)
         {QStringLiteral("mosaic"), mosaic},
         {QStringLiteral("oxygen"), oxygen},
         {QStringLiteral("dust"), dustMask},
-        {QStringLiteral("goalie"), goalie},
+        {QStringLiteral("surgical"), surgical},
     };
     return drawNamed(all, p, name);
 }

@@ -959,7 +959,7 @@ bool armyThing(QPainter& p, int i)
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
     static const QStringList kit = QString::fromUtf8("🪖 🥾 🎒 ⛺ 🥁 📯 🎺 🔦 🗺️ 📻 🧥 🎯 ⛏️ 🎖️ 🪂 🥫").split(QLatin1Char(' '));
-    static const QStringList vehicles = QString::fromUtf8("🚚 🏍️ 🚙").split(QLatin1Char(' '));
+    static const QStringList vehicles = QString::fromUtf8("🚚 🏍️ 🚁").split(QLatin1Char(' '));
     static const QStringList drawn = QStringLiteral(
         "tank|field gun|bearskin|peaked cap|gas mask|sandbags|dog tags|binoculars|grenade").split(QLatin1Char('|'));
     // clang-format on
@@ -1012,7 +1012,7 @@ bool armsBadge(QPainter& p, int i)
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
     static const QStringList alone = QString::fromUtf8(
-        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 ✈️ 🐴 🛡️ 🦇 ⚖️ 🎺 🔔 🚁 🏰 🔥 🦂 🦬 🌲 📡 🦈 🌙")
+        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 ✈️ 🐴 🛡️ 🦇 ⚖️ 🎺 🔔 🚁 ☠️ 🔥 🦂 🦬 🌲 📡 🦈 🌙")
         .split(QLatin1Char(' '));
     // Things that lie on the slant, each crossed with its mirror image.
     static const QStringList crossed = QString::fromUtf8("🗡️ 🪶 🗝️ 🏹 ⛏️ 🔧").split(QLatin1Char(' '));

@@ -371,13 +371,13 @@ std::vector<TileTheme> buildThemes()
                           "#nature:heron #nature:nestbox #nature:birdcage #birdlife:wire #birdlife:flock #birdlife:tracks "
                           "#nature:birdbath"));
     addEmoji("Circus", Butter,
-             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🛞 🎈 🎉 🏋️ 🍿 "
+             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🚲 🎈 🎉 🏋️ 🍿 "
              "🍭 🎟️ 🐩 🥁 🎺 🤸 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
     addEmoji("Wild Animals", Sand,
-             "🦁 🐢 🐅 🫎 🐻 🐼 🐨 🦊 🐇 🐀 🦓 🦒 🐘 🦏 🦛 🦍 🦈 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
-             "🦅 🦉 🦭 🐆");
+             "🦁 🐢 🐅 🫎 🐻 🐼 🐨 🦊 🐇 🦚 🦓 🦒 🐘 🦏 🦛 🦍 🦈 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
+             "🦅 🦉 🦭 🦃");
     addEmoji("Christmas", Snow,
-             "🎄 🎅 🧝 🦌 ⛄ 🎿 ❄️ 🌟 ☕ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🌰 🧣 🧤 "
+             "🎄 🎅 🕊️ 🦌 ⛄ 🎿 ❄️ 🌟 ☕ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🌰 🧣 🧤 "
              "👼 ⛪ 🌨️");
     for (int n = 1; n <= 5; ++n)
         add(QStringLiteral("Military Crests %1").arg(n).toUtf8().constData(), n % 2 ? Olive : Stone,
@@ -491,7 +491,7 @@ std::vector<TileTheme> buildThemes()
     add("Masks", Lavender,
         QString::fromUtf8("🎭 👺 👹 🤡 😷 🥽 🤿 #mask:domino 💀 🎃 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 🥸 😈 #mask:venetian 🦸 "
                           "#mask:plague #mask:gas #mask:fencing #mask:welder #mask:long #mask:tiki #mask:noh #mask:half "
-                          "#mask:funerary #mask:luchador #mask:mosaic #mask:oxygen #mask:dust #mask:goalie"));
+                          "#mask:funerary #mask:luchador #mask:mosaic #mask:oxygen #mask:dust #mask:surgical"));
     // Landscapes and the sights and pastimes of the open air; few of the
     // font's square scenes, whose frames are all one outline.
     addEmoji("Scenery", Wood,
