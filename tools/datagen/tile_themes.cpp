@@ -396,7 +396,7 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 "
                           "#nature:wings:8 #nature:folded #nature:onflower #nature:pair #nature:migration #nature:case "
                           "#nature:lantern #nature:feeder #nature:glasshouse #nature:jumper #nature:hand #nature:moonmoth "
-                          "#nature:cake #nature:woollybear #nature:inchworm #nature:chrysalis #nature:eggs #nature:net "
+                          "#nature:cake #nature:woollybear #nature:monarchlarva #nature:chrysalis #nature:eggs #nature:net "
                           "#nature:thistle #nature:buddleia #nature:bluebells #nature:coneflower #nature:marigolds "
                           "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
