@@ -188,7 +188,7 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#africa:rockart", true},
         {"#africa:headrests", false},
         // Stamps of each shape, and a shape no stamp has; a rubber stamp's
-        // print of an emoji the font has, and of a text it has no picture for.
+        // print of an emoji, and a print of no picture at all.
         {"#stamp:d62828:\xF0\x9F\x98\x8E", true},
         {"#stamp:d62828:\xF0\x9F\x98\x8E:oblong", true},
         {"#stamp:d62828:\xF0\x9F\x98\x8E:heart", true},
@@ -196,7 +196,7 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#stamp:d62828:\xF0\x9F\x98\x8E:hexagon", true},
         {"#stamp:d62828:\xF0\x9F\x98\x8E:hart", false},
         {"#inkstamp:1d3557:\xF0\x9F\xA6\x96", true}, // a T. rex
-        {"#inkstamp:1d3557:nothing", false},
+        {"#inkstamp:1d3557:", false},
         {"#inkstamp:1d3557", false},
         {"#carved:11:e9c46a:7a1f1f:\xE2\xAD\x90", true}, // a star carved in a stepped fret
         {"#carved:12:e9c46a:7a1f1f:\xE2\xAD\x90", false},
