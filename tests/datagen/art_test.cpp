@@ -190,6 +190,32 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#bird:4", true},
         {"#bird:0", false},
         {"#bird:5", false},
+        // A name of each family of drawings kept in a file of its own, and
+        // the name mistyped.
+        {"#mask:noh", true},
+        {"#mask:surgical", true},
+        {"#mask:nho", false},
+        {"#mask", false},
+        {"#building:silos", true},
+        {"#building:firestation", true},
+        {"#building:silo", false},
+        {"#birdlife:kiwi", true},
+        {"#birdlife:flock", true},
+        {"#birdlife:kiwii", false},
+        {"#africa:headrest", true},
+        {"#africa:rockart", true},
+        {"#africa:headrests", false},
+        // Stamps of each shape, and a shape no stamp has; a rubber stamp's
+        // print of an emoji, and a print of no picture at all.
+        {"#stamp:d62828:\xF0\x9F\x98\x8E", true},
+        {"#stamp:d62828:\xF0\x9F\x98\x8E:oblong", true},
+        {"#stamp:d62828:\xF0\x9F\x98\x8E:heart", true},
+        {"#stamp:d62828:\xF0\x9F\x98\x8E:pennant", true},
+        {"#stamp:d62828:\xF0\x9F\x98\x8E:hexagon", true},
+        {"#stamp:d62828:\xF0\x9F\x98\x8E:hart", false},
+        {"#inkstamp:1d3557:\xF0\x9F\xA6\x96", true}, // a T. rex
+        {"#inkstamp:1d3557:", false},
+        {"#inkstamp:1d3557", false},
         {"#carved:11:e9c46a:7a1f1f:\xE2\xAD\x90", true}, // a star carved in a stepped fret
         {"#carved:12:e9c46a:7a1f1f:\xE2\xAD\x90", false},
         {"#carved:-1:e9c46a:7a1f1f:\xE2\xAD\x90", false},
@@ -251,6 +277,32 @@ TEST_F(ArtTest, ASheetNamesEveryFaceThatDrawsAnEmojiAsMoreThanOnePicture)
     ASSERT_EQ(split.size(), 2) << split.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(split[0].startsWith(QStringLiteral("face 2 (row 0, column 1)"))) << split[0].toStdString();
     EXPECT_TRUE(split[1].startsWith(QStringLiteral("face 21 (row 1, column 8)"))) << split[1].toStdString();
+}
+
+// Letters and figures stand the full height of their face, whatever their
+// width: a W fitted whole stands lower than the letters beside it and reads
+// as a small letter.
+TEST_F(ArtTest, WideLettersStandAsHighAsNarrowOnes)
+{
+    const auto inkHeight = [](const char* token) {
+        QImage face(80, 80, QImage::Format_ARGB32_Premultiplied);
+        face.fill(Qt::transparent);
+        QPainter p(&face);
+        drawFaceToken(p, QString::fromUtf8(token), QRectF(0, 0, 80, 80), TileBody{});
+        p.end();
+        int top = face.height(), bottom = -1;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (qAlpha(face.pixel(x, y)) > 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top + 1;
+    };
+    const int standard = inkHeight("#text:H:386641");
+    ASSERT_GT(standard, 60);
+    for (const char* token : {"#text:W:386641", "#text:M:7b2cbf", "#text:A:d62828", "#text:Q:9d0208", "#text:4:06d6a0"})
+        EXPECT_NEAR(inkHeight(token), standard, 3) << token;
 }
 
 // Each country-flag set lists its countries in alphabetical order, each from

@@ -343,6 +343,12 @@ TEST(FaceCheck, FacesComposedOnOneFrameAreOneDrawing)
         {"three stamps", "#stamp:d62828:😎 #stamp:1d70b8:🚀 😂 #stamp:2b9348:🐢", {{1, 2}, {1, 4}, {2, 4}}},
         {"an oblong stamp and a triangular one", "#stamp:d62828:😎 #stamp:1d70b8:🚀:triangle", {}},
         {"two triangular stamps", "#stamp:d62828:😎:triangle #stamp:1d70b8:🚀:triangle", {{1, 2}}},
+        {"an oblong stamp named and one of no shape named", "#stamp:d62828:😎:oblong #stamp:1d70b8:🚀", {{1, 2}}},
+        {"two heart stamps among stamps of other shapes",
+         "#stamp:d62828:😎:heart #stamp:1d70b8:🚀:wide #stamp:2a9d8f:🐢:round #stamp:7b2cbf:🌈:diamond "
+         "#stamp:e9c46a:🐙:hexagon #stamp:2b9348:🦄:pennant #stamp:c1121f:🧸:heart",
+         {{1, 7}}},
+        {"rubber-stamp prints, each its own outline", "#inkstamp:1d3557:🦖 #inkstamp:1d3557:🐘", {}},
         {"emoji and drawings of one kind", "🐕 🐕 #shoe:1 #shoe:3 #text:A:d62828 #text:B:d62828", {}},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "art.h"
 #include "emoji.h"
 #include "face_drawings_nature.h"
+#include "face_kinds.h"
 #include "face_paint.h"
 #include "face_traffic.h"
 #include "platform/drawn_font.h"
@@ -693,46 +694,87 @@ void memoryStick(QPainter& p)
     p.restore();
 }
 
-// An emoji on a perforated stamp, an upright oblong or (as some of the
-// first stamps were) a triangle standing on its base.
-void stamp(QPainter& p, const QColor& ground, const QString& emoji, bool triangle)
+// The outline of a stamp's paper in the design box, by its shape's name:
+// an upright oblong unless named, a triangle standing on its base or on its
+// point, a wide oblong, a disc, a diamond, a hexagon, a heart; empty for a
+// name of no shape.
+QPainterPath stampPaper(const QString& shape)
 {
     QPainterPath paper;
-    if (triangle) {
-        const QPointF top(20, 1), left(0.5, 37), right(39.5, 37);
-        paper.addPolygon(QPolygonF({top, right, left}));
-        paper.closeSubpath();
-        // Holes along each edge, evenly spaced.
-        for (const auto& [a, b] : {std::pair{top, right}, std::pair{right, left}, std::pair{left, top}})
-            for (int k = 1; k < 9; ++k)
-                paper = paper.subtracted(circle(a + (b - a) * (k / 9.0), 1.3));
-    } else {
+    if (shape == QLatin1String("triangle"))
+        return polygon({QPointF(20, 1), QPointF(39.5, 37), QPointF(0.5, 37)});
+    if (shape == QLatin1String("pennant"))
+        return polygon({QPointF(0.5, 3), QPointF(39.5, 3), QPointF(20, 39)});
+    if (shape == QLatin1String("diamond"))
+        return polygon({QPointF(20, 0.5), QPointF(39.5, 20), QPointF(20, 39.5), QPointF(0.5, 20)});
+    if (shape == QLatin1String("hexagon"))
+        return polygon(
+            {QPointF(10, 2), QPointF(30, 2), QPointF(39.5, 20), QPointF(30, 38), QPointF(10, 38), QPointF(0.5, 20)});
+    if (shape == QLatin1String("heart"))
+        return fitPath(shapePath(Shape::Heart), QRectF(0.5, 1, 39, 38));
+    if (shape == QLatin1String("wide"))
+        paper.addRect(QRectF(0.5, 7, 39, 26));
+    else if (shape == QLatin1String("round"))
+        paper.addEllipse(QRectF(1, 1, 38, 38));
+    else if (shape.isEmpty() || shape == QLatin1String("oblong"))
         paper.addRect(QRectF(3, 1, 34, 38));
-        for (int k = 0; k < 8; ++k) {
-            paper = paper.subtracted(circle(QPointF(3, 3 + k * 4.9), 1.3))
-                        .subtracted(circle(QPointF(37, 3 + k * 4.9), 1.3));
-            if (k < 7)
-                paper = paper.subtracted(circle(QPointF(5.5 + k * 4.9, 1), 1.3))
-                            .subtracted(circle(QPointF(5.5 + k * 4.9, 39), 1.3));
-        }
-    }
+    return paper;
+}
+
+// An emoji on a perforated stamp of one of stampPaper()'s shapes: holes
+// evenly spaced round its edge, a printed field of the stamp's colour
+// inside a white margin, the picture on it.
+bool stamp(QPainter& p, const QColor& ground, const QString& emoji, const QString& shape)
+{
+    const QPainterPath edge = stampPaper(shape);
+    if (edge.isEmpty())
+        return false;
+    QPainterPath paper = edge;
+    const int holes = int(edge.length() / 4.9);
+    for (int k = 0; k < holes; ++k)
+        paper = paper.subtracted(circle(edge.pointAtPercent(double(k) / holes), 1.3));
     p.setPen(QPen(QColor(120, 110, 100), 0.6));
     p.setBrush(QColor(252, 250, 242));
     p.drawPath(paper);
     p.setPen(Qt::NoPen);
     p.setBrush(ground);
-    if (triangle) {
-        p.drawPolygon(QPolygonF({QPointF(20, 7.5), QPointF(34, 33.5), QPointF(6, 33.5)}));
-        drawEmoji(p, emoji, QRectF(10.5, 14.5, 19, 19));
-    } else {
-        p.drawRect(QRectF(6.5, 4.5, 27, 31));
-        drawEmoji(p, emoji, QRectF(8, 7, 24, 24));
-    }
+    const bool pointed =
+        shape == QLatin1String("triangle") || shape == QLatin1String("pennant") || shape == QLatin1String("heart");
+    const QPainterPath field = inset(edge, pointed ? 6.5 : 3.6);
+    p.drawPath(field);
+    const QRectF r = field.boundingRect();
+    const double side = std::min(r.width(), r.height()) * (pointed ? 0.6 : 0.78);
+    QPointF centre = r.center();
+    if (shape == QLatin1String("triangle"))
+        centre.ry() += r.height() * 0.18;
+    else if (shape == QLatin1String("pennant"))
+        centre.ry() -= r.height() * 0.18;
+    drawEmoji(p, emoji, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side));
+    return true;
+}
+
+// A rubber stamp's print: the picture's outline in one ink.
+bool inkStamp(QPainter& p, const QColor& ink, const QString& emoji)
+{
+    drawSilhouette(p, emoji, DesignBox.adjusted(2, 2, -2, -2), ink);
+    return !emojiImage(emoji, 16).isNull();
 }
 
 void text(QPainter& p, const QString& t, const QColor& colour)
 {
-    const QPainterPath path = glyphPath(t, DesignBox.adjusted(2, 2, -2, -2), Sans);
+    const QRectF area = DesignBox.adjusted(2, 2, -2, -2);
+    QPainterPath path = glyphPath(t, area, Sans);
+    // A wide letter (W, M) fitted whole comes out lower than its neighbours
+    // and reads as a small letter: letters and figures all stand the full
+    // height, a wide one narrowed to fit.
+    const QRectF r = path.boundingRect();
+    if (t.size() == 1 && t[0].isLetterOrNumber() && r.height() > 0 && r.height() < area.height()) {
+        QTransform stretch;
+        stretch.translate(area.center().x(), area.center().y());
+        stretch.scale(1, area.height() / r.height());
+        stretch.translate(-r.center().x(), -r.center().y());
+        path = stretch.map(path);
+    }
     p.setPen(QPen(shade(colour, 0.5), 1.2));
     p.setBrush(colour);
     p.drawPath(path);
@@ -779,7 +821,9 @@ bool drawDrawing(QPainter& p, const QStringList& part)
         p.setBrush(hex(part[2]));
         p.drawPath(glyphPath(part[1], DesignBox.adjusted(2, 2, -2, -2), Han));
     } else if (kind == QLatin1String("stamp") && part.size() > 2)
-        stamp(p, hex(part[1]), part[2], part.value(3) == QLatin1String("triangle"));
+        return stamp(p, hex(part[1]), part[2], part.value(3));
+    else if (kind == QLatin1String("inkstamp") && part.size() > 2)
+        return inkStamp(p, hex(part[1]), part[2]);
     else if (kind == QLatin1String("plaque") && part.size() > 4)
         plaque(p, part[1], hex(part[2]), hex(part[3]), part[4]);
     else if (kind == QLatin1String("pattern"))
@@ -806,6 +850,14 @@ bool drawDrawing(QPainter& p, const QStringList& part)
         return drawNatureFace(p, part.value(1), part.value(2).toInt());
     else if (kind == QLatin1String("thing"))
         return drawThing(p, part.value(1));
+    else if (kind == QLatin1String("mask"))
+        return drawMask(p, part.value(1));
+    else if (kind == QLatin1String("building"))
+        return drawBuilding(p, part.value(1));
+    else if (kind == QLatin1String("birdlife"))
+        return drawBirdLife(p, part.value(1));
+    else if (kind == QLatin1String("africa"))
+        return drawAfricanArt(p, part.value(1));
     else
         return drawEmblem(p, part);
     return true;

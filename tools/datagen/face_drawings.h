@@ -10,8 +10,11 @@
 //                          obelisk, round, shield, diamond, triangle, octagon,
 //                          star, wings, stepped, badge) in colour BG; C is an
 //                          emoji drawn as a silhouette in INK, or "=T", a text
-//   #stamp:RRGGBB:E[:triangle]  emoji E on a perforated stamp of that
-//                          colour, oblong or triangular
+//   #stamp:RRGGBB:E[:SHAPE]  emoji E on a perforated stamp of that colour,
+//                          an upright oblong unless SHAPE names another
+//                          (triangle, pennant, wide, round, diamond, hexagon,
+//                          heart)
+//   #inkstamp:RRGGBB:E     a rubber stamp's print of emoji E in that ink
 //   #pattern:N #shoe:N #bird:N   drawn motifs and things
 //   #usb                   a memory stick
 //   #road:NAME             a sign or a street thing of the road (face_traffic.h)
@@ -34,6 +37,7 @@
 //   #shield:N              a shield of its own outline (1-36)
 // and of face_military.cpp:
 //   #insignia:N            military insignia (1-180, five sets of 36)
+// and the families of face_kinds.h (#mask, #building, #birdlife, #africa).
 
 #include "tile_block.h"
 

@@ -159,31 +159,31 @@ void lepidopteran(QPainter& p, int outline, int pattern)
     paintShape(p, body, moth ? QColor(110, 80, 50) : Ink, 0.6);
 }
 
-// A butterfly side on with its wings closed over its back, on a stem, an
-// eyespot on its under wing.
+// A butterfly side on with its wings closed over its back, filling the
+// face as a tall sail, an eyespot on its under wing, its body and feelers
+// along the foot.
 void foldedButterfly(QPainter& p)
 {
-    const QColor wing(250, 222, 80);
-    line(p, QColor(60, 130, 50), 2.2, {QPointF(6, 39), QPointF(12, 30), QPointF(30, 30)});
-    QPainterPath hind = ellipse(12, 20, 16, 12);
+    const QColor wing(246, 160, 40);
+    const QPainterPath hind = smoothPath({{8, 33}, {4, 22}, {10, 14}, {22, 18}, {24, 32}});
     QPainterPath fore;
-    fore.moveTo(18, 28);
-    fore.cubicTo(8, 20, 10, 2, 24, 3);
-    fore.cubicTo(33, 4, 33, 18, 26, 28);
+    fore.moveTo(12, 33);
+    fore.cubicTo(4, 20, 14, 2, 36, 1);
+    fore.cubicTo(37, 14, 34, 26, 28, 33);
     fore.closeSubpath();
-    paintShape(p, hind, shade(wing, 0.85), 1.0);
-    paintShape(p, fore, wing, 1.0);
-    inside(p, fore.united(hind), [&] {
+    paintShape(p, hind, shade(wing, 0.8), 1.2);
+    paintShape(p, fore, wing, 1.2);
+    inside(p, fore, [&] {
         p.setBrush(Ink);
-        p.drawEllipse(QPointF(21, 13), 4, 4);
+        p.drawPolygon(QPolygonF({QPointF(30, 0), QPointF(40, 0), QPointF(40, 12), QPointF(34, 8)}));
+        p.drawEllipse(QPointF(22, 17), 5, 5);
         p.setBrush(Cream);
-        p.drawEllipse(QPointF(21, 13), 2, 2);
+        p.drawEllipse(QPointF(22, 17), 2.4, 2.4);
     });
-    QPainterPath body;
-    body.addRoundedRect(QRectF(16, 26, 14, 3.4), 1.7, 1.7);
-    paintShape(p, body, Ink, 0.6);
-    line(p, Ink, 0.9, {QPointF(29, 27), QPointF(36, 20)});
-    line(p, Ink, 0.9, {QPointF(29, 27), QPointF(37, 24)});
+    paintShape(p, box(6, 32, 26, 4, 2), Ink, 0.6);
+    line(p, Ink, 1.1, {QPointF(31, 33), QPointF(38, 26)});
+    line(p, Ink, 1.1, {QPointF(31, 34), QPointF(39, 31)});
+    line(p, QColor(60, 130, 50), 2.4, {QPointF(2, 39), QPointF(38, 39)});
 }
 
 // A woolly bear caterpillar crawling along a twig: bristles all round,
@@ -216,21 +216,24 @@ void woollyBear(QPainter& p)
     line(p, Ink, 0.9, {QPointF(36, 18), QPointF(38, 13)});
 }
 
-// An inchworm arched over a leaf.
-void inchworm(QPainter& p)
+// A monarch caterpillar on a milkweed leaf: a fat body banded in black,
+// yellow and white, feelers at both ends.
+void monarchLarva(QPainter& p)
 {
-    leaf(p, QPointF(2, 35), QPointF(39, 35), 9, QColor(60, 150, 60));
-    QPainterPath arch;
-    arch.moveTo(8, 33);
-    arch.cubicTo(8, 8, 30, 8, 31, 33);
-    paintShape(p, band(arch, 6), QColor(190, 220, 60), 0.8);
-    inside(p, band(arch, 6), [&] {
-        p.setBrush(QColor(90, 120, 30));
-        for (int k = 0; k < 9; ++k)
-            p.drawEllipse(arch.pointAtPercent(0.1 + k * 0.1), 0.9, 0.9);
+    leaf(p, QPointF(1, 38), QPointF(39, 22), 14, QColor(60, 150, 60));
+    const QPainterPath body = band(smoothPath({{5, 26}, {14, 20}, {26, 20}, {35, 14}}, false), 10);
+    paintShape(p, body, QColor(250, 250, 240), 1.0);
+    inside(p, body, [&] {
+        for (int k = 0; k < 8; ++k) {
+            p.setBrush(Ink);
+            p.drawRect(QRectF(2 + k * 4.4, 0, 2.2, 40));
+            p.setBrush(QColor(250, 210, 30));
+            p.drawRect(QRectF(4.2 + k * 4.4, 0, 1.1, 40));
+        }
     });
-    p.setBrush(Ink);
-    p.drawEllipse(QPointF(31.5, 31.5), 1, 1);
+    line(p, Ink, 1.4, {QPointF(34, 11), QPointF(33, 3)});
+    line(p, Ink, 1.4, {QPointF(37, 13), QPointF(39, 6)});
+    line(p, Ink, 1.4, {QPointF(4, 24), QPointF(1, 17)});
 }
 
 // A chrysalis hanging from a twig: jade with a gold band.
@@ -277,13 +280,21 @@ void butterflyNet(QPainter& p)
     p.drawEllipse(QRectF(15, 6, 22, 10));
 }
 
-// Eggs laid in a cluster on a leaf.
+// Butterfly eggs seen close up: three tall ribbed eggs standing on a leaf.
 void eggsOnLeaf(QPainter& p)
 {
-    leaf(p, QPointF(3, 37), QPointF(37, 3), 26, QColor(80, 160, 60));
-    for (const QPointF& c :
-         {QPointF(17, 20), QPointF(22, 18), QPointF(20, 24), QPointF(25, 22), QPointF(15, 25), QPointF(23, 27)})
-        paintShape(p, ellipse(c.x() - 2, c.y() - 2.6, 4, 5.2), QColor(250, 240, 170), 0.6);
+    leaf(p, QPointF(1, 36), QPointF(39, 30), 16, QColor(70, 150, 60));
+    for (double x : {6.0, 16.0, 26.0}) {
+        const double y = x == 16 ? 4 : 10;
+        const QPainterPath egg =
+            smoothPath({{x + 4, y}, {x + 8, y + 10}, {x + 7, y + 22}, {x + 4, y + 24}, {x + 1, y + 22}, {x, y + 10}});
+        paintShape(p, egg, QColor(250, 236, 150), 1.2);
+        inside(p, egg, [&] {
+            p.setPen(QPen(QColor(200, 170, 70), 0.9));
+            for (double dx : {2.0, 4.0, 6.0})
+                p.drawLine(QPointF(x + dx, y), QPointF(x + dx, y + 24));
+        });
+    }
 }
 
 // Plants butterflies visit: a thistle, a buddleia spike, bluebells.
@@ -456,35 +467,28 @@ void lanternMoths(QPainter& p)
     smallButterfly(p, QPointF(29, 30), 15, 3, 1, -30);
 }
 
-// A butterfly feeder: a dish of orange halves hung on three cords, a
-// butterfly come to sip.
+// A butterfly feeder: a big orange half on its dish, a butterfly come to
+// sip at it.
 void feeder(QPainter& p)
 {
-    p.setPen(QPen(QColor(120, 90, 60), 1.2));
-    for (double x : {5.0, 20.0, 35.0})
-        p.drawLine(QPointF(20, 1), QPointF(x, 29));
+    QPainterPath half;
+    half.moveTo(3, 30);
+    half.arcTo(QRectF(3, 10, 34, 40), 180, -180);
+    half.closeSubpath();
+    paintShape(p, half, QColor(246, 140, 20), 1.0);
+    const QPainterPath flesh = inset(half, 2.4);
+    flat(p, flesh, QColor(252, 196, 80));
+    p.setPen(QPen(QColor(254, 240, 200), 1.2));
+    for (int k = 1; k < 6; ++k)
+        p.drawLine(QPointF(20, 30), QPointF(20 + 16 * std::cos(M_PI * k / 6), 30 - 18 * std::sin(M_PI * k / 6)));
     p.setPen(Qt::NoPen);
-    for (double x : {9.0, 21.0}) {
-        QPainterPath half;
-        half.moveTo(x, 29);
-        half.arcTo(QRectF(x, 21, 11, 16), 180, -180);
-        half.closeSubpath();
-        paintShape(p, half, QColor(246, 150, 30), 0.9);
-        p.setBrush(QColor(252, 200, 90));
-        p.drawPath(inset(half, 1.6));
-        p.setPen(QPen(QColor(250, 240, 200), 0.8));
-        for (int k = 1; k < 4; ++k)
-            p.drawLine(QPointF(x + 5.5, 29),
-                       QPointF(x + 5.5 + 5 * std::cos(M_PI * k / 4), 29 - 7 * std::sin(M_PI * k / 4)));
-        p.setPen(Qt::NoPen);
-    }
     QPainterPath dish;
-    dish.moveTo(3, 28);
-    dish.lineTo(37, 28);
-    dish.quadTo(34, 36, 20, 36);
-    dish.quadTo(6, 36, 3, 28);
-    paintShape(p, dish, QColor(120, 170, 210), 1.0);
-    smallButterfly(p, QPointF(29, 13), 17, 2, 1, 25);
+    dish.moveTo(1, 30);
+    dish.lineTo(39, 30);
+    dish.quadTo(35, 39, 20, 39);
+    dish.quadTo(5, 39, 1, 30);
+    paintShape(p, dish, QColor(60, 120, 190), 1.0);
+    smallButterfly(p, QPointF(20, 6), 20, 2, 1, 0);
 }
 
 // A glasshouse where butterflies are kept, green with plants inside.
@@ -1239,7 +1243,7 @@ const std::map<QString, Drawing>& drawings()
         {QStringLiteral("wings"), [](QPainter& p, int v) { lepidopteran(p, v / 2 % 5, v % 2); }},
         {QStringLiteral("folded"), [](QPainter& p, int) { foldedButterfly(p); }},
         {QStringLiteral("woollybear"), [](QPainter& p, int) { woollyBear(p); }},
-        {QStringLiteral("inchworm"), [](QPainter& p, int) { inchworm(p); }},
+        {QStringLiteral("monarchlarva"), [](QPainter& p, int) { monarchLarva(p); }},
         {QStringLiteral("chrysalis"), [](QPainter& p, int) { chrysalis(p); }},
         {QStringLiteral("net"), [](QPainter& p, int) { butterflyNet(p); }},
         {QStringLiteral("eggs"), [](QPainter& p, int) { eggsOnLeaf(p); }},

@@ -652,14 +652,8 @@ QPainterPath rocker(double y, double thickness = 3.2)
     return stroker.createStroke(line);
 }
 
-// A pip: the four-pointed star of the Commonwealth's officers.
-QPainterPath pip(const QPointF& c, double r)
-{
-    return fitPath(starPath(4, 1, 0.45), QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)).united(circle(c, r * 0.45));
-}
-
 // Badges of rank, one of each kind: chevrons over rockers, bars, a leaf, an
-// eagle, a star, a ring of stars, a pip, a crown, a sword and baton in a
+// eagle, a star, a ring of stars, service stripes, a crown, a sword and baton in a
 // wreath, a cuff ring, a shoulder board and wings; and the epaulette, the
 // collar's gorget patch and the aiguillette of officers.
 void rankBadge(QPainter& p, int i)
@@ -735,9 +729,13 @@ void rankBadge(QPainter& p, int i)
             mark = mark.united(star(QPointF(20 + 13 * std::cos(a), 21 + 13 * std::sin(a)), 6));
         }
         break;
-    case 6: // a pip
-        mark = pip(QPointF(20, 20), 13);
-        colour = Silver;
+    case 6: // service stripes: four bars on the slant across a cuff, each for
+        // years served (a pip, the other star of rank, beside the general's
+        // star would be one star to a glance)
+        extra = box(2, 4, 36, 32, 3);
+        extraColour = Olive;
+        for (int k = 0; k < 4; ++k)
+            mark = mark.united(strokes({{QPointF(5 + k * 8, 32), QPointF(13 + k * 8, 8)}}, 3.6, Qt::FlatCap));
         break;
     case 7:
         mark = fitPath(shapePath(Shape::Crown), QRectF(3, 5, 34, 30));
@@ -960,8 +958,8 @@ bool armyThing(QPainter& p, int i)
     static const std::array<int, 8> cuts{0, 1, 2, 3, 4, 5, 7, 10};
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
-    static const QStringList kit = QString::fromUtf8("🪖 🥾 🎒 ⛺ 🥁 📯 🎺 🔦 🗺️ 📻 🧥 🎯 ⛏️ 🎖️ 🐕‍🦺 🥫").split(QLatin1Char(' '));
-    static const QStringList vehicles = QString::fromUtf8("🚚 🏍️ 🚜").split(QLatin1Char(' '));
+    static const QStringList kit = QString::fromUtf8("🪖 🥾 🎒 ⛺ 🥁 📯 🎺 🔦 🗺️ 📻 🧥 🎯 ⛏️ 🎖️ 🪂 🥫").split(QLatin1Char(' '));
+    static const QStringList vehicles = QString::fromUtf8("🚚 🏍️ 🚁").split(QLatin1Char(' '));
     static const QStringList drawn = QStringLiteral(
         "tank|field gun|bearskin|peaked cap|gas mask|sandbags|dog tags|binoculars|grenade").split(QLatin1Char('|'));
     // clang-format on
@@ -1014,7 +1012,7 @@ bool armsBadge(QPainter& p, int i)
     // Emoji lists: clang-format measures their width differently on each pass.
     // clang-format off
     static const QStringList alone = QString::fromUtf8(
-        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 ✈️ 🐴 🛡️ 🦇 ⚖️ 🎺 🔔 🚁 🗼 🔥 🦂 🦬 🌲 📡 🦈 🌙")
+        "⚡ ⚓ ⚕️ 🪂 🚀 🪖 👑 ⭐ 🦅 🔱 ⚜️ ⚙️ 📯 ✈️ 🐴 🛡️ 🦇 ⚖️ 🎺 🔔 🚁 ☠️ 🔥 🦂 🦬 🌲 📡 🦈 🌙")
         .split(QLatin1Char(' '));
     // Things that lie on the slant, each crossed with its mirror image.
     static const QStringList crossed = QString::fromUtf8("🗡️ 🪶 🗝️ 🏹 ⛏️ 🔧").split(QLatin1Char(' '));

@@ -282,13 +282,15 @@ std::vector<TileTheme> buildThemes()
                           "#road:gantry #road:blades #road:beacon #road:zebra #road:camera #road:meter #road:lollipop "
                           "#road:cone #road:gate #road:countdown #road:keepleft #road:hump #road:chevrons #road:sos "
                           "#road:milestone #road:wallplate"));
-    // Buildings of every day, some of our own drawing, and what they are
-    // built of and fitted with. The font draws several white fronts told
-    // apart only by a sign, and several skylines told apart only by their
-    // skies: the set shows one of each.
+    // Buildings of every day, of town and country, many of our own drawing.
+    // The font draws several white fronts told apart only by a sign, and
+    // several skylines told apart only by their skies: the set shows one of
+    // each.
     add("Buildings", Stone,
-        QString::fromUtf8("🏠 🕌 🏥 🏦 🏪 🏫 🏭 🏗️ #landmark:watertower 🏙️ ⛺ 🎪 🎡 🎢 🎠 ⛽ 🚉 #landmark:greenhouse 🚪 🪟 💈 🏧 🏟️ 🗼 🧱 "
-                          "#landmark:igloo ⛲ 🚏 🚧 🪜 ⛪ #landmark:barn #landmark:skyscraper #landmark:lighthouse #landmark:windmill #landmark:treehouse"));
+        QString::fromUtf8("🏠 🕌 🏥 🏦 🏪 🏫 🏭 🏗️ #landmark:watertower 🏙️ ⛺ 🎪 🏯 🏰 🏘️ #building:firestation 🚉 "
+                          "#landmark:greenhouse 🏢 🛖 #building:silos #building:observatory 🏟️ 🗼 #building:terrace "
+                          "#landmark:igloo #building:stilthouse #building:powerstation #building:bandstand 🕍 ⛪ #landmark:barn "
+                          "#landmark:skyscraper #landmark:lighthouse #landmark:windmill #landmark:treehouse"));
     add("Bugs", Olive,
         QString::fromUtf8("🐛 🦋 🐌 🐞 🐜 🐝 🪲 🦗 #nature:lantern 🕷️ 🕸️ 🦂 🦟 🪰 🪱 🦠 🔍 #nature:rhinoceros #nature:stagbeetle "
                           "#nature:shieldbug #nature:mantis #nature:stickinsect #nature:weevil #nature:earwig "
@@ -368,17 +370,20 @@ std::vector<TileTheme> buildThemes()
                           "#nature:stegosaur #nature:triceratops #nature:pterosaur #nature:ankylosaur "
                           "#nature:spinosaur #nature:parasaurolophus #nature:ichthyosaur #nature:fossilskull "
                           "#nature:amber #nature:footprint #nature:ammonite"));
+    // Birds, each its own outline, and the signs and homes of birds.
     add("Birds", Sky,
-        QString::fromUtf8("🐦 🐤 🐣 🪱 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 #bird:3 🪿 🦤 🐦‍🔥 🪺 #bird:4 🪶 🥚 🪽 #bird:1 #bird:2 "
-                          "#nature:gull #nature:swallow #nature:heron #nature:nestbox #nature:birdcage 🌾 🎶 🔭 🌰"));
+        QString::fromUtf8("#birdlife:pelican #birdlife:kiwi 🐣 #birdlife:hummingbird 🐔 🐓 🦃 🦆 🦢 🦉 🦚 🦜 🦩 🕊️ 🦅 🐧 "
+                          "#bird:3 #birdlife:stork 🦤 🐦‍🔥 🪺 #bird:4 🪶 🥚 🪽 #bird:1 #bird:2 #nature:gull #nature:swallow "
+                          "#nature:heron #nature:nestbox #nature:birdcage #birdlife:wire #birdlife:flock #birdlife:tracks "
+                          "#nature:birdbath"));
     addEmoji("Circus", Butter,
-             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🛞 🎈 🎉 🎊 🍿 "
+             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🚲 🎈 🎉 🏋️ 🍿 "
              "🍭 🎟️ 🐩 🥁 🎺 🤸 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
     addEmoji("Wild Animals", Sand,
-             "🦁 🐯 🐅 🫎 🐻 🐼 🐨 🦊 🐺 🦝 🦓 🦒 🐘 🦏 🦛 🦍 🦧 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
-             "🦅 🦉 🦫 🦣");
+             "🦁 🦫 🐅 🫎 🐻 🐼 🐨 🦊 🐀 🦚 🦓 🦒 🐘 🦏 🦛 🦍 🦈 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
+             "🦅 🦉 🦭 🦃");
     addEmoji("Christmas", Snow,
-             "🎄 🎅 🤶 🦌 ⛄ 🎿 ❄️ 🌟 ☕ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🎊 🧣 🧤 "
+             "🎄 🎅 🕊️ 🦌 ⛄ 🎿 ❄️ 🌟 ☕ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🌰 🧣 🧤 "
              "👼 ⛪ 🌨️");
     for (int n = 1; n <= 5; ++n)
         add(QStringLiteral("Military Crests %1").arg(n).toUtf8().constData(), n % 2 ? Olive : Stone,
@@ -397,7 +402,7 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 "
                           "#nature:wings:8 #nature:folded #nature:onflower #nature:pair #nature:migration #nature:case "
                           "#nature:lantern #nature:feeder #nature:glasshouse #nature:jumper #nature:hand #nature:moonmoth "
-                          "#nature:cake #nature:woollybear #nature:inchworm #nature:chrysalis #nature:eggs #nature:net "
+                          "#nature:cake #nature:woollybear #nature:monarchlarva #nature:chrysalis #nature:eggs #nature:net "
                           "#nature:thistle #nature:buddleia #nature:bluebells #nature:coneflower #nature:marigolds "
                           "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
@@ -413,10 +418,10 @@ std::vector<TileTheme> buildThemes()
                           "#plaque:shield:b5532e:f4e1c1:🐘 #plaque:round:e9c46a:2b2118:🦒 "
                           "#plaque:diamond:6b4226:f4e1c1:🦓 #plaque:cartouche:e9c46a:1b4332:🦏 "
                           "#plaque:tablet:b5532e:f4e1c1:🐆 #plaque:octagon:e9c46a:2b2118:🐊 "
-                          "#plaque:star:6b4226:f4e1c1:🦍 #plaque:wings:e9c46a:1b4332:🐃 "
+                          "#plaque:star:6b4226:f4e1c1:🦍 #africa:shield "
                           "#craft:9 #plaque:triangle:e9c46a:2b2118:🦎 "
-                          "#plaque:obelisk:6b4226:f4e1c1:🐢 #plaque:stepped:e9c46a:1b4332:🦛 🥁 🪡 🏹 🧺 #craft:7 🪮 #craft:8 📿 🪶 🐚 "
-                          "🧶 🪵"));
+                          "#plaque:obelisk:6b4226:f4e1c1:🐢 #africa:rockart 🥁 🪡 🏹 🧺 #craft:7 🪮 #craft:8 📿 🪶 🐚 "
+                          "#africa:headrest #africa:thumbpiano"));
     addEmoji("Science", Porcelain,
              "🔬 🔭 🧑‍🔬 🥼 🔎 🧬 🦠 🌌 🧲 🌡️ 🧮 💡 🔋 ⚡ 🌍 🪐 🌋 "
              "🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 🤖 📐 ⚖️ "
@@ -453,10 +458,18 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Fire and Police", Snow,
              "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 🚔 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🕵️ 💂 "
              "🧤 🪖 🗺️ ☎️ 🏚️ 🛟");
-    // Cartoon pictures, two of them on stamps: an oblong one and a triangle.
+    // Cartoon stamps: postage stamps of eight shapes, each once, and the
+    // prints of rubber stamps, each a cartoon of its own outline in one ink.
     add("Cartoon Stamps", Peach,
-        QString::fromUtf8("#stamp:d62828:😎 #stamp:1d70b8:🚀:triangle 😂 🤠 😺 🐶 🐢 🐵 🐨 🐷 🐮 🦄 🐙 🐤 🐧 🛸 💩 🎃 ⛄ 🍕 🍔 "
-                          "🍩 🍦 🚗 🎈 🎁 ⚽ 🎸 🌈 🌞 🌛 ⭐ 👾 🦖 🤡 🧸"));
+        QString::fromUtf8("#stamp:d62828:😎 #stamp:1d70b8:🚀:triangle #stamp:2a9d8f:🐢:wide #stamp:7b2cbf:🌈:round "
+                          "#stamp:e9c46a:🐙:diamond #stamp:2b9348:🦄:hexagon #stamp:e76f51:🐧:pennant #stamp:c1121f:🧸:heart "
+                          "#inkstamp:1d3557:🦖 #inkstamp:c1121f:🐘 #inkstamp:2b9348:🦒 #inkstamp:6a4c93:🐌 "
+                          "#inkstamp:0077b6:🦋 #inkstamp:9d0208:🐇 #inkstamp:1d3557:🐟 #inkstamp:bc6c25:🦆 "
+                          "#inkstamp:3a5a40:🐈 #inkstamp:6a4c93:🐍 #inkstamp:c1121f:🍄 #inkstamp:2b9348:🌵 "
+                          "#inkstamp:1d3557:⚓ #inkstamp:0077b6:✈️ #inkstamp:9d0208:🦀 #inkstamp:bc6c25:🎸 "
+                          "#inkstamp:6a4c93:👻 #inkstamp:c1121f:🎈 #inkstamp:3a5a40:🔑 #inkstamp:0077b6:☂️ "
+                          "#inkstamp:1d3557:🌛 #inkstamp:bc6c25:⭐ #inkstamp:9d0208:🍦 #inkstamp:2b9348:🦕 "
+                          "#inkstamp:c1121f:🐞 #inkstamp:3a5a40:🌲 #inkstamp:6a4c93:🏠 #inkstamp:0077b6:🦩"));
     add("Faith", Parchment,
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
              "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
@@ -479,9 +492,12 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Leisure Games", Porcelain,
              "🎲 ♟️ 🃏 🀄 🎴 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
              "⛺ 🏕️ 🚲 🪃");
-    addEmoji("Masks", Lavender,
-             "🎭 👺 👹 🤡 😷 🥽 🤿 🐭 💀 🎃 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 "
-             "🥸 😈 🙈 🦸 🐲 🦁 🐯 🦊 🐼 🐸 🐙 🐷 🐻 🪆 🐮 🦝 🐱 🐰");
+    // Masks only, none an animal's face: of carnival and the stage, of old
+    // cultures, of disguise, and masks that protect.
+    add("Masks", Lavender,
+        QString::fromUtf8("🎭 👺 👹 🤡 😷 🥽 🤿 #mask:domino 💀 🎃 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 🥸 😈 #mask:venetian 🦸 "
+                          "#mask:plague #mask:gas #mask:fencing #mask:welder #mask:long #mask:tiki #mask:noh #mask:half "
+                          "#mask:funerary #mask:luchador #mask:mosaic #mask:oxygen #mask:dust #mask:surgical"));
     // Landscapes and the sights and pastimes of the open air; few of the
     // font's square scenes, whose frames are all one outline.
     addEmoji("Scenery", Wood,
