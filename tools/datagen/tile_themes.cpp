@@ -96,10 +96,10 @@ const std::array<const char*, 6> CountryRuns = {
     "SO Somalia|ZA South Africa|KR South Korea|SS South Sudan|LK Sri Lanka|SR Suriname|SE Sweden|CH Switzerland",
     // S-Z
     "LC Saint Lucia|PM Saint Pierre and Miquelon|VC Saint Vincent|SM San Marino|RS Serbia|SC Seychelles|"
-    "SB Solomon Islands|KR South Korea|SS South Sudan|ES Spain|SD Sudan|SE Sweden|TW Taiwan|"
+    "SB Solomon Islands|KR South Korea|SS South Sudan|ES Spain|LK Sri Lanka|SD Sudan|SE Sweden|TW Taiwan|"
     "TJ Tajikistan|TZ Tanzania|TH Thailand|TG Togo|TK Tokelau|TO Tonga|TT Trinidad and Tobago|"
     "TA Tristan da Cunha|TR Turkey|TM Turkmenistan|TV Tuvalu|UG Uganda|GB United Kingdom|US United States|"
-    "UY Uruguay|VI US Virgin Islands|VU Vanuatu|VA Vatican City|VE Venezuela|GBWLS Wales|WF Wallis and Futuna|ZM "
+    "VI US Virgin Islands|VU Vanuatu|VA Vatican City|VE Venezuela|GBWLS Wales|WF Wallis and Futuna|ZM "
     "Zambia|ZW Zimbabwe",
 };
 
