@@ -349,7 +349,7 @@ TEST(FaceCheck, FacesComposedOnOneFrameAreOneDrawing)
          "#stamp:e9c46a:🐙:hexagon #stamp:2b9348:🦄:pennant #stamp:c1121f:🧸:heart",
          {{1, 7}}},
         {"rubber-stamp prints, each its own outline", "#inkstamp:1d3557:🦖 #inkstamp:1d3557:🐘", {}},
-        {"emoji and drawings of one kind", "🐕 🐕 #shoe:1 #shoe:3 #text:A:d62828 #text:B:d62828", {}},
+        {"emoji and drawings of one kind", "🐕 🐕 #shoe:1 #shoe:2 #text:A:d62828 #text:B:d62828", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -448,11 +448,10 @@ void element(QPainter& p)
     p.drawPolygon(QPolygonF({QPointF(20, 3), QPointF(37, 35), QPointF(3, 35)}));
 }
 
-// Footwear of our own and what goes with it: a bunny slipper, a tin of
-// polish with its brush, a sandal, a diver's fin and a Japanese geta.
+// Footwear of our own: a bunny slipper (1) and a diver's fin (2).
 void shoe(QPainter& p, int n)
 {
-    QPainterPath upper, sole;
+    QPainterPath upper;
     switch (n) {
     case 1: { // a bunny slipper: a plush foot with long ears and a face
         const QColor plush(176, 204, 236), inner(240, 150, 180);
@@ -474,48 +473,7 @@ void shoe(QPainter& p, int n)
         flat(p, circle(QPointF(29, 28), 1.6), inner);
         break;
     }
-    case 2: { // a tin of shoe polish, open, and its brush
-        QPainterPath side;
-        side.addRect(QRectF(2, 24, 22, 8));
-        side.addEllipse(QRectF(2, 28, 22, 8));
-        paintShape(p, side.simplified(), QColor(200, 50, 40), 1.0);
-        QPainterPath polish;
-        polish.addEllipse(QRectF(2, 20, 22, 8));
-        paintShape(p, polish, QColor(40, 30, 28), 1.0);
-        flat(p, circle(QPointF(9, 23), 1.6), QColor(120, 100, 90));
-        p.save();
-        p.translate(29, 20);
-        p.rotate(-60);
-        paintShape(p, box(-14, -4, 28, 7, 3), QColor(170, 110, 60), 1.0);
-        for (double x = -12; x < 13; x += 3)
-            flat(p, box(x, 3, 1.4, 5), QColor(50, 40, 36));
-        p.restore();
-        break;
-    }
-    case 3: { // a sandal: a sole with a raised heel, a toe strap and an ankle strap
-        sole.moveTo(2, 34);
-        sole.lineTo(2, 27);
-        sole.lineTo(12, 27);
-        sole.cubicTo(20, 29, 30, 29, 38, 30);
-        sole.lineTo(38, 34);
-        sole.closeSubpath();
-        paintShape(p, sole, QColor(150, 100, 50), 1.0);
-        const QColor strap(106, 170, 30);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(shade(strap, 0.6), 4.6, Qt::SolidLine, Qt::RoundCap));
-        QPainterPath straps;
-        straps.moveTo(24, 29);
-        straps.cubicTo(26, 19, 33, 19, 36, 29.5);
-        straps.moveTo(5, 27);
-        straps.cubicTo(3, 14, 15, 11, 13, 27);
-        straps.moveTo(12, 17);
-        straps.lineTo(27, 23);
-        p.drawPath(straps);
-        p.setPen(QPen(strap, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(straps);
-        break;
-    }
-    case 4: { // a diver's fin: the foot pocket and its long blade
+    default: { // a diver's fin: the foot pocket and its long blade
         QPainterPath blade;
         blade.moveTo(13, 15);
         blade.lineTo(39, 5);
@@ -530,20 +488,6 @@ void shoe(QPainter& p, int n)
         pocket.addRoundedRect(QRectF(1, 13, 17, 16), 6, 6);
         paintShape(p, pocket, QColor(40, 40, 46), 1.0);
         paintShape(p, circle(QPointF(7, 21), 3.5), QColor(90, 90, 100), 0.5);
-        break;
-    }
-    default: { // geta: a wooden board on two teeth, its thong over it
-        paintShape(p, box(8, 22, 5, 13, 0.8), QColor(130, 86, 40), 0.8);
-        paintShape(p, box(27, 22, 5, 13, 0.8), QColor(130, 86, 40), 0.8);
-        paintShape(p, box(3, 19, 34, 4.5, 1), QColor(170, 116, 60), 0.8);
-        paintShape(p, polygon({QPointF(6, 12), QPointF(34, 12), QPointF(37, 19.5), QPointF(3, 19.5)}),
-                   QColor(224, 176, 110), 0.9);
-        p.setPen(QPen(QColor(200, 30, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath thong;
-        thong.moveTo(7, 15);
-        thong.cubicTo(9, 5, 25, 3, 31, 14.5);
-        p.drawPath(thong);
         break;
     }
     }
@@ -834,7 +778,7 @@ bool drawDrawing(QPainter& p, const QStringList& part)
         return drawRoadFace(p, part.value(1));
     else if (kind == QLatin1String("element"))
         element(p);
-    else if (kind == QLatin1String("shoe") && n >= 1 && n <= 5)
+    else if (kind == QLatin1String("shoe") && n >= 1 && n <= 2)
         shoe(p, n);
     else if (kind == QLatin1String("bird") && n == 1)
         robin(p);

@@ -483,7 +483,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:bonnet"));
     add("Footwear", Wood,
         QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 📦 "
-                          "🦵 #shoe:4 💃 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
+                          "🦵 #shoe:2 💃 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 🪢"));
     addEmoji("Business Equipment", Stone,
              "💼 📁 📒 📅 📇 📈 ✂️ 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
