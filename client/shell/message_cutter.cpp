@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace quilmar::online
@@ -25,12 +26,13 @@ namespace
 using KindRule = MessageCutter::KindRule;
 
 constexpr std::uint64_t HeaderLength = 2; // the kind and the sub-code
-constexpr std::uint64_t NoPosition = ~std::uint64_t{0};
 
-bool isDigit(std::uint8_t b)
-{
-    return b >= '0' && b <= '9';
-}
+// The costs of the order of preference (message_cutter.h).
+constexpr std::uint32_t SkipCost = 2;    // a byte skipped
+constexpr std::uint32_t RawCost = 3;     // a raw control byte kept in a player's name or text
+constexpr std::uint32_t UnaskedCost = 1; // an account result no operation awaits, dropped
+
+constexpr std::uint64_t LeastTop10Digits = Top10DigitsLength;
 
 template <std::size_t N>
 constexpr void spread(std::span<const Field> fields, int firstPosition, std::array<FieldBytes, N>& out)
@@ -53,6 +55,18 @@ constexpr std::array<KindRule, 256> Rules = [] {
     return rules;
 }();
 
+// Every kind from 128 up takes a sub-code below 32: the rule that lets a text
+// end only at a control byte (or the byte before it).
+constexpr bool highKindsTakeControlSubCodes = [] {
+    for (const ServerKind& kind : ServerKinds)
+        if (kind.kind >= 128)
+            for (int sub = FirstTextByte; sub < 256; ++sub)
+                if (subCodeHolds(kind.layout->sub, static_cast<std::uint8_t>(sub)))
+                    return false;
+    return true;
+}();
+static_assert(highKindsTakeControlSubCodes, "a text could end at any letter");
+
 // fieldHolds for every sort of field and every byte, looked up once a byte.
 constexpr int FieldSorts = static_cast<int>(FieldBytes::Place) + 1;
 constexpr std::array<std::array<bool, 256>, FieldSorts> Holds = [] {
@@ -70,19 +84,14 @@ const KindRule* ruleOf(std::uint8_t kind)
     return rule.layout != nullptr ? &rule : nullptr;
 }
 
-bool isKind(std::uint8_t b)
+bool isDigit(std::uint8_t b)
 {
-    return Rules[b].layout != nullptr;
+    return b >= '0' && b <= '9';
 }
 
-bool subCodeStands(std::uint8_t kind, std::uint8_t sub)
+bool isControl(std::uint8_t b)
 {
-    return subCodeHolds(Rules[kind].layout->sub, sub);
-}
-
-std::uint64_t fixedLength(const MessageCutter::KindRule& rule, std::uint8_t sub)
-{
-    return static_cast<std::uint64_t>(rule.layout->fixedLength(sub));
+    return b < FirstTextByte;
 }
 
 // What the byte at `offset` from position 3 of a message of this kind holds.
@@ -101,6 +110,29 @@ bool holdsControl(std::uint64_t word)
     return ((word - Ones * FirstTextByte) & ~word & Highs) != 0;
 }
 
+// The first control byte in [from, to), or `to`.
+const char* firstControl(const char* from, const char* to)
+{
+    while (to - from >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, from, sizeof word);
+        if (holdsControl(word))
+            break;
+        from += 8;
+    }
+    while (from < to && !isControl(static_cast<std::uint8_t>(*from)))
+        ++from;
+    return from;
+}
+
+// A bound that must hold in every build: past it the cutter's own state is
+// broken, and going on would hand out garbage.
+void check(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
 } // namespace
 
 MessageCutter::MessageCutter()
@@ -111,12 +143,12 @@ MessageCutter::MessageCutter()
 void MessageCutter::clear()
 {
     readings_.assign(1, Reading{});
-    spawned_.clear();
+    next_.clear();
     buffer_.clear();
     bufferStart_ = 0;
     base_ = 0;
     pos_ = 0;
-    quietEnded_ = false;
+    quiet_ = Quiet::None;
 }
 
 void MessageCutter::setAwaitingAnswer(bool awaiting)
@@ -136,686 +168,424 @@ void MessageCutter::feed(std::string_view bytes, std::vector<Message>& out)
 {
     if (bytes.empty())
         return;
-    quietEnded_ = false;
-    for (Reading& r : readings_)
-        r.lent = false; // a lent letter waits only while the stream is quiet
+    quiet_ = Quiet::None;
     buffer_.append(bytes);
     const std::uint64_t end = bufferStart_ + buffer_.size();
     while (pos_ < end) {
-        jumpAhead(end);
-        if (pos_ < end)
-            step(byteAt(pos_), out);
+        const std::uint64_t plain = plainSpan(end);
+        if (plain > 0) {
+            passPlain(plain);
+            continue;
+        }
+        step(byteAt(pos_));
+        mergeAndBound();
+        if (pos_ - base_ > MaxUndecided && readings_.size() > 1) {
+            // Decided for the preferred reading: a stretch this long holds no
+            // honest message that another reading could still win.
+            Reading kept = std::move(readings_[preferred()]);
+            readings_.clear();
+            readings_.push_back(std::move(kept));
+        }
+        handOut(out);
     }
     trim();
 }
 
-// --- Plain bytes -------------------------------------------------------------------
-//
-// Most bytes change nothing in a reading but its position: the bytes of a
-// text, of a name, of a digits field. Every reading takes them at once, up to
-// the first byte that may change one.
+// --- One byte through every reading ------------------------------------------
 
-namespace
+void MessageCutter::step(std::uint8_t b)
 {
-
-// Each phase's plain bytes: the test that plainByte and plainSpan share.
-bool bodyPlain(const MessageCutter::KindRule& rule, std::uint64_t offset, std::uint8_t b)
-{
-    return Holds[static_cast<std::size_t>(fieldAt(rule, offset))][b];
-}
-
-bool digitsPlain(std::uint8_t b)
-{
-    return isDigit(b);
-}
-
-bool textPlain(std::uint8_t b)
-{
-    return b >= FirstTextByte;
-}
-
-bool skipPlain(std::uint8_t b)
-{
-    return !isKind(b);
-}
-
-} // namespace
-
-bool MessageCutter::plainByte(const Reading& r, std::uint64_t at, std::uint8_t b) const
-{
-    switch (r.phase) {
-    case Phase::Body:
-        return at + 1 < r.tailFrom && bodyPlain(*r.rule, at - r.start - HeaderLength, b);
-    case Phase::Digits:
-        return at + 1 < r.start + MaxTextLength && digitsPlain(b);
-    case Phase::Text:
-        return at + 1 < r.start + MaxTextLength && textPlain(b);
-    case Phase::Skip:
-        return skipPlain(b);
-    default:
-        return false;
+    next_.clear();
+    fallback_.reset();
+    for (std::size_t i = 0; i < readings_.size(); ++i)
+        take(std::move(readings_[i]), b);
+    if (next_.empty()) {
+        // Every reading broke its message at this byte (only after the bound
+        // dropped the reading that skipped): the preferred one drops what it
+        // has of its open message and reads the byte anew.
+        check(fallback_.has_value());
+        Reading r = std::move(*fallback_);
+        const std::uint64_t from = std::max(r.start, base_);
+        r.phase = Phase::Between;
+        r.raw = false;
+        r.skipFrom = from < pos_ ? from : NoPosition;
+        r.cost += SkipCost * static_cast<std::uint32_t>(pos_ - from);
+        between(std::move(r), b);
     }
-}
-
-// How far from pos_ the bytes are plain for the reading (up to `end`): the
-// test of plainByte, a phase at a time.
-std::uint64_t MessageCutter::plainSpan(const Reading& r, std::uint64_t end) const
-{
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(buffer_.data()) - bufferStart_;
-    std::uint64_t at = pos_;
-    switch (r.phase) {
-    case Phase::Body: {
-        const std::uint64_t limit = std::min(end, r.tailFrom - 1);
-        const KindRule& rule = *r.rule;
-        std::uint64_t offset = at - r.start - HeaderLength;
-        for (; at < limit && offset < rule.fieldsLength; ++at, ++offset)
-            if (!bodyPlain(rule, offset, bytes[at]))
-                return at;
-        // The records, a field at a time without dividing at every byte.
-        for (std::uint64_t field = at < limit ? (offset - rule.fieldsLength) % rule.recordLength : 0; at < limit;
-             ++at) {
-            if (!Holds[static_cast<std::size_t>(rule.record[field])][bytes[at]])
-                break;
-            if (++field == rule.recordLength)
-                field = 0;
-        }
-        break;
-    }
-    case Phase::Digits: {
-        const std::uint64_t limit = std::min(end, r.start + MaxTextLength - 1);
-        while (at < limit && digitsPlain(bytes[at]))
-            ++at;
-        break;
-    }
-    case Phase::Text: {
-        const std::uint64_t limit = std::min(end, r.start + MaxTextLength - 1);
-        // Eight bytes at a time while none is a control byte.
-        constexpr std::uint64_t Word = sizeof(std::uint64_t);
-        for (std::uint64_t word = 0; at + Word <= limit; at += Word) {
-            std::memcpy(&word, bytes + at, Word);
-            if (holdsControl(word))
-                break;
-        }
-        while (at < limit && textPlain(bytes[at]))
-            ++at;
-        break;
-    }
-    case Phase::Skip:
-        while (at < end && skipPlain(bytes[at]))
-            ++at;
-        break;
-    default:
-        break;
-    }
-    return at;
-}
-
-void MessageCutter::jumpAhead(std::uint64_t end)
-{
-    std::uint64_t until = end;
-    for (Reading& r : readings_) {
-        if (r.plainUntil <= pos_)
-            r.plainUntil = plainSpan(r, end);
-        until = std::min(until, r.plainUntil);
-    }
-    pos_ = std::max(pos_, until);
-}
-
-// --- The step ------------------------------------------------------------------------
-
-void MessageCutter::step(std::uint8_t b, std::vector<Message>& out)
-{
-    took_.resize(readings_.size());
-    bool prune = false;
-    bool refusedAll = true;
-    for (std::size_t i = 0; i < readings_.size(); ++i) {
-        Reading& r = readings_[i];
-        took_[i] = take(r, b);
-        if (took_[i] == Took::ByWidth)
-            r.widthSince = std::min(r.widthSince, pos_);
-        prune = prune || took_[i] != Took::AsSent;
-        refusedAll = refusedAll && took_[i] == Took::Refused;
-    }
-    if (refusedAll && spawned_.empty()) {
-        // No head stood and nothing else reads on: the preferred reading
-        // takes its head by width.
-        const std::size_t best = preferredOf(false);
-        readings_[best].mustStand = false;
-        took_[best] = take(readings_[best], b);
-    }
+    readings_.swap(next_);
     ++pos_;
-    if (!spawned_.empty()) {
-        for (Reading& s : spawned_)
-            readings_.push_back(std::move(s));
-        spawned_.clear();
-        changed_ = true;
-    }
-    prune = prune || std::any_of(readings_.begin(), readings_.end(),
-                                 [](const Reading& r) { return r.stoodAfter != NoPosition; });
-    if (prune)
-        pruneAfter(took_);
-    if (readings_.size() > 1 && pos_ - base_ > MaxUndecided) {
-        keepOnly(preferredOf(false)); // hold no more: the preferred reading is taken
-        changed_ = true;
-    }
-    if (!changed_)
-        return;
-    changed_ = false;
-    if (readings_.size() > 1)
-        mergeAndBound();
-    handOut(out);
 }
 
-// The readings a byte has decided against go:
-// - one whose head did not stand;
-// - one that took the byte only by width (or began a skip), when another
-//   reading skips fewer bytes or holds fewer doubts and has taken every byte
-//   as sent since that reading's message began: nothing later can turn the
-//   order back;
-// - one that has taken a byte by width, when a reading that skips fewer
-//   bytes or holds fewer doubts has since read a whole message with a message
-//   head standing after it (a reading that will skip next has not);
-// - a reading whose text holds (two or more bytes of) a message that another
-//   reading, with fewer skipped bytes or doubts, has read whole, with a
-//   message head standing after it: where forged bytes are followed by a
-//   standing head, the text's claim on them is over.
-void MessageCutter::pruneAfter(const std::vector<Took>& took)
+void MessageCutter::take(Reading r, std::uint8_t b)
 {
-    changed_ = true;
-    const auto tookOf = [&](std::size_t i) { return i < took.size() ? took[i] : Took::AsSent; };
-    const auto outdone = [&](std::size_t i) {
-        for (std::size_t j = 0; j < readings_.size(); ++j) {
-            const Reading& other = readings_[j];
-            if (j != i && tookOf(j) != Took::Refused && other.lastDoubtAt <= readings_[i].start && !openSkip(other) &&
-                compareDoubts(other, readings_[i]) < 0)
-                return true;
-        }
-        return false;
-    };
-    // Whether a text message of reading i holds, past its own first byte,
-    // two bytes or more of a message that begins inside it and that another
-    // reading, with fewer skipped bytes or doubts, has read whole with a
-    // message head standing after it. (A text that ends in the message's first byte, a letter that
-    // is a kind, holds no more of it than any text before a message from 128
-    // up; a message that begins at a text's last letter holds one byte, its
-    // sub-code, of a message beginning there.)
-    const auto overtaken = [&](std::size_t i) {
-        const Reading& r = readings_[i];
-        const auto overlap = [](std::uint64_t from, std::uint64_t to, std::uint64_t begin, std::uint64_t end) {
-            return std::min(to, end) >= std::max(from, begin) + 2;
-        };
-        const auto holds = [&](std::uint64_t begin, std::uint64_t end) {
-            if (r.phase == Phase::Text && begin > r.start && overlap(r.start + 1, pos_, begin, end))
-                return true;
-            return std::any_of(r.cuts.begin(), r.cuts.end(), [&](const Cut& cut) {
-                return cut.textFrom != NoPosition && begin > cut.begin && overlap(cut.begin + 1, cut.end, begin, end);
-            });
-        };
-        for (std::size_t j = 0; j < readings_.size(); ++j) {
-            const Reading& other = readings_[j];
-            if (j != i && other.stoodAfter != NoPosition && tookOf(j) != Took::Refused && compareDoubts(other, r) < 0 &&
-                holds(other.stoodAfter, other.stoodTo))
-                return true;
-        }
-        return false;
-    };
-    const auto overruled = [&](std::size_t i) {
-        const Reading& r = readings_[i];
-        if (r.widthSince == NoPosition)
-            return false;
-        for (std::size_t j = 0; j < readings_.size(); ++j) {
-            const Reading& other = readings_[j];
-            if (j != i && other.stoodAfter != NoPosition && tookOf(j) != Took::Refused &&
-                other.stoodAfter >= r.widthSince && compareDoubts(other, r) < 0)
-                return true;
-        }
-        return false;
-    };
-    std::array<bool, 3 * MaxReadings> goes{};
-    assert(readings_.size() <= goes.size() && "each reading spawns two at most");
-    bool anyLives = false;
-    for (std::size_t i = 0; i < readings_.size(); ++i) {
-        goes[i] =
-            tookOf(i) == Took::Refused || (tookOf(i) == Took::ByWidth && outdone(i)) || overtaken(i) || overruled(i);
-        anyLives = anyLives || !goes[i];
-    }
-    assert(anyLives && "a reading that no head begins always lives");
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < readings_.size(); ++i) {
-        readings_[i].stoodAfter = NoPosition;
-        if (goes[i] && anyLives) {
-            retire(readings_[i]);
-            continue;
-        }
-        if (kept != i)
-            readings_[kept] = std::move(readings_[i]);
-        ++kept;
-    }
-    readings_.resize(kept);
-}
-
-// Each phase's rule for the next byte, in one place.
-MessageCutter::Took MessageCutter::take(Reading& r, std::uint8_t b)
-{
-    if (plainByte(r, pos_, b))
-        return Took::AsSent;
-    r.plainUntil = 0;
     switch (r.phase) {
-    case Phase::Start:
-        // Every byte between messages begins one: of a kind the client knows,
-        // or of one it does not, which runs to the next head and is skipped.
-        begin(r, b, pos_, false);
-        if (r.rule != nullptr)
-            return Took::AsSent;
-        r.lastDoubtAt = pos_ + 1;
-        return Took::ByWidth;
+    case Phase::Between:
+        between(std::move(r), b);
+        return;
     case Phase::Header:
-        return takeSubCode(r, b);
-    case Phase::Body:
-        return takeInBody(r, b);
+        headerByte(std::move(r), b);
+        return;
+    case Phase::Fixed:
+        fixedByte(std::move(r), b);
+        return;
     case Phase::Digits:
-        return takeInDigits(r, b);
+        digitByte(std::move(r), b);
+        return;
     case Phase::Text:
-        return takeInText(r, b);
-    case Phase::Skip:
-        // A kind in a skipped run: the run ends at it if its sub-code follows.
-        r.phase = Phase::SkipKind;
-        r.pending = b;
-        return Took::AsSent;
-    case Phase::SkipKind:
-        if (subCodeStands(r.pending, b)) {
-            endSkip(r, pos_ - 1);
-            begin(r, r.pending, pos_ - 1, true);
-            return takeSubCode(r, b);
-        }
-        r.phase = Phase::Skip;
-        return take(r, b);
+        textByte(std::move(r), b);
+        return;
     }
-    return Took::Refused;
 }
 
-MessageCutter::Took MessageCutter::takeSubCode(Reading& r, std::uint8_t b)
+void MessageCutter::keep(Reading&& r)
 {
-    r.sub = b;
-    if (r.rule == nullptr) {
-        // A kind the client does not know: this is its sub-code, and its
-        // message runs to the next head.
-        r.phase = Phase::Skip;
-        return Took::AsSent;
-    }
-    if (subCodeHolds(r.rule->layout->sub, b)) {
-        // A 1 after a letter that ended a text may be an account result's
-        // kind instead (asked for or not): reading the letter as a kind is a doubt.
-        if (b == MsgAccountResult && r.kind >= 128 && r.mustStand)
-            doubt(r, r.doubts);
-        // A head stands after a message: see finish.
-        const bool afterMessage =
-            !r.cuts.empty() && r.cuts.back().end == r.start &&
-            (r.cuts.back().outcome == Outcome::Taken || r.cuts.back().outcome == Outcome::Unasked);
-        r.before = afterMessage ? r.cuts.back().begin : NoPosition;
-        openBody(r);
-        return Took::AsSent;
-    }
-    if (r.mustStand)
-        return Took::Refused;
-    if (r.kind >= 128 && b >= FirstTextByte) {
-        // A letter after a kind from 128 up: the kind byte was a letter too,
-        // and no message begins at it.
-        r.rule = nullptr;
-        r.phase = Phase::Skip;
-        r.lastDoubtAt = pos_ + 1;
-        take(r, b);
-        return Took::ByWidth;
-    }
-    if (r.rule->layout->sub == SubCodeRule::Room)
-        reject(r); // a room outside 1-24: read by its widths, then skipped whole
-    else
-        doubt(r, r.odd); // a sub-code the kind ignores
-    openBody(r);
-    return Took::ByWidth;
+    next_.push_back(std::move(r));
 }
 
-MessageCutter::Took MessageCutter::takeInBody(Reading& r, std::uint8_t b)
+void MessageCutter::drop(Reading&& r)
+{
+    // Of the readings that break at this byte, the first preferred one is
+    // the fallback.
+    if (!fallback_ || r.cost < fallback_->cost)
+        fallback_ = std::move(r);
+}
+
+void MessageCutter::between(Reading r, std::uint8_t b)
+{
+    const KindRule* rule = ruleOf(b);
+    if (rule == nullptr) {
+        // A kind the client does not know: what follows may be its fields,
+        // or a message; the byte is skipped and the next read anew.
+        if (r.skipFrom == NoPosition)
+            r.skipFrom = pos_;
+        r.cost += SkipCost;
+        keep(std::move(r));
+        return;
+    }
+    // The byte skipped is listed first: where both cost the same, the
+    // message that begins at it would take the head of the one after.
+    Reading skipped = r;
+    if (skipped.skipFrom == NoPosition)
+        skipped.skipFrom = pos_;
+    skipped.cost += SkipCost;
+    keep(std::move(skipped));
+    closeSkip(r, pos_);
+    r.phase = Phase::Header;
+    r.rule = rule;
+    r.kind = b;
+    r.start = pos_;
+    r.raw = false;
+    keep(std::move(r));
+}
+
+void MessageCutter::headerByte(Reading r, std::uint8_t b)
+{
+    const ServerLayout& layout = *r.rule->layout;
+    if (!subCodeHolds(layout.sub, b)) {
+        drop(std::move(r));
+        return;
+    }
+    r.sub = b;
+    r.fixedEnd = r.start + static_cast<std::uint64_t>(layout.fixedLength(b));
+    r.phase = Phase::Fixed;
+    if (r.fixedEnd == pos_ + 1)
+        afterFixed(r);
+    keep(std::move(r));
+}
+
+void MessageCutter::fixedByte(Reading r, std::uint8_t b)
 {
     const FieldBytes field = fieldAt(*r.rule, pos_ - r.start - HeaderLength);
-    const bool holds = Holds[static_cast<std::size_t>(field)][b];
-    if (!holds) {
-        if (field == FieldBytes::Place)
-            reject(r); // no such place: the message is skipped whole
-        else
-            doubt(r, r.odd);
+    if (!Holds[static_cast<std::size_t>(field)][b]) {
+        if (field != FieldBytes::Name) {
+            drop(std::move(r));
+            return;
+        }
+        payRaw(r); // a raw control byte in a player's name, as a changed client may have made it
     }
-    if (pos_ + 1 == r.tailFrom)
+    if (r.fixedEnd == pos_ + 1)
         afterFixed(r);
-    return holds ? Took::AsSent : Took::ByWidth;
-}
-
-MessageCutter::Took MessageCutter::takeInDigits(Reading& r, std::uint8_t b)
-{
-    if (isDigit(b)) {
-        finish(r, pos_ + 1); // the run has reached MaxTextLength
-        return Took::ByWidth;
-    }
-    Took took = Took::AsSent;
-    if (pos_ - r.tailFrom < static_cast<std::uint64_t>(Top10DigitsLength)) {
-        reject(r); // fewer than its 24 Top 10 digits: skipped whole
-        took = Took::ByWidth;
-    }
-    finish(r, pos_);
-    return take(r, b) == Took::AsSent ? took : Took::ByWidth;
-}
-
-MessageCutter::Took MessageCutter::takeInText(Reading& r, std::uint8_t b)
-{
-    if (b < FirstTextByte) {
-        textMayEnd(r, b);
-        doubt(r, r.doubts); // the control byte stays in the text
-        ++r.rawKept;
-    }
-    if (pos_ + 1 - r.start >= MaxTextLength) {
-        finish(r, pos_ + 1);
-        return Took::ByWidth;
-    }
-    return Took::AsSent;
-}
-
-// A control byte in a text: a message may begin at it, or at the letter
-// before it. Each such reading is one of its own.
-void MessageCutter::textMayEnd(const Reading& r, std::uint8_t b)
-{
-    if (isKind(b)) {
-        Reading& next = spawn(r);
-        finish(next, pos_);
-        begin(next, b, pos_, true);
-    }
-    if (letterKindBefore(r, pos_) && subCodeStands(byteAt(pos_ - 1), b)) {
-        Reading& next = spawn(r);
-        finish(next, pos_ - 1);
-        begin(next, byteAt(pos_ - 1), pos_ - 1, true);
-        takeSubCode(next, b);
-    }
-}
-
-// Whether the byte before `at` is a letter in the text that is also a kind
-// from 128 up.
-bool MessageCutter::letterKindBefore(const Reading& r, std::uint64_t at) const
-{
-    if (at == 0 || at - 1 < r.tailFrom)
-        return false;
-    const std::uint8_t letter = byteAt(at - 1);
-    return letter >= 128 && isKind(letter);
-}
-
-MessageCutter::Reading& MessageCutter::spawn(const Reading& from)
-{
-    if (spare_.empty()) {
-        spawned_.push_back(from);
-    } else {
-        // A reading that went before keeps the room of its cuts: no allocation.
-        spawned_.push_back(std::move(spare_.back()));
-        spare_.pop_back();
-        spawned_.back() = from;
-    }
-    Reading& next = spawned_.back();
-    next.plainUntil = 0;
-    return next;
-}
-
-void MessageCutter::retire(Reading& r)
-{
-    if (spare_.size() < MaxReadings)
-        spare_.push_back(std::move(r));
-}
-
-// A message (or, for a kind the client does not know, a skipped one) begins.
-void MessageCutter::begin(Reading& r, std::uint8_t kind, std::uint64_t at, bool mustStand)
-{
-    r.start = at;
-    r.kind = kind;
-    r.rule = ruleOf(kind);
-    r.reject = false;
-    r.mustStand = mustStand && r.rule != nullptr;
-    r.lent = false;
-    r.before = NoPosition;
-    r.phase = Phase::Header;
-    r.plainUntil = 0;
-    changed_ = true;
-}
-
-// The header (kind and sub-code) has been read.
-void MessageCutter::openBody(Reading& r)
-{
-    changed_ = true;
-    r.tailFrom = r.start + fixedLength(*r.rule, r.sub);
-    if (r.tailFrom == r.start + HeaderLength)
-        afterFixed(r);
-    else
-        r.phase = Phase::Body;
+    keep(std::move(r));
 }
 
 void MessageCutter::afterFixed(Reading& r)
 {
-    changed_ = true;
     switch (r.rule->layout->tail) {
+    case MessageTail::None:
+        finish(r, pos_ + 1);
+        return;
     case MessageTail::Text:
         r.phase = Phase::Text;
         return;
     case MessageTail::Top10Digits:
         r.phase = Phase::Digits;
         return;
-    case MessageTail::None:
-        finish(r, r.tailFrom);
+    }
+}
+
+void MessageCutter::digitByte(Reading r, std::uint8_t b)
+{
+    const std::uint64_t digits = pos_ - r.fixedEnd;
+    if (isDigit(b)) {
+        if (pos_ + 1 - r.start >= MaxTextLength && digits + 1 >= LeastTop10Digits)
+            finish(r, pos_ + 1);
+        keep(std::move(r));
         return;
     }
+    if (digits < LeastTop10Digits) {
+        drop(std::move(r));
+        return;
+    }
+    finish(r, pos_);
+    between(std::move(r), b);
+}
+
+void MessageCutter::textByte(Reading r, std::uint8_t b)
+{
+    const ServerLayout& layout = *r.rule->layout;
+    const std::uint64_t length = pos_ - r.fixedEnd; // the text's bytes before this one
+    const auto mayEnd = [&](std::uint64_t n) {
+        return n >= static_cast<std::uint64_t>(layout.leastText) &&
+               (layout.mostText == 0 || n <= static_cast<std::uint64_t>(layout.mostText));
+    };
+    if (!isControl(b)) {
+        // A name may run one byte past its longest: that byte may be the kind
+        // of the next message, whose sub-code comes next.
+        if (layout.mostText != 0 && length > static_cast<std::uint64_t>(layout.mostText)) {
+            drop(std::move(r));
+            return;
+        }
+        if (pos_ + 1 - r.start >= MaxTextLength)
+            finish(r, pos_ + 1);
+        keep(std::move(r));
+        return;
+    }
+    // A control byte: the text ends here, or one byte earlier, or keeps it raw.
+    const std::uint8_t letter = length > 0 ? byteAt(pos_ - 1) : 0;
+    const bool endsBefore = length > 0 && letter >= 128 && ruleOf(letter) != nullptr && mayEnd(length - 1);
+    const bool endsHere = mayEnd(length);
+    const bool keepsRaw = length < MaxRawTextLength && pos_ + 1 - r.start < MaxTextLength &&
+                          (layout.mostText == 0 || length < static_cast<std::uint64_t>(layout.mostText));
+    std::optional<Reading> here;
+    std::optional<Reading> earlier;
+    if (endsHere)
+        here = r;
+    if (endsBefore)
+        earlier = r;
+    if (keepsRaw) {
+        payRaw(r);
+        keep(std::move(r));
+    } else if (!endsHere && !endsBefore) {
+        drop(std::move(r));
+    }
+    if (here) {
+        finish(*here, pos_);
+        between(std::move(*here), b);
+    }
+    if (earlier) {
+        finish(*earlier, pos_ - 1);
+        earlier->phase = Phase::Header;
+        earlier->rule = ruleOf(letter);
+        earlier->kind = letter;
+        earlier->start = pos_ - 1;
+        earlier->raw = false;
+        headerByte(std::move(*earlier), b);
+    }
+}
+
+void MessageCutter::payRaw(Reading& r)
+{
+    r.cost += RawCost;
+    r.raw = true;
 }
 
 void MessageCutter::finish(Reading& r, std::uint64_t end)
 {
-    changed_ = true;
     Outcome outcome = Outcome::Taken;
-    if (r.reject) {
-        outcome = Outcome::Refused;
-        r.skipped += static_cast<std::uint32_t>(end - r.start);
-    } else if (r.kind == MsgAccountResult && !r.awaiting) {
+    if (r.kind == MsgAccountResult && !r.awaiting) {
         outcome = Outcome::Unasked;
-        ++r.unasked;
-    } else if (r.phase == Phase::Text && end - r.tailFrom < static_cast<std::uint64_t>(r.rule->layout->leastText)) {
-        doubt(r, r.odd); // a leaving name shorter than any account's
+        r.cost += UnaskedCost;
+    } else if (answersAccountOperation(r.kind)) {
+        r.awaiting = false;
     }
-    if (outcome == Outcome::Taken && answersAccountOperation(r.kind))
-        r.awaiting = false; // the account operation has its answer
-    // A whole fixed-length message read as sent after a head that stood after
-    // another message: a text that another reading keeps around that other
-    // message has lost its claim on it (pruneAfter). (A text's end is where
-    // the next head must stand, so a text proves nothing yet.)
-    if (r.before != NoPosition && outcome != Outcome::Refused && r.lastDoubtAt <= r.start &&
-        (r.rule == nullptr || r.rule->layout->tail == MessageTail::None)) {
-        r.stoodAfter = r.before;
-        r.stoodTo = r.start;
+    r.cuts.push_back({r.start, end, outcome, r.rule->layout->tail == MessageTail::Text});
+    r.phase = Phase::Between;
+    r.skipFrom = NoPosition;
+    r.raw = false;
+}
+
+void MessageCutter::closeSkip(Reading& r, std::uint64_t end)
+{
+    if (r.skipFrom != NoPosition && end > r.skipFrom)
+        r.cuts.push_back({r.skipFrom, end, Outcome::Skipped, false});
+    r.skipFrom = NoPosition;
+}
+
+// --- Bytes no reading must look at one by one --------------------------------
+
+// While every reading is inside a text or a skipped run, only a control byte
+// and the byte before it can change anything: a text ends only there, and
+// every kind from 128 up needs a control byte after it.
+std::uint64_t MessageCutter::plainSpan(std::uint64_t end) const
+{
+    std::uint64_t limit = end - 1; // the last byte arrived is always read alone
+    for (const Reading& r : readings_) {
+        if (r.phase == Phase::Text) {
+            const ServerLayout& layout = *r.rule->layout;
+            if (layout.mostText != 0)
+                limit = std::min(limit, r.fixedEnd + static_cast<std::uint64_t>(layout.mostText));
+            limit = std::min(limit, r.start + MaxTextLength - 1);
+        } else if (r.phase != Phase::Between) {
+            return 0;
+        }
     }
-    r.before = NoPosition;
-    r.cuts.push_back({r.start, end, r.kind, outcome, r.phase == Phase::Text ? r.tailFrom : NoPosition});
-    r.reject = false;
-    r.lent = false;
-    r.phase = Phase::Start;
-    r.plainUntil = 0;
+    if (limit <= pos_)
+        return 0;
+    const char* from = buffer_.data() + (pos_ - bufferStart_);
+    const char* control = firstControl(from, buffer_.data() + (limit - bufferStart_));
+    const std::uint64_t plainEnd = pos_ + static_cast<std::uint64_t>(control - from);
+    // The byte before a control byte may be a kind: it is read alone.
+    return plainEnd > pos_ + 1 ? plainEnd - 1 - pos_ : 0;
 }
 
-void MessageCutter::endSkip(Reading& r, std::uint64_t end)
+void MessageCutter::passPlain(std::uint64_t count)
 {
-    changed_ = true;
-    r.skipped += static_cast<std::uint32_t>(end - r.start);
-    r.cuts.push_back({r.start, end, r.kind, Outcome::Skipped, NoPosition});
-    r.phase = Phase::Start;
-    r.plainUntil = 0;
-}
-
-// --- The order of preference -------------------------------------------------------
-
-// Whether the reading is inside a skipped run or a message it skips whole.
-bool MessageCutter::openSkip(const Reading& r)
-{
-    return r.reject || r.phase == Phase::Skip || r.phase == Phase::SkipKind ||
-           (r.phase == Phase::Header && r.rule == nullptr);
-}
-
-// The bytes the reading has skipped, with those of a run or a refused message
-// still open.
-std::uint32_t MessageCutter::skippedNow(const Reading& r) const
-{
-    return r.skipped + (openSkip(r) ? static_cast<std::uint32_t>(pos_ - r.start) : 0);
-}
-
-void MessageCutter::doubt(Reading& r, std::uint32_t& count) const
-{
-    ++count;
-    r.lastDoubtAt = pos_ + 1;
-}
-
-void MessageCutter::reject(Reading& r) const
-{
-    r.reject = true;
-    r.lastDoubtAt = pos_ + 1;
-}
-
-// Below 0 when `a` is preferred by what it has skipped and doubted, above 0
-// when `b` is, 0 when they are alike: fewer skipped bytes; then fewer doubts
-// and odd values together; then fewer odd values.
-// The same by skipped bytes and doubts alone (odd values counted among them).
-int MessageCutter::compareDoubts(const Reading& a, const Reading& b) const
-{
-    const std::array<std::uint32_t, 2> x{skippedNow(a), a.doubts + a.odd};
-    const std::array<std::uint32_t, 2> y{skippedNow(b), b.doubts + b.odd};
-    return x < y ? -1 : (y < x ? 1 : 0);
-}
-
-int MessageCutter::compareCost(const Reading& a, const Reading& b) const
-{
-    const std::array<std::uint32_t, 3> x{skippedNow(a), a.doubts + a.odd, a.odd};
-    const std::array<std::uint32_t, 3> y{skippedNow(b), b.doubts + b.odd, b.odd};
-    return x < y ? -1 : (y < x ? 1 : 0);
-}
-
-bool MessageCutter::preferred(const Reading& a, const Reading& b) const
-{
-    if (const int cost = compareCost(a, b); cost != 0)
-        return cost < 0;
-    // At the first message end where they differ, the earlier end wins.
-    const std::size_t common = std::min(a.cuts.size(), b.cuts.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (a.cuts[i].end != b.cuts[i].end)
-            return a.cuts[i].end < b.cuts[i].end;
-        if (a.cuts[i].outcome != b.cuts[i].outcome)
-            return a.cuts[i].outcome < b.cuts[i].outcome;
-    }
-    // Where one reading has ended a message, the other's runs on.
-    return a.cuts.size() > b.cuts.size();
-}
-
-// The preferred reading of all, or of the complete ones (between messages).
-std::size_t MessageCutter::preferredOf(bool complete) const
-{
-    std::size_t best = readings_.size();
-    for (std::size_t i = 0; i < readings_.size(); ++i) {
-        if (complete && readings_[i].phase != Phase::Start)
+    for (Reading& r : readings_) {
+        if (r.phase != Phase::Between)
             continue;
-        if (best == readings_.size() || preferred(readings_[i], readings_[best]))
-            best = i;
+        if (r.skipFrom == NoPosition)
+            r.skipFrom = pos_;
+        r.cost += SkipCost * static_cast<std::uint32_t>(count);
     }
-    return best;
+    pos_ += count;
 }
 
-void MessageCutter::keepOnly(std::size_t index)
+// --- Comparing, merging and handing out --------------------------------------
+
+bool MessageCutter::incomplete(const Reading& r) const
 {
-    if (index != 0)
-        std::swap(readings_.front(), readings_[index]);
+    switch (r.phase) {
+    case Phase::Header:
+    case Phase::Fixed:
+        return true;
+    case Phase::Digits:
+        return pos_ - r.fixedEnd < LeastTop10Digits;
+    case Phase::Text:
+        return pos_ - r.fixedEnd < static_cast<std::uint64_t>(r.rule->layout->leastText);
+    case Phase::Between:
+        return false;
+    }
+    return false;
+}
+
+// Whether the two readings go on alike from here (but for an answer still
+// awaited): the preferred one is kept.
+bool MessageCutter::sameState(const Reading& a, const Reading& b)
+{
+    if (a.phase != b.phase)
+        return false;
+    switch (a.phase) {
+    case Phase::Between:
+        return true;
+    case Phase::Header:
+    case Phase::Fixed:
+    case Phase::Digits:
+        return a.start == b.start && a.kind == b.kind && a.sub == b.sub;
+    case Phase::Text:
+        // A chat text goes on the same way wherever it began; a name's
+        // length bounds what it may still take.
+        return a.rule->layout->mostText == 0 && b.rule->layout->mostText == 0
+                   ? true
+                   : a.rule == b.rule && a.fixedEnd == b.fixedEnd;
+    }
+    return false;
+}
+
+// The one order of preference: the lower cost, then the reading listed first.
+bool MessageCutter::before(const Reading& a, std::size_t ia, const Reading& b, std::size_t ib)
+{
+    return a.cost != b.cost ? a.cost < b.cost : ia < ib;
+}
+
+std::size_t MessageCutter::preferred() const
+{
+    std::size_t best = 0;
     for (std::size_t i = 1; i < readings_.size(); ++i)
-        retire(readings_[i]);
-    readings_.resize(1);
+        if (before(readings_[i], i, readings_[best], best))
+            best = i;
+    return best;
 }
 
 void MessageCutter::mergeAndBound()
 {
-    // Readings in the same state read every later byte alike: only the
-    // preferred of them can win, so the others go now. Two texts are alike
-    // wherever they began, unless one may still end before its last byte.
-    const auto sameFuture = [this](const Reading& a, const Reading& b) {
-        if (a.phase != b.phase || a.awaiting != b.awaiting)
-            return false;
-        switch (a.phase) {
-        case Phase::Start:
-        case Phase::Skip:
-            return true;
-        case Phase::SkipKind:
-            return a.pending == b.pending;
-        case Phase::Text:
-            return letterKindBefore(a, pos_) == letterKindBefore(b, pos_);
-        default:
-            return a.start == b.start && a.kind == b.kind && a.sub == b.sub && a.reject == b.reject &&
-                   a.mustStand == b.mustStand && a.lent == b.lent;
-        }
-    };
-    for (std::size_t i = 0; i < readings_.size(); ++i) {
-        for (std::size_t j = i + 1; j < readings_.size();) {
-            if (!sameFuture(readings_[i], readings_[j])) {
-                ++j;
+    const std::size_t n = readings_.size();
+    if (n > 1) {
+        gone_.assign(n, false);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (gone_[i])
                 continue;
+            for (std::size_t j = i + 1; j < n; ++j) {
+                if (gone_[j])
+                    continue;
+                if (sameState(readings_[i], readings_[j])) {
+                    if (before(readings_[j], j, readings_[i], i)) {
+                        gone_[i] = true;
+                        break;
+                    }
+                    gone_[j] = true;
+                }
             }
-            if (preferred(readings_[j], readings_[i]))
-                std::swap(readings_[i], readings_[j]);
-            if (readings_[i].phase == Phase::Text) {
-                // The text bytes ahead that the other has found plain are plain
-                // for this one too, up to its own bound.
-                Reading& kept = readings_[i];
-                kept.plainUntil =
-                    std::max(kept.plainUntil, std::min(readings_[j].plainUntil, kept.start + MaxTextLength - 1));
-            }
-            retire(readings_[j]);
-            readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(j));
         }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!gone_[i]) {
+                if (kept != i)
+                    readings_[kept] = std::move(readings_[i]);
+                ++kept;
+            }
+        readings_.resize(kept);
     }
-    while (readings_.size() > MaxReadings) {
-        std::size_t worst = 0;
-        for (std::size_t i = 1; i < readings_.size(); ++i)
-            if (preferred(readings_[worst], readings_[i]))
-                worst = i;
-        retire(readings_[worst]);
-        readings_.erase(readings_.begin() + static_cast<std::ptrdiff_t>(worst));
+    if (readings_.size() > MaxReadings) {
+        // The least preferred go; the others keep their order.
+        order_.resize(readings_.size());
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            order_[i] = i;
+        std::stable_sort(order_.begin(), order_.end(),
+                         [this](std::size_t a, std::size_t b) { return before(readings_[a], a, readings_[b], b); });
+        gone_.assign(readings_.size(), true);
+        for (std::size_t k = 0; k < MaxReadings; ++k)
+            gone_[order_[k]] = false;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < readings_.size(); ++i)
+            if (!gone_[i]) {
+                if (kept != i)
+                    readings_[kept] = std::move(readings_[i]);
+                ++kept;
+            }
+        readings_.resize(kept);
     }
-    assert(readings_.size() <= MaxReadings);
+    check(!readings_.empty() && readings_.size() <= MaxReadings);
+    if (readings_.size() == 1)
+        readings_[0].cost = 0; // only differences between readings count
 }
-
-// --- Handing out -----------------------------------------------------------------------
 
 void MessageCutter::handOut(std::vector<Message>& out)
 {
-    // The stretches on which every reading agrees.
-    const std::vector<Cut>& first = readings_.front().cuts;
+    const std::vector<Cut>& first = readings_[0].cuts;
     std::size_t agreed = first.size();
     for (std::size_t i = 1; i < readings_.size() && agreed > 0; ++i) {
         const std::vector<Cut>& cuts = readings_[i].cuts;
-        std::size_t n = 0;
-        while (n < agreed && n < cuts.size() && cuts[n] == first[n])
-            ++n;
-        agreed = n;
+        std::size_t same = 0;
+        while (same < agreed && same < cuts.size() && cuts[same] == first[same])
+            ++same;
+        agreed = same;
     }
-    if (agreed > 0) {
-        for (std::size_t n = 0; n < agreed; ++n)
-            deliver(first[n], out);
-        for (Reading& r : readings_)
-            r.cuts.erase(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(agreed));
-    }
-    if (readings_.size() == 1) {
-        // Alone, a reading is compared with none: its counts start again.
-        Reading& r = readings_.front();
-        r.skipped = 0;
-        r.doubts = 0;
-        r.odd = 0;
-        r.rawKept = 0;
-        r.unasked = 0;
-        r.lastDoubtAt = 0;
-        r.widthSince = NoPosition;
-    }
+    if (agreed == 0)
+        return;
+    for (std::size_t k = 0; k < agreed; ++k)
+        deliver(first[k], out);
+    for (Reading& r : readings_)
+        r.cuts.erase(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(agreed));
 }
 
 void MessageCutter::deliver(const Cut& cut, std::vector<Message>& out)
@@ -824,189 +594,201 @@ void MessageCutter::deliver(const Cut& cut, std::vector<Message>& out)
     if (cut.outcome == Outcome::Taken) {
         out.emplace_back(buffer_, static_cast<std::size_t>(cut.begin - bufferStart_), length);
     } else {
-        const Skip::Why why = cut.outcome == Outcome::Skipped   ? Skip::Why::NoMessage
-                              : cut.outcome == Outcome::Refused ? Skip::Why::RefusedValue
-                                                                : Skip::Why::Unasked;
-        skips_.push_back({length, cut.firstByte, why});
+        const Skip::Why why = cut.outcome == Outcome::Skipped ? Skip::Why::NoMessage : Skip::Why::Unasked;
+        skips_.push_back({length, byteAt(cut.begin), why});
         ++skipCount_;
         dropped_ += length;
     }
-    base_ = cut.end;
+    base_ = std::max(base_, cut.end);
 }
 
 void MessageCutter::trim()
 {
-    // The first byte a message still to be handed out may need.
-    std::uint64_t keep = pos_;
+    // The first byte a message still to be handed out may need: an open
+    // message may begin with a letter already handed out in a text.
+    std::uint64_t keep = base_;
     for (const Reading& r : readings_) {
-        const auto taken =
-            std::find_if(r.cuts.begin(), r.cuts.end(), [](const Cut& cut) { return cut.outcome == Outcome::Taken; });
-        if (taken != r.cuts.end())
-            keep = std::min(keep, taken->begin);
-        switch (r.phase) {
-        case Phase::Header:
-        case Phase::Body:
-        case Phase::Digits:
-        case Phase::Text:
+        if (!r.cuts.empty())
+            keep = std::min(keep, r.cuts.front().begin);
+        else if (r.phase != Phase::Between)
             keep = std::min(keep, r.start);
-            break;
-        case Phase::SkipKind:
-            keep = std::min(keep, pos_ - 1);
-            break;
-        default:
-            break;
-        }
     }
-    if (keep > bufferStart_) {
+    if (keep > bufferStart_ && (keep == pos_ || keep - bufferStart_ >= buffer_.size() / 2)) {
         buffer_.erase(0, static_cast<std::size_t>(keep - bufferStart_));
         bufferStart_ = keep;
     }
 }
 
-// --- Quiet -------------------------------------------------------------------------------
+// --- Quiet ---------------------------------------------------------------------
 
-// Once the quiet gap has passed: the complete reading that may win, the
-// incomplete one it waits for, and how long the stream must stay quiet before
-// it wins: the hold, or the split wait when the incomplete reading skips
-// fewer bytes, or keeps fewer raw control bytes in texts, odd values and
-// unasked answers, or as many and fewer doubts.
-MessageCutter::QuietDecision MessageCutter::quietDecision() const
+bool MessageCutter::waitsForQuiet() const
 {
-    QuietDecision d{readings_.size(), readings_.size(), QuietGapMs, false};
-    d.complete = preferredOf(true);
-    for (std::size_t i = 0; i < readings_.size(); ++i) {
-        const Reading& r = readings_[i];
-        if (r.phase != Phase::Start && !r.lent && (d.waiting == readings_.size() || preferred(r, readings_[d.waiting])))
-            d.waiting = i;
+    const Reading& r = readings_[0];
+    if (readings_.size() == 2) {
+        // An open message and the reading that skips it, as the quiet leaves
+        // them: only bytes decide between them.
+        const bool openFirst = incomplete(r);
+        const Reading& open = openFirst ? r : readings_[1];
+        const Reading& other = openFirst ? readings_[1] : r;
+        if (incomplete(open) && open.cuts.empty() && other.cuts.empty() && other.phase == Phase::Between &&
+            other.skipFrom == std::max(open.start, base_))
+            return false;
     }
-    if (d.complete == readings_.size() || d.waiting == readings_.size())
-        return d;
-    // Here an account result that no operation awaited counts against the
-    // complete reading (a server's mistake is no reason to cut a split
-    // message short), and a 1 read after a letter does not count against the
-    // incomplete one.
-    const auto cost = [this](const Reading& r) {
-        return std::array<std::uint32_t, 2>{skippedNow(r), r.rawKept + r.odd + r.unasked};
-    };
-    const Reading& waiting = readings_[d.waiting];
-    const Reading& complete = readings_[d.complete];
-    const bool splitWait =
-        cost(waiting) < cost(complete) || (cost(waiting) == cost(complete) && compareDoubts(waiting, complete) < 0);
-    d.hold = !splitWait;
-    d.deadline = QuietGapMs + (splitWait ? SplitWaitMs : HoldMs);
-    return d;
+    if (readings_.size() > 1)
+        return true;
+    if (r.phase == Phase::Between)
+        return r.skipFrom != NoPosition || !r.cuts.empty();
+    return !incomplete(r);
 }
 
 std::int64_t MessageCutter::nextQuietStep() const
 {
-    if (!quietEnded_) {
-        if (readings_.size() > 1)
-            return QuietGapMs;
-        const Reading& r = readings_.front();
-        const bool open = r.phase == Phase::Text || r.phase == Phase::Skip || r.phase == Phase::SkipKind ||
-                          (r.phase == Phase::Digits && pos_ - r.tailFrom >= std::uint64_t{Top10DigitsLength});
-        return open ? QuietGapMs : 0;
-    }
-    const QuietDecision d = quietDecision();
-    if (d.complete < readings_.size() && d.waiting < readings_.size())
-        return d.deadline;
-    const bool lent = std::any_of(readings_.begin(), readings_.end(), [](const Reading& r) { return r.lent; });
-    return lent ? QuietGapMs + SplitWaitMs : 0;
+    if (quiet_ == Quiet::Settled || !waitsForQuiet())
+        return 0;
+    return quiet_ == Quiet::None ? QuietGapMs : QuietGapMs + HoldMs;
 }
 
 void MessageCutter::quietFor(std::int64_t quietMs, std::vector<Message>& out)
 {
-    if (quietMs < QuietGapMs)
-        return;
-    if (!quietEnded_) {
-        quietEnded_ = true;
-        endOpenReadings();
-    }
-    const QuietDecision d = quietDecision();
-    if (d.complete < readings_.size() && quietMs >= d.deadline) {
-        // The complete reading wins. A reading whose message began at the
-        // letter that ends the winner's text may still be the right one: the
-        // letter is lent to it, until its rest comes or the split wait is over.
-        std::vector<Reading> kept;
-        kept.push_back(std::move(readings_[d.complete]));
-        for (std::size_t i = 0; i < readings_.size(); ++i) {
-            if (i == d.complete)
-                continue;
-            Reading& r = readings_[i];
-            if ((r.lent && quietMs < QuietGapMs + SplitWaitMs) || (d.hold && lend(r, kept.front())))
-                kept.push_back(std::move(r));
+    if (quiet_ == Quiet::None && quietMs >= QuietGapMs) {
+        quiet_ = Quiet::Gap;
+        if (waitsForQuiet()) {
+            endOpenReadings();
+            mergeAndBound();
+            handOut(out);
         }
-        readings_ = std::move(kept);
+        // Settled at once unless a reading inside a message costs no more
+        // than the preferred one with every message whole: only then may the
+        // rest of a split message still be on its way.
+        std::uint32_t whole = ~std::uint32_t{0};
+        std::uint32_t open = ~std::uint32_t{0};
+        for (const Reading& r : readings_)
+            (incomplete(r) ? open : whole) = std::min(incomplete(r) ? open : whole, r.cost);
+        if (whole < open) {
+            settle(out);
+            quiet_ = Quiet::Settled;
+        }
     }
-    if (quietMs >= QuietGapMs + SplitWaitMs && readings_.size() > 1)
-        std::erase_if(readings_, [](const Reading& r) { return r.lent; });
-    handOut(out);
+    if (quiet_ == Quiet::Gap && quietMs >= QuietGapMs + HoldMs) {
+        settle(out);
+        quiet_ = Quiet::Settled;
+    }
     trim();
 }
 
-// Whether `r` waits for the rest of a message that begins at the last letter
-// of a text, where `winner` ends that text one byte later, after the same
-// messages; if so, the letter is lent to it (its text ends where the
-// winner's does).
-bool MessageCutter::lend(Reading& r, const Reading& winner) const
-{
-    if (r.phase != Phase::Header || r.cuts.empty() || winner.cuts.size() < r.cuts.size())
-        return false;
-    const std::size_t n = r.cuts.size() - 1;
-    const Cut& text = r.cuts[n];
-    const KindRule* rule = ruleOf(text.firstByte);
-    if (text.outcome != Outcome::Taken || rule == nullptr || rule->layout->tail != MessageTail::Text ||
-        text.end != r.start || r.kind < 128)
-        return false;
-    const Cut longer{text.begin, text.end + 1, text.firstByte, Outcome::Taken, text.textFrom};
-    if (winner.cuts[n] != longer ||
-        !std::equal(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(n), winner.cuts.begin()))
-        return false;
-    r.cuts[n] = longer;
-    r.lent = true;
-    return true;
-}
-
+// The stream ends here for now: texts, Top 10 runs and skipped runs end at
+// the last byte arrived. A text whose last letter is a kind from 128 up may
+// also end before it, the letter beginning a message whose rest is late.
 void MessageCutter::endOpenReadings()
 {
-    const std::size_t count = readings_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Reading& r = readings_[i];
+    next_.clear();
+    for (Reading& r : readings_) {
         switch (r.phase) {
-        case Phase::Text:
-            // A last letter that is a kind from 128 up may be the first byte
-            // of a message whose rest is still on its way.
-            if (letterKindBefore(r, pos_)) {
-                Reading& next = spawn(r);
-                finish(next, pos_ - 1);
-                begin(next, byteAt(pos_ - 1), pos_ - 1, true);
-            }
-            finish(readings_[i], pos_);
+        case Phase::Between:
+            closeSkip(r, pos_);
             break;
         case Phase::Digits:
-            if (pos_ - r.tailFrom >= std::uint64_t{Top10DigitsLength})
+            if (!incomplete(r))
                 finish(r, pos_);
             break;
-        case Phase::SkipKind: {
-            // The kind at the end may begin a message still on its way.
-            Reading& next = spawn(r);
-            endSkip(next, pos_ - 1);
-            begin(next, r.pending, pos_ - 1, true);
-            endSkip(readings_[i], pos_);
+        case Phase::Text: {
+            const ServerLayout& layout = *r.rule->layout;
+            const std::uint64_t length = pos_ - r.fixedEnd;
+            const auto mayEnd = [&](std::uint64_t n) {
+                return n >= static_cast<std::uint64_t>(layout.leastText) &&
+                       (layout.mostText == 0 || n <= static_cast<std::uint64_t>(layout.mostText));
+            };
+            const std::uint8_t letter = length > 0 ? byteAt(pos_ - 1) : 0;
+            std::optional<Reading> earlier;
+            if (length > 0 && letter >= 128 && ruleOf(letter) != nullptr && mayEnd(length - 1)) {
+                earlier = r;
+                finish(*earlier, pos_ - 1);
+                earlier->phase = Phase::Header;
+                earlier->rule = ruleOf(letter);
+                earlier->kind = letter;
+                earlier->start = pos_ - 1;
+                earlier->raw = false;
+            }
+            if (mayEnd(length)) {
+                finish(r, pos_);
+                next_.push_back(std::move(r));
+            } else if (length < static_cast<std::uint64_t>(layout.leastText)) {
+                next_.push_back(std::move(r)); // a name too short to end: its rest is late
+            }
+            if (earlier)
+                next_.push_back(std::move(*earlier));
+            continue;
+        }
+        case Phase::Header:
+        case Phase::Fixed:
             break;
         }
-        case Phase::Skip:
-            endSkip(r, pos_);
-            break;
-        default:
-            break;
-        }
+        next_.push_back(std::move(r));
     }
-    for (Reading& s : spawned_)
-        readings_.push_back(std::move(s));
-    spawned_.clear();
-    if (readings_.size() > 1)
-        mergeAndBound();
+    if (!next_.empty())
+        readings_.swap(next_);
+    else
+        readings_.assign(1, Reading{}); // cannot happen: a text that cannot end stays as it is
+}
+
+// What the quiet can decide is decided: the preferred reading (on equal
+// cost, one whose last message is whole) is handed out, all of it, or all
+// but the message it is inside, which stays open for its rest with no clock
+// bound. Every reading that agrees with what went out stays, and beside them
+// a reading starts where the bytes end, the open message skipped, for new
+// messages that come instead of the rest.
+void MessageCutter::settle(std::vector<Message>& out)
+{
+    std::size_t w = 0;
+    for (std::size_t i = 1; i < readings_.size(); ++i) {
+        const Reading& r = readings_[i];
+        const Reading& best = readings_[w];
+        if (r.cost != best.cost ? r.cost < best.cost : incomplete(best) && !incomplete(r))
+            w = i;
+    }
+    std::vector<Cut> handed = readings_[w].cuts;
+    const Reading& won = readings_[w];
+    // An open message that begins with a letter a text may have ended in:
+    // the text goes out with it, and the message keeps its claim.
+    if (incomplete(won) && !handed.empty() && handed.back().outcome == Outcome::Taken && handed.back().text &&
+        handed.back().end == won.start && byteAt(won.start) >= FirstTextByte)
+        ++handed.back().end;
+    const std::uint64_t handedEnd = handed.empty() ? base_ : handed.back().end;
+    const std::uint32_t wonCost = won.cost;
+    // Whether a reading agrees with what goes out: the same cuts, or the same
+    // but the last text one letter shorter, that letter beginning its open
+    // message.
+    const auto agrees = [&](const Reading& r) {
+        if (r.cuts == handed)
+            return true;
+        if (r.cuts.size() != handed.size() || handed.empty() || r.phase == Phase::Between)
+            return false;
+        const Cut& mine = r.cuts.back();
+        const Cut& theirs = handed.back();
+        return theirs.text && mine.text && mine.begin == theirs.begin && mine.end + 1 == theirs.end &&
+               r.start == mine.end && std::equal(handed.begin(), handed.end() - 1, r.cuts.begin());
+    };
+    next_.clear();
+    bool between = false;
+    for (Reading& r : readings_) {
+        if (!agrees(r) || (r.phase == Phase::Between && !incomplete(r) && r.cuts != handed))
+            continue;
+        r.cuts.clear();
+        r.cost -= std::min(r.cost, wonCost);
+        between = between || r.phase == Phase::Between;
+        next_.push_back(std::move(r));
+    }
+    if (!between) {
+        Reading fresh;
+        fresh.awaiting = won.awaiting;
+        fresh.skipFrom = handedEnd < pos_ ? handedEnd : NoPosition;
+        fresh.cost = SkipCost * static_cast<std::uint32_t>(pos_ - std::min(handedEnd, pos_));
+        next_.push_back(std::move(fresh));
+    }
+    readings_.swap(next_);
+    for (const Cut& cut : handed)
+        deliver(cut, out);
+    mergeAndBound();
 }
 
 } // namespace quilmar::online

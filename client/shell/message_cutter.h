@@ -6,101 +6,72 @@
 // several arrivals or join several sends into one, so an arrival is not a
 // message. The layouts of protocol.h say where a message ends:
 // - Fixed kinds end after their fields (MsgPlayerList after 32 x its count).
-// - MsgLobbyState and MsgRoomTop10Flags end in a run of Top 10 digits that
-//   may be longer than 24; it ends at the first byte that is no digit (no
-//   kind is a digit), or when the stream goes quiet.
-// - The text kinds (MsgPlayerLeft, MsgChatLine, MsgPrivateMessage,
-//   MsgChatLineAlt, MsgLobbyPlayerLeft, MsgShutdownNotice) end in a text that
-//   runs to where the next message begins. Texts and names are bytes 32-255
-//   (anything typed, in any code page), never a control byte (0-31). Every
-//   kind below 32 is a control byte, and every kind from 128 up is followed
-//   by a sub-code below 32 (a colour class, a room, a flag or a code the
-//   client ignores). So a text can end only at a control byte q: the next
-//   message begins at q, or at q - 1 when that byte is a kind from 128 up
-//   and q its sub-code. Text of bytes 32-255 never begins a message.
-// - Between messages every byte begins one. A kind the client does not know
-//   takes the next byte as its sub-code, and its message runs to the next
-//   place where a head stands (a known kind and a sub-code it takes); it is
-//   dropped without effect. A known kind from 128 up whose next byte is a
-//   letter was itself a letter: the bytes from it to the next head are
-//   skipped.
-// - MsgAccountResult is always a message of two bytes. While an account
-//   operation waits for its answer (setAwaitingAnswer) it is that answer and
-//   ends the wait (as a lobby state does); at any other time it is dropped
-//   as unasked.
+//   Every byte of a fixed part must hold what its field holds (digits are
+//   digits, a room is 1-24, a sub-code the client ignores is a control
+//   byte): the server writes nothing else, so a message that does not is no
+//   message here. A name is what a player typed: a changed client may have
+//   put raw control bytes in it, which cost as in a text (below).
+// - MsgLobbyState and MsgRoomTop10Flags end in a run of Top 10 digits, at
+//   least 24; the run ends at the first byte that is no digit (no kind is a
+//   digit), or when the stream goes quiet.
+// - The text kinds end in a text that runs to where the next message begins.
+//   Texts are bytes 32-255 (anything typed, in any code page). Every kind
+//   below 32 is a control byte, and every kind from 128 up is followed by a
+//   sub-code below 32. So a text can end only at a control byte q: the next
+//   message begins at q, or at q - 1 when that byte is a kind from 128 up and
+//   q its sub-code. A leaving player's name has 2 to 11 bytes.
 //
-// Where the bytes allow more than one reading, the cutter keeps every
-// reading (at most MaxReadings), takes each byte in each through one step
-// function (take: each phase's rule in one place), merges readings that
-// have come to the same state (their futures are the same; the preferred one
-// stays), and hands out the messages on which all live readings agree. A
-// text keeps a control byte also where a message could begin at it, as a
-// reading of its own, so a message right after a text is handed out only
-// when what follows shows how the text ends, or at the quiet gap.
+// Where the bytes allow more than one reading, the cutter follows every
+// reading at once, one byte at a time through one step function (take).
+// From each reading a byte may lead to several: between messages, a kind
+// begins a message there and is also skipped; in a text a control byte ends
+// the text there (or one byte earlier) and is also kept raw in it. A reading
+// whose byte breaks its message's layout goes. Readings that have come to the
+// same state have the same future: the preferred one stays. The messages on
+// which all live readings agree are handed out.
 //
-// One order of preference decides between readings, wherever it is needed:
-// 1. Fewer skipped bytes: a reading that skips bytes (or a message of an
-//    unknown kind, or a message whose room, place or Top 10 digits the client
-//    refuses) never wins over one that skips none.
-// 2. Fewer doubts, of three sorts counted together: a raw control byte kept
-//    inside a text (only a changed client writes one, and the server relays
-//    it); a 1 read as the sub-code of a letter that ended a text (the 1 may
-//    begin an account result, asked for or not: an unasked answer never
-//    turns the letter before it into a kind while the reading that drops it
-//    stands); an odd value taken by its field's width (a name with a control
-//    byte, digits with another character, a country above 230, an absent
-//    flag above 1, a sub-code of 32 or more that the kind ignores, a leaving
-//    name shorter than any account's). So a reading that keeps a raw control
-//    byte in a text never wins over one that keeps none and takes every
-//    field as sent.
-// 3. Fewer odd values.
-// 4. The earlier end, at the first message where the readings differ (a
-//    message at q - 1 over one at q).
-// Readings go as soon as the bytes have decided against them (pruneAfter):
-// one whose message head inside a text, or after a skipped run, does not
-// stand; one that took a byte only by a field's width, or began a skip, once
-// another reading with fewer skipped bytes and doubts has read every byte as
-// sent since, or has read a whole fixed-length message after a standing
-// head since; and a text that holds bytes of a message another reading with
-// fewer doubts has read whole, once a head stood after that message and a
-// whole fixed-length message was read as sent after it.
+// The one order of preference, used wherever readings are compared:
+// 1. The lower cost: 2 for each byte skipped (one that begins no whole
+//    message, or a kind the client does not know); 3 for each raw control
+//    byte kept in a name or a text (only a changed client writes one, and the
+//    server relays it); 1 for an account result no operation awaits (it is
+//    dropped). A raw byte costs more than a skipped one, so a text never
+//    takes in the server's next message, which holds a control byte in its
+//    first two; a forged message that took that message's head would have
+//    to skip the rest of it, which costs more than skipping the forged bytes.
+// 2. When the stream has gone quiet: a reading with its last message whole
+//    before one still inside a message.
+// 3. The reading listed first: a text that keeps a raw byte before one that
+//    ends at it, a text that ends at q before one that ends at q - 1, a byte
+//    skipped before a message begun at it.
+//
+// A text keeps raw control bytes only in its first MaxRawTextLength bytes
+// (the client sends at most 120 characters): past them a control byte ends
+// it. So a reading that keeps a text open past its end lives no longer than
+// that, and the messages after a text are handed out at most that many bytes
+// later, or at the quiet gap.
 //
 // When the stream is quiet (no byte for QuietGapMs and the connection holds
 // nothing unread: the caller checks both), open texts, Top 10 runs and
-// skipped runs end at the end of what has arrived; a reading still inside a
-// fixed part is incomplete. The preferred complete reading then wins over
-// the preferred incomplete one QuietGapMs + HoldMs after the last byte; or
-// QuietGapMs + SplitWaitMs after it, when the incomplete one skips fewer
-// bytes, or keeps fewer raw control bytes, odd values and unasked answers
-// (a server's mistake is no reason to cut a split message short), or as
-// many and fewer doubts: a split message waits that long for its rest, and
-// no longer.
+// skipped runs end at the end of what has arrived. When the preferred reading
+// then has every message whole and costs less than any reading still inside a
+// message, it is handed out. Else the cutter waits HoldMs more, then hands out
+// the preferred reading, all of it or all but the message it is inside, which
+// stays open with no clock bound: its rest is read whenever it comes, and must
+// read as sent. Beside it stay the readings that agree with what went out,
+// and a reading that starts where the bytes end, the open message skipped:
+// when the rest does not come and new messages do, they are read.
 //
-// A text that ends in a letter that is also a kind (among them ú, ×, «, ª)
-// waits for the hold at the end of a quiet stream, since the letter may be
-// the first byte of a message whose rest is still on its way. After the
-// hold the line is handed out with its letter, and until SplitWaitMs has
-// passed the letter may still begin that message when its rest comes: the
-// line is never lost, and neither is the message (a chat line shows nothing
-// past a byte above 126, so the letter changes nothing shown).
+// A text whose last letter begins the message still open (ª, «, × and others
+// are kinds) is handed out with that letter once the hold has passed; the
+// open message may still take the letter when its rest comes. A chat line
+// shows nothing past a byte above 126, so the letter changes nothing shown.
 //
-// What a sender of chat text can make of it: text of bytes 32-255 never
-// begins a message. Text holding raw control bytes, which only a changed
-// client writes and the server relays unfiltered, can forge messages in
-// these places only: at the text's end (before the server's next message);
-// a text message anywhere in it (whose text then takes the rest); a
-// fixed-length message in its middle when a forged text head follows it, or
-// two or more of them in a row (a whole fixed-length message after another
-// one is what the server's own stream looks like, and a text that keeps both
-// would swallow every message after a text up to a kind the client does not
-// know); and past MaxTextLength, where the text is cut. Anywhere else, forged
-// bytes are followed by text that no message takes, and the text keeps them.
-// The wire has no framing, so no reader can tell those bytes from the
-// server's own.
-//
-// Every skipped run, unknown kind, message skipped whole and unasked answer
-// is counted and kept for the caller to log. The work per byte is bounded by
-// MaxReadings, and the bytes held undecided by MaxUndecided.
+// Every skipped run and unasked answer is counted and kept for the caller to
+// log. At most MaxReadings readings live (the least preferred go first), and
+// at most MaxUndecided bytes wait undecided (then the preferred reading is
+// taken): both bounds hold in every build. Should every reading break at one
+// byte, the preferred one skips its open message and reads the byte anew.
 //
 // Every message handed out is of a kind the server sends, with every field
 // its kind reads present (serverMessageFits holds): the caller dispatches it
@@ -110,6 +81,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,28 +95,24 @@ class MessageCutter
     // The quiet gap after which a text message at the end of what arrived is
     // taken as whole (when the connection holds nothing unread).
     static constexpr int QuietGapMs = 100;
-    // How much longer a complete reading waits for an incomplete one that is
-    // preferred no more than it (the letter at a text's end).
+    // How much longer the cutter waits, after the gap, while a reading is
+    // inside a message's fixed part, before the rest is handed out.
     static constexpr int HoldMs = 1000;
-    // How much longer a complete reading waits for an incomplete one that is
-    // preferred over it: the most a split message waits for its rest.
-    static constexpr int SplitWaitMs = 10000;
     // A text (or a run of Top 10 digits) whose message reaches this length
-    // ends here (the client sends at most 120 characters of chat; this bounds
-    // what a faulty stream can make us hold).
+    // ends here: it bounds what a faulty stream can make us hold.
     static constexpr std::size_t MaxTextLength = 4096;
-    // At most this many readings of an undecided stretch are kept (the least
-    // preferred go first), and a stretch longer than MaxUndecided bytes is
-    // decided for the preferred reading.
+    // A control byte this far or further into a text always ends it.
+    static constexpr std::size_t MaxRawTextLength = 256;
+    // At most this many readings are kept, and a stretch longer than
+    // MaxUndecided bytes is decided for the preferred reading.
     static constexpr std::size_t MaxReadings = 16;
     static constexpr std::size_t MaxUndecided = 16384;
 
     // A stretch of bytes that was not handed out as a message.
     struct Skip {
         enum class Why : std::uint8_t {
-            NoMessage,    // bytes that began no message, or a message of a kind the client does not know
-            RefusedValue, // a message with a room, place or Top 10 digits the client refuses
-            Unasked,      // an account result while no account operation waited for one
+            NoMessage, // bytes that began no whole message, or a message of a kind the client does not know
+            Unasked,   // an account result while no account operation waited for one
         };
         std::size_t length = 0;
         std::uint8_t firstByte = 0;
@@ -164,19 +132,17 @@ class MessageCutter
     void setAwaitingAnswer(bool awaiting);
 
     // How long the stream must stay quiet, counted from the last arrival,
-    // before quietFor can decide more: QuietGapMs, QuietGapMs + HoldMs,
-    // QuietGapMs + SplitWaitMs, or 0 when nothing waits for quiet.
+    // before quietFor can decide more: QuietGapMs, QuietGapMs + HoldMs, or 0
+    // when nothing waits for the clock (an open message waits for bytes).
     std::int64_t nextQuietStep() const;
     // The stream has been quiet for `quietMs` since the last arrival and the
-    // connection holds nothing unread: open texts, Top 10 runs and skipped
-    // runs end, and once the hold or the wait has passed a complete reading
-    // wins over an incomplete one.
+    // connection holds nothing unread.
     void quietFor(std::int64_t quietMs, std::vector<Message>& out);
 
     // Forgets everything buffered (a new connection starts a new stream).
     void clear();
 
-    // Bytes arrived but not handed out yet (held undecided, or incomplete).
+    // Bytes arrived but not handed out yet (held undecided, or an open message).
     std::size_t buffered() const { return static_cast<std::size_t>(pos_ - base_); }
     // Every byte read since the start of the stream.
     std::uint64_t bytesRead() const { return pos_; }
@@ -192,120 +158,84 @@ class MessageCutter
 
   private:
     enum class Phase : std::uint8_t {
-        Start,    // between messages: the next byte begins one
-        Header,   // the kind is read; the next byte is its sub-code
-        Body,     // inside the fixed fields and records
-        Digits,   // inside the Top 10 digits that end the message
-        Text,     // inside the text (or the name) that runs to the message's end
-        Skip,     // inside bytes that begin no message, or a message of an unknown kind
-        SkipKind, // a kind in a skipped run: a message begins at it if its sub-code follows
+        Between, // the next byte begins a message, or is skipped (a skipped run is open when skipFrom is set)
+        Header,  // the kind is read; the next byte is its sub-code
+        Fixed,   // inside the fixed fields and records
+        Digits,  // inside the Top 10 digits that end the message
+        Text,    // inside the text (or the name) that runs to the message's end
     };
-    enum class Outcome : std::uint8_t { Taken, Skipped, Refused, Unasked };
-    // How a reading took a byte.
-    enum class Took : std::uint8_t {
-        AsSent,  // as the server sends it (a raw control byte kept in a text included)
-        ByWidth, // only by its field's width or its text's bound: it lives on only as the preferred reading
-        Refused, // a message head that had to stand did not: the reading goes
-    };
+    enum class Outcome : std::uint8_t { Taken, Skipped, Unasked };
 
-    // The end of one message or skipped stretch of a reading, not yet handed out.
+    // A message or skipped stretch of a reading, not handed out yet.
     struct Cut {
         std::uint64_t begin = 0;
         std::uint64_t end = 0;
-        std::uint8_t firstByte = 0;
         Outcome outcome = Outcome::Taken;
-        std::uint64_t textFrom = ~std::uint64_t{0}; // a text message: where its text began
+        bool text = false; // a message that ends in a text
         bool operator==(const Cut&) const = default;
     };
+
+    static constexpr std::uint64_t NoPosition = ~std::uint64_t{0};
 
     // One way of reading the undecided stretch; every reading stands at pos_.
     struct Reading {
         std::vector<Cut> cuts;
-        const KindRule* rule = nullptr; // the open message's kind; nullptr for a kind the client does not know
-        std::uint64_t start = 0;        // where the open message or skipped run began
-        std::uint64_t tailFrom = 0;     // Text, Digits: where the text or the Top 10 digits began
-        std::uint64_t plainUntil = 0;   // the bytes before this one change nothing but the position
-        // The order of preference: skipped bytes (without an open skip), doubts, odd values.
-        std::uint32_t skipped = 0;
-        std::uint32_t doubts = 0;
-        std::uint32_t odd = 0;
-        std::uint32_t rawKept = 0;     // of the doubts, the raw control bytes kept in texts
-        std::uint32_t unasked = 0;     // account results that no operation awaited
-        std::uint64_t lastDoubtAt = 0; // one past the last byte that added a doubt or began a skip (0: none)
-        std::uint64_t widthSince = ~std::uint64_t{0}; // the first byte it took by width (~0: none)
-        Phase phase = Phase::Start;
-        std::uint8_t kind = 0;    // the open message's kind, or the skipped run's first byte
-        std::uint8_t sub = 0;     // the open message's sub-code
-        std::uint8_t pending = 0; // SkipKind: the kind that may begin a message
-        bool reject = false;      // the open message holds a value that skips it whole
-        bool mustStand = false;   // Header: a head inside a text or after a skip, which must stand
-        bool lent = false;        // the open message begins at the last letter of a text already handed out
-        bool awaiting = false;    // an account operation waits for its answer
-        // The open message's head stood right after a message that began here
-        // (else ~0).
-        std::uint64_t before = ~std::uint64_t{0};
-        // This byte ended such a message, read as sent: the message before it
-        // lies from stoodAfter to stoodTo (else ~0).
-        std::uint64_t stoodAfter = ~std::uint64_t{0};
-        std::uint64_t stoodTo = 0;
+        const KindRule* rule = nullptr;      // the open message's kind
+        std::uint64_t start = 0;             // where the open message began
+        std::uint64_t fixedEnd = 0;          // Fixed: where the fixed part ends
+        std::uint64_t skipFrom = NoPosition; // Between: where the open skipped run began
+        std::uint32_t cost = 0;
+        Phase phase = Phase::Between;
+        std::uint8_t kind = 0;
+        std::uint8_t sub = 0;
+        bool awaiting = false; // an account operation waits for its answer
+        bool raw = false;      // the open message holds a raw control byte (and has paid for it)
     };
 
-    void jumpAhead(std::uint64_t end);
-    std::uint64_t plainSpan(const Reading& r, std::uint64_t end) const;
-    bool plainByte(const Reading& r, std::uint64_t at, std::uint8_t b) const;
-    void step(std::uint8_t b, std::vector<Message>& out);
-    Took take(Reading& r, std::uint8_t b);
-    Took takeSubCode(Reading& r, std::uint8_t b);
-    Took takeInBody(Reading& r, std::uint8_t b);
-    Took takeInDigits(Reading& r, std::uint8_t b);
-    Took takeInText(Reading& r, std::uint8_t b);
-    void textMayEnd(const Reading& r, std::uint8_t b);
-    Reading& spawn(const Reading& from);
-    void retire(Reading& r);
-    void begin(Reading& r, std::uint8_t kind, std::uint64_t at, bool mustStand);
-    void openBody(Reading& r);
+    void step(std::uint8_t b);
+    void take(Reading r, std::uint8_t b);
+    void keep(Reading&& r);
+    void drop(Reading&& r);
+    void between(Reading r, std::uint8_t b);
+    void headerByte(Reading r, std::uint8_t b);
+    void fixedByte(Reading r, std::uint8_t b);
+    void digitByte(Reading r, std::uint8_t b);
+    void textByte(Reading r, std::uint8_t b);
     void afterFixed(Reading& r);
+    static void payRaw(Reading& r);
     void finish(Reading& r, std::uint64_t end);
-    void endSkip(Reading& r, std::uint64_t end);
-    bool letterKindBefore(const Reading& r, std::uint64_t at) const;
-    void endOpenReadings();
-    struct QuietDecision {
-        std::size_t complete; // the preferred complete reading (readings_.size(): none)
-        std::size_t waiting;  // the preferred incomplete one (readings_.size(): none)
-        std::int64_t deadline;
-        bool hold; // the deadline is the hold, not the split wait
-    };
-    QuietDecision quietDecision() const;
-    bool lend(Reading& r, const Reading& winner) const;
-    void pruneAfter(const std::vector<Took>& took);
-    static bool openSkip(const Reading& r);
-    std::uint32_t skippedNow(const Reading& r) const;
-    void doubt(Reading& r, std::uint32_t& count) const;
-    void reject(Reading& r) const;
-    int compareDoubts(const Reading& a, const Reading& b) const;
-    int compareCost(const Reading& a, const Reading& b) const;
-    bool preferred(const Reading& a, const Reading& b) const;
-    std::size_t preferredOf(bool complete) const;
-    void keepOnly(std::size_t index);
+    static void closeSkip(Reading& r, std::uint64_t end);
+    std::uint64_t plainSpan(std::uint64_t end) const;
+    void passPlain(std::uint64_t count);
+    bool incomplete(const Reading& r) const;
+    static bool sameState(const Reading& a, const Reading& b);
+    static bool before(const Reading& a, std::size_t ia, const Reading& b, std::size_t ib);
+    std::size_t preferred() const;
     void mergeAndBound();
     void handOut(std::vector<Message>& out);
     void deliver(const Cut& cut, std::vector<Message>& out);
     void trim();
+    bool waitsForQuiet() const;
+    void endOpenReadings();
+    void settle(std::vector<Message>& out);
     std::uint8_t byteAt(std::uint64_t at) const { return static_cast<std::uint8_t>(buffer_[at - bufferStart_]); }
 
     std::vector<Reading> readings_;
-    std::vector<Reading> spawned_;
-    std::vector<Reading> spare_; // readings gone, kept for the room of their cuts
-    std::vector<Took> took_;
+    std::vector<Reading> next_;
+    std::optional<Reading> fallback_; // the preferred reading that broke at this byte
+    std::vector<bool> gone_;
+    std::vector<std::size_t> order_;
     std::string buffer_; // the bytes from bufferStart_ on
     std::uint64_t bufferStart_ = 0;
-    std::uint64_t base_ = 0;  // the first byte not handed out
-    std::uint64_t pos_ = 0;   // the next byte to read
-    bool quietEnded_ = false; // this quiet spell has ended the open texts
+    std::uint64_t base_ = 0; // the first byte not handed out
+    std::uint64_t pos_ = 0;  // the next byte to read
+    // What the quiet since the last byte has decided: nothing yet, the gap
+    // (open texts ended), or all it can (the rest waits for bytes).
+    enum class Quiet : std::uint8_t { None, Gap, Settled };
+    Quiet quiet_ = Quiet::None;
     std::size_t dropped_ = 0;
     std::size_t skipCount_ = 0;
     std::vector<Skip> skips_;
-    bool changed_ = false; // a reading ended or began a message, or came or went: merge and hand out
 };
 
 } // namespace quilmar::online

@@ -308,6 +308,9 @@ struct ServerLayout {
     // The shortest text the server sends: the name of a player who leaves
     // has 2 characters or more, as every account name.
     int leastText = 0;
+    // The longest: such a name has 11 at most; 0 for a chat text, which the
+    // cutter bounds by its own MaxTextLength.
+    int mostText = 0;
 
     constexpr int fieldsLength() const { return fields.empty() ? 0 : fields.back().position + fields.back().width - 3; }
     // The length of the message up to its tail (the header included).
@@ -342,7 +345,7 @@ inline constexpr std::array<Field, 1> ClockSync = {MessageFields::ClockMinutes};
 inline constexpr ServerLayout AccountResultKind{SubCodeRule::Any, {}, {}, 0, 0, MessageTail::None};
 inline constexpr ServerLayout PlayerListKind{SubCodeRule::Any,   {}, PlayerRecordLayout,
                                              PlayerRecordLength, -1, MessageTail::None};
-inline constexpr ServerLayout LeavingKind{SubCodeRule::Control, {}, {}, 0, 0, MessageTail::Text, 2};
+inline constexpr ServerLayout LeavingKind{SubCodeRule::Control, {}, {}, 0, 0, MessageTail::Text, 2, NameWidth};
 inline constexpr ServerLayout PlayerJoinedKind{SubCodeRule::Control, {}, PlayerRecordLayout,
                                                PlayerRecordLength,   1,  MessageTail::None};
 inline constexpr ServerLayout PlayerStatsKind{SubCodeRule::Control, layouts::PlayerStats, {}, 0, 0, MessageTail::None};

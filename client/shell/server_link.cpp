@@ -138,11 +138,6 @@ void ServerLink::logSkips()
 {
     for (const MessageCutter::Skip& skip : cutter_.takeSkips()) {
         switch (skip.why) {
-        case MessageCutter::Skip::Why::RefusedValue:
-            qWarning().nospace() << "server link: skipped a message of kind " << int(skip.firstByte) << " ("
-                                 << skip.length << " bytes) that holds a value the client refuses ("
-                                 << cutter_.skipCount() << " skips, " << cutter_.droppedBytes() << " bytes in all)";
-            break;
         case MessageCutter::Skip::Why::Unasked:
             qWarning().nospace() << "server link: dropped an account result that no account operation waited for ("
                                  << cutter_.skipCount() << " skips, " << cutter_.droppedBytes() << " bytes in all)";

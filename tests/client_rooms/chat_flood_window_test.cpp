@@ -30,8 +30,8 @@ TEST_F(RoomsOverTheStandinServerTest, EveryLineOfAFloodReachesTheLogInOrderAndAL
     std::string flood;
     for (int n = 1; n <= Lines; ++n)
         flood += chatLine(150, 2, "Flood", "line " + fiveDigits(n) + " of the flood, in words");
-    // Two fixed messages end the last line (after one, the line's text might
-    // still hold that message's bytes until the stream is quiet).
+    // Two fixed messages end the last line; the line's text might still hold
+    // their bytes until the stream is quiet.
     flood += bytes({210, 0}) + "1400" + bytes({210, 0}) + "1400";
     server.skip(LogInSize)
         .sendJoined({wire(lobbyStateMessage({})), wire(playerList({playerRecord(OwnName, 0, 7)}))})
@@ -71,8 +71,14 @@ TEST_F(RoomsOverTheStandinServerTest, EveryLineOfAFloodReachesTheLogInOrderAndAL
     });
 
     clickOn(logIn().imgMEMBER_Log_In);
-    ASSERT_TRUE(fixtures::waitUntil([&] { return lines >= Lines; }, 60000)) << lines;
+    ASSERT_TRUE(fixtures::waitUntil([&] { return lines >= Lines - 1; }, 60000)) << lines;
     ASSERT_TRUE(server.waitFinished()) << server.failures().join(QStringLiteral("; ")).toStdString();
+    // The quiet after the flood (the link's quiet timers tick by hand here).
+    ASSERT_TRUE(fixtures::waitUntil([&] {
+        program->link().tmrQuietGap.tick();
+        program->link().tmrQuietHold.tick();
+        return lines >= Lines;
+    })) << lines;
     EXPECT_EQ(lines, Lines);
     EXPECT_EQ(outOfOrder, 0);
     EXPECT_EQ(program->link().cutter().skipCount(), 0u);

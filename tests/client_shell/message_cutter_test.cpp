@@ -73,8 +73,12 @@ TEST(MessageCutter, EveryKindAloneIsOneMessage)
         const std::set<int> openKinds = {MsgPlayerLeft,      MsgChatLine,       MsgPrivateMessage, MsgChatLineAlt,
                                          MsgLobbyPlayerLeft, MsgShutdownNotice, MsgRoomTop10Flags, MsgLobbyState};
         const bool open = openKinds.count(kind) != 0;
-        EXPECT_EQ(cutter.nextQuietStep(), open ? MessageCutter::QuietGapMs : 0) << kind;
-        if (open) {
+        // A fixed one whose last bytes may also begin a message (the prize's
+        // credits and place) waits for the quiet gap as well; the others go
+        // at once.
+        const bool mayBegin = kind == MsgTop10Prize;
+        EXPECT_EQ(cutter.nextQuietStep(), open || mayBegin ? MessageCutter::QuietGapMs : 0) << kind;
+        if (open || mayBegin) {
             EXPECT_TRUE(out.empty()) << "it waits for the quiet gap";
             cutter.quietFor(MessageCutter::QuietGapMs, out);
         }
@@ -274,9 +278,14 @@ TEST(MessageCutter, NoSkippingOrDoubtfulReadingWinsOverOneThatTakesTheBytesAsSen
          {head + "hola " + bytes({215}), quilmar::fixtures::handLobbyState(), next},
          {}},
         // A shut-down notice of class 1 split in its name: the bytes so far
-        // also read as a line ending in its letter and an unasked answer.
+        // also read as a line ending in its letter and an unasked answer. Past
+        // the hold the line goes out with the letter, which the notice keeps.
         {"a class 1 notice split in its name, after a line",
          {{head + "hola" + bytes({250, 1}) + "P", 3000}, {"          " + std::string("bye") + next}},
+         {head + "hola" + bytes({250}), bytes({250, 1}) + "P          bye", next},
+         {}},
+        {"a class 1 notice split in its name, after a line, within the hold",
+         {{head + "hola" + bytes({250, 1}) + "P", 900}, {"          " + std::string("bye") + next}},
          {head + "hola", bytes({250, 1}) + "P          bye", next},
          {}},
         {"a kind the client does not know, then text",
@@ -286,7 +295,7 @@ TEST(MessageCutter, NoSkippingOrDoubtfulReadingWinsOverOneThatTakesTheBytesAsSen
         {"a kind the client does not know, split before its sub-code",
          {{bytes({0}), 3000}, {bytes({2}) + "Pedro" + next}},
          {next},
-         {Why::NoMessage}},
+         {Why::NoMessage, Why::NoMessage}}, // the quiet ends the first skipped run
     };
     // An unasked answer of any code after a line that ends in a letter that
     // is a kind from 128 up: the letter stays the line's.
@@ -316,21 +325,29 @@ TEST(MessageCutter, NoSkippingOrDoubtfulReadingWinsOverOneThatTakesTheBytesAsSen
     }
 }
 
-TEST(MessageCutter, ASplitMessageAfterATextThatKeepsItsKindRawWaitsTheSplitWaitAndNoLonger)
+TEST(MessageCutter, ASplitMessageAfterATextWaitsForItsRestWithNoClockBound)
 {
     const std::string line = bytes({150, 2}) + "Mira       " + "hola ta";
     const std::string reset = bytes({21, 5}) + "0107" + "11";
-    MessageCutter cutter;
-    std::vector<Message> out;
-    cutter.feed(line + reset.substr(0, 1), out);
-    cutter.quietFor(MessageCutter::QuietGapMs, out);
-    EXPECT_EQ(cutter.nextQuietStep(), MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs);
-    cutter.quietFor(MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs - 1, out);
-    EXPECT_TRUE(out.empty());
-    cutter.quietFor(MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs, out);
-    EXPECT_EQ(out, std::vector<Message>{line + reset.substr(0, 1)}) << "the line keeps the byte";
-    EXPECT_EQ(cutter.buffered(), 0u);
-    EXPECT_EQ(cutter.nextQuietStep(), 0);
+    for (const bool restComes : {true, false}) {
+        SCOPED_TRACE(restComes ? "the rest comes a minute later" : "other messages come instead");
+        MessageCutter cutter;
+        std::vector<Message> out;
+        cutter.feed(line + reset.substr(0, 1), out);
+        cutter.quietFor(MessageCutter::QuietGapMs, out);
+        EXPECT_EQ(cutter.nextQuietStep(), Settled);
+        cutter.quietFor(Settled, out);
+        EXPECT_EQ(out, std::vector<Message>{line}) << "the line, without the kind that follows it";
+        EXPECT_EQ(cutter.buffered(), 1u) << "only the open message";
+        EXPECT_EQ(cutter.nextQuietStep(), 0) << "no clock bound";
+        cutter.feed((restComes ? reset.substr(1) : std::string()) + clockSync, out);
+        quiet(cutter, Settled, out);
+        const std::vector<Message> expected =
+            restComes ? std::vector<Message>{line, reset, clockSync} : std::vector<Message>{line, clockSync};
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(cutter.droppedBytes(), restComes ? 0u : 1u) << "the kind cut off";
+        EXPECT_EQ(cutter.buffered(), 0u);
+    }
 }
 
 TEST(MessageCutter, RawControlBytesInATextForgeAMessageOnlyWhereTheHeaderSays)
@@ -359,7 +376,7 @@ TEST(MessageCutter, RawControlBytesInATextForgeAMessageOnlyWhereTheHeaderSays)
          head + "a" + reset + forgedHead + "rest" + clockSync,
          {head + "a", reset, forgedHead + "rest", clockSync}},
         {"a text message anywhere", head + "a" + notice + clockSync, {head + "a", notice, clockSync}},
-        // Two in a row read as the server's own: what follows is skipped.
+        // Two in a row cost less to forge than to keep: what follows is skipped.
         {"two messages followed by text",
          head + "a" + reset + clock + " ok" + clockSync,
          {head + "a", reset, clock, clockSync},
@@ -379,7 +396,7 @@ TEST(MessageCutter, ALineEndingInAKindLetterComesAfterTheHoldAndTheLetterMayStil
     const std::string line = bytes({150, 2}) + "Mira       " + "hola t" + bytes({250});
     const std::string notice = bytes({250, 2}) + "SERVER     " + "bye";
     for (const bool restComes : {true, false}) {
-        SCOPED_TRACE(restComes ? "the rest within the split wait" : "nothing within it");
+        SCOPED_TRACE(restComes ? "the rest comes later" : "another message comes instead");
         MessageCutter cutter;
         std::vector<Message> out;
         cutter.feed(line, out);
@@ -395,9 +412,7 @@ TEST(MessageCutter, ALineEndingInAKindLetterComesAfterTheHoldAndTheLetterMayStil
             cutter.quietFor(MessageCutter::QuietGapMs, out);
             EXPECT_EQ(out, (std::vector<Message>{line, notice, clockSync})) << "and the notice it began";
         } else {
-            EXPECT_EQ(cutter.nextQuietStep(), MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs);
-            cutter.quietFor(MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs, out);
-            EXPECT_EQ(cutter.nextQuietStep(), 0);
+            EXPECT_EQ(cutter.nextQuietStep(), 0) << "the letter's claim waits for bytes, not for the clock";
             cutter.feed(clockSync, out);
             EXPECT_EQ(out, (std::vector<Message>{line, clockSync}));
         }
@@ -429,12 +444,13 @@ TEST(MessageCutter, AShortChatLineAfterATextWaitsAtMostTheQuietGapAndTheHold)
             EXPECT_EQ(out, (std::vector<Message>{first, second}));
             EXPECT_EQ(cutter.buffered(), 0u);
 
-            // Whatever comes in the hold settles it at once.
+            // Whatever comes in the hold settles it by the next gap.
             MessageCutter busy;
             out.clear();
             busy.feed(first + second, out);
             busy.quietFor(MessageCutter::QuietGapMs, out);
             busy.feed(clockSync, out);
+            busy.quietFor(MessageCutter::QuietGapMs, out);
             EXPECT_EQ(out, (std::vector<Message>{first, second, clockSync}));
         }
     }
@@ -453,6 +469,7 @@ TEST(MessageCutter, ASplitMessageWhoseRestComesWithinTheHoldIsReadWhole)
         cutter.quietFor(MessageCutter::QuietGapMs, out);
         cutter.quietFor(Settled - 1, out);
         cutter.feed(std::string_view(stream).substr(cut), out);
+        cutter.quietFor(MessageCutter::QuietGapMs, out);
         EXPECT_EQ(out, (std::vector<Message>{chat, list, clockSync})) << cut;
     }
     // A last byte that may begin a message from 128 up waits the same way.
@@ -509,6 +526,7 @@ TEST(MessageCutter, AnAccountResultIsTheAnswerOnlyWhileOneIsAwaitedAndIsElseDrop
         // Unasked, it is still a message of two bytes: it ends the text before
         // it and is dropped.
         {"unasked after a text", false, {chat, bytes({1, 70}), clockSync}, {chat, clockSync}, {2}},
+        {"unasked with a control code after a text", false, {chat, bytes({1, 7}), clockSync}, {chat, clockSync}, {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -524,7 +542,7 @@ TEST(MessageCutter, AnAccountResultIsTheAnswerOnlyWhileOneIsAwaitedAndIsElseDrop
     EXPECT_EQ(cutPieces(cutter, {bytes({1, 54}) + clockSync}), std::vector<Message>{clockSync});
 }
 
-TEST(MessageCutter, ASettledMessageIsTakenOrSkippedWholeByItsFieldWidths)
+TEST(MessageCutter, AFixedMessageIsTakenOnlyWhenEveryFieldHoldsWhatTheServerWrites)
 {
     struct Case {
         const char* what;
@@ -533,6 +551,8 @@ TEST(MessageCutter, ASettledMessageIsTakenOrSkippedWholeByItsFieldWidths)
     };
     const Case cases[] = {
         {"place 11", bytes({170, 7}) + "0150" + bytes({25, 11}), true},
+        {"a name holding control bytes (a changed client's)", bytes({7, 0}) + "D" + bytes({1, 2}) + "n       " + "0007",
+         true},
         {"place 12", bytes({170, 7}) + "0150" + bytes({25, 12}), false},
         {"place 0", bytes({170, 7}) + "0150" + bytes({25, 0}), false},
         {"prize for room 0", bytes({170, 0}) + "0150" + bytes({25, 3}), false},
@@ -541,12 +561,14 @@ TEST(MessageCutter, ASettledMessageIsTakenOrSkippedWholeByItsFieldWidths)
         {"reset of room 25", bytes({21, 25}) + "0150" + "12", false},
         {"Top 10 flags of 4 digits", bytes({19, 0}) + "0101", false},
         {"a lobby of 23 Top 10 digits", quilmar::fixtures::handLobbyState().substr(0, LobbyStateLength - 1), false},
-        {"digits with a letter", bytes({6, 0}) + "Carol      " + "08x5", true},
-        {"digits with a control byte", bytes({21, 5}) + "01" + bytes({1}) + "5" + "12", true},
-        {"a sub-code of 40 the client ignores", bytes({7, 40}) + "Dan        " + "0007", true},
-        {"country 240, absent 7",
-         bytes({4, 0}) + "Alexander  " + "0123" + "0456" + "012345" + bytes({240}) + "00042" + bytes({7}), true},
-        {"a list of two with a flag of 2", bytes({2, 2}) + record + record.substr(0, 31) + bytes({2}), true},
+        {"digits with a letter", bytes({6, 0}) + "Carol      " + "08x5", false},
+        {"digits with a control byte", bytes({21, 5}) + "01" + bytes({1}) + "5" + "12", false},
+        {"a sub-code of 40 the client ignores", bytes({7, 40}) + "Dan        " + "0007", false},
+        {"country 240",
+         bytes({4, 0}) + "Alexander  " + "0123" + "0456" + "012345" + bytes({240}) + "00042" + bytes({0}), false},
+        {"absent 7", bytes({4, 0}) + "Alexander  " + "0123" + "0456" + "012345" + bytes({40}) + "00042" + bytes({7}),
+         false},
+        {"a list of two with a flag of 2", bytes({2, 2}) + record + record.substr(0, 31) + bytes({2}), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -560,13 +582,7 @@ TEST(MessageCutter, ASettledMessageIsTakenOrSkippedWholeByItsFieldWidths)
                 expected.push_back(c.msg);
             expected.push_back(clockSync);
             EXPECT_EQ(out, expected);
-            const std::vector<MessageCutter::Skip> skips = cutter.takeSkips();
-            ASSERT_EQ(skips.size(), c.taken ? 0u : 1u);
-            if (!c.taken) {
-                EXPECT_EQ(skips[0].length, c.msg.size());
-                EXPECT_EQ(skips[0].firstByte, std::uint8_t(c.msg[0]));
-                EXPECT_EQ(skips[0].why, MessageCutter::Skip::Why::RefusedValue);
-            }
+            EXPECT_EQ(cutter.droppedBytes(), c.taken ? 0u : c.msg.size()) << "every byte of a refused one";
         }
     }
 }
@@ -598,15 +614,30 @@ TEST(MessageCutter, AControlByteInATextStaysThereUnlessAMessageHeadBeginsAtIt)
     const std::string head = bytes({150, 2}) + "Fay        ";
     // Control bytes that begin no message head stay in the text.
     for (const std::string& text : {
-             "a" + bytes({9}) + "tab" + bytes({10}),  // tab and newline
-             "a" + bytes({3}) + "x",                  // a player leaving, with a sub-code of 120
-             "a" + bytes({21, 30}) + "000199",        // a reset of room 30
-             "a" + bytes({1, 5}) + "b",               // no account result is awaited
-             bytes({250, 64}) + "SERVER     bye",     // a letter after the kind
-             "a" + bytes({0, 0}) + "b" + bytes({31}), // no kind at all
+             "a" + bytes({9}) + "tab" + bytes({10}) + "x",  // tab and newline
+             "a" + bytes({3}) + "x",                        // a player leaving, with a sub-code of 120
+             "a" + bytes({21, 30}) + "000199",              // a reset of room 30
+             bytes({250, 64}) + "SERVER     bye",           // a letter after the kind
+             "a" + bytes({0, 0}) + "b" + bytes({31}) + "z", // no kind at all
          }) {
         const std::vector<Message> expected{head + text, clockSync};
         EXPECT_EQ(cutWhole(head + text + clockSync), expected) << text;
+    }
+    // One the text ends in costs more to keep than to skip: it goes.
+    for (const int raw : {0, 9, 10, 31}) {
+        MessageCutter cutter;
+        EXPECT_EQ(cutPieces(cutter, {head + "a" + bytes({raw}) + clockSync}),
+                  (std::vector<Message>{head + "a", clockSync}));
+        EXPECT_EQ(cutter.droppedBytes(), 1u) << raw;
+    }
+    // An account result no operation awaits costs less than the raw bytes:
+    // it ends the text and is dropped, and the letter after it with it.
+    {
+        MessageCutter cutter;
+        EXPECT_EQ(cutPieces(cutter, {head + "a" + bytes({1, 5}) + "b" + clockSync}),
+                  (std::vector<Message>{head + "a", clockSync}));
+        EXPECT_EQ(skipReasons(cutter), (std::vector<MessageCutter::Skip::Why>{MessageCutter::Skip::Why::Unasked,
+                                                                              MessageCutter::Skip::Why::NoMessage}));
     }
     // A head with a valid sub-code begins a message there: raw control bytes
     // in a text can forge a fixed-length message in its middle, when a forged
@@ -615,9 +646,10 @@ TEST(MessageCutter, AControlByteInATextStaysThereUnlessAMessageHeadBeginsAtIt)
     const std::string reset = bytes({21, 5}) + "0150" + "12";
     const std::vector<Message> forged{head + "a", reset, head + "rest", clockSync};
     EXPECT_EQ(cutWhole(head + "a" + reset + head + "rest" + clockSync), forged);
-    // A settled one is read by its widths.
+    // One whose fields do not hold what the server writes is no message:
+    // the text keeps it.
     const std::string odd = bytes({21, 5}) + "00x1" + "12";
-    EXPECT_EQ(cutWhole(head + "a" + odd + clockSync), (std::vector<Message>{head + "a", odd, clockSync}));
+    EXPECT_EQ(cutWhole(head + "a" + odd + clockSync), (std::vector<Message>{head + "a" + odd, clockSync}));
 }
 
 TEST(MessageCutter, TheTop10DigitsAtTheEndOfWhatArrivedMayGoOn)
@@ -673,11 +705,12 @@ TEST(MessageCutter, BytesThatBeginNoMessageAreSkippedToTheNextMessageHead)
         std::vector<Message> expected;
         std::vector<std::size_t> skips; // the length of each skipped run
     };
-    const std::string score = bytes({6, 0}) + "Carol      " + "08x5";
+    const std::string score = bytes({6, 0}) + "Carol      " + "0805";
     const Case cases[] = {
         {bytes({99}) + "abc" + clockSync, {clockSync}, {4}},
         {"junk" + chat, {chat}, {4}},
         {bytes({0, 0, 0}) + score + bytes({9}) + "zz" + chat, {score, chat}, {3, 3}},
+        {bytes({6, 0}) + "Carol      " + "08x5" + chat, {chat}, {17}}, // digits with a letter: no message
         {bytes({250}) + "letters" + clockSync, {clockSync}, {8}},
         {clockSync + bytes({170, 64}) + "x", {clockSync}, {3}}, // skipped at the quiet gap
     };

@@ -213,7 +213,7 @@ TEST_F(StreamLinkTest, BytesThatBeginNoMessageAreSkippedToTheNextOne)
     ASSERT_EQ(warnings.size(), 3);
     EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("server link: skipped 4 bytes from a byte 106 ")));
     EXPECT_TRUE(warnings[1].startsWith(QStringLiteral("server link: skipped 3 bytes from a byte 0 ")));
-    EXPECT_TRUE(warnings[2].startsWith(QStringLiteral("server link: skipped a message of kind 21 (8 bytes) ")));
+    EXPECT_TRUE(warnings[2].startsWith(QStringLiteral("server link: skipped 8 bytes from a byte 21 ")));
     EXPECT_TRUE(warnings[2].contains(QStringLiteral("(3 skips, 15 bytes in all)")));
 }
 
@@ -226,7 +226,7 @@ TEST(StreamCases, MessagesThatOnlyTheFieldWidthsTheOrderAndTheAwaitedAnswerPlace
     struct Write {
         std::string bytes;
         std::vector<int> cuts{};
-        bool stallAfter = false; // the stream stays quiet past the quiet gap, within the split wait
+        bool stallAfter = false; // the stream stays quiet past the quiet gap and the hold
     };
     struct Case {
         const char* what;
@@ -296,8 +296,9 @@ TEST(StreamCases, MessagesThatOnlyTheFieldWidthsTheOrderAndTheAwaitedAnswerPlace
                 ASSERT_TRUE(rig.link.tmrQuietGap.isEnabled());
                 rig.link.tmrQuietGap.tick();
                 ASSERT_TRUE(rig.link.tmrQuietHold.isEnabled());
-                EXPECT_EQ(rig.link.tmrQuietHold.interval(), MessageCutter::SplitWaitMs)
-                    << "a split message waits past the hold";
+                rig.link.tmrQuietHold.tick();
+                EXPECT_FALSE(rig.link.tmrQuietHold.isEnabled())
+                    << "a split message waits for its rest with no clock bound";
             }
         }
         rig.quiet();

@@ -379,7 +379,7 @@ inline StreamRun runStream(const std::vector<StreamMessage>& messages, std::mt19
 {
     using online::MessageCutter;
     constexpr int Settled = MessageCutter::QuietGapMs + MessageCutter::HoldMs;
-    constexpr int SplitWaited = MessageCutter::QuietGapMs + MessageCutter::SplitWaitMs;
+    constexpr int SplitWaited = Settled;
     std::string stream;
     std::vector<std::size_t> starts;   // where each message begins
     std::vector<std::size_t> ends;     // where it ends
