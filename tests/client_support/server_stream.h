@@ -20,7 +20,8 @@
 // result only as the one awaited answer, which comes first (each stream is
 // one connection whose log-in is answered before anything else).
 //
-// Faults are put between valid messages, each followed by a valid one:
+// Faults are put between valid messages, each followed by a valid one (or
+// at the stream's end):
 // - stray bytes of any value (1-3);
 // - a message cut off inside its fixed part (its rest never comes);
 // - a player record one byte too long or too short, in a joined player or a
@@ -159,10 +160,13 @@ class ServerStreamGenerator
         const std::size_t forcedAt = count > 2 ? below(count - 1) : count;
         for (std::size_t i = 0; i < count; ++i) {
             if (sort != StreamSort::Valid && (i == forcedAt || below(every) == 0))
-                addHostile(out, sort);
+                addHostile(out, sort, true);
             else
                 out.push_back(message(serverKind()));
         }
+        // Now and then the stream ends in the fault (the rest never comes).
+        if (sort != StreamSort::Valid && below(4) == 0)
+            addHostile(out, sort, false);
         return out;
     }
 
@@ -369,7 +373,7 @@ class ServerStreamGenerator
     }
 
   private:
-    void addHostile(std::vector<StreamMessage>& out, StreamSort sort)
+    void addHostile(std::vector<StreamMessage>& out, StreamSort sort, bool followed)
     {
         const StreamMessage* before = &out.back();
         switch (sort) {
@@ -397,8 +401,9 @@ class ServerStreamGenerator
             out.push_back(unasked());
             break;
         }
-        // Every fault and hostile part is followed by a server message.
-        out.push_back(message(serverKind()));
+        // A fault or hostile part within the stream is followed by a server message.
+        if (followed)
+            out.push_back(message(serverKind()));
     }
 
     // The first byte of a fault after `before`: as drawn, unless a text
@@ -576,8 +581,9 @@ struct StreamRun {
 //   stream, nothing waits on the clock (nextQuietStep() is 0) and nothing is
 //   held, unless the bytes so far end inside a message's fixed part: then at
 //   most that message's bytes since its start are held (one more after a
-//   text: the letter it may lend), or after a fault, the bytes since the
-//   fault began (until the first message after it is whole).
+//   text: the letter it may lend); after a fault or a hostile text, up to
+//   and with the end of the first message after it, the bytes since the
+//   fault began.
 inline StreamRun runStream(const std::vector<StreamMessage>& items, std::mt19937& random)
 {
     using online::MessageCutter;
@@ -666,7 +672,10 @@ inline StreamRun runStream(const std::vector<StreamMessage>& items, std::mt19937
         const StreamMessage& m = items[k];
         const bool afterText = k > 0 && items[k - 1].text;
         std::size_t allowed = 0;
-        if (windowFrom[k] != NoOpenPart && (m.role != Role::Must || into < m.bytes.size()))
+        // In a fault's window, up to and with the end of the first message
+        // after it, the fault's bytes may still read as the start of a message
+        // whose fixed part runs on past what came.
+        if (windowFrom[k] != NoOpenPart)
             allowed = at - windowFrom[k] + (windowFrom[k] > 0 && items[itemBefore(windowFrom[k])].text ? 1 : 0);
         else if (into < m.bytes.size())
             allowed = into + (afterText ? 1 : 0);
