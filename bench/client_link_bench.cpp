@@ -6,9 +6,8 @@
 // last message handled (a burst that ends in a text message, or in one fixed
 // message after a text, waits for the quiet gap: until more comes, the text
 // might hold that message's bytes); and millions of messages of random valid
-// and hostile streams
-// cut back, with the streams cut wrongly or held too long counted (the goal:
-// none).
+// streams and streams with faults cut back, with the streams that fail a
+// check counted per sort of fault (the goal: none).
 #include "client/shell/server_link.h"
 
 #include "tests/client_support/server_stream.h"
@@ -271,65 +270,40 @@ void BM_LastByteToLastMessage(benchmark::State& state)
 }
 BENCHMARK(BM_LastByteToLastMessage)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Random streams of server messages (every kind; the sub-codes the client
-// ignores all 0, all 1 and random, a third of the streams each; 200 messages
-// a stream, each stream a new connection whose account operation is
-// answered first), fed in random pieces of 1-300 bytes with quiet pauses of
-// 0.1-5 s anywhere but inside a message's own text, on a simulated clock.
-// Counts the streams not cut back to exactly their messages ("miscut": a
-// message lost, held, forged or a hostile one not dropped as a skip of its
-// own) and those that held a message past a pause that should have ended it
-// ("held"); the goal for both is 0 when the answer comes first. The rate
-// includes making the pieces. Argument 0: the number of streams; argument
-// 1: 1 puts the awaited answer anywhere in the stream, a harder stream than
-// a server sends: a text ending in a kind byte followed by the answer reads
-// as that kind's message just as well (and a message of a kind letter with
-// sub-code 1 after a text as that text and the answer), so a few streams in
-// a thousand are miscut there by any reader; argument 2: 1 makes the streams hostile (raw
-// control bytes and forged messages in chat texts, unasked account results,
-// kinds the client does not know). One pass each, so that a smoke run stays
-// short.
+// Random streams of server messages (every kind, drawn from the kind table;
+// the sub-codes the client ignores all 0, all 1 and random, a third of the
+// streams each; the log-in's answer and 40 messages a stream, each stream a
+// new connection), fed in random pieces of 1-300 bytes with quiet pauses of
+// 0.1-60 s on a simulated clock: valid streams, and streams with each sort
+// of fault (stray bytes, cut-off messages, player records one byte off,
+// unknown kinds, raw bytes and forged messages in chat texts, unasked
+// account results). Seeds 1..N for every sort. Counts, per sort, the
+// streams that failed a check of runStream (a message lost where none may
+// be, changed or forged, or bytes held or a timer left waiting after a long
+// quiet): "<sort> failed" of "<sort> streams"; the goal for each is 0. A
+// failure is counted, never stops the run. The rate includes making the
+// streams. Argument: the streams a sort.
 void BM_RandomStreamsCutBack(benchmark::State& state)
 {
     using namespace quilmar::fixtures;
-    const int streams = static_cast<int>(state.range(0));
-    const AnswerAt answer = state.range(1) == 1 ? AnswerAt::Anywhere : AnswerAt::First;
-    const Hostility hostility = state.range(2) == 1 ? Hostility{true, true, true} : Hostility{};
-    long long messages = 0;
-    long long bytes = 0;
-    long long miscut = 0;
-    long long held = 0;
-    long long holds = 0;
+    const auto streams = static_cast<std::size_t>(state.range(0));
+    constexpr std::size_t MessagesEach = 40;
+    std::size_t messages = 0;
+    std::vector<SortRun> runs(EveryStreamSort.size());
     for (auto _ : state) {
-        for (int mode = 0; mode < 3; ++mode) {
-            ServerStreamGenerator generator(static_cast<std::uint32_t>(9000 + mode), static_cast<IgnoredSubCodes>(mode),
-                                            hostility);
-            for (int n = mode; n < streams; n += 3) {
-                state.PauseTiming();
-                const std::vector<StreamMessage> stream = generator.stream(200, answer);
-                state.ResumeTiming();
-                const StreamRun run = runStream(stream, generator.random());
-                messages += static_cast<long long>(stream.size());
-                for (const StreamMessage& m : stream)
-                    bytes += static_cast<long long>(m.bytes.size());
-                miscut += run.whole() ? 0 : 1;
-                held += run.heldTooLong ? 1 : 0;
-                holds += static_cast<long long>(run.holds);
-            }
+        for (std::size_t s = 0; s < EveryStreamSort.size(); ++s) {
+            runs[s] = runSort(EveryStreamSort[s], streams, MessagesEach);
+            messages += runs[s].messages;
         }
     }
-    state.SetBytesProcessed(bytes);
-    state.SetItemsProcessed(messages);
+    state.SetItemsProcessed(static_cast<long long>(messages));
     state.counters["messages"] = static_cast<double>(messages);
-    state.counters["miscut"] = static_cast<double>(miscut);
-    state.counters["held"] = static_cast<double>(held);
-    state.counters["holds"] = static_cast<double>(holds); // quiet pauses a reading held past, within the hold
+    for (std::size_t s = 0; s < EveryStreamSort.size(); ++s) {
+        const std::string sort = sortName(EveryStreamSort[s]);
+        state.counters[sort + " streams"] = static_cast<double>(runs[s].streams);
+        state.counters[sort + " failed"] = static_cast<double>(runs[s].failed);
+    }
 }
-BENCHMARK(BM_RandomStreamsCutBack)
-    ->Args({10000, 0, 0})
-    ->Args({3000, 1, 0})
-    ->Args({10000, 0, 1})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomStreamsCutBack)->Arg(25000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -173,61 +173,221 @@ TEST(MessageCutter, TextOfPrintableAndHighBytesNeverBeginsAMessage)
     EXPECT_EQ(cutWhole(joined(messages)), messages);
 }
 
-// Random streams of server messages of every kind, fed in random pieces with
-// quiet pauses of 0.1 to 5 seconds anywhere but inside a text, come back as
-// exactly the messages the client handles, each hostile one dropped as a
-// skip of its own: nothing lost, nothing forged, nothing held once the
-// stream is quiet (runStream says what must hold). Besides valid streams:
-// chat texts that hold raw control bytes and forged messages, account
-// results that no operation awaits, and kinds the client does not know.
-TEST(MessageCutter, RandomValidAndHostileStreamsInRandomPiecesWithQuietPausesAreCutBackToTheirMessages)
-{
-    using namespace quilmar::fixtures;
-    struct Mode {
-        const char* what;
-        IgnoredSubCodes ignored;
-        Hostility hostility;
-        std::uint32_t seed;
-    };
-    const Mode modes[] = {
-        {"valid, ignored sub-codes 0", IgnoredSubCodes::AllZero, {}, 101},
-        {"valid, ignored sub-codes 1", IgnoredSubCodes::AllOne, {}, 202},
-        {"valid, ignored sub-codes at random", IgnoredSubCodes::Random, {}, 303},
-        {"raw control bytes and forged messages in texts", IgnoredSubCodes::Random, {.rawInTexts = true}, 404},
-        {"unasked account results", IgnoredSubCodes::AllOne, {.unasked = true}, 505},
-        {"unknown kinds", IgnoredSubCodes::Random, {.unknownKinds = true}, 606},
-        {"all of them", IgnoredSubCodes::AllOne, {true, true, true}, 707},
-    };
-    std::size_t holds = 0;
-    std::size_t lent = 0;
-    for (const Mode& mode : modes) {
-        SCOPED_TRACE(mode.what);
-        ServerStreamGenerator generator(mode.seed, mode.ignored, mode.hostility);
-        for (int n = 0; n < 120; ++n) {
-            const std::vector<StreamMessage> stream = generator.stream(200);
-            const StreamRun run = runStream(stream, generator.random());
-            const std::size_t at = run.mismatch;
-            ASSERT_EQ(at, run.expected.size())
-                << "stream " << n << " message " << at << ": "
-                << ::testing::PrintToString(at < run.out.size() ? run.out[at] : Message()) << " for "
-                << ::testing::PrintToString(at < run.expected.size() ? run.expected[at] : Message());
-            ASSERT_EQ(run.out.size(), run.expected.size()) << "stream " << n;
-            EXPECT_EQ(run.skips, run.expectedSkips) << "stream " << n;
-            EXPECT_FALSE(run.heldTooLong) << "stream " << n;
-            holds += run.holds;
-            lent += run.lent;
-        }
-    }
-    EXPECT_GT(holds, 0u) << "the streams reach the hold";
-    EXPECT_GT(lent, 0u) << "and a text lends its last letter to the message after it";
-}
-
 // Tells the cutter of the quiet as the link's timers do, up to `ms`.
 void quiet(MessageCutter& cutter, std::int64_t ms, std::vector<Message>& out)
 {
     for (std::int64_t step = cutter.nextQuietStep(), told = 0; step > told && step <= ms;
          told = step, step = cutter.nextQuietStep())
         cutter.quietFor(step, out);
+}
+
+// --- Random streams: valid ones and ones with faults ------------------------------
+//
+// Each stream is the log-in's answer and 40 server messages, fed in random
+// pieces with quiet pauses of 0.1-60 s; runStream says what must hold. The
+// seeds are 1..N, each stream its own.
+
+using quilmar::fixtures::EveryStreamSort;
+using quilmar::fixtures::Role;
+using quilmar::fixtures::runSort;
+using quilmar::fixtures::runStream;
+using quilmar::fixtures::ServerStreamGenerator;
+using quilmar::fixtures::sortName;
+using quilmar::fixtures::SortRun;
+using quilmar::fixtures::StreamMessage;
+using quilmar::fixtures::StreamSort;
+
+constexpr std::size_t StreamsPerSort = 3000;
+constexpr std::size_t MessagesPerStream = 40;
+
+void expectEveryStreamHolds(StreamSort sort, std::size_t streams = StreamsPerSort)
+{
+    SCOPED_TRACE(sortName(sort));
+    const SortRun run = runSort(sort, streams, MessagesPerStream);
+    EXPECT_EQ(run.failed, 0u) << run.failed << " of " << run.streams << " streams failed; the first, "
+                              << run.firstFailure;
+    EXPECT_GT(run.settledPauses, run.streams) << "the streams go quiet past the hold";
+}
+
+TEST(ReceivedStream, TheGeneratorDrawsEveryKindByItsLayoutAndEveryFaultSort)
+{
+    // Every kind the server sends is drawn, each message fits its kind, and
+    // every sort of stream holds its faults between server messages.
+    ServerStreamGenerator generator(1, quilmar::fixtures::IgnoredSubCodes::Random);
+    for (const ServerKind& kind : ServerKinds) {
+        for (int n = 0; n < 50; ++n) {
+            const StreamMessage m = generator.message(kind.kind);
+            ASSERT_EQ(std::uint8_t(m.bytes[0]), kind.kind);
+            EXPECT_TRUE(serverMessageFits(m.bytes)) << int(kind.kind);
+            EXPECT_TRUE(subCodeHolds(kind.layout->sub, std::uint8_t(m.bytes[1]))) << int(kind.kind);
+            EXPECT_GE(m.bytes.size(),
+                      std::size_t(kind.layout->leastLength(std::uint8_t(m.bytes[1])) + kind.layout->leastText));
+        }
+    }
+    for (const StreamSort sort : EveryStreamSort) {
+        SCOPED_TRACE(sortName(sort));
+        const std::vector<StreamMessage> stream = generator.stream(MessagesPerStream, sort);
+        const auto count = [&](Role role) {
+            return std::count_if(stream.begin(), stream.end(), [&](const StreamMessage& m) { return m.role == role; });
+        };
+        EXPECT_GE(count(Role::Must), std::ptrdiff_t(MessagesPerStream));
+        EXPECT_EQ(count(Role::Fault) + count(Role::Hostile) + count(Role::Unasked) > 0, sort != StreamSort::Valid);
+        for (std::size_t i = 1; i < stream.size(); ++i) {
+            if (stream[i - 1].role != Role::Must) {
+                EXPECT_EQ(stream[i].role, Role::Must) << "a server message after each fault";
+            }
+        }
+    }
+}
+
+TEST(ReceivedStream, TheStreamCheckCatchesALostAHeldAndAForgedMessage)
+{
+    // The check itself, on streams whose labels lie: a message the cutter
+    // cannot hand out (cut off) said to be one, and a server message said to
+    // be unasked.
+    ServerStreamGenerator generator(2, quilmar::fixtures::IgnoredSubCodes::AllZero);
+    std::vector<StreamMessage> stream{generator.answer(), generator.message(MsgClockSync)};
+    StreamMessage cut = generator.cutOff(MsgPlayerStats, 10, true);
+    cut.role = Role::Must;
+    stream.push_back(cut);
+    EXPECT_FALSE(runStream(stream, generator.random()).ok()) << "lost or held";
+
+    std::vector<StreamMessage> forged{generator.answer(), generator.message(MsgClockSync),
+                                      generator.message(MsgRoomReset)};
+    forged.back().role = Role::Unasked;
+    EXPECT_FALSE(runStream(forged, generator.random()).ok()) << "a message the stream does not hold";
+}
+
+TEST(ReceivedStream, ValidStreamsInAnyPiecesWithQuietPausesComeBackExactly)
+{
+    expectEveryStreamHolds(StreamSort::Valid);
+}
+
+TEST(ReceivedStream, StrayBytesCostAtMostTheNextMessage)
+{
+    expectEveryStreamHolds(StreamSort::StrayBytes);
+}
+
+TEST(ReceivedStream, AMessageCutOffAnywhereInItsFixedPartCostsAtMostTheNextMessage)
+{
+    expectEveryStreamHolds(StreamSort::CutOff);
+
+    // Every kind cut at every byte of its fixed part (and its first 24 Top 10
+    // digits), with and without quiet after the cut, between fixed messages.
+    std::size_t failed = 0;
+    std::string first;
+    std::uint32_t seed = 1;
+    for (const ServerKind& kind : ServerKinds) {
+        ServerStreamGenerator generator(seed++, quilmar::fixtures::IgnoredSubCodes::Random);
+        const std::size_t closed = ServerStreamGenerator::closedLength(generator.message(kind.kind).bytes);
+        for (std::size_t cut = 1; cut < closed; ++cut) {
+            for (const bool pause : {false, true}) {
+                std::vector<StreamMessage> stream{generator.answer(), generator.message(MsgClockSync),
+                                                  generator.cutOff(kind.kind, cut, pause)};
+                for (int n = 0; n < 4; ++n)
+                    stream.push_back(generator.message(generator.serverKind()));
+                const auto run = runStream(stream, generator.random());
+                if (!run.ok() && failed++ == 0)
+                    first = run.failure;
+            }
+        }
+    }
+    EXPECT_EQ(failed, 0u) << "the first: " << first;
+}
+
+TEST(ReceivedStream, APlayerRecordOneByteOffCostsAtMostTheNextMessage)
+{
+    for (const StreamSort sort : {StreamSort::RecordTooLong, StreamSort::RecordTooShort})
+        expectEveryStreamHolds(sort);
+}
+
+TEST(ReceivedStream, AKindTheClientDoesNotKnowCostsAtMostTheNextMessage)
+{
+    expectEveryStreamHolds(StreamSort::UnknownKind);
+}
+
+TEST(ReceivedStream, RawBytesAndForgedMessagesInAChatTextNeverCostTheServersNextMessage)
+{
+    expectEveryStreamHolds(StreamSort::RawText);
+}
+
+TEST(ReceivedStream, UnaskedAccountResultsAreDroppedAndCostNothing)
+{
+    expectEveryStreamHolds(StreamSort::Unasked);
+}
+
+// A joined player whose record has one byte too many, then a byte that is no
+// server kind right before a chat line: after quiet, every chat line and the
+// room counts come out (the joined player may, whole, as well).
+TEST(ReceivedStream, AnyByteThatIsNoKindAfterALongRecordCostsNoChatLine)
+{
+    const std::string answer = bytes({1, 70});
+    const std::string joinedPlayer = bytes({4, 0}) + record;
+    const std::string ana = bytes({150, 2}) + "Ana        " + "hi all";
+    const std::string bob = bytes({150, 2}) + "Bob        " + "hello";
+    std::string counts = bytes({22, 0});
+    for (int room = 1; room <= RoomCount; ++room)
+        counts += "004";
+    int values = 0;
+    for (int value = 0; value <= 255; ++value) {
+        if (serverLayout(std::uint8_t(value)) != nullptr)
+            continue;
+        ++values;
+        SCOPED_TRACE(value);
+        MessageCutter cutter;
+        cutter.setAwaitingAnswer(true);
+        std::vector<Message> out;
+        cutter.feed(answer + joinedPlayer + bytes({value}), out);
+        quiet(cutter, 1500, out);
+        cutter.feed(ana, out);
+        quiet(cutter, 1500, out);
+        cutter.feed(bob, out);
+        quiet(cutter, 1500, out);
+        cutter.feed(counts, out);
+        quiet(cutter, 60000, out);
+        const std::vector<Message> expected{answer, joinedPlayer, ana, bob, counts};
+        const std::vector<Message> withoutPlayer{answer, ana, bob, counts};
+        EXPECT_TRUE(out == expected || out == withoutPlayer) << ::testing::PrintToString(out);
+        EXPECT_EQ(cutter.buffered(), 0u);
+    }
+    EXPECT_EQ(values, 256 - int(ServerKinds.size()));
+}
+
+// A changed client's chat text that ends in a raw control byte (a kind the
+// server sends), then the server's next message of each fixed kind below 32,
+// then a chat line: both come out, and nothing but the changed line before
+// them.
+TEST(ReceivedStream, AChatTextEndingInARawKindCostsNotTheServersNextMessage)
+{
+    const std::string evil = bytes({150, 2}) + "Evil       " + "hi" + bytes({3});
+    const std::string line = bytes({150, 2}) + "Ann        " + "ok";
+    std::vector<std::string> nextMessages{bytes({21, 5}) + "0088" + "19"};
+    for (const std::string& msg : everyServerKind())
+        for (const int kind : {3, 5, 6, 7, 19, 21, 22})
+            if (std::uint8_t(msg[0]) == kind)
+                nextMessages.push_back(msg);
+    ASSERT_EQ(nextMessages.size(), 8u);
+    for (const std::string& next : nextMessages) {
+        SCOPED_TRACE(int(std::uint8_t(next[0])));
+        for (const bool pieces : {false, true}) {
+            MessageCutter cutter;
+            std::vector<Message> out;
+            if (pieces) {
+                cutter.feed(evil, out);
+                cutter.feed(next, out);
+            } else {
+                cutter.feed(evil + next, out);
+            }
+            cutter.feed(line, out);
+            quiet(cutter, 60000, out);
+            ASSERT_GE(out.size(), 2u);
+            EXPECT_EQ(out[out.size() - 2], next);
+            EXPECT_EQ(out.back(), line);
+            for (std::size_t i = 0; i + 2 < out.size(); ++i)
+                EXPECT_EQ(out[i].substr(0, 13), evil.substr(0, 13)) << "nothing forged: " << i;
+            EXPECT_EQ(cutter.buffered(), 0u);
+        }
+    }
 }
 
 std::vector<MessageCutter::Skip::Why> skipReasons(MessageCutter& cutter)

@@ -10,6 +10,7 @@
 #include "tests/client_support/hand_bytes.h"
 #include "tests/client_support/link_fakes.h"
 #include "tests/client_support/server_kinds.h"
+#include "tests/client_support/server_stream.h"
 #include "tests/client_support/standin_server.h"
 
 #include <gtest/gtest.h>
@@ -412,6 +413,158 @@ TEST(StreamFlood, FiftyMegabytesOfChatAndTwentyThousandLinesInOneBurstLoseNothin
         EXPECT_EQ(handlers.clocks, c.lines / 1000);
         EXPECT_EQ(handlers.bytesSeen, c.lines * static_cast<long long>(c.length));
         EXPECT_EQ(rig.link.cutter().skipCount(), 0u);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// The stream stays quiet for `ms` once the client has read every byte: the
+// link's quiet gap and each hold after it run out as far as `ms` reaches.
+void quietFor(StreamLink& rig, int ms)
+{
+    int told = 0;
+    if (rig.link.tmrQuietGap.isEnabled() && MessageCutter::QuietGapMs <= ms) {
+        rig.link.tmrQuietGap.tick();
+        told = MessageCutter::QuietGapMs;
+    }
+    while (rig.link.tmrQuietHold.isEnabled() && told + rig.link.tmrQuietHold.interval() <= ms) {
+        told += rig.link.tmrQuietHold.interval();
+        rig.link.tmrQuietHold.tick();
+    }
+}
+
+// The calls as "handler: bytes", one a line, for a failure's report.
+std::string describe(const Calls& calls)
+{
+    std::string out;
+    for (const auto& call : calls)
+        out += "\n  " + call.handler + ": " + fixtures::hexBytes(call.msg, 24);
+    return out;
+}
+
+std::string chatLine(const std::string& name, const std::string& text)
+{
+    std::string field = name;
+    field.resize(NameWidth, ' ');
+    return bytes({150, 2}) + field + text;
+}
+
+// Faults between the server's messages, and a changed client's text: each
+// write comes once the client has read what came before, and the stream
+// then stays quiet as long as given. The messages listed arrive, exactly
+// and in order, and nothing else but what the case allows.
+TEST(StreamFaults, TheServersMessagesAfterAFaultOrAChangedTextArriveAndNothingIsForged)
+{
+    struct Write {
+        std::string bytes;
+        int quietMs = 0; // after it
+    };
+    struct Case {
+        std::string what;
+        std::vector<Write> writes;
+        // The messages that must arrive, after the answer.
+        std::vector<std::string> expected;
+        // Messages that may arrive as well (the fault's own, or the changed
+        // text's), before the first expected one.
+        std::vector<std::string> mayComeFirst{};
+        // A message that may arrive with one byte more (a letter it took).
+        std::string mayTakeALetter{};
+    };
+    const std::string ana = chatLine("Ana", "hi all");
+    const std::string bob = chatLine("Bob", "hello");
+    const std::string cid = chatLine("Cid", "who is up for room 7");
+    std::string counts = bytes({22, 0});
+    for (int room = 1; room <= RoomCount; ++room)
+        counts += "003";
+    const std::string joinedPlayer = bytes({4, 0}) + fixtures::handPlayerRecord();
+    const std::string reset = bytes({21, 5}) + "0088" + "19";
+    const std::string pedro = bytes({150, 2}) + "Pedro      hello there";
+    const std::string prize = bytes({170, 21}) + "4984" + bytes({0x2B, 5});
+    const std::string evil = bytes({150, 2}) + "Evil       hi" + bytes({3});
+    const std::string seeYou = chatLine("Fay", "see you x");
+    const std::string leaver = bytes({215, 1, 0xAF, 0xA0});
+    std::string list = bytes({2, 33});
+    for (int n = 0; n < 33; ++n)
+        list += fixtures::handPlayerRecord();
+
+    std::vector<Case> cases = {
+        {"a joined player's record one byte 0 too long, then chat lines after quiet",
+         {{joinedPlayer + bytes({0}), 1500}, {ana, 1500}, {bob, 12000}, {cid, 300}, {counts, 0}},
+         {ana, bob, cid, counts},
+         {joinedPlayer}},
+        {"a room reset cut after two digits, then 12 s quiet",
+         {{bytes({21, 5, '0', '1'}), 12000}, {ana, 0}, {reset, 0}, {bob, 0}},
+         {ana, reset, bob}},
+        {"a player list head cut off, then 12 s quiet",
+         {{bytes({2, 2}), 12000}, {ana, 0}, {reset, 0}, {bob, 0}},
+         {ana, reset, bob}},
+        {"a changed text ending in a raw kind, then a room reset",
+         {{evil, 0}, {reset + cid, 0}},
+         {reset, cid},
+         {evil, evil.substr(0, evil.size() - 1)}},
+        {"a lobby leaver of a two-byte name after a line, then a list of 33",
+         {{seeYou + leaver, 0}, {list, 0}, {cid, 0}},
+         {seeYou, leaver, list, cid}},
+        {"a lobby leaver of a two-byte name and a list of 33 in one write",
+         {{seeYou + leaver + list + cid, 0}},
+         {seeYou, leaver, list, cid}},
+    };
+    // A prize's kind byte right after a line, its rest after a long quiet.
+    for (const int quietMs : {10500, 15000, 60000}) {
+        cases.push_back({"a prize split after its kind byte by " + std::to_string(quietMs) + " ms after a line",
+                         {{pedro + bytes({170}), quietMs}, {prize.substr(1), 0}, {ana, 0}, {bob, 0}},
+                         {pedro, prize, ana, bob},
+                         {},
+                         pedro});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StreamLink rig;
+        rig.server.expect(wire(logInBytes)).send(wire(answer));
+        rig.link.ConnectToServer(PurposeLogIn);
+        ASSERT_TRUE(rig.server.waitFinished());
+        ASSERT_TRUE(rig.readAll());
+        for (const Write& write : c.writes) {
+            ASSERT_TRUE(rig.server.writeNow(wire(write.bytes)));
+            ASSERT_TRUE(rig.readAll());
+            quietFor(rig, write.quietMs);
+        }
+        quietFor(rig, 60000);
+        EXPECT_EQ(rig.link.cutter().buffered(), 0u);
+
+        // The answer, then what the case allows first, then exactly the expected messages.
+        const Calls& calls = rig.fakes.handlers.calls;
+        const Calls head = handlerCallsFor({answer});
+        Calls tail = handlerCallsFor(c.expected);
+        if (calls.size() < head.size() + tail.size()) {
+            ADD_FAILURE() << "too few calls:" << describe(calls);
+            continue;
+        }
+        EXPECT_EQ(Calls(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+        Calls got(calls.end() - static_cast<std::ptrdiff_t>(tail.size()), calls.end());
+        if (!c.mayTakeALetter.empty() && got != tail) {
+            // The line may have taken the kind byte of the message after it.
+            std::vector<std::string> lent = c.expected;
+            for (std::size_t i = 0; i + 1 < lent.size(); ++i)
+                if (lent[i] == c.mayTakeALetter)
+                    lent[i] += lent[i + 1].substr(0, 1);
+            tail = handlerCallsFor(lent);
+        }
+        EXPECT_EQ(got, tail) << "the calls:" << describe(calls) << "\nthe last ones expected:" << describe(tail);
+        std::vector<Calls> allowed;
+        for (const std::string& msg : c.mayComeFirst)
+            allowed.push_back(handlerCallsFor({msg}));
+        for (auto call = calls.begin() + static_cast<std::ptrdiff_t>(head.size());
+             call < calls.end() - static_cast<std::ptrdiff_t>(tail.size()); ++call) {
+            bool known = false;
+            for (const Calls& a : allowed)
+                known = known || std::find(a.begin(), a.end(), *call) != a.end();
+            EXPECT_TRUE(known) << "forged: " << describe({*call});
+        }
+        EXPECT_FALSE(rig.fakes.window.mainDisabled) << "no shut-down notice";
     }
 }
 
