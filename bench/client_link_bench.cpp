@@ -192,6 +192,10 @@ void BM_CutChatFlood(benchmark::State& state)
             messages += out.size();
             out.clear();
         }
+        // The stream goes quiet: what the last line's text might still hold goes out.
+        cutter.quietFor(MessageCutter::QuietGapMs, out);
+        messages += out.size();
+        out.clear();
         if (cutter.skipCount() != 0 || messages != 500000 + 500 + 1)
             state.SkipWithError("the flood did not come through whole");
     }
