@@ -129,7 +129,11 @@ ClearanceSurvey surveyShippedLevels(const quilmar::RoomLayouts& layouts, int dea
 // levels, the tenth percentile and the lowest, and a histogram of the levels
 // by deals cleared), and the Shuffles the simple player needs on the same
 // deals; each figure is named for the player that made it. The whole pass runs once, whatever the minimum time asked
-// for. A mean under 60 % or a level under 30 % fails the run.
+// for. A mean under KeptMeanPercent or a level under LowestPercent fails the run: the generator's rules for
+// telling levels apart push it towards narrower floors, which a careful player clears less often, and a change
+// that gives away part of the share shows here.
+constexpr double KeptMeanPercent = 89.5;
+constexpr double LowestPercent = 30;
 static void BM_ClearanceOfEveryShippedLevel(benchmark::State& state)
 {
     const quilmar::ProgramFolder folder(QStringLiteral(QUILMAR_CLIENT_DATA_DIR));
@@ -168,7 +172,7 @@ static void BM_ClearanceOfEveryShippedLevel(benchmark::State& state)
     state.counters["careful_cleared_p10_pct"] = tenth;
     state.counters["careful_cleared_lowest_pct"] = lowest;
     state.counters["simple_shuffles_per_deal"] = simpleShuffles;
-    if (mean < 60 || lowest < 30)
+    if (mean < KeptMeanPercent || lowest < LowestPercent)
         state.SkipWithError("the levels are harder than a careful player should meet");
 }
 BENCHMARK(BM_ClearanceOfEveryShippedLevel)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

@@ -993,10 +993,12 @@ void fillTheBoard(Plan& plan)
     plan.cuts = {between};
 }
 
-Plan choosePlan(Xorshift& rng)
+// A plan of a family (0 to 1: letters, pictures, figures or organic
+// shapes): which shape of the family, how it is turned, stretched and
+// shifted, where its long rows part and how its layers rise.
+Plan choosePlan(double family, Xorshift& rng)
 {
     Plan plan;
-    const double family = rng.unit();
     if (family < 0.04) {
         letterPlan(plan, rng);
         return plan;
@@ -1059,11 +1061,11 @@ std::optional<LevelTrial> tryLevel(const RoomLevel& tiles, int level)
 // before the level is played, the dearest of the checks.
 using Admissible = std::function<bool(const RoomLevel&)>;
 
-std::optional<LevelTrial> tryPlan(const Plan& plan, int level, const Admissible& admissible, RoomLevel& out)
+// The shapes a plan gives on the board: every box spans most of the board
+// and the shape is stretched to it. The broadest bases first, then those
+// closest to the shape's own proportions; a few at most.
+std::vector<RoomLevel> buildPlan(const Plan& plan)
 {
-    // Every box spans most of the board; the shape is stretched to it. The
-    // broadest bases first, then those closest to the shape's own
-    // proportions.
     std::vector<Candidate> candidates;
     for (int w = std::max(plan.minWidth, MinWidthTiles); w <= std::min(plan.maxWidth, MaxWidthTiles); ++w)
         for (int h = MinHeightTiles; h <= MaxHeightTiles; ++h) {
@@ -1079,20 +1081,16 @@ std::optional<LevelTrial> tryPlan(const Plan& plan, int level, const Admissible&
         }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+    std::vector<RoomLevel> shapes;
     for (std::size_t n = 0; n < candidates.size() && n < 3; ++n) {
         const Candidate& c = candidates[n];
         const Base base = makeBase(plan, c.w, c.h);
         RoomLevel tiles =
             build(plan, base, layerSizes(static_cast<int>(base.places.size()), plan.maxLayers, plan.extraLayers));
-        if ((!plan.stencil.empty() && !stencilReads(plan, c.w, c.h, tiles)) || !placeOnBoard(tiles) ||
-            !admissible(tiles))
-            continue;
-        if (const auto trial = tryLevel(tiles, level)) {
-            out = std::move(tiles);
-            return trial;
-        }
+        if ((plan.stencil.empty() || stencilReads(plan, c.w, c.h, tiles)) && placeOnBoard(tiles))
+            shapes.push_back(std::move(tiles));
     }
-    return std::nullopt;
+    return shapes;
 }
 
 struct LevelDesign {
@@ -1101,15 +1099,45 @@ struct LevelDesign {
     LevelTrial trial;
 };
 
+// How many plans of one family a level is chosen from. A design on a floor
+// outline the levels kept so far used up gives way, and the floors used up
+// first are the broadest: the plain blocks and ovals that so many plans come
+// out as. What decides how often a player who sees only the faces in view
+// clears a level without a Shuffle is above all how many faces are in view
+// at the deal (a level with 70 in view is cleared about 83 times in 100, one
+// with 100 about 93), so of a few plans the level takes the one that leaves
+// the most faces in view, as far as it passes the checks. The plans are of
+// one family (letters, pictures, figures or organic shapes), so each family
+// keeps its share of the levels.
+constexpr int PlansToChooseFrom = 6;
+constexpr int MostChoices = 200;
+
 LevelDesign designLevel(int level, std::uint32_t salt, const Admissible& admissible)
 {
     Xorshift rng(0x5EED1000u + static_cast<std::uint32_t>(level) * 7919u + salt * 0x9E3779B9u);
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        LevelDesign design;
-        design.plan = choosePlan(rng);
-        if (const auto trial = tryPlan(design.plan, level, admissible, design.tiles)) {
-            design.trial = *trial;
-            return design;
+    struct Built {
+        RoomLevel tiles;
+        int facesInView;
+        std::size_t plan;
+    };
+    for (int choice = 0; choice < MostChoices; ++choice) {
+        const double family = rng.unit();
+        std::vector<Plan> plans;
+        std::vector<Built> built;
+        for (int n = 0; n < PlansToChooseFrom; ++n) {
+            plans.push_back(choosePlan(family, rng));
+            for (RoomLevel& tiles : buildPlan(plans.back())) {
+                const int inView = quilmar::RoomLevelSight(tiles).facesInViewAtDeal();
+                built.push_back({std::move(tiles), inView, plans.size() - 1});
+            }
+        }
+        std::stable_sort(built.begin(), built.end(),
+                         [](const Built& a, const Built& b) { return a.facesInView > b.facesInView; });
+        for (Built& shape : built) {
+            if (!admissible(shape.tiles))
+                continue;
+            if (const auto trial = tryLevel(shape.tiles, level))
+                return {std::move(shape.tiles), plans[shape.plan], *trial};
         }
     }
     throw std::runtime_error("room level " + std::to_string(level) + " could not be designed");
