@@ -1,8 +1,10 @@
 // Things the emoji font has no picture of, each its own outline: the
 // instruments and machines of music (a harp, a xylophone, a gramophone, a
-// metronome) and a pharaoh's gilded coffin.
+// metronome), a pharaoh's gilded coffin, a weather vane, and a shoehorn, a
+// shoe's sole and a shoe box for the shoemaker's things.
 
 #include "art.h"
+#include "emoji.h"
 #include "face_drawings.h"
 #include "face_nature_kit.h"
 
@@ -150,6 +152,83 @@ void sarcophagus(QPainter& p)
     p.drawEllipse(QPointF(22.4, 9), 1.2, 0.8);
 }
 
+// A weather vane: a cockerel over the arrow that turns with the wind, on a
+// mast with the arms of the four quarters, black iron against the sky.
+void weatherVane(QPainter& p)
+{
+    const QColor iron(36, 36, 44);
+    paintShape(p, strokes({{QPointF(20, 13), QPointF(20, 39)}, {QPointF(5, 28), QPointF(35, 28)}}, 2.2), iron, 0.4);
+    for (const QPointF& end : {QPointF(5, 28), QPointF(35, 28), QPointF(20, 39)})
+        paintShape(p, circle(end, 2.2), Brass, 0.6);
+    // The arrow: a head to the left, a tail of two feathers to the right.
+    paintShape(p, strokes({{QPointF(6, 15), QPointF(33, 15)}}, 2.0), iron, 0.4);
+    paintShape(p, polygon({{1, 15}, {9, 10}, {9, 20}}), iron, 0.4);
+    paintShape(p, polygon({{30, 15}, {39, 9}, {39, 21}, {35, 15}}), iron, 0.4);
+    drawSilhouette(p, QString::fromUtf8("🐓"), QRectF(9, 0, 20, 14), iron);
+    paintShape(p, circle(QPointF(20, 15), 2.2), Brass, 0.6);
+}
+
+// A shoehorn: a broad scooped blade at the foot narrowing to a long
+// handle with a ring to hang it by, standing slantwise.
+void shoehorn(QPainter& p)
+{
+    const QColor metal(200, 60, 50);
+    const QPainterPath blade = tube(smoothPath({{12, 39}, {15, 28}, {21, 16}, {28, 6}}, false),
+                                    [](double t) { return t < 0.45 ? 8.0 - 6.0 * t : 5.3 - 3.2 * (t - 0.45); });
+    paintShape(p, blade.united(circle(QPointF(30, 4.5), 4.2)), metal, 1.0);
+    // The scoop's hollow, lighter, and the hole of the ring.
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade(metal, 1.35));
+    p.drawPath(tube(smoothPath({{13, 37}, {15, 30}, {18, 24}}, false), [](double t) { return 4.0 - 2.5 * t; }));
+    p.setBrush(QColor(250, 244, 225));
+    p.drawEllipse(QPointF(30, 4.5), 1.8, 1.8);
+}
+
+// The sole of a shoe seen from below: the tread of the forefoot and the
+// heel, a bare waist between them.
+void shoeSole(QPainter& p)
+{
+    const QPainterPath sole = smoothPath({{20, 1.5},
+                                          {28, 5},
+                                          {29.5, 14},
+                                          {26, 22},
+                                          {26.5, 31},
+                                          {21, 38.5},
+                                          {14.5, 36},
+                                          {14, 26},
+                                          {12, 18},
+                                          {11, 9},
+                                          {14, 3}});
+    paintShape(p, sole, QColor(60, 56, 52), 1.0);
+    inside(p, sole, [&] {
+        p.setPen(QPen(QColor(150, 142, 132), 1.6));
+        for (int k = 0; k < 6; ++k)
+            p.drawLine(QPointF(8, 6 + k * 3.0), QPointF(32, 3 + k * 3.0));
+        for (int k = 0; k < 3; ++k)
+            p.drawLine(QPointF(8, 29 + k * 3.0), QPointF(32, 27 + k * 3.0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 110, 60));
+        p.drawRect(QRectF(8, 20.5, 24, 4));
+    });
+}
+
+// A shoe box, open, a red shoe standing up out of its tissue and the lid
+// leaning on its side.
+void shoeBox(QPainter& p)
+{
+    paintShape(p, polygon({{28, 38}, {33, 8}, {39, 9}, {39, 38}}), QColor(214, 120, 40), 0.8);
+    QPainterPath shoe;
+    shoe.moveTo(4, 24);
+    shoe.cubicTo(4, 14, 10, 9, 15, 11);
+    shoe.cubicTo(18, 13, 18, 18, 24, 19);
+    shoe.cubicTo(29, 19, 31, 21, 31, 24);
+    shoe.closeSubpath();
+    paintShape(p, polygon({{2, 24}, {5, 18}, {27, 17}, {33, 24}}), QColor(250, 246, 236), 0.6);
+    paintShape(p, shoe, QColor(210, 36, 40), 1.0);
+    paintShape(p, box(1, 23, 32, 16, 1), QColor(246, 168, 72), 1.0);
+    paintShape(p, box(1, 23, 32, 4), QColor(214, 120, 40), 0.6);
+}
+
 } // namespace
 
 bool drawThing(QPainter& p, const QString& name)
@@ -160,6 +239,10 @@ bool drawThing(QPainter& p, const QString& name)
         {QStringLiteral("gramophone"), gramophone},
         {QStringLiteral("metronome"), metronome},
         {QStringLiteral("sarcophagus"), sarcophagus},
+        {QStringLiteral("weathervane"), weatherVane},
+        {QStringLiteral("shoehorn"), shoehorn},
+        {QStringLiteral("sole"), shoeSole},
+        {QStringLiteral("shoebox"), shoeBox},
     };
     return drawNamed(all, p, name);
 }
