@@ -1,7 +1,8 @@
 // Things the emoji font has no picture of, each its own outline: the
 // instruments and machines of music (a harp, a xylophone, a gramophone, a
-// metronome), a pharaoh's gilded coffin, a weather vane, and a shoehorn, a
-// shoe's sole and a shoe box for the shoemaker's things.
+// metronome), a pharaoh's gilded coffin, a weather vane, and the shoemaker's
+// things: a shoehorn, a shoe's sole, a shoe box, a shoemaker's sign and a
+// pair of trainers hung over a wire.
 
 #include "art.h"
 #include "emoji.h"
@@ -229,6 +230,65 @@ void shoeBox(QPainter& p)
     paintShape(p, box(1, 23, 32, 4), QColor(214, 120, 40), 0.6);
 }
 
+// A shoemaker's sign: a gilded boot hanging from an iron bracket on the
+// wall by two short chains.
+void cobblersSign(QPainter& p)
+{
+    const QColor iron(40, 40, 46), gold(226, 172, 48);
+    paintShape(p, box(2, 2, 3, 26, 1), iron, 0.4);
+    paintShape(p, strokes({{QPointF(4, 5), QPointF(37, 5)}, {QPointF(4, 17), QPointF(17, 5)}}, 2.2), iron, 0.4);
+    p.setPen(QPen(iron, 1.1));
+    p.drawLine(QPointF(14, 5), QPointF(14, 13));
+    p.drawLine(QPointF(31, 5), QPointF(31, 13));
+    QPainterPath boot;
+    boot.moveTo(12, 13);
+    boot.lineTo(26, 13);
+    boot.lineTo(26, 28);
+    boot.cubicTo(31, 28, 37, 30, 37, 36);
+    boot.lineTo(37, 38.5);
+    boot.lineTo(11, 38.5);
+    boot.lineTo(11, 33);
+    boot.cubicTo(13, 28, 12, 20, 12, 13);
+    boot.closeSubpath();
+    paintShape(p, boot, gold, 1.1);
+    p.setPen(QPen(shade(gold, 0.6), 1.0));
+    p.drawLine(QPointF(12, 17), QPointF(26, 17));
+    p.drawLine(QPointF(11.5, 35), QPointF(37, 35));
+}
+
+// A pair of trainers hung over a wire by their tied laces, one lower
+// than the other, toes down.
+void hungTrainers(QPainter& p)
+{
+    const QColor canvas(214, 48, 52), sole(250, 250, 246), lace(250, 250, 246);
+    paintShape(p, strokes({{QPointF(0, 4), QPointF(40, 4)}}, 1.4), QColor(50, 50, 56), 0.3);
+    p.setPen(QPen(shade(lace, 0.75), 1.2));
+    p.drawLine(QPointF(20, 4), QPointF(9, 12));
+    p.drawLine(QPointF(20, 4), QPointF(28, 18));
+    for (int k = 0; k < 2; ++k) {
+        const double x = k ? 20 : 1, y = k ? 17 : 11;
+        p.save();
+        p.translate(x, y);
+        p.scale(1.25, 1.2);
+        p.translate(-x, -y);
+        // Hanging by the heel: the ankle at the top, the toe at the foot.
+        QPainterPath shoe;
+        shoe.moveTo(x + 3, y);
+        shoe.lineTo(x + 13, y);
+        shoe.cubicTo(x + 13, y + 6, x + 15, y + 10, x + 15, y + 15);
+        shoe.cubicTo(x + 15, y + 19, x + 11, y + 20, x + 8, y + 19);
+        shoe.cubicTo(x + 3, y + 17, x + 2, y + 10, x + 3, y);
+        shoe.closeSubpath();
+        paintShape(p, shoe, canvas, 1.0);
+        paintShape(p, band(smoothPath({{x + 14.2, y + 2}, {x + 15, y + 12}, {x + 12, y + 19.2}}, false), 2.6), sole,
+                   0.6);
+        p.setPen(QPen(lace, 1.0));
+        for (int r = 0; r < 3; ++r)
+            p.drawLine(QPointF(x + 5, y + 3 + r * 3), QPointF(x + 10, y + 3 + r * 3));
+        p.restore();
+    }
+}
+
 } // namespace
 
 bool drawThing(QPainter& p, const QString& name)
@@ -243,6 +303,8 @@ bool drawThing(QPainter& p, const QString& name)
         {QStringLiteral("shoehorn"), shoehorn},
         {QStringLiteral("sole"), shoeSole},
         {QStringLiteral("shoebox"), shoeBox},
+        {QStringLiteral("cobblerssign"), cobblersSign},
+        {QStringLiteral("hungtrainers"), hungTrainers},
     };
     return drawNamed(all, p, name);
 }
