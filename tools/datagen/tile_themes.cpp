@@ -381,7 +381,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:birdbath"));
     addEmoji("Circus", Butter,
              "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🚲 🎈 🎉 🏋️ 🍿 "
-             "🍭 🎟️ 🐩 🥁 🎺 🤸 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
+             "🍭 🎟️ 🐩 🥁 🎺 🤸 🦜 🎯 🃏 🎩 🪄 🔥 🐪 🥜 🍬 🍦 🎀");
     addEmoji("Wild Animals", Sand,
              "🦁 🦫 🐅 🫎 🐻 🐼 🐨 🦊 🐀 🦚 🦓 🦒 🐘 🦏 🦛 🦍 🦈 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦭 🦃");
@@ -440,7 +440,7 @@ std::vector<TileTheme> buildThemes()
     add("China", Porcelain,
         QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
-             "✈️ 🛩️ 🛫 #service:airship 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ #service:biplane ⛽ 🚠 #service:windsock 🧑‍🚀 "
+             "✈️ 🛩️ 🛫 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
     // Shields of many times and places, each its own outline.
     add("Shields", Stone, numbered("shield", 1, 36));
