@@ -154,6 +154,7 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#thing:shoebox", true},
         {"#thing:cobblerssign", true},
         {"#thing:hungtrainers", true},
+        {"#thing:ichthys", true},
         {"#nature:trilobite", true},
         {"#nature:lead", true},
         {"#nature:dogbed", true},

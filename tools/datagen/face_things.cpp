@@ -1,8 +1,8 @@
 // Things the emoji font has no picture of, each its own outline: the
 // instruments and machines of music (a harp, a xylophone, a gramophone, a
-// metronome), a pharaoh's gilded coffin, a weather vane, and the shoemaker's
-// things: a shoehorn, a shoe's sole, a shoe box, a shoemaker's sign and a
-// pair of trainers hung over a wire.
+// metronome), a pharaoh's gilded coffin, the sign of the fish, a weather
+// vane, and the shoemaker's things: a shoehorn, a shoe's sole, a shoe box, a
+// shoemaker's sign and a pair of trainers hung over a wire.
 
 #include "art.h"
 #include "emoji.h"
@@ -289,6 +289,20 @@ void hungTrainers(QPainter& p)
     }
 }
 
+// The sign of the fish of the early Christians: two arcs from its nose that
+// cross to make its tail, drawn in one stroke of gold.
+void ichthys(QPainter& p)
+{
+    QPainterPath fish;
+    fish.moveTo(38, 20);
+    fish.cubicTo(28, 4, 12, 8, 3, 31);
+    fish.moveTo(38, 20);
+    fish.cubicTo(28, 36, 12, 32, 3, 9);
+    paintShape(p, QPainterPathStroker(QPen(Qt::black, 4.2, Qt::SolidLine, Qt::RoundCap)).createStroke(fish),
+               QColor(196, 140, 30), 1.0);
+    paintShape(p, circle(QPointF(30, 17), 1.8), QColor(90, 60, 20), 0.3);
+}
+
 } // namespace
 
 bool drawThing(QPainter& p, const QString& name)
@@ -305,6 +319,7 @@ bool drawThing(QPainter& p, const QString& name)
         {QStringLiteral("shoebox"), shoeBox},
         {QStringLiteral("cobblerssign"), cobblersSign},
         {QStringLiteral("hungtrainers"), hungTrainers},
+        {QStringLiteral("ichthys"), ichthys},
     };
     return drawNamed(all, p, name);
 }
