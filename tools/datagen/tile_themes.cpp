@@ -349,7 +349,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:collar #nature:hydrant #nature:whistle #nature:biscuits #nature:slipper"));
     addEmoji("Fashion", Rose,
              "👗 👠 👕 👖 👔 🧥 📿 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
-             "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🦺");
+             "🎒 👢 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🧦");
     addEmoji("School", Chalk,
              "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
