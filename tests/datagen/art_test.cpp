@@ -155,6 +155,8 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#thing:cobblerssign", true},
         {"#thing:hungtrainers", true},
         {"#thing:ichthys", true},
+        {"#thing:musicstand", true},
+        {"#thing:tuningfork", true},
         {"#nature:trilobite", true},
         {"#nature:lead", true},
         {"#nature:dogbed", true},

@@ -1,6 +1,6 @@
 // Things the emoji font has no picture of, each its own outline: the
 // instruments and machines of music (a harp, a xylophone, a gramophone, a
-// metronome), a pharaoh's gilded coffin, the sign of the fish, a weather
+// metronome, a music stand, a tuning fork), a pharaoh's gilded coffin, the sign of the fish, a weather
 // vane, and the shoemaker's things: a shoehorn, a shoe's sole, a shoe box, a
 // shoemaker's sign and a pair of trainers hung over a wire.
 
@@ -303,6 +303,55 @@ void ichthys(QPainter& p)
     paintShape(p, circle(QPointF(30, 17), 1.8), QColor(90, 60, 20), 0.3);
 }
 
+// A music stand: a sheet of music on the tilted desk, a stem and three
+// splayed feet.
+void musicStand(QPainter& p)
+{
+    const QColor iron(40, 40, 48), paper(252, 250, 240);
+    paintShape(p,
+               strokes({{QPointF(20, 20), QPointF(20, 33)},
+                        {QPointF(20, 33), QPointF(8, 39)},
+                        {QPointF(20, 33), QPointF(32, 39)},
+                        {QPointF(20, 33), QPointF(20, 39)}},
+                       2.2),
+               iron, 0.4);
+    paintShape(p, polygon({{3, 3}, {37, 3}, {39, 22}, {1, 22}}), iron, 0.8);
+    paintShape(p, polygon({{6, 1}, {34, 1}, {35.5, 19}, {4.5, 19}}), paper, 0.8);
+    p.setPen(QPen(QColor(60, 60, 70), 0.8));
+    for (int staff = 0; staff < 2; ++staff)
+        for (int k = 0; k < 3; ++k) {
+            const double y = 4.5 + staff * 7.5 + k * 1.6;
+            p.drawLine(QPointF(7, y), QPointF(33.5, y));
+        }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 30, 36));
+    for (const QPointF& note : {QPointF(11, 7), QPointF(17, 5.5), QPointF(24, 14), QPointF(29, 12.5)})
+        p.drawEllipse(note, 1.5, 1.1);
+}
+
+// A tuning fork: two long tines from a rounded crook on its stem, the
+// stem's ball at the foot.
+void tuningFork(QPainter& p)
+{
+    const QColor steel(176, 184, 198);
+    QPainterPath fork;
+    fork.moveTo(13, 2);
+    fork.lineTo(13, 22);
+    fork.cubicTo(13, 28, 27, 28, 27, 22);
+    fork.lineTo(27, 2);
+    fork.moveTo(20, 27);
+    fork.lineTo(20, 35);
+    paintShape(p, QPainterPathStroker(QPen(Qt::black, 4.2, Qt::SolidLine, Qt::FlatCap)).createStroke(fork), steel, 1.0);
+    paintShape(p, circle(QPointF(20, 36), 3), steel, 1.0);
+    // Its sound.
+    p.setPen(QPen(QColor(70, 120, 200), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < 2; ++k) {
+        p.drawArc(QRectF(2 - k * 3, 3 - k * 2, 8 + k * 6, 12 + k * 4), 110 * 16, 140 * 16);
+        p.drawArc(QRectF(30 - k * 3, 3 - k * 2, 8 + k * 6, 12 + k * 4), -70 * 16, 140 * 16);
+    }
+}
+
 } // namespace
 
 bool drawThing(QPainter& p, const QString& name)
@@ -320,6 +369,8 @@ bool drawThing(QPainter& p, const QString& name)
         {QStringLiteral("cobblerssign"), cobblersSign},
         {QStringLiteral("hungtrainers"), hungTrainers},
         {QStringLiteral("ichthys"), ichthys},
+        {QStringLiteral("musicstand"), musicStand},
+        {QStringLiteral("tuningfork"), tuningFork},
     };
     return drawNamed(all, p, name);
 }

@@ -274,7 +274,7 @@ std::vector<TileTheme> buildThemes()
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🌏 🐼 🛵 🦧 "
              "🐫 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 📖 📮 🪧 📬 📦 🛜 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     // The signs of the road in their many cuts (octagon, triangles, discs,
     // diamonds, a shield, a pennant, plates and boards) and the street things
@@ -302,8 +302,8 @@ std::vector<TileTheme> buildThemes()
                           "#nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
              "🎵 #text:♯:1d4e89 🎼 🎹 🥁 🪘 🎷 🎺 #thing:xylophone 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
-             "#text:♭:8a2be2 🎚️ 🎛️ 📯 🪩 #thing:gramophone 🎐 🎭 🎬 🕺 💃 🎫 🧑‍🎤 #thing:metronome 🔊 "
-             "#thing:harp ⏯️ 🪅");
+             "#text:♭:8a2be2 🎚️ 🎛️ 📯 🪩 #thing:gramophone 🎐 🎭 #thing:tuningfork 🕺 💃 🎫 🧑‍🎤 #thing:metronome 🔊 "
+             "#thing:harp ⏯️ #thing:musicstand");
     // The alchemist's vessels and materials, the creatures of the great work (the
     // salamander, the raven, the peacock, the phoenix, the lion) and the
     // signs of fire and of the metals.
