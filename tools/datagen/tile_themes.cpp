@@ -399,7 +399,7 @@ std::vector<TileTheme> buildThemes()
     add("Country Flags (S-Z)", Lavender, countryFlags(5));
     addEmoji("Computers", Sky,
              "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 🧮 #usb 🔌 🔋 📱 🔗 🕹️ "
-             "🎮 👾 🤖 ⌚ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 🎧 🌐 🧑‍💻 "
+             "🎮 👾 🤖 ⌚ ☎️ 📷 📹 🛠️ 📼 💡 🔍 🔐 📂 📊 🎧 🌐 🧑‍💻 "
              "🗑️ ⚙️ 📧 📋");
     add("Butterflies", Mint,
         QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 "
