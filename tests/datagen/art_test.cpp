@@ -155,6 +155,7 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#thing:cobblerssign", true},
         {"#thing:hungtrainers", true},
         {"#thing:ichthys", true},
+        {"#thing:prayerflags", true},
         {"#thing:musicstand", true},
         {"#thing:tuningfork", true},
         {"#nature:trilobite", true},

@@ -1,8 +1,9 @@
 // Things the emoji font has no picture of, each its own outline: the
 // instruments and machines of music (a harp, a xylophone, a gramophone, a
-// metronome, a music stand, a tuning fork), a pharaoh's gilded coffin, the sign of the fish, a weather
-// vane, and the shoemaker's things: a shoehorn, a shoe's sole, a shoe box, a
-// shoemaker's sign and a pair of trainers hung over a wire.
+// metronome, a music stand, a tuning fork), a pharaoh's gilded coffin, the
+// sign of the fish, prayer flags, a weather vane, and the shoemaker's
+// things: a shoehorn, a shoe's sole, a shoe box, a shoemaker's sign and a
+// pair of trainers hung over a wire.
 
 #include "art.h"
 #include "emoji.h"
@@ -352,6 +353,30 @@ void tuningFork(QPainter& p)
     }
 }
 
+// Prayer flags of the Himalaya: a string slung across the face, and on it
+// square flags of blue, white, red, green and yellow.
+void prayerFlags(QPainter& p)
+{
+    static const QColor colours[] = {QColor(40, 90, 200), QColor(250, 250, 246), QColor(214, 50, 50),
+                                     QColor(40, 150, 70), QColor(246, 200, 40)};
+    QPainterPath string;
+    string.moveTo(0, 6);
+    string.quadTo(20, 18, 40, 6);
+    p.setPen(QPen(QColor(70, 60, 50), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(string);
+    for (int k = 0; k < 5; ++k) {
+        const double t = (k + 0.5) / 5.0;
+        const QPointF top = string.pointAtPercent(t);
+        const double tilt = (t - 0.5) * 22;
+        p.save();
+        p.translate(top);
+        p.rotate(tilt);
+        paintShape(p, box(-3.6, 0, 7.2, 15 + (k % 2) * 3), colours[k], 0.8);
+        p.restore();
+    }
+}
+
 } // namespace
 
 bool drawThing(QPainter& p, const QString& name)
@@ -369,6 +394,7 @@ bool drawThing(QPainter& p, const QString& name)
         {QStringLiteral("cobblerssign"), cobblersSign},
         {QStringLiteral("hungtrainers"), hungTrainers},
         {QStringLiteral("ichthys"), ichthys},
+        {QStringLiteral("prayerflags"), prayerFlags},
         {QStringLiteral("musicstand"), musicStand},
         {QStringLiteral("tuningfork"), tuningFork},
     };
