@@ -148,6 +148,24 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#thing:gramophone", true},
         {"#thing:metronome", true},
         {"#thing:sarcophagus", true},
+        {"#thing:weathervane", true},
+        {"#thing:shoehorn", true},
+        {"#thing:sole", true},
+        {"#thing:shoebox", true},
+        {"#thing:cobblerssign", true},
+        {"#thing:hungtrainers", true},
+        {"#thing:ichthys", true},
+        {"#thing:prayerflags", true},
+        {"#thing:musicstand", true},
+        {"#thing:tuningfork", true},
+        {"#nature:trilobite", true},
+        {"#nature:lead", true},
+        {"#nature:dogbed", true},
+        {"#nature:beware", true},
+        {"#africa:cross", true},
+        {"#africa:talkingdrum", true},
+        {"#africa:baobab", true},
+        {"#africa:shield", false},  // drawn no more: a second shield beside the cowhide one
         {"\xF0\x9F\x90\x9E", true}, // the ladybird emoji
         {"#beetel:1", false},
         {"#nature:dragonfyl:1", false},
@@ -202,9 +220,8 @@ TEST_F(ArtTest, FaceTokensAreDrawableOnlyWhenTheyNameADrawingOrAnEmoji)
         {"#birdlife:kiwi", true},
         {"#birdlife:flock", true},
         {"#birdlife:kiwii", false},
-        {"#africa:headrest", true},
         {"#africa:rockart", true},
-        {"#africa:headrests", false},
+        {"#africa:talkingdrums", false},
         // Stamps of each shape, and a shape no stamp has; a rubber stamp's
         // print of an emoji, and a print of no picture at all.
         {"#stamp:d62828:\xF0\x9F\x98\x8E", true},
@@ -327,6 +344,36 @@ TEST_F(ArtTest, CountryFlagSetsHoldTheirLettersInAlphabeticalOrder)
             }
         }
     }
+}
+
+// Flags that players took for one flag at play size, though the check's
+// measures keep them apart (a canton over stripes whose count and colours
+// nobody sees at 40 px, a Y beside a Y, a cross on red beside a cross on
+// red), are never both in one set: the game's flag sets and the room's.
+TEST_F(ArtTest, NoFlagSetHoldsTwoFlagsPlayersTakeForOne)
+{
+    auto flagOf = [](const char* code) {
+        QString flag;
+        for (const char* c = code; *c; ++c) {
+            const char32_t indicator = 0x1F1E6 + char32_t(*c - 'A');
+            flag += QString::fromUcs4(&indicator, 1);
+        }
+        return flag;
+    };
+    const std::pair<const char*, const char*> oneFlag[] = {
+        {"US", "LR"}, {"US", "MY"}, {"LR", "MY"}, {"US", "GR"}, {"GR", "LR"}, {"GR", "MY"},
+        {"CH", "DK"}, {"ZA", "VU"}, {"NG", "NF"}, {"PH", "SX"}, {"PE", "RO"},
+    };
+    int flagSets = 0;
+    for (const TileTheme& theme : tileThemes()) {
+        if (!theme.name.contains(QLatin1String("Flags")))
+            continue;
+        ++flagSets;
+        for (const auto& [a, b] : oneFlag)
+            EXPECT_FALSE(theme.faces.contains(flagOf(a)) && theme.faces.contains(flagOf(b)))
+                << theme.name.toStdString() << ": " << a << " / " << b;
+    }
+    EXPECT_EQ(flagSets, 8); // World Flags, the six country runs and the room's Flags
 }
 
 // The room board steps 54.98 pixels from tile to tile and shows the cell as

@@ -317,6 +317,25 @@ TEST(FaceCheck, TheGlanceGateRefusesThePairsPlayersTookForOneDrawing)
     }
 }
 
+// African Art's six patterns are six things, not one square of cloth in six
+// colourings: no two share an outline, as the faces of a set may not.
+TEST(FaceCheck, AfricanPatternsEachHaveAnOutlineOfTheirOwn)
+{
+    const TileTheme* theme = findTileTheme(QStringLiteral("African Art"));
+    ASSERT_NE(theme, nullptr);
+    QStringList faces;
+    for (int n = 1; n <= 6; ++n)
+        faces << QStringLiteral("#pattern:%1").arg(n);
+    while (faces.size() < FaceCount)
+        faces << QString();
+    const QImage sheet = renderTileSheet(TileTheme{theme->name, theme->body, faces}, gameTileGeometry());
+    const std::vector<PlayFace> played = playFaces({sheet, gameSheetFace()});
+    for (int a = 0; a < 6; ++a)
+        for (int b = a + 1; b < 6; ++b)
+            EXPECT_LT(outlineOverlap(played[std::size_t(a)], played[std::size_t(b)]), SameOutlineOverlap)
+                << "patterns " << a + 1 << " and " << b + 1;
+}
+
 // One plate, frame or stamp composed twice is one drawing to a player,
 // whatever its colours (reversed, as the crests' twins were) and whatever
 // figure or face it holds; other kinds of token, and plates of other shapes,

@@ -770,10 +770,14 @@ namespace
 // as well (oneFlagAtAGlance), each flag of their letters left out makes a
 // refused pair with one they show
 // (G to L: Gabon, Gambia, Guatemala, Honduras, Hungary, Iran, Iraq, the Isle
-// of Man, Israel, Italy, Ivory Coast, Kyrgyzstan, Laos, Latvia, Lesotho,
-// Liechtenstein, Luxembourg; L to N: Latvia, Luxembourg, Macao, Mauritania,
-// Mexico, Morocco, the Netherlands, New Zealand, Norfolk Island, North
-// Korea). Each keeps the pairs below,
+// of Man, Israel, Italy, Ivory Coast, Kyrgyzstan, Laos, Latvia,
+// Liechtenstein, Luxembourg; L to N: Latvia, Macao, Mauritania, Mexico,
+// Morocco, the Netherlands, New Zealand, Norfolk Island, North Korea).
+// Liberia is left out of both by eye: at play size it is the striped flag
+// with a canton that Malaysia's is in one and Greece's in the other. In its
+// place G to L shows Lesotho and L to N Luxembourg, whose bands are as
+// light as their partners' below only in other places and other colours.
+// Each keeps the pairs below,
 // named by country, and no other: any other pair of one layout in them
 // still stops the build, as in every other set.
 struct KeptFlagPair {
@@ -785,9 +789,11 @@ constexpr KeptFlagPair LettersShortOfLayouts[] = {
     {"Country Flags (G-L)", "Ghana", "Lithuania"},      {"Country Flags (G-L)", "Guinea", "Ireland"},
     {"Country Flags (G-L)", "Korea, North", "Lebanon"}, {"Country Flags (G-L)", "Guinea", "Guinea-Bissau"},
     {"Country Flags (G-L)", "Germany", "Kenya"},        {"Country Flags (G-L)", "Germany", "Lithuania"},
+    {"Country Flags (G-L)", "Ghana", "Lesotho"},        {"Country Flags (G-L)", "India", "Lesotho"},
     {"Country Flags (L-N)", "Laos", "Nauru"},           {"Country Flags (L-N)", "Lithuania", "Myanmar"},
     {"Country Flags (L-N)", "Mali", "Moldova"},         {"Country Flags (L-N)", "Laos", "Maldives"},
-    {"Country Flags (L-N)", "Lebanon", "Nicaragua"},
+    {"Country Flags (L-N)", "Lebanon", "Nicaragua"},    {"Country Flags (L-N)", "Lesotho", "Luxembourg"},
+    {"Country Flags (L-N)", "Luxembourg", "Myanmar"},
 };
 
 // The names of a country run's flags, face 1 first; empty for other sets.

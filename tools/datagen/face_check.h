@@ -266,7 +266,7 @@ double flagGlanceLightnessDistance(const PlayFlag& a, const PlayFlag& b);
 // Laos and Maldives 0.091 and 5.4, Suriname and Thailand 0.094 and 5.2; 12
 // pairs in all, each one flag at 40 px. Germany and Hungary, Japan and
 // Bangladesh pass. Not caught, and replaced by eye: the United States and
-// Malaysia (0.189, 5.9), Switzerland and Denmark (0.200, 12.0), South Africa
+// Malaysia (0.189, 5.9), Liberia and Malaysia (0.172, 6.3), Switzerland and Denmark (0.200, 12.0), South Africa
 // and Vanuatu (0.169, 8.1), Nigeria and Norfolk Island (0.122, 3.8), Namibia
 // and the Marshall Islands (0.159, 6.5); a gate that took them flags 1,803
 // of the 5,040 pairs (Nigeria's and Norfolk's alone, 0.125 and 4, would

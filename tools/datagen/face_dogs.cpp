@@ -2,9 +2,11 @@
 // terrier, a greyhound at full stretch, a sitting Dalmatian, a corgi seen
 // from behind, a bulldog, a shepherd's head, one rolling on its back, one
 // bowing to play, one in a bath and one in a vet's cone; a kennel, a collar,
-// a fire hydrant, a whistle, a bag of biscuits and a chewed slipper.
+// a fire hydrant, a whistle, a bag of biscuits and a chewed slipper; a lead,
+// a dog's bed and the gate's warning of a dog.
 
 #include "art.h"
+#include "emoji.h"
 #include "face_drawings.h"
 #include "face_nature_kit.h"
 
@@ -462,6 +464,59 @@ void chewedSlipper(QPainter& p)
     paintShape(p, base, sole, 1.0);
 }
 
+// A lead: the loop of its handle, the strap coiling down, and its clip.
+void lead(QPainter& p)
+{
+    const QColor strap(220, 50, 60), metal(170, 176, 186);
+    const QPainterPath handle = band(smoothPath({{9, 12}, {5, 5}, {11, 1.5}, {16, 6}, {14, 12}}, false), 3.2);
+    const QPainterPath run =
+        band(smoothPath({{11.5, 12}, {13, 20}, {24, 17}, {32, 22}, {26, 29}, {17, 27}, {20, 33}}, false), 3.2);
+    paintShape(p, handle.united(run), strap, 0.9);
+    paintShape(p, box(18, 32, 5, 3.5, 1), metal, 0.7);
+    paintShape(p, band(smoothPath({{20.5, 35}, {22.5, 38.5}, {25.5, 36}}, false), 1.6), metal, 0.6);
+}
+
+// A dog's bed: a wicker basket with a high round back and a low front, a
+// red cushion in it and a bone on the cushion.
+void dogBed(QPainter& p)
+{
+    const QColor wicker(196, 136, 64), cushion(214, 52, 52);
+    QPainterPath back;
+    back.moveTo(2, 30);
+    back.cubicTo(2, 10, 10, 4, 20, 4);
+    back.cubicTo(30, 4, 38, 10, 38, 30);
+    back.closeSubpath();
+    paintShape(p, back, wicker, 1.0);
+    inside(p, back, [&] {
+        p.setPen(QPen(shade(wicker, 0.7), 1.1));
+        for (int k = 0; k < 4; ++k)
+            p.drawArc(QRectF(2 + k * 4.5, 4 + k * 4.5, 36 - k * 9, 52 - k * 9), 0, 180 * 16);
+    });
+    paintShape(p, ellipse(7, 19, 26, 12), cushion, 0.8);
+    const QPainterPath bone = band(smoothPath({{14, 24}, {26, 23}}, false), 2.6)
+                                  .united(circle(QPointF(13.5, 22.4), 2))
+                                  .united(circle(QPointF(14.2, 25.6), 2))
+                                  .united(circle(QPointF(26.4, 21.5), 2))
+                                  .united(circle(QPointF(26.8, 24.7), 2));
+    paintShape(p, bone, NatureCream, 0.7);
+    paintShape(p, box(1, 27, 38, 10, 4), wicker, 1.0);
+    p.setPen(QPen(shade(wicker, 0.7), 1.1));
+    for (int k = 1; k < 7; ++k)
+        p.drawLine(QPointF(1 + k * 5.4, 28), QPointF(1 + k * 5.4, 36));
+}
+
+// The plate on a gate that warns of the dog: a yellow diamond, a black rim
+// and a dog's outline.
+void dogWarning(QPainter& p)
+{
+    const QPainterPath plate = polygon({{20, 1}, {39, 20}, {20, 39}, {1, 20}});
+    paintShape(p, plate, QColor(250, 204, 40), 1.0);
+    p.setPen(QPen(NatureInk, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(inset(plate, 2.6));
+    drawSilhouette(p, QString::fromUtf8("🐕"), QRectF(9.5, 11, 21, 18), NatureInk);
+}
+
 } // namespace
 
 bool drawDogThing(QPainter& p, const QString& name)
@@ -475,7 +530,8 @@ bool drawDogThing(QPainter& p, const QString& name)
         {QStringLiteral("conedog"), coneDog},       {QStringLiteral("kennel"), kennel},
         {QStringLiteral("collar"), collar},         {QStringLiteral("hydrant"), hydrant},
         {QStringLiteral("whistle"), whistle},       {QStringLiteral("biscuits"), biscuitBag},
-        {QStringLiteral("slipper"), chewedSlipper},
+        {QStringLiteral("slipper"), chewedSlipper}, {QStringLiteral("lead"), lead},
+        {QStringLiteral("dogbed"), dogBed},         {QStringLiteral("beware"), dogWarning},
     };
     return drawNamed(all, p, name);
 }

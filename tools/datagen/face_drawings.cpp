@@ -324,8 +324,11 @@ void plaque(QPainter& p, const QString& kind, const QColor& ground, const QColor
 
 // ---------------------------------------------------------------- scenes and motifs
 
-// African cloth patterns, six of them: kente strips, mud-cloth marks,
-// zigzags, Ndebele blocks, rings and triangles.
+// African patterns, six of them, each on a thing of its own outline, so
+// no two read as one square of cloth in other colours: a kente strip with
+// its fringe, a mud-cloth robe, a calabash bowl carved in zigzags, a house
+// front painted in Ndebele blocks, a beaded panel of rings hung from its
+// string, and a fan woven in triangles on its handle.
 void pattern(QPainter& p, int n)
 {
     static const std::array<std::array<QColor, 3>, 6> palettes{{
@@ -339,18 +342,52 @@ void pattern(QPainter& p, int n)
     const int i = (n - 1) % 6;
     const auto& c = palettes[i];
     const QRectF r = DesignBox.adjusted(2, 2, -2, -2);
+    const QColor rim = shade(c[0], 0.5);
     QPainterPath cloth;
-    cloth.addRoundedRect(r, 3, 3);
+    switch (i) {
+    case 0: // a woven strip, long and narrow, its threads hanging below
+        cloth.addRect(QRectF(11, 1, 18, 33));
+        p.setPen(QPen(c[0], 1.4, Qt::SolidLine, Qt::RoundCap));
+        for (int k = 0; k < 7; ++k)
+            p.drawLine(QPointF(12.5 + k * 2.5, 34), QPointF(12.5 + k * 2.5, 39));
+        break;
+    case 1: // a robe with wide sleeves
+        cloth = polygon(
+            {{1, 7}, {14, 3}, {20, 8}, {26, 3}, {39, 7}, {39, 19}, {29, 18}, {30, 39}, {10, 39}, {11, 18}, {1, 19}});
+        break;
+    case 2: // a calabash bowl, open side up
+        cloth.moveTo(1, 12);
+        cloth.lineTo(39, 12);
+        cloth.cubicTo(39, 30, 30, 38, 20, 38);
+        cloth.cubicTo(10, 38, 1, 30, 1, 12);
+        cloth.closeSubpath();
+        break;
+    case 3: // a house front with a stepped top
+        cloth = polygon({{3, 38}, {3, 11}, {9, 11}, {9, 5}, {31, 5}, {31, 11}, {37, 11}, {37, 38}});
+        break;
+    case 4: // a beaded panel, point down, on its string
+        cloth = polygon({{2, 9}, {38, 9}, {20, 39}});
+        p.setPen(QPen(QColor(30, 30, 30), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(4, 9), QPointF(20, 1), QPointF(36, 9)}));
+        break;
+    default: // a fan on its handle
+        cloth.moveTo(20, 25);
+        cloth.arcTo(QRectF(2, 7, 36, 36), 0, 180);
+        cloth.closeSubpath();
+        paintShape(p, box(17.5, 24, 5, 15, 1.5), QColor(120, 70, 34), 0.8);
+        break;
+    }
     p.save();
     p.setClipPath(cloth);
-    p.fillRect(r, c[0]);
+    p.fillRect(DesignBox, c[0]);
     p.setPen(Qt::NoPen);
     switch (i) {
     case 0: // kente: strips of blocks
         for (int s = 0; s < 4; ++s)
             for (int b = 0; b < 6; ++b) {
                 p.setBrush((s + b) % 2 ? c[1] : c[2]);
-                p.drawRect(QRectF(r.left() + s * 9, r.top() + b * 6, 9, (s + b) % 3 ? 6 : 2.5));
+                p.drawRect(QRectF(11 + s * 4.5, 1 + b * 6, 4.5, (s + b) % 3 ? 6 : 2.5));
             }
         break;
     case 1: // mud cloth: crosses and dots
@@ -367,16 +404,15 @@ void pattern(QPainter& p, int n)
             }
         break;
     case 2: // zigzags
-        p.setPen(QPen(c[1], 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        for (int row = 0; row < 4; ++row) {
+        for (int row = 0; row < 3; ++row) {
             QPolygonF z;
-            for (int k = 0; k <= 8; ++k)
-                z << QPointF(r.left() + k * 4.5, r.top() + 5 + row * 9 + (k % 2 ? -3 : 3));
+            for (int k = 0; k <= 9; ++k)
+                z << QPointF(k * 4.5, 17 + row * 8 + (k % 2 ? -3 : 3));
             p.setPen(QPen(row % 2 ? c[2] : c[1], 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
             p.drawPolyline(z);
         }
         break;
-    case 3: // Ndebele blocks with black outlines
+    case 3: // Ndebele blocks with black outlines, a dark doorway
         p.setPen(QPen(QColor(20, 20, 20), 2));
         for (int k = 0; k < 3; ++k) {
             p.setBrush(k % 2 ? c[1] : c[2]);
@@ -386,11 +422,15 @@ void pattern(QPainter& p, int n)
                 {QPointF(r.left() + 4 + k * 11, r.top() + 18), QPointF(r.left() + 7.5 + k * 11, r.top() + 11),
                  QPointF(r.left() + 11 + k * 11, r.top() + 18), QPointF(r.left() + 7.5 + k * 11, r.top() + 25)}));
         }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 22, 16));
+        p.drawRect(QRectF(16, 27, 8, 12));
+        p.drawEllipse(QRectF(16, 23, 8, 8));
         break;
-    case 4: // concentric rings, a shield-like sun
-        for (int k = 5; k >= 1; --k) {
+    case 4: // rings of beads
+        for (int k = 6; k >= 1; --k) {
             p.setBrush(k % 2 ? c[1] : c[2]);
-            p.drawEllipse(r.center(), k * 3.4, k * 3.4);
+            p.drawEllipse(QPointF(20, 19), k * 3.4, k * 3.4);
         }
         break;
     default: // triangles
@@ -403,7 +443,7 @@ void pattern(QPainter& p, int n)
         break;
     }
     p.restore();
-    p.setPen(QPen(shade(c[0], 0.5), 1.2));
+    p.setPen(QPen(rim, 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(cloth);
 }

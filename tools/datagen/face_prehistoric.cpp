@@ -1,6 +1,7 @@
 // Dinosaurs and the other animals of their age, side on, each its own body
 // plan (plates, a frill, a sail, a crest, wings, a fish's shape, a club),
-// and what they left: a footprint, a skull, an ammonite and a gnat in amber.
+// and what they left: a footprint, a skull, an ammonite, a gnat in amber
+// and a trilobite.
 
 #include "art.h"
 #include "face_drawings.h"
@@ -369,6 +370,31 @@ void ammonite(QPainter& p)
     });
 }
 
+// A trilobite fossil seen from above: a half-moon head with its eyes, a
+// body of many ribs in three lobes, a small tail shield.
+void trilobite(QPainter& p)
+{
+    const QColor shell(96, 84, 70), rib(58, 50, 42);
+    const QPainterPath body =
+        smoothPath({{20, 2}, {31, 6}, {35, 13}, {31, 24}, {26, 35}, {20, 38.5}, {14, 35}, {9, 24}, {5, 13}, {9, 6}});
+    paintShape(p, body, shell, 1.1);
+    inside(p, body, [&] {
+        p.setPen(QPen(rib, 1.3));
+        for (int k = 0; k < 8; ++k) {
+            const double y = 15 + k * 2.8;
+            p.drawLine(QPointF(2, y), QPointF(38, y));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade(shell, 1.25));
+        p.drawPath(ellipse(16.5, 12, 7, 25));
+        p.setBrush(rib);
+        p.drawPath(box(4, 12.5, 32, 2, 1));
+    });
+    paintShape(p, ellipse(15.5, 4, 9, 9), shade(shell, 1.2), 0.7);
+    for (const QPointF& eye : {QPointF(11.5, 9), QPointF(28.5, 9)})
+        paintShape(p, circle(eye, 2), rib, 0.4);
+}
+
 } // namespace
 
 bool drawPrehistoric(QPainter& p, const QString& name)
@@ -385,6 +411,7 @@ bool drawPrehistoric(QPainter& p, const QString& name)
         {QStringLiteral("amber"), amber},
         {QStringLiteral("footprint"), footprint},
         {QStringLiteral("ammonite"), ammonite},
+        {QStringLiteral("trilobite"), trilobite},
     };
     return drawNamed(all, p, name);
 }

@@ -58,7 +58,9 @@ const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:
 // that are one flag at play size (oneFlagAtAGlance). The letters G to L and
 // L to N do not hold 36 flags that way (at most 33 each by the first rule,
 // every flag of their letters tried, and fewer by the second), so G-L shows
-// six pairs the check refuses and L-N five.
+// eight pairs the check refuses and L-N seven. Nor does a set hold two
+// striped flags with a canton (the United States', Liberia's, Malaysia's):
+// at 40 px their stripes merge and the canton is all that shows, on both.
 // Left out: flags that are another's (Bouvet Island's is Norway's, Saint
 // Martin's France's), and the European Union's and the United Nations'.
 const std::array<const char*, 6> CountryRuns = {
@@ -80,9 +82,9 @@ const std::array<const char*, 6> CountryRuns = {
     "Guam|"
     "GG Guernsey|GN Guinea|GW Guinea-Bissau|GY Guyana|HT Haiti|VA Holy See|HK Hong Kong|IS Iceland|IN India|"
     "ID Indonesia|IE Ireland|JM Jamaica|JP Japan|JE Jersey|JO Jordan|KZ Kazakhstan|KE Kenya|KI Kiribati|"
-    "KP Korea, North|KR Korea, South|XK Kosovo|KW Kuwait|LB Lebanon|LR Liberia|LY Libya|LT Lithuania",
+    "KP Korea, North|KR Korea, South|XK Kosovo|KW Kuwait|LB Lebanon|LS Lesotho|LY Libya|LT Lithuania",
     // L-N
-    "LA Laos|LB Lebanon|LS Lesotho|LR Liberia|LY Libya|LI Liechtenstein|LT Lithuania|MG Madagascar|MW Malawi|MY "
+    "LA Laos|LB Lebanon|LS Lesotho|LY Libya|LI Liechtenstein|LT Lithuania|LU Luxembourg|MG Madagascar|MW Malawi|MY "
     "Malaysia|"
     "MV Maldives|ML Mali|MT Malta|MH Marshall Islands|MQ Martinique|MU Mauritius|YT Mayotte|FM Micronesia|"
     "MD Moldova|MC Monaco|MN Mongolia|ME Montenegro|MS Montserrat|MZ Mozambique|MM Myanmar|NA Namibia|NR Nauru|"
@@ -230,12 +232,13 @@ std::vector<TileTheme> buildThemes()
              "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
              "🐌");
-    // Flags of unlike layouts (no two told apart by hue alone), six or fewer
-    // of each of the six runs of the country sets, so the world set shares
-    // no more than six faces with any of them.
+    // Flags of unlike layouts (no two told apart by hue alone, one striped
+    // flag with a canton, one Y), six or fewer of each of the six runs of the
+    // country sets, so the world set shares no more than six faces with any
+    // of them.
     add("World Flags", Porcelain,
-        flagTokens("AG AL AR BE BR BW CA CH CU DJ DO ET GB GR GY IL JM JP KI MK MN MX NA NO "
-                   "NP PA PG PH PK SC TT TZ UA US VU ZA"));
+        flagTokens("AG AL AR BE BR BW CA CH CU DJ DO ET GB GY IL JM JP KE KI MK MN MX NA NO "
+                   "NP PA PG PH PK SC SZ TT TZ UA US ZA"));
     // The signs and planets as their glyphs, each its own outline (Scorpio's
     // and Mercury's read as Virgo's and Venus's at play size and are left
     // out), the creatures and tools of the signs, a ringed planet and a
@@ -261,17 +264,17 @@ std::vector<TileTheme> buildThemes()
     addEmoji("MediEval Fantasy", Parchment,
              "🐉 📖 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🦇 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
              "🧞 🦹 📯");
-    // The old Americas' crops, creatures and crafts, and twelve carved stones
-    // of their own outlines.
+    // The old Americas' crops, creatures and crafts, a stepped temple, and
+    // twelve carved stones of their own outlines.
     add("Meso Deco", Stone,
-        QString::fromUtf8("🌽 🌶️ 🍫 🦙 🐆 🦜 🌵 🍅 🪶 🥑 🐊 🐒 ") +
+        QString::fromUtf8("🌽 🌶️ 🍫 🦙 🐆 🦜 🌵 #landmark:steppyramid 🪶 🥑 🐊 🐒 ") +
             carved(words("🐍 🦅 🌙 💀 🐸 🦎 🦂 🕷️ 🐟 🦌 🐇 ⭐"), words("e9c46a:7a1f1f 7fc8b8:1b3a4b f4e1c1:9d3b1e")) +
             QString::fromUtf8(" 🌋 🦃 🫔 🪇 🪘 🐚 🦋 🐢 🦇 🫘 🍍 🦉"));
     addEmoji("Asia", Lacquer,
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🌏 🐼 🛵 🦧 "
-             "🥭 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
+             "🐫 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 🔤 📮 🪧 📬 📦 🗞️ 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 📖 📮 🪧 📬 📦 🛜 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     // The signs of the road in their many cuts (octagon, triangles, discs,
     // diamonds, a shield, a pennant, plates and boards) and the street things
@@ -299,8 +302,8 @@ std::vector<TileTheme> buildThemes()
                           "#nature:woodlouse #nature:firefly"));
     addEmoji("Music", Ivory,
              "🎵 #text:♯:1d4e89 🎼 🎹 🥁 🪘 🎷 🎺 #thing:xylophone 🪕 🎻 🪗 🪈 🪇 🎤 🎧 📻 🔔 "
-             "#text:♭:8a2be2 🎚️ 🎛️ 📯 🪩 #thing:gramophone 🎐 🎭 🎬 🕺 💃 🎫 🧑‍🎤 #thing:metronome 🔊 "
-             "#thing:harp ⏯️ 🪅");
+             "#text:♭:8a2be2 🎚️ 🎛️ 📯 🪩 #thing:gramophone 🎐 🎭 #thing:tuningfork 🕺 💃 🎫 🧑‍🎤 #thing:metronome 🔊 "
+             "#thing:harp ⏯️ #thing:musicstand");
     // The alchemist's vessels and materials, the creatures of the great work (the
     // salamander, the raven, the peacock, the phoenix, the lion) and the
     // signs of fire and of the metals.
@@ -314,7 +317,7 @@ std::vector<TileTheme> buildThemes()
     add("Chinese Zodiac", Lacquer,
         QString::fromUtf8("🐀 🐃 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 ✨ 🧨 🍊 🥟 🀄 🪭 🦁 🐟 🌕 🎊"));
     add("Africa", Sand,
-        QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🦛 🐃 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 #pattern:1 🐆 🍉 🏔️"));
+        QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🌴 #africa:baobab 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 #pattern:1 🐆 🍉 🏔️"));
     // Colours read broadly: the painter's things and things known by their
     // colours, each its own shape.
     addEmoji("Colors", Porcelain,
@@ -340,13 +343,13 @@ std::vector<TileTheme> buildThemes()
     add("Warning Signs", Stone,
         numbered("hazard", 1, 28) + QString::fromUtf8(" ☠️ 🚨 ⚡ 📢 🦺 🚦 🔔 #landmark:lighthouse"));
     add("Dogs", Peach,
-        QString::fromUtf8("🐕 🗞️ 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
+        QString::fromUtf8("🐕 #nature:beware 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
                           "#nature:greyhound #nature:dalmatian #nature:corgi #nature:bulldog #nature:shepherd "
-                          "🏅 #nature:bellyup #nature:bathdog 🥩 #nature:conedog #nature:kennel "
+                          "#nature:dogbed #nature:bellyup #nature:bathdog #nature:lead #nature:conedog #nature:kennel "
                           "#nature:collar #nature:hydrant #nature:whistle #nature:biscuits #nature:slipper"));
     addEmoji("Fashion", Rose,
              "👗 👠 👕 👖 👔 🧥 📿 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
-             "🎒 👓 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🦺");
+             "🎒 👢 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🧦");
     addEmoji("School", Chalk,
              "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
@@ -366,7 +369,7 @@ std::vector<TileTheme> buildThemes()
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 🐡 "
              "🥋 👺 🥷 🐉");
     add("Dinosaur", Olive,
-        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 🦤 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
+        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 #nature:trilobite 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
                           "#nature:stegosaur #nature:triceratops #nature:pterosaur #nature:ankylosaur "
                           "#nature:spinosaur #nature:parasaurolophus #nature:ichthyosaur #nature:fossilskull "
                           "#nature:amber #nature:footprint #nature:ammonite"));
@@ -378,9 +381,9 @@ std::vector<TileTheme> buildThemes()
                           "#nature:birdbath"));
     addEmoji("Circus", Butter,
              "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🚲 🎈 🎉 🏋️ 🍿 "
-             "🍭 🎟️ 🐩 🥁 🎺 🤸 🪁 🎯 🃏 🎩 🪄 🔥 🎖️ 🥜 🍬 🏮 🎀");
+             "🍭 🎟️ 🐩 🥁 🎺 🤸 🦜 🎯 🃏 🎩 🪄 🔥 🐪 🥜 🍬 🍦 🎀");
     addEmoji("Wild Animals", Sand,
-             "🦁 🦫 🐅 🫎 🐻 🐼 🐨 🦊 🐀 🦚 🦓 🦒 🐘 🦏 🦛 🦍 🦈 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
+             "🦁 🦫 🐅 🫎 🐻 🐼 🐨 🦊 🐀 🦚 🦓 🦒 🐘 🦏 🐧 🦍 🦈 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦭 🦃");
     addEmoji("Christmas", Snow,
              "🎄 🎅 🕊️ 🦌 ⛄ 🎿 ❄️ 🌟 ☕ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🌰 🧣 🧤 "
@@ -396,7 +399,7 @@ std::vector<TileTheme> buildThemes()
     add("Country Flags (S-Z)", Lavender, countryFlags(5));
     addEmoji("Computers", Sky,
              "💻 🖥️ ⌨️ 🖱️ 🖲️ 🖨️ 💾 💿 🧮 #usb 🔌 🔋 📱 🔗 🕹️ "
-             "🎮 👾 🤖 ⌚ ☎️ 📷 📹 🎥 📼 💡 🔍 🔐 📂 📊 🎧 🌐 🧑‍💻 "
+             "🎮 👾 🤖 ⌚ ☎️ 📷 📹 🛠️ 📼 💡 🔍 🔐 📂 📊 🎧 🌐 🧑‍💻 "
              "🗑️ ⚙️ 📧 📋");
     add("Butterflies", Mint,
         QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 "
@@ -407,10 +410,12 @@ std::vector<TileTheme> buildThemes()
                           "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
              "☀️ ⛅ 🌧️ 🧣 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
-             "🌡️ 🌀 🧊 🥶 🥵 🕶️ 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 🧤 🛷 🌝 "
+             "🌡️ 🌀 🧊 🥶 🥵 🕶️ 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 #service:windsock #thing:weathervane 🌝 "
              "🧥 🏂 🏔️ 🍂");
-    // Cloth patterns, crafts of our own drawing, carvings of animals on plates
-    // of eleven shapes (no two alike), and the crafts they come with.
+    // Patterns on things of their own outlines (a strip, a robe, a bowl, a
+    // house front, a beaded panel, a fan), crafts of our own drawing,
+    // carvings of animals on plates of eleven shapes (no two alike), and the
+    // crafts they come with.
     add("African Art", Sand,
         QString::fromUtf8(
                           "#pattern:1 #pattern:2 #pattern:3 #pattern:4 #pattern:5 #pattern:6 #craft:1 "
@@ -418,24 +423,24 @@ std::vector<TileTheme> buildThemes()
                           "#plaque:shield:b5532e:f4e1c1:🐘 #plaque:round:e9c46a:2b2118:🦒 "
                           "#plaque:diamond:6b4226:f4e1c1:🦓 #plaque:cartouche:e9c46a:1b4332:🦏 "
                           "#plaque:tablet:b5532e:f4e1c1:🐆 #plaque:octagon:e9c46a:2b2118:🐊 "
-                          "#plaque:star:6b4226:f4e1c1:🦍 #africa:shield "
+                          "#plaque:star:6b4226:f4e1c1:🦍 #africa:cross "
                           "#craft:9 #plaque:triangle:e9c46a:2b2118:🦎 "
                           "#plaque:obelisk:6b4226:f4e1c1:🐢 #africa:rockart 🥁 🪡 🏹 🧺 #craft:7 🪮 #craft:8 📿 🪶 🐚 "
-                          "#africa:headrest #africa:thumbpiano"));
+                          "#africa:talkingdrum #africa:thumbpiano"));
     addEmoji("Science", Porcelain,
              "🔬 🔭 🧑‍🔬 🥼 🔎 🧬 🦠 🌌 🧲 🌡️ 🧮 💡 🔋 ⚡ 🌍 🪐 🌋 "
              "🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 🤖 📐 ⚖️ "
              "🧯");
     addEmoji("Flowers", Mint,
-             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ 🐌 🌱 🪴 🌵 "
-             "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 🫖 🌈 🪺 "
+             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ #nature:dandelion 🌱 🪴 🌵 "
+             "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 #nature:coneflower #nature:daffodil 🪺 "
              "🦋");
     // China's creatures, food and crafts, its Great Wall and twelve of its
     // characters.
     add("China", Porcelain,
         QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
-             "✈️ 🛩️ 🛫 #service:airship 🚁 🛸 🚀 🪂 🛰️ 🎈 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ #service:biplane ⛽ 🚠 #service:windsock 🧑‍🚀 "
+             "✈️ 🛩️ 🛫 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
     // Shields of many times and places, each its own outline.
     add("Shields", Stone, numbered("shield", 1, 36));
@@ -471,8 +476,8 @@ std::vector<TileTheme> buildThemes()
                           "#inkstamp:1d3557:🌛 #inkstamp:bc6c25:⭐ #inkstamp:9d0208:🍦 #inkstamp:2b9348:🦕 "
                           "#inkstamp:c1121f:🐞 #inkstamp:3a5a40:🌲 #inkstamp:6a4c93:🏠 #inkstamp:0077b6:🦩"));
     add("Faith", Parchment,
-             "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #text:☦:7b2cbf "
-             "#text:☩:b91c1c #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
+             "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #thing:ichthys "
+             "#thing:prayerflags #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
              "🌅 🎐 🏛️ 🧎 🤲 📜");
     add("Easter Eggs", Mint,
         QString::fromUtf8("#nature:egg #nature:eggcup #nature:bowegg #nature:twoeggs #nature:dyebowl "
@@ -482,11 +487,11 @@ std::vector<TileTheme> buildThemes()
                           "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:pussywillow "
                           "#nature:bonnet"));
     add("Footwear", Wood,
-        QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 🏷️ 🎀 #shoe:1 🧽 📦 "
-                          "🦵 #shoe:2 💃 #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
+        QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 #thing:cobblerssign #thing:hungtrainers #shoe:1 🧽 #thing:shoebox "
+                          "#thing:shoehorn #shoe:2 #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 🪢"));
     addEmoji("Business Equipment", Stone,
-             "💼 📁 📒 📅 📇 📈 ✂️ 📊 📋 📍 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
+             "💼 📁 📒 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
              "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
              "🏢 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
@@ -511,13 +516,15 @@ std::vector<TileTheme> buildThemes()
              "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🦫 🍋 🐨 "
              "🍒 🥥 🦜 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍄 🌿 🛖");
     addEmoji("Vehicles", Stone,
-             "🚗 🚖 🛸 🚌 🚎 🏎️ 🛶 🚑 🚒 🚍 🛼 🚚 🛷 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🛩️ ⛵ 🚤 🛥️ 🚢 ✈️ "
+             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 🚍 🛼 🚚 🛷 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🛩️ ⛵ 🚤 🛥️ 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
     // The room of flags shows flags of unlike layouts: none that only their
-    // hues tell apart.
-    add("Flags", Porcelain, flagTokens("GB BR BA CA EU AE AR PA MX ZA AG JP ZM CH LB US IN KE PK TH MG GR JM AU CU LI "
+    // hues tell apart, and one striped flag with a canton (the United
+    // States'), since Greece's, Liberia's or Malaysia's beside it is the same
+    // flag at play size in grey.
+    add("Flags", Porcelain, flagTokens("GB BR BA CA EU AE AR PA MX ZA AG JP ZM CH LB US IN KE PK TH MG TT JM AU CU LI "
                                        "GBSCT DM KR BT BS SC KI NP UA DO"));
     for (const auto& [room, game] : {std::pair{"Medieval Fantasy", "MediEval Fantasy"}}) {
         for (const TileTheme& theme : std::vector<TileTheme>(themes))
