@@ -458,7 +458,7 @@ std::vector<TileTheme> buildThemes()
                           "#landmark:dome #landmark:angkor #landmark:obelisk #landmark:ruins #landmark:greatwall 🕋 "
                           "🛕 ⛩️ 🏚️ 🛖 #landmark:operahouse"));
     addEmoji("Country", Wood,
-             "🐄 🐖 🐑 🐐 🐓 🍄 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
+             "🐄 🐖 🐑 🐐 🐓 🦉 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
              "🪣 🧺 🍞");
     addEmoji("Fire and Police", Snow,
              "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 ⚖️ 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🕵️ 💂 "
