@@ -458,10 +458,10 @@ std::vector<TileTheme> buildThemes()
                           "#landmark:dome #landmark:angkor #landmark:obelisk #landmark:ruins #landmark:greatwall 🕋 "
                           "🛕 ⛩️ 🏚️ 🛖 #landmark:operahouse"));
     addEmoji("Country", Wood,
-             "🐄 🐖 🐑 🐐 🐓 🐔 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
+             "🐄 🐖 🐑 🐐 🐓 🦉 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
              "🪣 🧺 🍞");
     addEmoji("Fire and Police", Snow,
-             "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 🚔 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🕵️ 💂 "
+             "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 ⚖️ 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🕵️ 💂 "
              "🧤 🪖 🗺️ ☎️ 🏚️ 🛟");
     // Cartoon stamps: postage stamps of eight shapes, each once, and the
     // prints of rubber stamps, each a cartoon of its own outline in one ink.
