@@ -831,7 +831,8 @@ inline SortRun runSort(StreamSort sort, std::size_t streams, std::size_t message
         result.forged += run.forged;
         if (!run.ok()) {
             if (std::getenv("QUILMAR_STREAM_FAILURES") != nullptr) // every failing stream, for a closer look
-                std::fprintf(stderr, "FAIL %s seed %u: %s\n", sortName(sort), seed, run.failure.c_str());
+                std::fprintf(stderr, "FAIL %s seed %u item %zu: %s\n", sortName(sort), seed, run.failedAt,
+                             run.failure.c_str());
             if (result.failed == 0)
                 result.firstFailure =
                     "seed " + std::to_string(seed) + ", item " + std::to_string(run.failedAt) + ": " + run.failure;
