@@ -209,7 +209,7 @@ void MessageCutter::step(std::uint8_t b)
         r.phase = Phase::Between;
         r.raw = false;
         r.skipFrom = from < pos_ ? from : NoPosition;
-        r.cost += SkipCost * static_cast<std::uint32_t>(pos_ - from);
+        r.cost += runCost(pos_ - from);
         between(std::move(r), b);
     }
     readings_.swap(next_);
@@ -256,18 +256,14 @@ void MessageCutter::between(Reading r, std::uint8_t b)
     if (rule == nullptr) {
         // A kind the client does not know: what follows may be its fields,
         // or a message; the byte is skipped and the next read anew.
-        if (r.skipFrom == NoPosition)
-            r.skipFrom = pos_;
-        r.cost += SkipCost;
+        skipOne(r);
         keep(std::move(r));
         return;
     }
     // The byte skipped is listed first: where both cost the same, the
     // message that begins at it would take the head of the one after.
     Reading skipped = r;
-    if (skipped.skipFrom == NoPosition)
-        skipped.skipFrom = pos_;
-    skipped.cost += SkipCost;
+    skipOne(skipped);
     keep(std::move(skipped));
     closeSkip(r, pos_);
     r.phase = Phase::Header;
@@ -276,6 +272,19 @@ void MessageCutter::between(Reading r, std::uint8_t b)
     r.start = pos_;
     r.raw = false;
     keep(std::move(r));
+}
+
+// What a run of skipped bytes costs.
+std::uint32_t MessageCutter::runCost(std::uint64_t length)
+{
+    return static_cast<std::uint32_t>(SkipCost * length);
+}
+
+void MessageCutter::skipOne(Reading& r) const
+{
+    if (r.skipFrom == NoPosition)
+        r.skipFrom = pos_;
+    r.cost += runCost(pos_ + 1 - r.skipFrom) - runCost(pos_ - r.skipFrom);
 }
 
 void MessageCutter::headerByte(Reading r, std::uint8_t b)
@@ -360,7 +369,8 @@ void MessageCutter::textByte(Reading r, std::uint8_t b)
         keep(std::move(r));
         return;
     }
-    // A control byte: the text ends here, or one byte earlier, or keeps it raw.
+    // A control byte: the text ends here, or one byte earlier (when that byte
+    // is a kind from 128 up and this its sub-code), or keeps it raw.
     const std::uint8_t letter = length > 0 ? byteAt(pos_ - 1) : 0;
     const bool endsBefore = length > 0 && letter >= 128 && ruleOf(letter) != nullptr && mayEnd(length - 1);
     const bool endsHere = mayEnd(length);
@@ -455,7 +465,7 @@ void MessageCutter::passPlain(std::uint64_t count)
             continue;
         if (r.skipFrom == NoPosition)
             r.skipFrom = pos_;
-        r.cost += SkipCost * static_cast<std::uint32_t>(count);
+        r.cost += runCost(pos_ + count - r.skipFrom) - runCost(pos_ - r.skipFrom);
     }
     pos_ += count;
 }
@@ -782,7 +792,7 @@ void MessageCutter::settle(std::vector<Message>& out)
         Reading fresh;
         fresh.awaiting = won.awaiting;
         fresh.skipFrom = handedEnd < pos_ ? handedEnd : NoPosition;
-        fresh.cost = SkipCost * static_cast<std::uint32_t>(pos_ - std::min(handedEnd, pos_));
+        fresh.cost = runCost(pos_ - std::min(handedEnd, pos_));
         next_.push_back(std::move(fresh));
     }
     readings_.swap(next_);

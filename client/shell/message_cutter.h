@@ -35,21 +35,21 @@
 //    message, or a kind the client does not know); 3 for each raw control
 //    byte kept in a name or a text (only a changed client writes one, and the
 //    server relays it); 1 for an account result no operation awaits (it is
-//    dropped). A raw byte costs more than a skipped one, so a text never
-//    takes in the server's next message, which holds a control byte in its
-//    first two; a forged message that took that message's head would have
-//    to skip the rest of it, which costs more than skipping the forged bytes.
+//    dropped). Every server message holds a control byte in its first two, so
+//    a text that ran on into the server's next message pays for it; a forged
+//    message that took that message's head must skip the rest of it.
 // 2. When the stream has gone quiet: a reading with its last message whole
 //    before one still inside a message.
 // 3. The reading listed first: a text that keeps a raw byte before one that
 //    ends at it, a text that ends at q before one that ends at q - 1, a byte
 //    skipped before a message begun at it.
 //
-// A text keeps raw control bytes only in its first MaxRawTextLength bytes
-// (the client sends at most 120 characters): past them a control byte ends
-// it. So a reading that keeps a text open past its end lives no longer than
-// that, and the messages after a text are handed out at most that many bytes
-// later, or at the quiet gap.
+// A text keeps raw control bytes only in its first MaxRawTextLength bytes;
+// past them a control byte always ends it. A text that may keep them may
+// also take in a fault after its end and the server's messages after that,
+// where skipping the fault costs more: the window bounds how far. Past it, a
+// changed client's raw bytes end its line, and what follows them is read as
+// messages or skipped.
 //
 // When the stream is quiet (no byte for QuietGapMs and the connection holds
 // nothing unread: the caller checks both), open texts, Top 10 runs and
@@ -102,7 +102,7 @@ class MessageCutter
     // ends here: it bounds what a faulty stream can make us hold.
     static constexpr std::size_t MaxTextLength = 4096;
     // A control byte this far or further into a text always ends it.
-    static constexpr std::size_t MaxRawTextLength = 256;
+    static constexpr std::size_t MaxRawTextLength = 32;
     // At most this many readings are kept, and a stretch longer than
     // MaxUndecided bytes is decided for the preferred reading.
     static constexpr std::size_t MaxReadings = 16;
@@ -203,6 +203,8 @@ class MessageCutter
     void textByte(Reading r, std::uint8_t b);
     void afterFixed(Reading& r);
     static void payRaw(Reading& r);
+    static std::uint32_t runCost(std::uint64_t length);
+    void skipOne(Reading& r) const;
     void finish(Reading& r, std::uint64_t end);
     static void closeSkip(Reading& r, std::uint64_t end);
     std::uint64_t plainSpan(std::uint64_t end) const;

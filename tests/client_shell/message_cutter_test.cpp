@@ -264,11 +264,11 @@ TEST(ReceivedStream, ValidStreamsInAnyPiecesWithQuietPausesComeBackExactly)
 }
 
 // The properties below do not hold yet: after a fault of each sort the
-// cutter still loses or changes a message that must come out in most streams
-// of 3,000 (a text just before a fault takes in its bytes; a message after the
-// first one that follows a fault is lost). They are run by hand with
-// --gtest_also_run_disabled_tests, and client_link_bench counts them, until
-// they pass.
+// cutter still loses a message after the first one that follows it, or a
+// text before it takes in more than the fault, in 3 % (raw bytes in a text)
+// to 32 % (a record a byte short) of streams; unasked answers fail in
+// 0.3 %. They run by hand with --gtest_also_run_disabled_tests, and
+// client_link_bench counts them, until they pass.
 TEST(ReceivedStream, DISABLED_StrayBytesCostAtMostTheNextMessage)
 {
     expectEveryStreamHolds(StreamSort::StrayBytes);

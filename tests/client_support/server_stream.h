@@ -555,6 +555,7 @@ struct StreamRun {
     std::size_t lent = 0;              // texts that came out with the next message's kind byte
     std::size_t lost = 0;              // messages lost after a fault (allowed)
     std::size_t forged = 0;            // messages that came out of faults or hostile texts (allowed)
+    std::size_t tookFault = 0;         // texts that came out with the first bytes of the fault after them
     bool ok() const { return failure.empty(); }
 };
 
@@ -570,7 +571,9 @@ struct StreamRun {
 // - The messages that come out are the stream's Must messages, exactly and
 //   in order. After a fault the first Must may be lost, and other messages
 //   may come out between the fault and that first Must (after a hostile
-//   text: between it and the next Must, which must come out). A text
+//   text: between it and the next Must, which must come out). A text or a
+//   Top 10 run right before a fault may come out with the fault's first
+//   bytes: it runs to where the next message begins. A text
 //   followed by a message of a kind from 128 up, with a pause past the quiet
 //   gap and the hold inside that message after its kind byte, may come out
 //   with that kind byte added (it may have been the text's last letter).
@@ -722,6 +725,15 @@ inline StreamRun runStream(const std::vector<StreamMessage>& items, std::mt19937
             ++run.lent;
             return true;
         }
+        // A text or a Top 10 run right before a fault runs to where the next
+        // message begins: no reader can tell the fault's first bytes from it.
+        if ((items[i].text || items[i].digitRun) && i + 1 < items.size() && items[i + 1].role == Role::Fault &&
+            run.out[out].size() > items[i].bytes.size() && run.out[out].starts_with(items[i].bytes) &&
+            std::string_view(items[i + 1].bytes)
+                .starts_with(std::string_view(run.out[out]).substr(items[i].bytes.size()))) {
+            ++run.tookFault;
+            return true;
+        }
         return false;
     };
     const auto nextMust = [&](std::size_t i) {
@@ -791,7 +803,7 @@ inline StreamRun runStream(const std::vector<StreamMessage>& items, std::mt19937
     if (!run.ok()) {
         // The stream around the failure, with the pauses in it.
         const std::size_t from = run.failedAt >= 3 ? run.failedAt - 3 : 0;
-        const std::size_t to = std::min(items.size(), run.failedAt + 2);
+        const std::size_t to = std::min(items.size(), run.failedAt + 4);
         for (std::size_t i = from; i < to; ++i) {
             run.failure += "\n  [" + std::to_string(i) + "] " + items[i].what + ": " + hexBytes(items[i].bytes);
             for (const auto& [at, ms] : pauses)
