@@ -207,7 +207,7 @@ void MessageCutter::step(std::uint8_t b)
         Reading r = std::move(*fallback_);
         const std::uint64_t from = std::max(r.start, base_);
         r.phase = Phase::Between;
-        r.raw = false;
+        r.raw = 0;
         r.skipFrom = from < pos_ ? from : NoPosition;
         r.cost += runCost(pos_ - from);
         between(std::move(r), b);
@@ -270,7 +270,7 @@ void MessageCutter::between(Reading r, std::uint8_t b)
     r.rule = rule;
     r.kind = b;
     r.start = pos_;
-    r.raw = false;
+    r.raw = 0;
     keep(std::move(r));
 }
 
@@ -374,7 +374,7 @@ void MessageCutter::textByte(Reading r, std::uint8_t b)
     const std::uint8_t letter = length > 0 ? byteAt(pos_ - 1) : 0;
     const bool endsBefore = length > 0 && letter >= 128 && ruleOf(letter) != nullptr && mayEnd(length - 1);
     const bool endsHere = mayEnd(length);
-    const bool keepsRaw = length < MaxRawTextLength && pos_ + 1 - r.start < MaxTextLength &&
+    const bool keepsRaw = length < MaxRawTextLength && r.raw < MaxRawInText && pos_ + 1 - r.start < MaxTextLength &&
                           (layout.mostText == 0 || length < static_cast<std::uint64_t>(layout.mostText));
     std::optional<Reading> here;
     std::optional<Reading> earlier;
@@ -398,7 +398,7 @@ void MessageCutter::textByte(Reading r, std::uint8_t b)
         earlier->rule = ruleOf(letter);
         earlier->kind = letter;
         earlier->start = pos_ - 1;
-        earlier->raw = false;
+        earlier->raw = 0;
         headerByte(std::move(*earlier), b);
     }
 }
@@ -406,7 +406,7 @@ void MessageCutter::textByte(Reading r, std::uint8_t b)
 void MessageCutter::payRaw(Reading& r)
 {
     r.cost += RawCost;
-    r.raw = true;
+    r.raw = static_cast<std::uint8_t>(std::min(r.raw + 1, 255));
 }
 
 void MessageCutter::finish(Reading& r, std::uint64_t end)
@@ -421,7 +421,7 @@ void MessageCutter::finish(Reading& r, std::uint64_t end)
     r.cuts.push_back({r.start, end, outcome, r.rule->layout->tail == MessageTail::Text});
     r.phase = Phase::Between;
     r.skipFrom = NoPosition;
-    r.raw = false;
+    r.raw = 0;
 }
 
 void MessageCutter::closeSkip(Reading& r, std::uint64_t end)
@@ -717,7 +717,7 @@ void MessageCutter::endOpenReadings()
                 earlier->rule = ruleOf(letter);
                 earlier->kind = letter;
                 earlier->start = pos_ - 1;
-                earlier->raw = false;
+                earlier->raw = 0;
             }
             if (mayEnd(length)) {
                 finish(r, pos_);

@@ -101,8 +101,10 @@ class MessageCutter
     // A text (or a run of Top 10 digits) whose message reaches this length
     // ends here: it bounds what a faulty stream can make us hold.
     static constexpr std::size_t MaxTextLength = 4096;
-    // A control byte this far or further into a text always ends it.
+    // A control byte this far or further into a text always ends it, as does
+    // one more than MaxRawInText of them.
     static constexpr std::size_t MaxRawTextLength = 32;
+    static constexpr std::uint8_t MaxRawInText = 3;
     // At most this many readings are kept, and a stretch longer than
     // MaxUndecided bytes is decided for the preferred reading.
     static constexpr std::size_t MaxReadings = 16;
@@ -189,7 +191,7 @@ class MessageCutter
         std::uint8_t kind = 0;
         std::uint8_t sub = 0;
         bool awaiting = false; // an account operation waits for its answer
-        bool raw = false;      // the open message holds a raw control byte (and has paid for it)
+        std::uint8_t raw = 0;  // the raw control bytes the open message holds (each paid for)
     };
 
     void step(std::uint8_t b);
