@@ -44,12 +44,13 @@
 //    ends at it, a text that ends at q before one that ends at q - 1, a byte
 //    skipped before a message begun at it.
 //
-// A text keeps raw control bytes only in its first MaxRawTextLength bytes;
-// past them a control byte always ends it. A text that may keep them may
-// also take in a fault after its end and the server's messages after that,
-// where skipping the fault costs more: the window bounds how far. Past it, a
-// changed client's raw bytes end its line, and what follows them is read as
-// messages or skipped.
+// A text keeps raw control bytes only in its first MaxRawTextLength bytes,
+// and at most MaxRawInText of them; past that a control byte always ends it.
+// A text that may keep them could also take in a fault after its end and a
+// server message before it, where skipping the fault costs more: the bounds
+// keep it from running on over a message and a fault. Past them, a changed
+// client's raw bytes end its line, and what follows is read as messages or
+// skipped.
 //
 // When the stream is quiet (no byte for QuietGapMs and the connection holds
 // nothing unread: the caller checks both), open texts, Top 10 runs and
