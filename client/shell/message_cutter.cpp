@@ -177,6 +177,8 @@ void MessageCutter::feed(std::string_view bytes, std::vector<Message>& out)
             passPlain(plain);
             continue;
         }
+        if (plainStep(byteAt(pos_)))
+            continue;
         step(byteAt(pos_));
         mergeAndBound();
         if (pos_ - base_ > MaxUndecided && readings_.size() > 1) {
@@ -192,6 +194,44 @@ void MessageCutter::feed(std::string_view bytes, std::vector<Message>& out)
 }
 
 // --- One byte through every reading ------------------------------------------
+
+// Most bytes change no reading's state but its position: a field byte that
+// holds, a letter of a text, a byte skipped. They are taken in place, which
+// the general step below would do the same way.
+bool MessageCutter::plainStep(std::uint8_t b)
+{
+    for (const Reading& r : readings_) {
+        switch (r.phase) {
+        case Phase::Fixed:
+            if (r.fixedEnd == pos_ + 1 ||
+                !Holds[static_cast<std::size_t>(fieldAt(*r.rule, pos_ - r.start - HeaderLength))][b])
+                return false;
+            break;
+        case Phase::Text: {
+            const ServerLayout& layout = *r.rule->layout;
+            if (isControl(b) || pos_ + 1 - r.start >= MaxTextLength ||
+                (layout.mostText != 0 && pos_ - r.fixedEnd > static_cast<std::uint64_t>(layout.mostText)))
+                return false;
+            break;
+        }
+        case Phase::Digits:
+            if (!isDigit(b) || pos_ + 1 - r.start >= MaxTextLength)
+                return false;
+            break;
+        case Phase::Between:
+            if (ruleOf(b) != nullptr)
+                return false;
+            break;
+        case Phase::Header:
+            return false;
+        }
+    }
+    for (Reading& r : readings_)
+        if (r.phase == Phase::Between)
+            skipOne(r);
+    ++pos_;
+    return true;
+}
 
 void MessageCutter::step(std::uint8_t b)
 {

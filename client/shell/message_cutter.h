@@ -195,6 +195,7 @@ class MessageCutter
         std::uint8_t raw = 0;  // the raw control bytes the open message holds (each paid for)
     };
 
+    bool plainStep(std::uint8_t b);
     void step(std::uint8_t b);
     void take(Reading r, std::uint8_t b);
     void keep(Reading&& r);
