@@ -31,6 +31,7 @@ constexpr std::uint64_t HeaderLength = 2; // the kind and the sub-code
 constexpr std::uint32_t SkipCost = 2;    // a byte skipped
 constexpr std::uint32_t RawCost = 3;     // a raw control byte kept in a player's name or text
 constexpr std::uint32_t UnaskedCost = 1; // an account result no operation awaits, dropped
+constexpr std::uint32_t CutOffCost = 2;  // a message cut off where the stream went quiet, however long
 
 constexpr std::uint64_t LeastTop10Digits = Top10DigitsLength;
 
@@ -248,6 +249,7 @@ void MessageCutter::step(std::uint8_t b)
         const std::uint64_t from = std::max(r.start, base_);
         r.phase = Phase::Between;
         r.raw = 0;
+        r.split = false;
         r.skipFrom = from < pos_ ? from : NoPosition;
         r.cost += runCost(pos_ - from);
         between(std::move(r), b);
@@ -311,6 +313,7 @@ void MessageCutter::between(Reading r, std::uint8_t b)
     r.kind = b;
     r.start = pos_;
     r.raw = 0;
+    r.split = false;
     keep(std::move(r));
 }
 
@@ -346,7 +349,7 @@ void MessageCutter::fixedByte(Reading r, std::uint8_t b)
 {
     const FieldBytes field = fieldAt(*r.rule, pos_ - r.start - HeaderLength);
     if (!Holds[static_cast<std::size_t>(field)][b]) {
-        if (field != FieldBytes::Name) {
+        if (field != FieldBytes::Name || r.split) {
             drop(std::move(r));
             return;
         }
@@ -439,6 +442,7 @@ void MessageCutter::textByte(Reading r, std::uint8_t b)
         earlier->kind = letter;
         earlier->start = pos_ - 1;
         earlier->raw = 0;
+        earlier->split = false;
         headerByte(std::move(*earlier), b);
     }
 }
@@ -462,6 +466,7 @@ void MessageCutter::finish(Reading& r, std::uint64_t end)
     r.phase = Phase::Between;
     r.skipFrom = NoPosition;
     r.raw = 0;
+    r.split = false;
 }
 
 void MessageCutter::closeSkip(Reading& r, std::uint64_t end)
@@ -704,6 +709,7 @@ void MessageCutter::quietFor(std::int64_t quietMs, std::vector<Message>& out)
         quiet_ = Quiet::Gap;
         if (waitsForQuiet()) {
             endOpenReadings();
+            splitByQuiet();
             mergeAndBound();
             handOut(out);
         }
@@ -758,6 +764,7 @@ void MessageCutter::endOpenReadings()
                 earlier->kind = letter;
                 earlier->start = pos_ - 1;
                 earlier->raw = 0;
+                earlier->split = false;
             }
             if (mayEnd(length)) {
                 finish(r, pos_);
@@ -779,6 +786,28 @@ void MessageCutter::endOpenReadings()
         readings_.swap(next_);
     else
         readings_.assign(1, Reading{}); // cannot happen: a text that cannot end stays as it is
+}
+
+// The stream went quiet inside a message: its rest, when it comes, must read
+// as sent; and beside every such reading starts one that has it cut off
+// here, at the cost of one fault however long the message was, which reads
+// what comes next as new messages.
+void MessageCutter::splitByQuiet()
+{
+    const std::size_t n = readings_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Reading& r = readings_[i];
+        if (!incomplete(r))
+            continue;
+        r.split = true;
+        Reading cut;
+        cut.cuts = r.cuts;
+        cut.awaiting = r.awaiting;
+        const std::uint64_t from = std::max(r.start, base_);
+        cut.skipFrom = from < pos_ ? from : NoPosition;
+        cut.cost = r.cost + CutOffCost;
+        readings_.push_back(std::move(cut));
+    }
 }
 
 // What the quiet can decide is decided: the preferred reading (on equal
@@ -832,7 +861,7 @@ void MessageCutter::settle(std::vector<Message>& out)
         Reading fresh;
         fresh.awaiting = won.awaiting;
         fresh.skipFrom = handedEnd < pos_ ? handedEnd : NoPosition;
-        fresh.cost = runCost(pos_ - std::min(handedEnd, pos_));
+        fresh.cost = handedEnd < pos_ ? CutOffCost : 0;
         next_.push_back(std::move(fresh));
     }
     readings_.swap(next_);

@@ -60,8 +60,10 @@
 // the preferred reading, all of it or all but the message it is inside, which
 // stays open with no clock bound: its rest is read whenever it comes, and must
 // read as sent. Beside it stay the readings that agree with what went out,
-// and a reading that starts where the bytes end, the open message skipped:
-// when the rest does not come and new messages do, they are read.
+// and a reading that starts where the bytes end, the open message cut off
+// there: when the rest does not come and new messages do, they are read. A
+// message cut off where the stream went quiet costs as one fault (2), however
+// long it was.
 //
 // A text whose last letter begins the message still open (ª, «, × and others
 // are kinds) is handed out with that letter once the hold has passed; the
@@ -192,6 +194,7 @@ class MessageCutter
         std::uint8_t kind = 0;
         std::uint8_t sub = 0;
         bool awaiting = false; // an account operation waits for its answer
+        bool split = false;    // the open message was split by a quiet gap: its rest must read as sent
         std::uint8_t raw = 0;  // the raw control bytes the open message holds (each paid for)
     };
 
@@ -224,6 +227,7 @@ class MessageCutter
     bool waitsForQuiet() const;
     void endOpenReadings();
     void settle(std::vector<Message>& out);
+    void splitByQuiet();
     std::uint8_t byteAt(std::uint64_t at) const { return static_cast<std::uint8_t>(buffer_[at - bufferStart_]); }
 
     std::vector<Reading> readings_;

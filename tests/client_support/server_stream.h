@@ -783,7 +783,9 @@ inline StreamRun runStream(const std::vector<StreamMessage>& items, std::mt19937
             }
             ++run.forged;
         }
-        if (!found)
+        if (!found && mayLose && after == items.size())
+            ++run.lost; // the last message of the stream, the first after a fault: it may be lost
+        else if (!found)
             fail(i, items[i].what + " never came out after the fault before it");
         window = false;
         mayLose = false;
