@@ -417,7 +417,10 @@ void MessageCutter::textByte(Reading r, std::uint8_t b)
     const std::uint8_t letter = length > 0 ? byteAt(pos_ - 1) : 0;
     const bool endsBefore = length > 0 && letter >= 128 && ruleOf(letter) != nullptr && mayEnd(length - 1);
     const bool endsHere = mayEnd(length);
-    const bool keepsRaw = length < MaxRawTextLength && r.raw < MaxRawInText && pos_ + 1 - r.start < MaxTextLength &&
+    // Never where the letter before it and this byte are the head of a
+    // message from 128 up, as the server writes one after a text.
+    const bool keepsRaw = !endsBefore && length < MaxRawTextLength && r.raw < MaxRawInText &&
+                          pos_ + 1 - r.start < MaxTextLength &&
                           (layout.mostText == 0 || length < static_cast<std::uint64_t>(layout.mostText));
     std::optional<Reading> here;
     std::optional<Reading> earlier;

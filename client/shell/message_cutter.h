@@ -45,7 +45,8 @@
 //    skipped before a message begun at it.
 //
 // A text keeps raw control bytes only in its first MaxRawTextLength bytes,
-// and at most MaxRawInText of them; past that a control byte always ends it.
+// at most MaxRawInText of them, and never one that with the letter before it
+// is the head of a message from 128 up; past that a control byte ends it.
 // A text that may keep them could also take in a fault after its end and a
 // server message before it, where skipping the fault costs more: the bounds
 // keep it from running on over a message and a fault. Past them, a changed

@@ -348,13 +348,22 @@ TEST_F(ServerLinkTest, TextMessageAloneWaitsForTheQuietGap)
               (std::vector<std::string>{"HandleChatLine", "HandlePlayerLeft", "HandleClockSync", "HandleRoomReset"}));
     EXPECT_FALSE(link.tmrQuietGap.isEnabled());
 
-    // One fixed message after a text waits for the next bytes, or the gap.
+    // One fixed message of a kind below 32 after a text waits for the next
+    // bytes, or the gap: a changed client may have written its two control
+    // bytes into the text.
     fakes.handlers.calls.clear();
-    port.arrive(wire(bytes({3, 0}) + "Bob" + bytes({210, 0}) + "1400"));
+    port.arrive(wire(bytes({3, 0}) + "Bob" + bytes({21, 5}) + "0150" + "12"));
     EXPECT_TRUE(fakes.handlers.calls.empty());
     ASSERT_TRUE(link.tmrQuietGap.isEnabled());
     link.tmrQuietGap.tick();
+    EXPECT_EQ(fakes.handlers.names(), (std::vector<std::string>{"HandlePlayerLeft", "HandleRoomReset"}));
+
+    // One of a kind from 128 up ends it at once: a text keeps no control byte
+    // that with the letter before it is such a message's head.
+    fakes.handlers.calls.clear();
+    port.arrive(wire(bytes({3, 0}) + "Bob" + bytes({210, 0}) + "1400"));
     EXPECT_EQ(fakes.handlers.names(), (std::vector<std::string>{"HandlePlayerLeft", "HandleClockSync"}));
+    EXPECT_FALSE(link.tmrQuietGap.isEnabled());
 }
 
 TEST_F(ServerLinkTest, AShortLineThatMayStillBeAPlayerListWaitsForTheHoldAtMost)
