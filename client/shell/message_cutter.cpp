@@ -29,6 +29,7 @@ constexpr std::uint64_t HeaderLength = 2; // the kind and the sub-code
 
 // The costs of the order of preference (message_cutter.h).
 constexpr std::uint32_t SkipCost = 2;    // a byte skipped
+constexpr std::uint32_t NameRawCost = 8; // one kept in the name field of a fixed part
 constexpr std::uint32_t RawCost = 3;     // a raw control byte kept in a player's name or text
 constexpr std::uint32_t UnaskedCost = 1; // an account result no operation awaits, dropped
 constexpr std::uint32_t CutOffCost = 2;  // a message cut off where the stream went quiet, however long
@@ -353,7 +354,11 @@ void MessageCutter::fixedByte(Reading r, std::uint8_t b)
             drop(std::move(r));
             return;
         }
-        payRaw(r); // a raw control byte in a player's name, as a changed client may have made it
+        // A raw control byte in a player's name, as a changed client may have
+        // made it: dearer than in a text, so that a forged head does not take
+        // in the server's next message as its name.
+        payRaw(r);
+        r.cost += NameRawCost - RawCost;
     }
     if (r.fixedEnd == pos_ + 1)
         afterFixed(r);

@@ -265,9 +265,9 @@ TEST(ReceivedStream, ValidStreamsInAnyPiecesWithQuietPausesComeBackExactly)
 
 // The properties below do not hold yet: after a fault of each sort the
 // cutter still loses a message after the first one that follows it, or a
-// text before it takes in more than the fault, in 3 % (raw bytes in a text)
-// to 16 % (a record a byte short) of streams; unasked answers fail in
-// 0.3 %. They run by hand with --gtest_also_run_disabled_tests, and
+// text before it takes in more than the fault, in 1 % (a message cut off)
+// to 5 % (a record a byte short) of streams; unasked answers fail in 0.3 %.
+// They run by hand with --gtest_also_run_disabled_tests, and
 // client_link_bench counts them, until they pass.
 TEST(ReceivedStream, DISABLED_StrayBytesCostAtMostTheNextMessage)
 {

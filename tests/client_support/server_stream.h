@@ -573,7 +573,9 @@ struct StreamRun {
 //   may come out between the fault and that first Must (after a hostile
 //   text: between it and the next Must, which must come out). A text or a
 //   Top 10 run right before a fault may come out with the fault's first
-//   bytes: it runs to where the next message begins. A text
+//   bytes, as it runs to where the next message begins; or, when it ends in
+//   a kind from 128 up, without that letter, which the fault's first byte
+//   may make the head of a message. A text
 //   followed by a message of a kind from 128 up, with a pause past the quiet
 //   gap and the hold inside that message after its kind byte, may come out
 //   with that kind byte added (it may have been the text's last letter).
@@ -731,6 +733,15 @@ inline StreamRun runStream(const std::vector<StreamMessage>& items, std::mt19937
             run.out[out].size() > items[i].bytes.size() && run.out[out].starts_with(items[i].bytes) &&
             std::string_view(items[i + 1].bytes)
                 .starts_with(std::string_view(run.out[out]).substr(items[i].bytes.size()))) {
+            ++run.tookFault;
+            return true;
+        }
+        // Or one letter early, where that letter is a kind from 128 up and the
+        // fault's first byte its sub-code: the fault may begin there.
+        if (items[i].text && i + 1 < items.size() && items[i + 1].role == Role::Fault &&
+            run.out[out].size() + 1 == items[i].bytes.size() && items[i].bytes.starts_with(run.out[out]) &&
+            static_cast<std::uint8_t>(items[i].bytes.back()) >= 128 &&
+            online::serverLayout(static_cast<std::uint8_t>(items[i].bytes.back())) != nullptr) {
             ++run.tookFault;
             return true;
         }
