@@ -32,10 +32,11 @@
 //
 // The one order of preference, used wherever readings are compared:
 // 1. The lower cost: 2 for each byte skipped (one that begins no whole
-//    message, or a kind the client does not know); 3 for each raw control
-//    byte kept in a name or a text (only a changed client writes one, and the
-//    server relays it); 1 for an account result no operation awaits (it is
-//    dropped). Every server message holds a control byte in its first two, so
+//    message, or a kind the client does not know), and 2 for a message cut
+//    off where the stream went quiet, however long; 3 for each raw control
+//    byte kept in a text, 8 in a name's fixed field (only a changed client
+//    writes one, and the server relays it); 1 for an account result no
+//    operation awaits (it is dropped). Every server message holds a control byte in its first two, so
 //    a text that ran on into the server's next message pays for it; a forged
 //    message that took that message's head must skip the rest of it.
 // 2. When the stream has gone quiet: a reading with its last message whole
@@ -62,9 +63,7 @@
 // stays open with no clock bound: its rest is read whenever it comes, and must
 // read as sent. Beside it stay the readings that agree with what went out,
 // and a reading that starts where the bytes end, the open message cut off
-// there: when the rest does not come and new messages do, they are read. A
-// message cut off where the stream went quiet costs as one fault (2), however
-// long it was.
+// there: when the rest does not come and new messages do, they are read.
 //
 // A text whose last letter begins the message still open (ª, «, × and others
 // are kinds) is handed out with that letter once the hold has passed; the
