@@ -36,9 +36,10 @@
 //    off where the stream went quiet, however long; 3 for each raw control
 //    byte kept in a text, 8 in a name's fixed field (only a changed client
 //    writes one, and the server relays it); 1 for an account result no
-//    operation awaits (it is dropped). Every server message holds a control byte in its first two, so
-//    a text that ran on into the server's next message pays for it; a forged
-//    message that took that message's head must skip the rest of it.
+//    operation awaits (it is dropped). Every server message holds a control
+//    byte in its first two, so a text that ran on into the server's next
+//    message pays for it; a forged message that took that message's head
+//    must skip the rest of it.
 // 2. When the stream has gone quiet: a reading with its last message whole
 //    before one still inside a message.
 // 3. The reading listed first: a text that keeps a raw byte before one that
