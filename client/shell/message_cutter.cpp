@@ -205,19 +205,15 @@ bool MessageCutter::plainStep(std::uint8_t b)
     for (const Reading& r : readings_) {
         switch (r.phase) {
         case Phase::Fixed:
-            if (r.fixedEnd == pos_ + 1 ||
-                !Holds[static_cast<std::size_t>(fieldAt(*r.rule, pos_ - r.start - HeaderLength))][b])
+            if (r.fixedEnd == pos_ + 1 || !fieldHolds(r, b))
                 return false;
             break;
-        case Phase::Text: {
-            const ServerLayout& layout = *r.rule->layout;
-            if (isControl(b) || pos_ + 1 - r.start >= MaxTextLength ||
-                (layout.mostText != 0 && pos_ - r.fixedEnd > static_cast<std::uint64_t>(layout.mostText)))
+        case Phase::Text:
+            if (isControl(b) || atLengthBound(r) || nameTooLong(r))
                 return false;
             break;
-        }
         case Phase::Digits:
-            if (!isDigit(b) || pos_ + 1 - r.start >= MaxTextLength)
+            if (!isDigit(b) || atLengthBound(r))
                 return false;
             break;
         case Phase::Between:
@@ -309,13 +305,55 @@ void MessageCutter::between(Reading r, std::uint8_t b)
     skipOne(skipped);
     keep(std::move(skipped));
     closeSkip(r, pos_);
+    beginAt(r, pos_);
+    keep(std::move(r));
+}
+
+bool MessageCutter::fieldHolds(const Reading& r, std::uint8_t b) const
+{
+    return Holds[static_cast<std::size_t>(fieldAt(*r.rule, pos_ - r.start - HeaderLength))][b];
+}
+
+// The byte at pos_ brings the open message to MaxTextLength: its text or
+// Top 10 run ends with it.
+bool MessageCutter::atLengthBound(const Reading& r) const
+{
+    return pos_ + 1 - r.start >= MaxTextLength;
+}
+
+// A name may run one byte past its longest (that byte may be the kind of the
+// next message, whose sub-code comes next), and no further.
+bool MessageCutter::nameTooLong(const Reading& r) const
+{
+    const int most = r.rule->layout->mostText;
+    return most != 0 && pos_ - r.fixedEnd > static_cast<std::uint64_t>(most);
+}
+
+// The message whose kind is the byte at `at` begins there.
+void MessageCutter::beginAt(Reading& r, std::uint64_t at) const
+{
     r.phase = Phase::Header;
-    r.rule = rule;
-    r.kind = b;
-    r.start = pos_;
+    r.kind = byteAt(at);
+    r.rule = ruleOf(r.kind);
+    r.start = at;
     r.raw = 0;
     r.split = false;
-    keep(std::move(r));
+}
+
+// Whether a text of `length` bytes may end there.
+bool MessageCutter::textMayEnd(const Reading& r, std::uint64_t length)
+{
+    const ServerLayout& layout = *r.rule->layout;
+    return length >= static_cast<std::uint64_t>(layout.leastText) &&
+           (layout.mostText == 0 || length <= static_cast<std::uint64_t>(layout.mostText));
+}
+
+// Whether the text, read up to pos_, may end one byte earlier: its last
+// letter is a kind from 128 up that may begin the next message.
+bool MessageCutter::endsBeforeLetter(const Reading& r) const
+{
+    const std::uint64_t length = pos_ - r.fixedEnd;
+    return length > 0 && byteAt(pos_ - 1) >= 128 && ruleOf(byteAt(pos_ - 1)) != nullptr && textMayEnd(r, length - 1);
 }
 
 // What a run of skipped bytes costs.
@@ -348,17 +386,15 @@ void MessageCutter::headerByte(Reading r, std::uint8_t b)
 
 void MessageCutter::fixedByte(Reading r, std::uint8_t b)
 {
-    const FieldBytes field = fieldAt(*r.rule, pos_ - r.start - HeaderLength);
-    if (!Holds[static_cast<std::size_t>(field)][b]) {
-        if (field != FieldBytes::Name || r.split) {
+    if (!fieldHolds(r, b)) {
+        if (fieldAt(*r.rule, pos_ - r.start - HeaderLength) != FieldBytes::Name || r.split) {
             drop(std::move(r));
             return;
         }
         // A raw control byte in a player's name, as a changed client may have
         // made it: dearer than in a text, so that a forged head does not take
         // in the server's next message as its name.
-        payRaw(r);
-        r.cost += NameRawCost - RawCost;
+        payRaw(r, NameRawCost);
     }
     if (r.fixedEnd == pos_ + 1)
         afterFixed(r);
@@ -384,7 +420,7 @@ void MessageCutter::digitByte(Reading r, std::uint8_t b)
 {
     const std::uint64_t digits = pos_ - r.fixedEnd;
     if (isDigit(b)) {
-        if (pos_ + 1 - r.start >= MaxTextLength && digits + 1 >= LeastTop10Digits)
+        if (atLengthBound(r) && digits + 1 >= LeastTop10Digits)
             finish(r, pos_ + 1);
         keep(std::move(r));
         return;
@@ -401,31 +437,23 @@ void MessageCutter::textByte(Reading r, std::uint8_t b)
 {
     const ServerLayout& layout = *r.rule->layout;
     const std::uint64_t length = pos_ - r.fixedEnd; // the text's bytes before this one
-    const auto mayEnd = [&](std::uint64_t n) {
-        return n >= static_cast<std::uint64_t>(layout.leastText) &&
-               (layout.mostText == 0 || n <= static_cast<std::uint64_t>(layout.mostText));
-    };
     if (!isControl(b)) {
-        // A name may run one byte past its longest: that byte may be the kind
-        // of the next message, whose sub-code comes next.
-        if (layout.mostText != 0 && length > static_cast<std::uint64_t>(layout.mostText)) {
+        if (nameTooLong(r)) {
             drop(std::move(r));
             return;
         }
-        if (pos_ + 1 - r.start >= MaxTextLength)
+        if (atLengthBound(r))
             finish(r, pos_ + 1);
         keep(std::move(r));
         return;
     }
     // A control byte: the text ends here, or one byte earlier (when that byte
     // is a kind from 128 up and this its sub-code), or keeps it raw.
-    const std::uint8_t letter = length > 0 ? byteAt(pos_ - 1) : 0;
-    const bool endsBefore = length > 0 && letter >= 128 && ruleOf(letter) != nullptr && mayEnd(length - 1);
-    const bool endsHere = mayEnd(length);
+    const bool endsBefore = endsBeforeLetter(r);
+    const bool endsHere = textMayEnd(r, length);
     // Never where the letter before it and this byte are the head of a
     // message from 128 up, as the server writes one after a text.
-    const bool keepsRaw = !endsBefore && length < MaxRawTextLength && r.raw < MaxRawInText &&
-                          pos_ + 1 - r.start < MaxTextLength &&
+    const bool keepsRaw = !endsBefore && length < MaxRawTextLength && r.raw < MaxRawInText && !atLengthBound(r) &&
                           (layout.mostText == 0 || length < static_cast<std::uint64_t>(layout.mostText));
     std::optional<Reading> here;
     std::optional<Reading> earlier;
@@ -434,7 +462,7 @@ void MessageCutter::textByte(Reading r, std::uint8_t b)
     if (endsBefore)
         earlier = r;
     if (keepsRaw) {
-        payRaw(r);
+        payRaw(r, RawCost);
         keep(std::move(r));
     } else if (!endsHere && !endsBefore) {
         drop(std::move(r));
@@ -445,19 +473,14 @@ void MessageCutter::textByte(Reading r, std::uint8_t b)
     }
     if (earlier) {
         finish(*earlier, pos_ - 1);
-        earlier->phase = Phase::Header;
-        earlier->rule = ruleOf(letter);
-        earlier->kind = letter;
-        earlier->start = pos_ - 1;
-        earlier->raw = 0;
-        earlier->split = false;
+        beginAt(*earlier, pos_ - 1);
         headerByte(std::move(*earlier), b);
     }
 }
 
-void MessageCutter::payRaw(Reading& r)
+void MessageCutter::payRaw(Reading& r, std::uint32_t cost)
 {
-    r.cost += RawCost;
+    r.cost += cost;
     r.raw = static_cast<std::uint8_t>(std::min(r.raw + 1, 255));
 }
 
@@ -756,28 +779,17 @@ void MessageCutter::endOpenReadings()
                 finish(r, pos_);
             break;
         case Phase::Text: {
-            const ServerLayout& layout = *r.rule->layout;
             const std::uint64_t length = pos_ - r.fixedEnd;
-            const auto mayEnd = [&](std::uint64_t n) {
-                return n >= static_cast<std::uint64_t>(layout.leastText) &&
-                       (layout.mostText == 0 || n <= static_cast<std::uint64_t>(layout.mostText));
-            };
-            const std::uint8_t letter = length > 0 ? byteAt(pos_ - 1) : 0;
             std::optional<Reading> earlier;
-            if (length > 0 && letter >= 128 && ruleOf(letter) != nullptr && mayEnd(length - 1)) {
+            if (endsBeforeLetter(r)) {
                 earlier = r;
                 finish(*earlier, pos_ - 1);
-                earlier->phase = Phase::Header;
-                earlier->rule = ruleOf(letter);
-                earlier->kind = letter;
-                earlier->start = pos_ - 1;
-                earlier->raw = 0;
-                earlier->split = false;
+                beginAt(*earlier, pos_ - 1);
             }
-            if (mayEnd(length)) {
+            if (textMayEnd(r, length)) {
                 finish(r, pos_);
                 next_.push_back(std::move(r));
-            } else if (length < static_cast<std::uint64_t>(layout.leastText)) {
+            } else if (length < static_cast<std::uint64_t>(r.rule->layout->leastText)) {
                 next_.push_back(std::move(r)); // a name too short to end: its rest is late
             }
             if (earlier)
