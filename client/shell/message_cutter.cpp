@@ -28,11 +28,13 @@ using KindRule = MessageCutter::KindRule;
 constexpr std::uint64_t HeaderLength = 2; // the kind and the sub-code
 
 // The costs of the order of preference (message_cutter.h).
-constexpr std::uint32_t SkipCost = 2;    // a byte skipped
-constexpr std::uint32_t NameRawCost = 8; // one kept in the name field of a fixed part
-constexpr std::uint32_t RawCost = 3;     // a raw control byte kept in a player's name or text
-constexpr std::uint32_t UnaskedCost = 1; // an account result no operation awaits, dropped
-constexpr std::uint32_t CutOffCost = 2;  // a message cut off where the stream went quiet, however long
+constexpr std::uint32_t SkipRunCost = 4;   // a run of bytes skipped, once
+constexpr std::uint32_t SkipCost = 2;      // and each byte of it
+constexpr std::uint32_t WeakCost = 2;      // a byte read where any byte, or any letter, may stand
+constexpr std::uint32_t RawCost = 32;      // a raw control byte kept in a text
+constexpr std::uint32_t NameRawCost = 128; // one kept in the name field of a fixed part
+constexpr std::uint32_t UnaskedCost = 3;   // an account result no operation awaits, dropped
+constexpr std::uint32_t CutOffCost = 8;    // a message cut off where the stream went quiet, however long
 
 constexpr std::uint64_t LeastTop10Digits = Top10DigitsLength;
 
@@ -224,9 +226,12 @@ bool MessageCutter::plainStep(std::uint8_t b)
             return false;
         }
     }
-    for (Reading& r : readings_)
+    for (Reading& r : readings_) {
         if (r.phase == Phase::Between)
             skipOne(r);
+        else if (r.phase == Phase::Fixed)
+            r.cost += fieldCost(r);
+    }
     ++pos_;
     return true;
 }
@@ -314,6 +319,24 @@ bool MessageCutter::fieldHolds(const Reading& r, std::uint8_t b) const
     return Holds[static_cast<std::size_t>(fieldAt(*r.rule, pos_ - r.start - HeaderLength))][b];
 }
 
+// A byte that any byte, or any letter, may stand for tells little: reading
+// it so costs a little, so that bytes read as digits and places, which seldom
+// come by chance, weigh more than bytes read as names or text.
+std::uint32_t MessageCutter::fieldCost(const Reading& r) const
+{
+    switch (fieldAt(*r.rule, pos_ - r.start - HeaderLength)) {
+    case FieldBytes::Any:
+    case FieldBytes::Name:
+    case FieldBytes::Country:
+        return WeakCost;
+    case FieldBytes::Digits:
+    case FieldBytes::Flag:
+    case FieldBytes::Place:
+        return 0;
+    }
+    return 0;
+}
+
 // The byte at pos_ brings the open message to MaxTextLength: its text or
 // Top 10 run ends with it.
 bool MessageCutter::atLengthBound(const Reading& r) const
@@ -327,6 +350,13 @@ bool MessageCutter::nameTooLong(const Reading& r) const
 {
     const int most = r.rule->layout->mostText;
     return most != 0 && pos_ - r.fixedEnd > static_cast<std::uint64_t>(most);
+}
+
+// The text ends before its last letter, which begins the next message.
+void MessageCutter::endBeforeLetter(Reading& r)
+{
+    finish(r, pos_ - 1);
+    beginAt(r, pos_ - 1);
 }
 
 // The message whose kind is the byte at `at` begins there.
@@ -359,7 +389,7 @@ bool MessageCutter::endsBeforeLetter(const Reading& r) const
 // What a run of skipped bytes costs.
 std::uint32_t MessageCutter::runCost(std::uint64_t length)
 {
-    return static_cast<std::uint32_t>(SkipCost * length);
+    return length == 0 ? 0 : static_cast<std::uint32_t>(SkipRunCost + SkipCost * length);
 }
 
 void MessageCutter::skipOne(Reading& r) const
@@ -377,6 +407,8 @@ void MessageCutter::headerByte(Reading r, std::uint8_t b)
         return;
     }
     r.sub = b;
+    if (layout.sub == SubCodeRule::Any)
+        r.cost += WeakCost; // a count or a code: any byte
     r.fixedEnd = r.start + static_cast<std::uint64_t>(layout.fixedLength(b));
     r.phase = Phase::Fixed;
     if (r.fixedEnd == pos_ + 1)
@@ -396,6 +428,7 @@ void MessageCutter::fixedByte(Reading r, std::uint8_t b)
         // in the server's next message as its name.
         payRaw(r, NameRawCost);
     }
+    r.cost += fieldCost(r);
     if (r.fixedEnd == pos_ + 1)
         afterFixed(r);
     keep(std::move(r));
@@ -461,20 +494,19 @@ void MessageCutter::textByte(Reading r, std::uint8_t b)
         here = r;
     if (endsBefore)
         earlier = r;
-    if (keepsRaw) {
-        payRaw(r, RawCost);
-        keep(std::move(r));
-    } else if (!endsHere && !endsBefore) {
-        drop(std::move(r));
-    }
     if (here) {
         finish(*here, pos_);
         between(std::move(*here), b);
     }
     if (earlier) {
-        finish(*earlier, pos_ - 1);
-        beginAt(*earlier, pos_ - 1);
+        endBeforeLetter(*earlier);
         headerByte(std::move(*earlier), b);
+    }
+    if (keepsRaw) {
+        payRaw(r, RawCost);
+        keep(std::move(r));
+    } else if (!endsHere && !endsBefore) {
+        drop(std::move(r));
     }
 }
 
@@ -783,8 +815,7 @@ void MessageCutter::endOpenReadings()
             std::optional<Reading> earlier;
             if (endsBeforeLetter(r)) {
                 earlier = r;
-                finish(*earlier, pos_ - 1);
-                beginAt(*earlier, pos_ - 1);
+                endBeforeLetter(*earlier);
             }
             if (textMayEnd(r, length)) {
                 finish(r, pos_);
@@ -860,6 +891,9 @@ void MessageCutter::settle(std::vector<Message>& out)
     const auto agrees = [&](const Reading& r) {
         if (r.cuts == handed)
             return true;
+        // Inside a message of its own after what goes out: only bytes decide.
+        if (r.cuts.size() > handed.size() && incomplete(r) && std::equal(handed.begin(), handed.end(), r.cuts.begin()))
+            return true;
         if (r.cuts.size() != handed.size() || handed.empty() || r.phase == Phase::Between)
             return false;
         const Cut& mine = r.cuts.back();
@@ -872,7 +906,8 @@ void MessageCutter::settle(std::vector<Message>& out)
     for (Reading& r : readings_) {
         if (!agrees(r) || (r.phase == Phase::Between && !incomplete(r) && r.cuts != handed))
             continue;
-        r.cuts.clear();
+        r.cuts.erase(r.cuts.begin(),
+                     r.cuts.begin() + static_cast<std::ptrdiff_t>(std::min(r.cuts.size(), handed.size())));
         r.cost -= std::min(r.cost, wonCost);
         between = between || r.phase == Phase::Between;
         next_.push_back(std::move(r));

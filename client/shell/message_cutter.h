@@ -31,20 +31,30 @@
 // which all live readings agree are handed out.
 //
 // The one order of preference, used wherever readings are compared:
-// 1. The lower cost: 2 for each byte skipped (one that begins no whole
-//    message, or a kind the client does not know), and 2 for a message cut
-//    off where the stream went quiet, however long; 3 for each raw control
-//    byte kept in a text, 8 in a name's fixed field (only a changed client
-//    writes one, and the server relays it); 1 for an account result no
-//    operation awaits (it is dropped). Every server message holds a control
-//    byte in its first two, so a text that ran on into the server's next
-//    message pays for it; a forged message that took that message's head
-//    must skip the rest of it.
+// 1. The lower cost, the sum of what the reading takes on faith:
+//    - 4 for each run of skipped bytes (bytes that begin no whole message,
+//      or a message of a kind the client does not know), and 2 for each of
+//      its bytes; 8 for a message cut off where the stream went quiet,
+//      however long; 3 for an account result no operation awaits (dropped).
+//    - 2 for each byte read where any byte, or any letter, may stand: a
+//      name's bytes, a count, a country, a result code. Digits, places and
+//      flags, which seldom come by chance, cost nothing, nor does a text:
+//      of two readings the one whose bytes hold what their fields want wins
+//      over one that explains them as names.
+//    - 32 for a raw control byte kept in a text, and 128 for one in a name's
+//      fixed field: a text keeps raw bytes only where the text after them is
+//      long, and a message whose name holds one is skipped unless it is long
+//      (a player list of two or more). Only a changed client writes them, and
+//      the server relays them; such a client can end its own line with any
+//      message it likes, which no reading can tell from the server's, so a
+//      forged message read where it put one costs no one more than that.
+//    Every server message holds a control byte in its first two, so a text
+//    that ran on into the server's next message pays for it.
 // 2. When the stream has gone quiet: a reading with its last message whole
 //    before one still inside a message.
-// 3. The reading listed first: a text that keeps a raw byte before one that
-//    ends at it, a text that ends at q before one that ends at q - 1, a byte
-//    skipped before a message begun at it.
+// 3. The reading listed first: a text that ends at a control byte before one
+//    that ends one byte earlier, before one that keeps it raw; a byte skipped
+//    before a message begun at it.
 //
 // A text keeps raw control bytes only in its first MaxRawTextLength bytes,
 // at most MaxRawInText of them, and never one that with the letter before it
@@ -62,7 +72,8 @@
 // message, it is handed out. Else the cutter waits HoldMs more, then hands out
 // the preferred reading, all of it or all but the message it is inside, which
 // stays open with no clock bound: its rest is read whenever it comes, and must
-// read as sent. Beside it stay the readings that agree with what went out,
+// read as sent. Beside it stay the readings that agree with what went out
+// (those inside a message of their own after it too: only bytes decide them),
 // and a reading that starts where the bytes end, the open message cut off
 // there: when the rest does not come and new messages do, they are read.
 //
@@ -208,6 +219,7 @@ class MessageCutter
     void beginAt(Reading& r, std::uint64_t at) const;
     static bool textMayEnd(const Reading& r, std::uint64_t length);
     bool endsBeforeLetter(const Reading& r) const;
+    void endBeforeLetter(Reading& r);
     void headerByte(Reading r, std::uint8_t b);
     void fixedByte(Reading r, std::uint8_t b);
     void digitByte(Reading r, std::uint8_t b);
@@ -215,6 +227,7 @@ class MessageCutter
     void afterFixed(Reading& r);
     static void payRaw(Reading& r, std::uint32_t cost);
     bool fieldHolds(const Reading& r, std::uint8_t b) const;
+    std::uint32_t fieldCost(const Reading& r) const;
     bool atLengthBound(const Reading& r) const;
     bool nameTooLong(const Reading& r) const;
     static std::uint32_t runCost(std::uint64_t length);

@@ -264,9 +264,9 @@ TEST(ReceivedStream, ValidStreamsInAnyPiecesWithQuietPausesComeBackExactly)
 }
 
 // The properties below do not hold yet: after a fault of each sort the
-// cutter still loses a message after the first one that follows it, or a
-// text before it takes in more than the fault, in 1 % (a message cut off)
-// to 5 % (a record a byte short) of streams; unasked answers fail in 0.3 %.
+// cutter still loses a message after the first one that follows it, or
+// holds one past the quiet, in 0.04 % (a record a byte short) to 0.1 % of
+// streams; a changed client's raw bytes in 0.7 %, unasked answers in 0.3 %.
 // They run by hand with --gtest_also_run_disabled_tests, and
 // client_link_bench counts them, until they pass.
 TEST(ReceivedStream, DISABLED_StrayBytesCostAtMostTheNextMessage)
@@ -426,8 +426,8 @@ TEST(MessageCutter, NoSkippingOrDoubtfulReadingWinsOverOneThatTakesTheBytesAsSen
     };
     std::vector<Case> cases = {
         {"a room reset inside a chat line, then text",
-         {{head + "mira " + bytes({21, 5}) + "0008" + "16" + " ok"}, {next}},
-         {head + "mira " + bytes({21, 5}) + "0008" + "16" + " ok", next},
+         {{head + "mira " + bytes({21, 5}) + "0008" + "16" + " ok, see you all tonight at the usual table"}, {next}},
+         {head + "mira " + bytes({21, 5}) + "0008" + "16" + " ok, see you all tonight at the usual table", next},
          {}},
         {"a room reset split after its kind by a stall of 1.2 s",
          {{head + "hola ta" + bytes({21}), 1200}, {bytes({5}) + "0107" + "11" + next}},
@@ -530,12 +530,26 @@ TEST(MessageCutter, RawControlBytesInATextForgeAMessageOnlyWhereTheHeaderSays)
         std::vector<Message> expected;
         std::size_t skips = 0;
     };
+    const std::string tail = " and so on, and so on";
     const Case cases[] = {
         // Nowhere a message may stand: the text keeps the bytes.
-        {"a message followed by text", head + "a" + reset + " ok" + clockSync, {head + "a" + reset + " ok", clockSync}},
+        {"a message followed by text",
+         head + "a" + reset + tail + tail + clockSync,
+         {head + "a" + reset + tail + tail, clockSync}},
         {"raw control bytes and heads that do not stand",
-         head + "a" + bytes({21}) + "b" + bytes({2}) + "c" + bytes({3}) + "d" + clockSync,
-         {head + "a" + bytes({21}) + "b" + bytes({2}) + "c" + bytes({3}) + "d", clockSync}},
+         head + "a" + bytes({21}) + "b" + bytes({2}) + "c" + bytes({3}) + "d" + tail + tail + clockSync,
+         {head + "a" + bytes({21}) + "b" + bytes({2}) + "c" + bytes({3}) + "d" + tail + tail, clockSync}},
+        // A few bytes after it read as a fault after a room reset, as the same
+        // bytes after the server's own reset must: the message stands and
+        // the bytes are skipped.
+        {"a message followed by a few bytes",
+         head + "a" + reset + " ok" + clockSync,
+         {head + "a", reset, clockSync},
+         1},
+        {"raw control bytes followed by a few bytes",
+         head + "a" + bytes({21}) + "b" + bytes({2}) + "c" + clockSync,
+         {head + "a", clockSync},
+         1},
         // Where a forged message stands.
         {"at the text's end", head + "a" + reset + clockSync, {head + "a", reset, clockSync}},
         {"followed by a forged text head",
@@ -717,8 +731,10 @@ TEST(MessageCutter, AFixedMessageIsTakenOnlyWhenEveryFieldHoldsWhatTheServerWrit
     };
     const Case cases[] = {
         {"place 11", bytes({170, 7}) + "0150" + bytes({25, 11}), true},
+        // Only a changed client's name holds them: a short message with one
+        // costs less to skip than to read.
         {"a name holding control bytes (a changed client's)", bytes({7, 0}) + "D" + bytes({1, 2}) + "n       " + "0007",
-         true},
+         false},
         {"place 12", bytes({170, 7}) + "0150" + bytes({25, 12}), false},
         {"place 0", bytes({170, 7}) + "0150" + bytes({25, 0}), false},
         {"prize for room 0", bytes({170, 0}) + "0150" + bytes({25, 3}), false},
@@ -753,41 +769,68 @@ TEST(MessageCutter, AFixedMessageIsTakenOnlyWhenEveryFieldHoldsWhatTheServerWrit
     }
 }
 
-TEST(MessageCutter, NoMessageBeginsInsideTheNameOfASettledMessage)
+TEST(MessageCutter, ANameHoldingControlBytesCostsNoMessageButItsOwn)
 {
-    // A stored name holding a forged room reset (control bytes 21, 5).
+    // A stored name holding a forged room reset (control bytes 21, 5): only a
+    // changed client makes one. Its message comes out whole or not at all,
+    // and every message before and after it comes out; the reset may act, as
+    // one that client put at the end of its own line always does.
     const std::string name = "Ev" + bytes({21, 5}) + "0150" + "12" + " ";
     ASSERT_EQ(name.size(), std::size_t(NameWidth));
+    const std::string forged = bytes({21, 5}) + "0150" + "12";
     const std::string joinedPlayer = bytes({4, 0}) + name + record.substr(NameWidth);
     const std::string list = bytes({2, 2}) + record + name + record.substr(NameWidth);
     const std::string line = bytes({150, 2}) + name + "hello";
     const std::string stats = bytes({5, 0}) + name + "0100" + "0020" + "123456";
     for (const std::string& msg : {joinedPlayer, list, line, stats}) {
         for (const std::string& before : {std::string(), clockSync, chat}) {
-            std::vector<Message> expected;
-            if (!before.empty())
-                expected.push_back(before);
-            expected.push_back(msg);
-            expected.push_back(clockSync);
-            EXPECT_EQ(cutWhole(before + msg + clockSync), expected)
-                << int(std::uint8_t(msg[0])) << " after " << before.size();
+            MessageCutter cutter;
+            std::vector<Message> out = cutPieces(cutter, {before + msg + clockSync});
+            SCOPED_TRACE(std::to_string(int(std::uint8_t(msg[0]))) + " after " + std::to_string(before.size()));
+            ASSERT_GE(out.size(), 2u);
+            if (!before.empty()) {
+                // A text before it may end with its kind, as before any fault.
+                const bool lent = before == chat && out.front() == before + msg.substr(0, 1);
+                EXPECT_TRUE(out.front() == before || lent);
+                out.erase(out.begin());
+            }
+            EXPECT_EQ(out.back(), clockSync);
+            out.pop_back();
+            const bool whole = out == std::vector<Message>{msg};
+            EXPECT_TRUE(whole || out.empty() || out == std::vector<Message>{forged}) << out.size();
+            EXPECT_EQ(cutter.buffered(), 0u);
         }
     }
+    // In a list of many players it costs less to keep than to skip the list.
+    std::string many = bytes({2, 12}) + record + record + name + record.substr(NameWidth);
+    for (int n = 0; n < 9; ++n)
+        many += record;
+    EXPECT_EQ(cutWhole(many + clockSync), (std::vector<Message>{many, clockSync}));
 }
 
-TEST(MessageCutter, AControlByteInATextStaysThereUnlessAMessageHeadBeginsAtIt)
+TEST(MessageCutter, AControlByteInALineOfTextStaysThereUnlessAMessageHeadBeginsAtIt)
 {
     const std::string head = bytes({150, 2}) + "Fay        ";
-    // Control bytes that begin no message head stay in the text.
+    const std::string rest = " and the rest of my line";
+    // Control bytes that begin no message head, with a line of text after
+    // them, stay in the text.
     for (const std::string& text : {
-             "a" + bytes({9}) + "tab" + bytes({10}) + "x",  // tab and newline
-             "a" + bytes({3}) + "x",                        // a player leaving, with a sub-code of 120
-             "a" + bytes({21, 30}) + "000199",              // a reset of room 30
-             bytes({250, 64}) + "SERVER     bye",           // a letter after the kind
-             "a" + bytes({0, 0}) + "b" + bytes({31}) + "z", // no kind at all
+             "a" + bytes({9}) + "tab" + bytes({10}) + "x" + rest + rest, // tab and newline
+             "a" + bytes({3}) + "x" + rest,                              // a player leaving, with a sub-code of 120
+             "a" + bytes({21, 30}) + "000199" + rest + rest,             // a reset of room 30
+             bytes({250, 64}) + "SERVER     bye",                        // a letter after the kind
+             "a" + bytes({0, 0}) + "b" + bytes({31}) + "z" + rest + rest + rest, // no kind at all
          }) {
         const std::vector<Message> expected{head + text, clockSync};
         EXPECT_EQ(cutWhole(head + text + clockSync), expected) << text;
+    }
+    // With a few bytes after them they cost more to keep than to skip: the
+    // line ends before them and the rest is skipped.
+    {
+        MessageCutter cutter;
+        EXPECT_EQ(cutPieces(cutter, {head + "a" + bytes({9}) + "tab" + clockSync}),
+                  (std::vector<Message>{head + "a", clockSync}));
+        EXPECT_EQ(cutter.droppedBytes(), 4u);
     }
     // One the text ends in costs more to keep than to skip: it goes.
     for (const int raw : {0, 9, 10, 31}) {
@@ -815,7 +858,8 @@ TEST(MessageCutter, AControlByteInATextStaysThereUnlessAMessageHeadBeginsAtIt)
     // One whose fields do not hold what the server writes is no message:
     // the text keeps it.
     const std::string odd = bytes({21, 5}) + "00x1" + "12";
-    EXPECT_EQ(cutWhole(head + "a" + odd + clockSync), (std::vector<Message>{head + "a" + odd, clockSync}));
+    EXPECT_EQ(cutWhole(head + "a" + odd + rest + rest + clockSync),
+              (std::vector<Message>{head + "a" + odd + rest + rest, clockSync}));
 }
 
 TEST(MessageCutter, TheTop10DigitsAtTheEndOfWhatArrivedMayGoOn)

@@ -366,30 +366,43 @@ TEST_F(ServerLinkTest, TextMessageAloneWaitsForTheQuietGap)
     EXPECT_FALSE(link.tmrQuietGap.isEnabled());
 }
 
-TEST_F(ServerLinkTest, AShortLineThatMayStillBeAPlayerListWaitsForTheHoldAtMost)
+TEST_F(ServerLinkTest, AShortLineThatMayAlsoBeginAPlayerListComesAtTheQuietGap)
 {
     // "k" in the same read as the line before it: its class 2 is also the
-    // kind of a player list, which would need more bytes.
+    // kind of a player list, whose count and names any bytes fill; two whole
+    // lines read more of the bytes as sent, so nothing waits for the hold.
     const std::string first = bytes({150, 2}) + "Fay        " + "hello";
     const std::string second = bytes({150, 2}) + "Ann        " + "k";
     port.arrive(wire(first + second));
+    EXPECT_TRUE(fakes.handlers.calls.empty());
+    link.tmrQuietGap.tick();
+    EXPECT_EQ(fakes.handlers.calls, fixtures::handlerCallsFor({first, second}));
+    EXPECT_FALSE(link.tmrQuietHold.isEnabled());
+}
+
+TEST_F(ServerLinkTest, ALineEndingInAKindLetterWaitsForTheHoldAndBytesInTheHoldEndIt)
+{
+    // "Ò" is also the kind of a clock sync whose rest may be late: the line
+    // waits for the hold, and what comes in the hold settles it at once.
+    const std::string line = bytes({150, 2}) + "Fay        " + "hola " + bytes({210});
+    port.arrive(wire(line));
     link.tmrQuietGap.tick();
     EXPECT_TRUE(fakes.handlers.calls.empty());
     ASSERT_TRUE(link.tmrQuietHold.isEnabled());
     EXPECT_EQ(link.tmrQuietHold.interval(), 1000);
-    link.tmrQuietHold.tick();
-    EXPECT_EQ(fakes.handlers.calls, fixtures::handlerCallsFor({first, second}));
+    port.arrive(wire(bytes({0}) + "1400"));
     EXPECT_FALSE(link.tmrQuietHold.isEnabled());
+    EXPECT_EQ(fakes.handlers.calls,
+              fixtures::handlerCallsFor({line.substr(0, line.size() - 1), bytes({210, 0}) + "1400"}));
 
-    // Bytes in the hold end it and settle the lines at once.
+    // With nothing in the hold the line goes out with its letter, which the
+    // clock sync may still take when its rest comes.
     fakes.handlers.calls.clear();
-    port.arrive(wire(first + second));
+    port.arrive(wire(line));
     link.tmrQuietGap.tick();
-    ASSERT_TRUE(link.tmrQuietHold.isEnabled());
-    port.arrive(wire(bytes({210, 0}) + "1400"));
+    link.tmrQuietHold.tick();
+    EXPECT_EQ(fakes.handlers.calls, fixtures::handlerCallsFor({line}));
     EXPECT_FALSE(link.tmrQuietHold.isEnabled());
-    EXPECT_EQ(fakes.handlers.names(),
-              (std::vector<std::string>{"HandleChatLine", "HandleChatLine", "HandleClockSync"}));
 }
 
 TEST_F(ServerLinkTest, ANewConnectionForgetsTheHalfMessageOfTheOld)

@@ -251,18 +251,25 @@ TEST(StreamCases, MessagesThatOnlyTheFieldWidthsTheOrderAndTheAwaitedAnswerPlace
          {bytes({1, 0}), endMark},
          1},
         {"a prize for place 11", {{answer + prize + endMark}}, {answer, prize, endMark}},
+        // A stored name holding control bytes: its message is skipped, and a
+        // message a changed client put in it may act, as one it put at the
+        // end of its own line always does; the next message is read.
         {"a name holding control bytes",
          {{answer + chat + joinedPlayer + endMark}},
-         {answer, chat, joinedPlayer, endMark}},
+         {answer, chat, bytes({21, 5}) + "0150" + "12", endMark},
+         2},
         {"a lobby of more than 410 bytes split at 410", {{lobby + endMark, {410}}}, {lobby, endMark}},
         {"a lobby of more than 410 bytes split at 420", {{lobby + endMark, {420, 433}}}, {lobby, endMark}},
         {"a lobby leaver with sub-code 1 split after its first letter, before the answer",
          {{chat + leaver, {static_cast<int>(chat.size()) + 3}}, {answer + endMark}},
          {chat, leaver, answer, endMark}},
-        // A room reset in the middle of a chat line, then text: the line stays whole.
+        // A room reset in the middle of a chat line, then a line's worth of
+        // text: the line stays whole.
         {"a room reset forged inside a chat line",
-         {{answer + mira + "mira " + bytes({21, 5}) + "0008" + "16" + " ok" + next}},
-         {answer, mira + "mira " + bytes({21, 5}) + "0008" + "16" + " ok", next}},
+         {{answer + mira + "mira " + bytes({21, 5}) + "0008" + "16" + " ok, see you all tonight at the usual table" +
+           next}},
+         {answer, mira + "mira " + bytes({21, 5}) + "0008" + "16" + " ok, see you all tonight at the usual table",
+          next}},
         // A room reset whose kind comes with a chat line, its rest after a stall.
         {"a room reset split after its kind by a stall",
          {{answer + mira + "hola ta" + bytes({21}), {}, true}, {bytes({5}) + "0107" + "11" + next}},
