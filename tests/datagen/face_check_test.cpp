@@ -397,10 +397,15 @@ TEST(FaceCheck, OnlyTheRunsShortOfLayoutsKeepTheirNamedPairs)
         const char* b;
         bool kept;
     } cases[] = {
-        {"Country Flags (G-L)", "Guinea", "Ireland", true},  {"Country Flags (G-L)", "Ireland", "Guinea", true},
-        {"Country Flags (L-N)", "Mali", "Moldova", true},    {"Country Flags (G-L)", "Ireland", "Italy", false},
-        {"Country Flags (L-N)", "Guinea", "Ireland", false}, {"Country Flags (C-G)", "Guinea", "Ireland", false},
+        {"Country Flags (G-L)", "Guinea", "Ireland", true},
+        {"Country Flags (G-L)", "Ireland", "Guinea", true},
+        {"Country Flags (L-N)", "Mali", "Moldova", true},
+        {"Country Flags (G-L)", "Ireland", "Italy", false},
+        {"Country Flags (L-N)", "Guinea", "Ireland", false},
+        {"Country Flags (C-G)", "Guinea", "Ireland", false},
         {"World Flags", "Mali", "Moldova", false},
+        {"Country Flags (L-N)", "Montenegro", "Macao", true},
+        {"Country Flags (L-N)", "Marshall Islands", "Namibia", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(keptForWantOfLayouts(QString::fromLatin1(c.set), QString::fromLatin1(c.a), QString::fromLatin1(c.b)),

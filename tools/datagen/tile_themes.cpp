@@ -58,9 +58,11 @@ const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:
 // that are one flag at play size (oneFlagAtAGlance). The letters G to L and
 // L to N do not hold 36 flags that way (at most 33 each by the first rule,
 // every flag of their letters tried, and fewer by the second), so G-L shows
-// eight pairs the check refuses and L-N seven. Nor does a set hold two
+// eight pairs the check refuses and L-N eight. Nor does a set hold two
 // striped flags with a canton (the United States', Liberia's, Malaysia's):
-// at 40 px their stripes merge and the canton is all that shows, on both.
+// at 40 px their stripes merge and the canton is all that shows, on both;
+// nor two of one diagonal band (Namibia's and the Marshall Islands', one
+// flag in grey).
 // Left out: flags that are another's (Bouvet Island's is Norway's, Saint
 // Martin's France's), and the European Union's and the United Nations'.
 const std::array<const char*, 6> CountryRuns = {
@@ -84,9 +86,8 @@ const std::array<const char*, 6> CountryRuns = {
     "ID Indonesia|IE Ireland|JM Jamaica|JP Japan|JE Jersey|JO Jordan|KZ Kazakhstan|KE Kenya|KI Kiribati|"
     "KP Korea, North|KR Korea, South|XK Kosovo|KW Kuwait|LB Lebanon|LS Lesotho|LY Libya|LT Lithuania",
     // L-N
-    "LA Laos|LB Lebanon|LS Lesotho|LY Libya|LI Liechtenstein|LT Lithuania|LU Luxembourg|MG Madagascar|MW Malawi|MY "
-    "Malaysia|"
-    "MV Maldives|ML Mali|MT Malta|MH Marshall Islands|MQ Martinique|MU Mauritius|YT Mayotte|FM Micronesia|"
+    "LA Laos|LB Lebanon|LS Lesotho|LY Libya|LI Liechtenstein|LT Lithuania|LU Luxembourg|MO Macao|MG Madagascar|"
+    "MW Malawi|MY Malaysia|MV Maldives|ML Mali|MT Malta|MQ Martinique|MU Mauritius|YT Mayotte|FM Micronesia|"
     "MD Moldova|MC Monaco|MN Mongolia|ME Montenegro|MS Montserrat|MZ Mozambique|MM Myanmar|NA Namibia|NR Nauru|"
     "NP Nepal|NC New Caledonia|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|MK North Macedonia|"
     "MP Northern Mariana Islands|NO Norway",
@@ -248,7 +249,7 @@ std::vector<TileTheme> buildThemes()
                           "#text:♍:c77dff #text:♎:9bd1e5 🪐 #text:♐:6c8cff #text:♑:d4b483 "
                           "#text:♒:4cc9f0 #text:♓:f28482 #text:☉:ffcf33 #text:☽:dfe7f2 🦁 "
                           "#text:♀:7bd389 #text:♂:ff5a3c #text:♃:f4a259 #text:♄:d4b483 #text:♅:5bc0be "
-                          "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🧿 🃏 ✨ 🌠 ☄️ 🔭 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
+                          "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🌗 🃏 ✨ 🌠 ☄️ 🔭 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
     add("Space", Night,
         QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌙 ☀️ ⭐ 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 #nature:jetpack ☄️ #nature:blackhole #nature:galaxy "
                           "#nature:constellation #nature:pulsar #nature:binarystar #nature:wormhole #nature:lander "
@@ -258,7 +259,7 @@ std::vector<TileTheme> buildThemes()
     // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
     // two plaques of their own shapes, no more, and a pharaoh's coffin.
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🍇 🪙 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🍇 🪙 🪷 🌴 ⛵ 🦛 🐒 🏺 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
                           "🧅 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
                           "#plaque:obelisk:d8b46a:1f3a93:🐦 #thing:sarcophagus"));
     addEmoji("MediEval Fantasy", Parchment,
@@ -272,7 +273,7 @@ std::vector<TileTheme> buildThemes()
             QString::fromUtf8(" 🌋 🦃 🫔 🪇 🪘 🐚 🦋 🐢 🦇 🫘 🍍 🦉"));
     addEmoji("Asia", Lacquer,
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🌏 🐼 🛵 🦧 "
-             "🐫 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
+             "🐫 🀄 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
              "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 📖 📮 🪧 📬 📦 🛜 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
@@ -321,7 +322,7 @@ std::vector<TileTheme> buildThemes()
     // Colours read broadly: the painter's things and things known by their
     // colours, each its own shape.
     addEmoji("Colors", Porcelain,
-             "🌈 🎨 🖌️ 🖍️ 🧶 🎈 🪁 🦜 🦚 🐠 🦩 🌻 🌷 🍡 🍬 🧁 🎁 🏳️‍🌈 🧩 🚦 💎 🦋 🥕 🍋 🐸 🐳 🍇 🦄 🪸 🌸 🪅 🎆 "
+             "🌈 🎨 🖌️ 🖼️ 🧶 🎈 🪁 🦜 🦚 🐠 🦩 🌻 🌷 🍡 🍬 🧁 🎁 🏳️‍🌈 🧩 🚦 💎 🦋 🥕 🍋 🐸 🐳 🍇 🦄 🪸 🌸 🪅 🎆 "
              "🫧 🐞 🍉 🚒");
     add("Food", Butter,
         QString::fromUtf8("🍎 🍌 🍇 🍓 🍉 🍍 🥝 🍒 🍋 🥕 🌽 🍆 🥦 🍄 🥐 🥖 🧀 🥚 🍳 🥓 🍔 🍟 🍕 🌭 🌮 🍝 🍣 🍦 🍩 "
@@ -335,7 +336,7 @@ std::vector<TileTheme> buildThemes()
                           "#text:4:06d6a0 #text:5:118ab2 #text:6:ef476f #text:7:073b4c #text:8:bb3e03 #text:9:55a630"));
     addEmoji("Tools", Stone,
              "🔨 🪛 🔧 🪚 🪓 🔑 🔪 🧽 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 🪢 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🥽 ⚖️ 🗜️ ⚙️ 🖌️ "
-             "🖍️ 🪡 🧵");
+             "🧭 🪡 🧵");
     // The charges of arms and the figures of crests, each its own outline.
     add("Crests", Parchment, numbered("crest", 1, 36));
     // Signs of the road, the works and the factory, one of each cut and
@@ -345,7 +346,7 @@ std::vector<TileTheme> buildThemes()
     add("Dogs", Peach,
         QString::fromUtf8("🐕 #nature:beware 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
                           "#nature:greyhound #nature:dalmatian #nature:corgi #nature:bulldog #nature:shepherd "
-                          "#nature:dogbed #nature:bellyup #nature:bathdog #nature:lead #nature:conedog #nature:kennel "
+                          "#nature:dogbed 🐑 #nature:bathdog #nature:lead 🩺 #nature:kennel "
                           "#nature:collar #nature:hydrant #nature:whistle #nature:biscuits #nature:slipper"));
     addEmoji("Fashion", Rose,
              "👗 👠 👕 👖 👔 🧥 📿 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
@@ -354,7 +355,7 @@ std::vector<TileTheme> buildThemes()
              "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
-             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🧗 🏇 🥏 🎱 🏓 🏊 🏒 🤺 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
+             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🧗 🏇 🥏 🎱 🏓 🏊 🏒 🤺 🏁 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🤸 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
         QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 #nature:landingnet 🎏 🪝 🪱 🛶 🧰 🪣 #nature:fishandchips #nature:float "
@@ -363,14 +364,14 @@ std::vector<TileTheme> buildThemes()
                           "#nature:moray #nature:flatfish #nature:swordfish #nature:seahorse #nature:catfish "
                           "#nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
-             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ 🔌 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
+             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🗑️ 🧴 🧺 🧹 🪴 🕰️ 🔌 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
     addEmoji("Japan", Snow,
-             "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 🐡 "
+             "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍤 🍡 🍥 🍵 🍶 🥢 🎴 ♨️ 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 🐡 "
              "🥋 👺 🥷 🐉");
     add("Dinosaur", Olive,
-        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 #nature:trilobite 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
-                          "#nature:stegosaur #nature:triceratops #nature:pterosaur #nature:ankylosaur "
+        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🦤 🪨 🌿 🌴 🦣 #nature:trilobite 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
+                          "#nature:stegosaur #nature:triceratops #nature:pterosaur 🦷 "
                           "#nature:spinosaur #nature:parasaurolophus #nature:ichthyosaur #nature:fossilskull "
                           "#nature:amber #nature:footprint #nature:ammonite"));
     // Birds, each its own outline, and the signs and homes of birds.
@@ -380,10 +381,10 @@ std::vector<TileTheme> buildThemes()
                           "#nature:heron #nature:nestbox #nature:birdcage #birdlife:wire #birdlife:flock #birdlife:tracks "
                           "#nature:birdbath"));
     addEmoji("Circus", Butter,
-             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🚲 🎈 🎉 🏋️ 🍿 "
+             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🐇 🎡 🚲 🎈 🎉 🏋️ 🍿 "
              "🍭 🎟️ 🐩 🥁 🎺 🤸 🦜 🎯 🃏 🎩 🪄 🔥 🐪 🥜 🍬 🍦 🎀");
     addEmoji("Wild Animals", Sand,
-             "🦁 🦫 🐅 🫎 🐻 🐼 🐨 🦊 🐀 🦚 🦓 🦒 🐘 🦏 🐧 🦍 🦈 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
+             "🦁 🦫 🐅 🫎 🐻 🐼 🐨 🦊 🐀 🦚 🦓 🦒 🐘 🦏 🐧 🦍 🦈 🐗 🦌 🐙 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦭 🦃");
     addEmoji("Christmas", Snow,
              "🎄 🎅 🕊️ 🦌 ⛄ 🎿 ❄️ 🌟 ☕ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🌰 🧣 🧤 "
@@ -405,12 +406,12 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 "
                           "#nature:wings:8 #nature:folded #nature:onflower #nature:pair #nature:migration #nature:case "
                           "#nature:lantern #nature:feeder #nature:glasshouse #nature:jumper #nature:hand #nature:moonmoth "
-                          "#nature:cake #nature:woollybear #nature:monarchlarva #nature:chrysalis #nature:eggs #nature:net "
+                          "#nature:cake #nature:woollybear #nature:monarchlarva #nature:chrysalis 🌳 #nature:net "
                           "#nature:thistle #nature:buddleia #nature:bluebells #nature:coneflower #nature:marigolds "
                           "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
-             "☀️ ⛅ 🌧️ 🧣 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
-             "🌡️ 🌀 🧊 🥶 🥵 🕶️ 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 #service:windsock #thing:weathervane 🌝 "
+             "☀️ ⛅ 🌧️ 🧣 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🧤 ⚡ 💧 "
+             "🌡️ 🌀 ⛸️ 🥶 🪭 🕶️ 🌛 🥾 🌊 🔥 🏖️ 🪁 🌠 🎐 #service:windsock #thing:weathervane 🛰️ "
              "🧥 🏂 🏔️ 🍂");
     // Patterns on things of their own outlines (a strip, a robe, a bowl, a
     // house front, a beaded panel, a fan), crafts of our own drawing,
@@ -432,7 +433,7 @@ std::vector<TileTheme> buildThemes()
              "🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 🤖 📐 ⚖️ "
              "🧯");
     addEmoji("Flowers", Mint,
-             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ #nature:dandelion 🌱 🪴 🌵 "
+             "🌹 🌷 🌸 🌺 🌻 🐌 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ #nature:dandelion 🌱 🪴 🌵 "
              "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 #nature:coneflower #nature:daffodil 🪺 "
              "🦋");
     // China's creatures, food and crafts, its Great Wall and twelve of its
@@ -440,7 +441,7 @@ std::vector<TileTheme> buildThemes()
     add("China", Porcelain,
         QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
-             "✈️ 🛩️ 🛫 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
+             "✈️ 🛩️ 🎈 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🦅 🌬️ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
     // Shields of many times and places, each its own outline.
     add("Shields", Stone, numbered("shield", 1, 36));
@@ -483,19 +484,19 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("#nature:egg #nature:eggcup #nature:bowegg #nature:twoeggs #nature:dyebowl "
                           "#nature:jewelledegg #nature:bunnyegg #nature:spoonrace #nature:grassegg #nature:eggtree "
                           "#nature:hillroll #nature:eggbox #nature:paintingegg #nature:wreath #nature:sweetjar "
-                          "#nature:basket #nature:flowerpot #nature:egginhand #nature:bunnytracks 🐣 🐤 🐇 🐑 🌷 🌸 🪺 🍫 "
+                          "#nature:basket #nature:flowerpot #nature:egginhand #nature:bunnytracks 🐣 🦋 🐇 🐑 🌷 🌸 🪺 🍫 "
                           "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:pussywillow "
                           "#nature:bonnet"));
     add("Footwear", Wood,
-        QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 #thing:cobblerssign #thing:hungtrainers #shoe:1 🧽 #thing:shoebox "
-                          "#thing:shoehorn #shoe:2 #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
+        QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 🧴 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 #thing:cobblerssign #thing:hungtrainers #shoe:1 🧽 #thing:shoebox "
+                          "🦶 🏷️ #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 🪢"));
     addEmoji("Business Equipment", Stone,
-             "💼 📁 📒 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
-             "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
+             "💼 📁 📦 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
+             "🖋️ 📝 💻 🖨️ 🧮 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
              "🏢 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
-             "🎲 ♟️ 🃏 🀄 🎴 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
+             "🎲 ♟️ 🃏 🥏 🤹 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
              "⛺ 🏕️ 🚲 🪃");
     // Masks only, none an animal's face: of carnival and the stage, of old
     // cultures, of disguise, and masks that protect.
@@ -509,14 +510,14 @@ std::vector<TileTheme> buildThemes()
              "🏞️ 🏔️ 🌋 🏕️ 🏖️ 🗺️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
              "🗿 🐚 🌻 🗼 🪁");
     add("Sign Language", Peach,
-        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 🫸 👉 👆 👇 💅 ✋ 🧏 🖖 👋 🤏 🤌 ✊ 🙆 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
-                "✍️ 💪 🫰 🫵 🫱 🫳 👂"));
+        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 🫸 👉 👆 🤷 💅 ✋ 🧏 🖖 👋 🤏 🤌 ✊ 🙆 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
+                "✍️ 💪 🫰 🫵 🫱 🤳 👂"));
     add("Sunsets", Peach, numbered("dusk", 1, 36));
     addEmoji("Trees", Olive,
-             "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🦫 🍋 🐨 "
+             "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍌 🍐 🦫 🍋 🐨 "
              "🍒 🥥 🦜 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍄 🌿 🛖");
     addEmoji("Vehicles", Stone,
-             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 🚍 🛼 🚚 🛷 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🛩️ ⛵ 🚤 🛥️ 🚢 ✈️ "
+             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 🛰️ 🛼 🚚 🛷 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🛒 🚝 🚄 🚠 🪂 ⛵ 🚤 🎢 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
