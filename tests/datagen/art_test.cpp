@@ -362,7 +362,7 @@ TEST_F(ArtTest, NoFlagSetHoldsTwoFlagsPlayersTakeForOne)
     };
     const std::pair<const char*, const char*> oneFlag[] = {
         {"US", "LR"}, {"US", "MY"}, {"LR", "MY"}, {"US", "GR"}, {"GR", "LR"}, {"GR", "MY"},
-        {"CH", "DK"}, {"ZA", "VU"}, {"NG", "NF"}, {"PH", "SX"}, {"PE", "RO"}, {"NA", "MH"},
+        {"CH", "DK"}, {"ZA", "VU"}, {"NG", "NF"}, {"PH", "SX"}, {"PE", "RO"}, {"NA", "MH"}, {"NA", "TZ"},
     };
     int flagSets = 0;
     for (const TileTheme& theme : tileThemes()) {

@@ -234,11 +234,12 @@ std::vector<TileTheme> buildThemes()
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
              "🐌");
     // Flags of unlike layouts (no two told apart by hue alone, one striped
-    // flag with a canton, one Y), six or fewer of each of the six runs of the
-    // country sets, so the world set shares no more than six faces with any
-    // of them.
+    // flag with a canton, one Y, one diagonal band rising to the fly:
+    // Tanzania's, which Namibia's is in grey), six or fewer of each of the
+    // six runs of the country sets, so the world set shares no more than six
+    // faces with any of them.
     add("World Flags", Porcelain,
-        flagTokens("AG AL AR BE BR BW CA CH CU DJ DO ET GB GY IL JM JP KE KI MK MN MX NA NO "
+        flagTokens("AG AL AR BE BR BW CA CH CU DJ DO ET GB GBWLS GY IL JM JP KE KI MK MN MX NO "
                    "NP PA PG PH PK SC SZ TT TZ UA US ZA"));
     // The signs and planets as their glyphs, each its own outline (Scorpio's
     // and Mercury's read as Virgo's and Venus's at play size and are left
@@ -275,7 +276,7 @@ std::vector<TileTheme> buildThemes()
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🌏 🐼 🛵 🦧 "
              "🐫 🀄 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 📖 📮 🪧 📬 📦 🛜 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 📖 📜 🪧 📬 📦 🛜 📰 📝 👋 🖊️ 🌍 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     // The signs of the road in their many cuts (octagon, triangles, discs,
     // diamonds, a shield, a pennant, plates and boards) and the street things
@@ -459,11 +460,11 @@ std::vector<TileTheme> buildThemes()
                           "#landmark:dome #landmark:angkor #landmark:obelisk #landmark:ruins #landmark:greatwall 🕋 "
                           "🛕 ⛩️ 🏚️ 🛖 #landmark:operahouse"));
     addEmoji("Country", Wood,
-             "🐄 🐖 🐑 🐐 🐓 🦉 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
+             "🐄 🐖 🐑 🐐 🐓 🦉 🦆 🐎 🐕 🦊 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
              "🪣 🧺 🍞");
     addEmoji("Fire and Police", Snow,
              "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 ⚖️ 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🕵️ 💂 "
-             "🧤 🪖 🗺️ ☎️ 🏚️ 🛟");
+             "🧤 🪪 🗺️ ☎️ 🏚️ 🛟");
     // Cartoon stamps: postage stamps of eight shapes, each once, and the
     // prints of rubber stamps, each a cartoon of its own outline in one ink.
     add("Cartoon Stamps", Peach,
@@ -478,7 +479,7 @@ std::vector<TileTheme> buildThemes()
                           "#inkstamp:c1121f:🐞 #inkstamp:3a5a40:🌲 #inkstamp:6a4c93:🏠 #inkstamp:0077b6:🦩"));
     add("Faith", Parchment,
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #thing:ichthys "
-             "#thing:prayerflags #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
+             "#thing:prayerflags #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 #text:☥:b5179e 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧘 🪬 ⚱️ "
              "🌅 🎐 🏛️ 🧎 🤲 📜");
     add("Easter Eggs", Mint,
         QString::fromUtf8("#nature:egg #nature:eggcup #nature:bowegg #nature:twoeggs #nature:dyebowl "
