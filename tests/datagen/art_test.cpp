@@ -349,7 +349,9 @@ TEST_F(ArtTest, CountryFlagSetsHoldTheirLettersInAlphabeticalOrder)
 // Flags that players took for one flag at play size, though the check's
 // measures keep them apart (a canton over stripes whose count and colours
 // nobody sees at 40 px, a Y beside a Y, a cross on red beside a cross on
-// red), are never both in one set: the game's flag sets and the room's.
+// red, a band rising to the fly whose light edges are all that shows in
+// grey beside another), are never both in one set: the game's flag sets and
+// the room's.
 TEST_F(ArtTest, NoFlagSetHoldsTwoFlagsPlayersTakeForOne)
 {
     auto flagOf = [](const char* code) {
@@ -361,8 +363,8 @@ TEST_F(ArtTest, NoFlagSetHoldsTwoFlagsPlayersTakeForOne)
         return flag;
     };
     const std::pair<const char*, const char*> oneFlag[] = {
-        {"US", "LR"}, {"US", "MY"}, {"LR", "MY"}, {"US", "GR"}, {"GR", "LR"}, {"GR", "MY"},
-        {"CH", "DK"}, {"ZA", "VU"}, {"NG", "NF"}, {"PH", "SX"}, {"PE", "RO"}, {"NA", "MH"}, {"NA", "TZ"},
+        {"US", "LR"}, {"US", "MY"}, {"LR", "MY"}, {"US", "GR"}, {"GR", "LR"}, {"GR", "MY"}, {"CH", "DK"},
+        {"ZA", "VU"}, {"NG", "NF"}, {"PH", "SX"}, {"PE", "RO"}, {"NA", "MH"}, {"NA", "TZ"}, {"CG", "CD"},
     };
     int flagSets = 0;
     for (const TileTheme& theme : tileThemes()) {

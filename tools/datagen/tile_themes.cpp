@@ -61,8 +61,8 @@ const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:
 // eight pairs the check refuses and L-N eight. Nor does a set hold two
 // striped flags with a canton (the United States', Liberia's, Malaysia's):
 // at 40 px their stripes merge and the canton is all that shows, on both;
-// nor two of one diagonal band (Namibia's and the Marshall Islands', one
-// flag in grey).
+// nor two of one diagonal band rising to the fly (Namibia's and the
+// Marshall Islands', the Congo's and DR Congo's: one flag in grey).
 // Left out: flags that are another's (Bouvet Island's is Norway's, Saint
 // Martin's France's), and the European Union's and the United Nations'.
 const std::array<const char*, 6> CountryRuns = {
@@ -74,9 +74,9 @@ const std::array<const char*, 6> CountryRuns = {
     "BQ Caribbean Netherlands|CL Chile|CX Christmas Island|KM Comoros|CR Costa Rica|CW Curacao|CZ Czechia",
     // C-G
     "KH Cambodia|IC Canary Islands|BQ Caribbean Netherlands|CF Central African Republic|CL Chile|CN China|"
-    "CX Christmas Island|KM Comoros|CG Congo|CD Congo DR|CR Costa Rica|CU Cuba|CY Cyprus|DJ Djibouti|DM Dominica|"
-    "DO Dominican Republic|TL East Timor|GBENG England|GQ Equatorial Guinea|ER Eritrea|EE Estonia|SZ Eswatini|"
-    "ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FR France|GF French Guiana|"
+    "CX Christmas Island|KM Comoros|CD Congo DR|CR Costa Rica|CU Cuba|CY Cyprus|DJ Djibouti|DM Dominica|"
+    "DO Dominican Republic|TL East Timor|EG Egypt|GBENG England|GQ Equatorial Guinea|ER Eritrea|EE Estonia|"
+    "SZ Eswatini|ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FR France|GF French Guiana|"
     "TF French Southern Territories|DE Germany|GI Gibraltar|GR Greece|GL Greenland|GD Grenada|GP Guadeloupe|"
     "GT Guatemala",
     // G-L
@@ -350,7 +350,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:dogbed 🐑 #nature:bathdog #nature:lead 🩺 #nature:kennel "
                           "#nature:collar #nature:hydrant #nature:whistle #nature:biscuits #nature:slipper"));
     addEmoji("Fashion", Rose,
-             "👗 👠 👕 👖 👔 🧥 📿 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
+             "👗 👠 👕 👖 🪞 🧥 📿 👘 🥻 👙 🩱 👟 👒 🎩 🧢 👑 👜 👛 👝 "
              "🎒 👢 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🧦");
     addEmoji("School", Chalk,
              "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
@@ -457,7 +457,7 @@ std::vector<TileTheme> buildThemes()
                           "#landmark:onions #landmark:stonehenge #landmark:bridge #landmark:arch #landmark:aqueduct "
                           "#landmark:cathedral #landmark:stupa #landmark:towerbridge 🕌 #landmark:steppyramid "
                           "#landmark:pueblo #landmark:theatre #landmark:canalhouse #landmark:watermill ⛪ "
-                          "#landmark:dome #landmark:angkor #landmark:obelisk #landmark:ruins #landmark:greatwall 🕋 "
+                          "#landmark:dome #landmark:angkor #landmark:obelisk 🗽 #landmark:greatwall 🕋 "
                           "🛕 ⛩️ 🏚️ 🛖 #landmark:operahouse"));
     addEmoji("Country", Wood,
              "🐄 🐖 🐑 🐐 🐓 🦉 🦆 🐎 🐕 🦊 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
@@ -502,13 +502,13 @@ std::vector<TileTheme> buildThemes()
     // Masks only, none an animal's face: of carnival and the stage, of old
     // cultures, of disguise, and masks that protect.
     add("Masks", Lavender,
-        QString::fromUtf8("🎭 👺 👹 🤡 😷 🥽 🤿 #mask:domino 💀 🎃 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 🥸 😈 #mask:venetian 🦸 "
+        QString::fromUtf8("🎭 👺 👹 🤡 😷 🥽 🤿 #mask:domino 💀 🎃 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 🥸 🧑‍🚀 #mask:venetian 🦸 "
                           "#mask:plague #mask:gas #mask:fencing #mask:welder #mask:long #mask:tiki #mask:noh #mask:half "
                           "#mask:funerary #mask:luchador #mask:mosaic #mask:oxygen #mask:dust #mask:surgical"));
     // Landscapes and the sights and pastimes of the open air; few of the
     // font's square scenes, whose frames are all one outline.
     addEmoji("Scenery", Wood,
-             "🏞️ 🏔️ 🌋 🏕️ 🏖️ 🗺️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
+             "🏞️ 🏔️ 🧺 🏕️ 🏖️ 🗺️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
              "🗿 🐚 🌻 🗼 🪁");
     add("Sign Language", Peach,
         inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 🫸 👉 👆 🤷 💅 ✋ 🧏 🖖 👋 🤏 🤌 ✊ 🙆 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
