@@ -264,7 +264,7 @@ std::vector<TileTheme> buildThemes()
                           "🧅 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
                           "#plaque:obelisk:d8b46a:1f3a93:🐦 #thing:sarcophagus"));
     addEmoji("MediEval Fantasy", Parchment,
-             "🐉 📖 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🦇 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
+             "🐉 📖 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🦇 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 ⚜️ 🔥 🌋 🐍 "
              "🧞 🦹 📯");
     // The old Americas' crops, creatures and crafts, a stepped temple, and
     // twelve carved stones of their own outlines.
@@ -274,7 +274,7 @@ std::vector<TileTheme> buildThemes()
             QString::fromUtf8(" 🌋 🦃 🫔 🪇 🪘 🐚 🦋 🐢 🦇 🫘 🍍 🦉"));
     addEmoji("Asia", Lacquer,
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🌏 🐼 🛵 🦧 "
-             "🐫 🀄 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
+             "🐫 🀄 🥻 🥭 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
              "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 📖 📜 🪧 📬 📦 🛜 📰 📝 👋 🖊️ 🌍 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
@@ -347,10 +347,10 @@ std::vector<TileTheme> buildThemes()
     add("Dogs", Peach,
         QString::fromUtf8("🐕 #nature:beware 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
                           "#nature:greyhound #nature:dalmatian #nature:corgi #nature:bulldog #nature:shepherd "
-                          "#nature:dogbed 🐑 #nature:bathdog #nature:lead 🩺 #nature:kennel "
+                          "#nature:dogbed 🐑 #nature:bathdog #nature:lead 🏅 #nature:kennel "
                           "#nature:collar #nature:hydrant #nature:whistle #nature:biscuits #nature:slipper"));
     addEmoji("Fashion", Rose,
-             "👗 👠 👕 👖 🪞 🧥 📿 👘 🥻 👙 🩱 👟 👒 🎩 🧢 👑 👜 👛 👝 "
+             "👗 👠 👕 👖 🌂 🧥 📿 👘 🥻 👙 🩱 👟 👒 🎩 🧢 👑 👜 👛 👝 "
              "🎒 👢 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🧦");
     addEmoji("School", Chalk,
              "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
@@ -365,7 +365,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:moray #nature:flatfish #nature:swordfish #nature:seahorse #nature:catfish "
                           "#nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
-             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🗑️ 🧴 🧺 🧹 🪴 🕰️ 🔌 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
+             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🗑️ 📞 🧺 🧹 🪴 🕰️ 🔌 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
     addEmoji("Japan", Snow,
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍤 🍡 🍥 🍵 🍶 🥢 🎴 ♨️ 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 🐡 "
@@ -382,7 +382,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:heron #nature:nestbox #nature:birdcage #birdlife:wire #birdlife:flock #birdlife:tracks "
                           "#nature:birdbath"));
     addEmoji("Circus", Butter,
-             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🐇 🎡 🚲 🎈 🎉 🏋️ 🍿 "
+             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎆 🎡 🚲 🎈 🎉 🏋️ 🍿 "
              "🍭 🎟️ 🐩 🥁 🎺 🤸 🦜 🎯 🃏 🎩 🪄 🔥 🐪 🥜 🍬 🍦 🎀");
     addEmoji("Wild Animals", Sand,
              "🦁 🦫 🐅 🫎 🐻 🐼 🐨 🦊 🐀 🦚 🦓 🦒 🐘 🦏 🐧 🦍 🦈 🐗 🦌 🐙 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
@@ -442,7 +442,7 @@ std::vector<TileTheme> buildThemes()
     add("China", Porcelain,
         QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
-             "✈️ 🛩️ 🎈 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🦅 🌬️ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
+             "✈️ 🦺 🎈 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 🏝️ 🧳 🎫 🗺️ 🧭 ☁️ 🦅 ⚡ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
     // Shields of many times and places, each its own outline.
     add("Shields", Stone, numbered("shield", 1, 36));
@@ -490,10 +490,10 @@ std::vector<TileTheme> buildThemes()
                           "#nature:bonnet"));
     add("Footwear", Wood,
         QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 🧴 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 #thing:cobblerssign #thing:hungtrainers #shoe:1 🧽 #thing:shoebox "
-                          "🦶 🏷️ #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
+                          "🪑 🏷️ #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 🪢"));
     addEmoji("Business Equipment", Stone,
-             "💼 📁 📦 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
+             "💼 📁 📦 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 🧑‍💼 🗄️ 🗑️ 🔒 🔑 "
              "🖋️ 📝 💻 🖨️ 🧮 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
              "🏢 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
@@ -525,9 +525,11 @@ std::vector<TileTheme> buildThemes()
     // The room of flags shows flags of unlike layouts: none that only their
     // hues tell apart, and one striped flag with a canton (the United
     // States'), since Greece's, Liberia's or Malaysia's beside it is the same
-    // flag at play size in grey.
-    add("Flags", Porcelain, flagTokens("GB BR BA CA EU AE AR PA MX ZA AG JP ZM CH LB US IN KE PK TH MG TT JM AU CU LI "
-                                       "GBSCT DM KR BT BS SC KI NP UA DO"));
+    // flag at play size in grey; one saltire on a dark field (Jamaica's, not
+    // Scotland's too) and one dark field strewn with stars (Australia's, not
+    // the European Union's too).
+    add("Flags", Porcelain, flagTokens("GB BR BA CA AL AE AR PA MX ZA AG JP ZM CH LB US IN KE PK TH MG TT JM AU CU LI "
+                                       "GBWLS DM KR BT BS SC KI NP UA DO"));
     for (const auto& [room, game] : {std::pair{"Medieval Fantasy", "MediEval Fantasy"}}) {
         for (const TileTheme& theme : std::vector<TileTheme>(themes))
             if (theme.name == QLatin1String(game))
