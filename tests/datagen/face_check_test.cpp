@@ -282,6 +282,7 @@ TEST(FaceCheck, TheGlanceGateRefusesThePairsPlayersTookForOneDrawing)
     } cases[] = {
         {"Vehicles", "\U0001F697", "\U0001F699", true},    // a car and an SUV
         {"Tools", "\U0001F528", "\u26CF\uFE0F", true},     // a hammer and a pick
+        {"Footwear", "\U0001F45E", "\U0001F97F", true},    // a shoe and a flat shoe
         {"Aircraft", "\U0001F6DE", "\U0001F310", true},    // a wheel and a globe
         {"Vehicles", "\U0001F697", "\U0001F6B2", false},   // a car and a bicycle
         {"Christmas", "\U0001F385", "\U0001F384", false},  // Santa and a fir

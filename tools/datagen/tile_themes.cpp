@@ -230,7 +230,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:seahorse #nature:anemone #nature:hermitcrab #nature:cuttlefish #nature:starfish "
                           "#nature:seaslug #nature:sponge #nature:urchin #nature:scallop"));
     addEmoji("Nature", Wood,
-             "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
+             "🦎 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
              "🐌");
     // Flags of unlike layouts (no two told apart by hue alone, one striped
@@ -276,7 +276,7 @@ std::vector<TileTheme> buildThemes()
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🌏 🐼 🛵 🦧 "
              "🐫 🀄 🥻 🥭 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 📖 📜 🪧 📬 📦 🛜 📰 📝 👋 🖊️ 🌍 🗼 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 📹 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 📖 📜 🪧 📬 📦 🛜 📰 📝 👋 🖊️ 🌍 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     // The signs of the road in their many cuts (octagon, triangles, discs,
     // diamonds, a shield, a pennant, plates and boards) and the street things
@@ -518,7 +518,7 @@ std::vector<TileTheme> buildThemes()
              "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍌 🍐 🦫 🍋 🐨 "
              "🍒 🥥 🦜 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍄 🌿 🛖");
     addEmoji("Vehicles", Stone,
-             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 🛰️ 🛼 🚚 🛷 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🛒 🚝 🚄 🚠 🪂 ⛵ 🚤 🎢 🚢 ✈️ "
+             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 🛰️ 🛼 🚚 🏇 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🛒 🚝 🚄 🚠 🪂 ⛵ 🚤 🎢 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
