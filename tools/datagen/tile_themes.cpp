@@ -353,7 +353,7 @@ std::vector<TileTheme> buildThemes()
              "👗 👠 👕 👖 🌂 🧥 📿 👘 🥻 👙 🩱 👟 👒 🎩 🧢 👑 👜 👛 👝 "
              "🎒 👢 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🧦");
     addEmoji("School", Chalk,
-             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
+             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🪑 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
              "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🧗 🏇 🥏 🎱 🏓 🏊 🏒 🤺 🏁 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🤸 ⛸️ 🥌 🎿 🏂 🪂 "
@@ -472,9 +472,9 @@ std::vector<TileTheme> buildThemes()
                           "#stamp:e9c46a:🐙:diamond #stamp:2b9348:🦄:hexagon #stamp:e76f51:🐧:pennant #stamp:c1121f:🧸:heart "
                           "#inkstamp:1d3557:🦖 #inkstamp:c1121f:🐘 #inkstamp:2b9348:🦒 #inkstamp:6a4c93:🐌 "
                           "#inkstamp:0077b6:🦋 #inkstamp:9d0208:🐇 #inkstamp:1d3557:🐟 #inkstamp:bc6c25:🦆 "
-                          "#inkstamp:3a5a40:🐈 #inkstamp:6a4c93:🐍 #inkstamp:c1121f:🍄 #inkstamp:2b9348:🌵 "
+                          "#inkstamp:3a5a40:🐈 #inkstamp:6a4c93:✂️ #inkstamp:c1121f:🍄 #inkstamp:2b9348:🌵 "
                           "#inkstamp:1d3557:⚓ #inkstamp:0077b6:✈️ #inkstamp:9d0208:🦀 #inkstamp:bc6c25:🎸 "
-                          "#inkstamp:6a4c93:👻 #inkstamp:c1121f:🎈 #inkstamp:3a5a40:🔑 #inkstamp:0077b6:☂️ "
+                          "#inkstamp:6a4c93:🎩 #inkstamp:c1121f:🎈 #inkstamp:3a5a40:🔑 #inkstamp:0077b6:☂️ "
                           "#inkstamp:1d3557:🌛 #inkstamp:bc6c25:⭐ #inkstamp:9d0208:🍦 #inkstamp:2b9348:🦕 "
                           "#inkstamp:c1121f:🐞 #inkstamp:3a5a40:🌲 #inkstamp:6a4c93:🏠 #inkstamp:0077b6:🦩"));
     add("Faith", Parchment,
