@@ -317,7 +317,7 @@ std::vector<TileTheme> buildThemes()
     // all light or bright enough to show on black lacquer (the ox is a grey
     // water buffalo, as it is often shown, not the dark brown bull).
     add("Chinese Zodiac", Lacquer,
-        QString::fromUtf8("🐀 🐃 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 ✨ 🧨 🍊 🥟 🀄 🪭 🦁 🐟 🌕 🎊"));
+        QString::fromUtf8("🐀 🐃 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 ✨ 🧨 🍊 🥟 🀄 🪭 🦁 🐟 🍜 🎊"));
     add("Africa", Sand,
         QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🌴 #africa:baobab 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 #pattern:1 🐆 🍉 🏔️"));
     // Colours read broadly: the painter's things and things known by their
@@ -326,7 +326,7 @@ std::vector<TileTheme> buildThemes()
              "🌈 🎨 🖌️ 🖼️ 🧶 🎈 🪁 🦜 🦚 🐠 🦩 🌻 🌷 🍡 🍬 🧁 🎁 🏳️‍🌈 🧩 🚦 💎 🦋 🥕 🍋 🐸 🐳 🍇 🦄 🪸 🌸 🪅 🎆 "
              "🫧 🐞 🍉 🚒");
     add("Food", Butter,
-        QString::fromUtf8("🍎 🍌 🍇 🍓 🍉 🍍 🥝 🍒 🍋 🥕 🌽 🍆 🥦 🍄 🥐 🥖 🧀 🥚 🍳 🥓 🍔 🍟 🍕 🌭 🌮 🍝 🍣 🍦 🍩 "
+        QString::fromUtf8("🍎 🍌 🍇 🍓 🍉 🍍 🥝 🍒 🍋 🥕 🌽 🍆 🥦 🍄 🥐 🥖 🧀 🍗 🍳 🥓 🍔 🍟 🍕 🌭 🌮 🍝 🍣 🍦 🍩 "
                           "🍪 🎂 🍫 🍭 🍯 ☕ 🥨"));
     add("Alphanumeric", Porcelain,
         QString::fromUtf8("#text:A:d62828 #text:B:f77f00 #text:C:2a9d8f #text:D:1d70b8 #text:E:6a4c93 #text:F:b5179e "
@@ -440,7 +440,7 @@ std::vector<TileTheme> buildThemes()
     // China's creatures, food and crafts, its Great Wall and twelve of its
     // characters.
     add("China", Porcelain,
-        QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
+        QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🀄 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
              "✈️ 🦺 🎈 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 🏝️ 🧳 🎫 🗺️ 🧭 ☁️ 🦅 ⚡ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
