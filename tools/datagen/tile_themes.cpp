@@ -343,7 +343,7 @@ std::vector<TileTheme> buildThemes()
     // Signs of the road, the works and the factory, one of each cut and
     // mount, and the things that warn without a sign.
     add("Warning Signs", Stone,
-        numbered("hazard", 1, 28) + QString::fromUtf8(" ☠️ 🚨 ⚡ 📢 🦺 🚦 🔔 #landmark:lighthouse"));
+        numbered("hazard", 1, 28) + QString::fromUtf8(" ☠️ 🚨 ⚡ 📢 🦺 🚦 ⏰ #landmark:lighthouse"));
     add("Dogs", Peach,
         QString::fromUtf8("🐕 #nature:beware 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
                           "#nature:greyhound #nature:dalmatian #nature:corgi #nature:bulldog #nature:shepherd "
