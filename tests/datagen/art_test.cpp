@@ -349,7 +349,9 @@ TEST_F(ArtTest, CountryFlagSetsHoldTheirLettersInAlphabeticalOrder)
 // Flags that players took for one flag at play size, though the check's
 // measures keep them apart (a canton over stripes whose count and colours
 // nobody sees at 40 px, a Y beside a Y, a cross on red beside a cross on
-// red), are never both in one set: the game's flag sets and the room's.
+// red, a band rising to the fly whose light edges are all that shows in
+// grey beside another), are never both in one set: the game's flag sets and
+// the room's.
 TEST_F(ArtTest, NoFlagSetHoldsTwoFlagsPlayersTakeForOne)
 {
     auto flagOf = [](const char* code) {
@@ -361,8 +363,8 @@ TEST_F(ArtTest, NoFlagSetHoldsTwoFlagsPlayersTakeForOne)
         return flag;
     };
     const std::pair<const char*, const char*> oneFlag[] = {
-        {"US", "LR"}, {"US", "MY"}, {"LR", "MY"}, {"US", "GR"}, {"GR", "LR"}, {"GR", "MY"},
-        {"CH", "DK"}, {"ZA", "VU"}, {"NG", "NF"}, {"PH", "SX"}, {"PE", "RO"},
+        {"US", "LR"}, {"US", "MY"}, {"LR", "MY"}, {"US", "GR"}, {"GR", "LR"}, {"GR", "MY"}, {"CH", "DK"},
+        {"ZA", "VU"}, {"NG", "NF"}, {"PH", "SX"}, {"PE", "RO"}, {"NA", "MH"}, {"NA", "TZ"}, {"CG", "CD"},
     };
     int flagSets = 0;
     for (const TileTheme& theme : tileThemes()) {
@@ -374,6 +376,83 @@ TEST_F(ArtTest, NoFlagSetHoldsTwoFlagsPlayersTakeForOne)
                 << theme.name.toStdString() << ": " << a << " / " << b;
     }
     EXPECT_EQ(flagSets, 8); // World Flags, the six country runs and the room's Flags
+}
+
+// Faces that players stopped at as one picture at play size, though the
+// check's glance gate keeps them apart (their glance distances lie between
+// 0.22 and 0.34, among pairs that read apart), are never both in one set:
+// one drawing pointing up and down, one face in blue and red, one umbrella
+// open and closed, two rectangles of cards, two sticks of one slant. Skin
+// tones do not tell faces apart and are left out of the comparison.
+TEST_F(ArtTest, NoSetHoldsBothFacesOfAPairPlayersStopAt)
+{
+    auto plain = [](const QString& face) {
+        QList<uint> points = face.toUcs4();
+        points.removeIf([](uint c) { return c == 0xFE0F || (c >= 0x1F3FB && c <= 0x1F3FF); });
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+    };
+    const std::pair<const char*, const char*> alike[] = {
+        {"👆", "👇"},
+        {"🫱", "🫳"},
+        {"🖌️", "🖍️"},
+        {"🐗", "🦬"},
+        {"🎴", "🀄"},
+        {"🃏", "🀄"},
+        {"☔", "🌂"},
+        {"🥶", "🥵"},
+        {"🥶", "🌝"},
+        {"🌬️", "💨"},
+        {"🌫️", "🧊"},
+        {"🍛", "🍚"},
+        {"🐘", "🐃"},
+        {"🐈‍⬛", "🐂"},
+        {"#text:☉:ffcf33", "🧿"},
+        {"🌸", "🌼"},
+        {"🚌", "🚍"},
+        {"🚤", "🛥️"},
+        {"✈️", "🛩️"},
+        {"✈️", "🛫"},
+        {"🚆", "🚊"},
+        {"🛂", "🛄"},
+        {"🐣", "🐤"},
+        {"👼", "😇"},
+        {"#text:☯:222222", "🧿"},
+        {"☎️", "📠"},
+        {"📁", "📒"},
+        {"🗃️", "🗄️"},
+        {"🎾", "🥍"},
+        {"🛹", "🛷"},
+        {"🦶", "👢"},
+        {"🩰", "👣"},
+        {"👹", "😈"},
+        {"🧼", "🧽"},
+        {"🪥", "🧹"},
+        {"🧴", "🧂"},
+        {"#nature:stegosaur", "#nature:ankylosaur"},
+        {"🦖", "🐉"},
+        {"🎠", "🐎"},
+        {"🐇", "🐩"},
+        {"🍏", "🍐"},
+        {"👕", "👔"},
+        {"👖", "🩳"},
+        {"🪞", "📿"},
+        {"⛑️", "🪖"},
+        {"🖊️", "🪶"},
+        {"📮", "📬"},
+        {"#landmark:stonehenge", "#landmark:ruins"},
+        {"🏔️", "🌋"},
+        {"#nature:lead", "🩺"},
+        {"☁️", "🌬️"},
+        {"🏃", "💃"},
+    };
+    for (const TileTheme& theme : tileThemes()) {
+        QSet<QString> faces;
+        for (const QString& face : theme.faces)
+            faces.insert(plain(face));
+        for (const auto& [a, b] : alike)
+            EXPECT_FALSE(faces.contains(plain(QString::fromUtf8(a))) && faces.contains(plain(QString::fromUtf8(b))))
+                << theme.name.toStdString() << ": " << a << " / " << b;
+    }
 }
 
 // The room board steps 54.98 pixels from tile to tile and shows the cell as

@@ -282,6 +282,7 @@ TEST(FaceCheck, TheGlanceGateRefusesThePairsPlayersTookForOneDrawing)
     } cases[] = {
         {"Vehicles", "\U0001F697", "\U0001F699", true},    // a car and an SUV
         {"Tools", "\U0001F528", "\u26CF\uFE0F", true},     // a hammer and a pick
+        {"Footwear", "\U0001F45E", "\U0001F97F", true},    // a shoe and a flat shoe
         {"Aircraft", "\U0001F6DE", "\U0001F310", true},    // a wheel and a globe
         {"Vehicles", "\U0001F697", "\U0001F6B2", false},   // a car and a bicycle
         {"Christmas", "\U0001F385", "\U0001F384", false},  // Santa and a fir
@@ -397,10 +398,15 @@ TEST(FaceCheck, OnlyTheRunsShortOfLayoutsKeepTheirNamedPairs)
         const char* b;
         bool kept;
     } cases[] = {
-        {"Country Flags (G-L)", "Guinea", "Ireland", true},  {"Country Flags (G-L)", "Ireland", "Guinea", true},
-        {"Country Flags (L-N)", "Mali", "Moldova", true},    {"Country Flags (G-L)", "Ireland", "Italy", false},
-        {"Country Flags (L-N)", "Guinea", "Ireland", false}, {"Country Flags (C-G)", "Guinea", "Ireland", false},
+        {"Country Flags (G-L)", "Guinea", "Ireland", true},
+        {"Country Flags (G-L)", "Ireland", "Guinea", true},
+        {"Country Flags (L-N)", "Mali", "Moldova", true},
+        {"Country Flags (G-L)", "Ireland", "Italy", false},
+        {"Country Flags (L-N)", "Guinea", "Ireland", false},
+        {"Country Flags (C-G)", "Guinea", "Ireland", false},
         {"World Flags", "Mali", "Moldova", false},
+        {"Country Flags (L-N)", "Montenegro", "Macao", true},
+        {"Country Flags (L-N)", "Marshall Islands", "Namibia", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(keptForWantOfLayouts(QString::fromLatin1(c.set), QString::fromLatin1(c.a), QString::fromLatin1(c.b)),

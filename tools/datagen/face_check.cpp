@@ -771,12 +771,20 @@ namespace
 // refused pair with one they show
 // (G to L: Gabon, Gambia, Guatemala, Honduras, Hungary, Iran, Iraq, the Isle
 // of Man, Israel, Italy, Ivory Coast, Kyrgyzstan, Laos, Latvia,
-// Liechtenstein, Luxembourg; L to N: Latvia, Macao, Mauritania, Mexico,
-// Morocco, the Netherlands, New Zealand, Norfolk Island, North Korea).
+// Liechtenstein, Luxembourg; L to N: Latvia, the Marshall Islands,
+// Mauritania, Mexico, Morocco, the Netherlands, New Zealand, Norfolk Island,
+// North Korea).
 // Liberia is left out of both by eye: at play size it is the striped flag
 // with a canton that Malaysia's is in one and Greece's in the other. In its
 // place G to L shows Lesotho and L to N Luxembourg, whose bands are as
 // light as their partners' below only in other places and other colours.
+// L to N leaves out the Marshall Islands by eye as well: in grey at play
+// size its diagonal band is Namibia's. In its place it shows Macao, of the
+// flags left out the one whose pair is least alike at a glance: its field
+// is as light as Montenegro's, but its white lotus stands out where
+// Montenegro's eagle is dim, Montenegro's field has a gold border, and the
+// two differ in hue to a red-green blind player too (Mexico's bands are
+// Mali's and Moldova's, Mauritania's crescent Maldives').
 // Each keeps the pairs below,
 // named by country, and no other: any other pair of one layout in them
 // still stops the build, as in every other set.
@@ -793,7 +801,7 @@ constexpr KeptFlagPair LettersShortOfLayouts[] = {
     {"Country Flags (L-N)", "Laos", "Nauru"},           {"Country Flags (L-N)", "Lithuania", "Myanmar"},
     {"Country Flags (L-N)", "Mali", "Moldova"},         {"Country Flags (L-N)", "Laos", "Maldives"},
     {"Country Flags (L-N)", "Lebanon", "Nicaragua"},    {"Country Flags (L-N)", "Lesotho", "Luxembourg"},
-    {"Country Flags (L-N)", "Luxembourg", "Myanmar"},
+    {"Country Flags (L-N)", "Luxembourg", "Myanmar"},   {"Country Flags (L-N)", "Macao", "Montenegro"},
 };
 
 // The names of a country run's flags, face 1 first; empty for other sets.

@@ -58,9 +58,11 @@ const char* const MahjongFaces = "#mj:1 #mj:2 #mj:3 #mj:4 #mj:5 #mj:6 #mj:7 #mj:
 // that are one flag at play size (oneFlagAtAGlance). The letters G to L and
 // L to N do not hold 36 flags that way (at most 33 each by the first rule,
 // every flag of their letters tried, and fewer by the second), so G-L shows
-// eight pairs the check refuses and L-N seven. Nor does a set hold two
+// eight pairs the check refuses and L-N eight. Nor does a set hold two
 // striped flags with a canton (the United States', Liberia's, Malaysia's):
-// at 40 px their stripes merge and the canton is all that shows, on both.
+// at 40 px their stripes merge and the canton is all that shows, on both;
+// nor two of one diagonal band rising to the fly (Namibia's and the
+// Marshall Islands', the Congo's and DR Congo's: one flag in grey).
 // Left out: flags that are another's (Bouvet Island's is Norway's, Saint
 // Martin's France's), and the European Union's and the United Nations'.
 const std::array<const char*, 6> CountryRuns = {
@@ -72,9 +74,9 @@ const std::array<const char*, 6> CountryRuns = {
     "BQ Caribbean Netherlands|CL Chile|CX Christmas Island|KM Comoros|CR Costa Rica|CW Curacao|CZ Czechia",
     // C-G
     "KH Cambodia|IC Canary Islands|BQ Caribbean Netherlands|CF Central African Republic|CL Chile|CN China|"
-    "CX Christmas Island|KM Comoros|CG Congo|CD Congo DR|CR Costa Rica|CU Cuba|CY Cyprus|DJ Djibouti|DM Dominica|"
-    "DO Dominican Republic|TL East Timor|GBENG England|GQ Equatorial Guinea|ER Eritrea|EE Estonia|SZ Eswatini|"
-    "ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FR France|GF French Guiana|"
+    "CX Christmas Island|KM Comoros|CD Congo DR|CR Costa Rica|CU Cuba|CY Cyprus|DJ Djibouti|DM Dominica|"
+    "DO Dominican Republic|TL East Timor|EG Egypt|GBENG England|GQ Equatorial Guinea|ER Eritrea|EE Estonia|"
+    "SZ Eswatini|ET Ethiopia|FK Falkland Islands|FO Faroe Islands|FJ Fiji|FR France|GF French Guiana|"
     "TF French Southern Territories|DE Germany|GI Gibraltar|GR Greece|GL Greenland|GD Grenada|GP Guadeloupe|"
     "GT Guatemala",
     // G-L
@@ -84,9 +86,8 @@ const std::array<const char*, 6> CountryRuns = {
     "ID Indonesia|IE Ireland|JM Jamaica|JP Japan|JE Jersey|JO Jordan|KZ Kazakhstan|KE Kenya|KI Kiribati|"
     "KP Korea, North|KR Korea, South|XK Kosovo|KW Kuwait|LB Lebanon|LS Lesotho|LY Libya|LT Lithuania",
     // L-N
-    "LA Laos|LB Lebanon|LS Lesotho|LY Libya|LI Liechtenstein|LT Lithuania|LU Luxembourg|MG Madagascar|MW Malawi|MY "
-    "Malaysia|"
-    "MV Maldives|ML Mali|MT Malta|MH Marshall Islands|MQ Martinique|MU Mauritius|YT Mayotte|FM Micronesia|"
+    "LA Laos|LB Lebanon|LS Lesotho|LY Libya|LI Liechtenstein|LT Lithuania|LU Luxembourg|MO Macao|MG Madagascar|"
+    "MW Malawi|MY Malaysia|MV Maldives|ML Mali|MT Malta|MQ Martinique|MU Mauritius|YT Mayotte|FM Micronesia|"
     "MD Moldova|MC Monaco|MN Mongolia|ME Montenegro|MS Montserrat|MZ Mozambique|MM Myanmar|NA Namibia|NR Nauru|"
     "NP Nepal|NC New Caledonia|NI Nicaragua|NE Niger|NG Nigeria|NU Niue|MK North Macedonia|"
     "MP Northern Mariana Islands|NO Norway",
@@ -229,15 +230,16 @@ std::vector<TileTheme> buildThemes()
                           "#nature:seahorse #nature:anemone #nature:hermitcrab #nature:cuttlefish #nature:starfish "
                           "#nature:seaslug #nature:sponge #nature:urchin #nature:scallop"));
     addEmoji("Nature", Wood,
-             "🌋 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
+             "🦎 🏔️ 🏞️ 🌊 🪨 💧 🌙 ⭐ 🍁 🌳 🦋 🐝 🐿️ 🦔 🌿 🦌 🐗 "
              "🪹 🌰 🪷 🦆 🐸 🌏 🦢 🐇 🐢 🐻 🦊 🌤️ 🌄 🪻 🌷 🍓 🫐 🐟 "
              "🐌");
     // Flags of unlike layouts (no two told apart by hue alone, one striped
-    // flag with a canton, one Y), six or fewer of each of the six runs of the
-    // country sets, so the world set shares no more than six faces with any
-    // of them.
+    // flag with a canton, one Y, one diagonal band rising to the fly:
+    // Tanzania's, which Namibia's is in grey), six or fewer of each of the
+    // six runs of the country sets, so the world set shares no more than six
+    // faces with any of them.
     add("World Flags", Porcelain,
-        flagTokens("AG AL AR BE BR BW CA CH CU DJ DO ET GB GY IL JM JP KE KI MK MN MX NA NO "
+        flagTokens("AG AL AR BE BR BW CA CH CU DJ DO ET GB GBWLS GY IL JM JP KE KI MK MN MX NO "
                    "NP PA PG PH PK SC SZ TT TZ UA US ZA"));
     // The signs and planets as their glyphs, each its own outline (Scorpio's
     // and Mercury's read as Virgo's and Venus's at play size and are left
@@ -248,7 +250,7 @@ std::vector<TileTheme> buildThemes()
                           "#text:♍:c77dff #text:♎:9bd1e5 🪐 #text:♐:6c8cff #text:♑:d4b483 "
                           "#text:♒:4cc9f0 #text:♓:f28482 #text:☉:ffcf33 #text:☽:dfe7f2 🦁 "
                           "#text:♀:7bd389 #text:♂:ff5a3c #text:♃:f4a259 #text:♄:d4b483 #text:♅:5bc0be "
-                          "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🧿 🃏 ✨ 🌠 ☄️ 🔭 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
+                          "#text:♆:6c8cff #text:♇:c77dff 🔮 🪬 🌗 🃏 ✨ 🌠 ☄️ 🔭 ☀️ 🐏 🦀 🦂 ⚖️ 🏹"));
     add("Space", Night,
         QString::fromUtf8("🚀 🛸 🛰️ 🌍 🌙 ☀️ ⭐ 🪐 🌌 👽 👾 🧑‍🚀 🔭 📡 🪨 #nature:jetpack ☄️ #nature:blackhole #nature:galaxy "
                           "#nature:constellation #nature:pulsar #nature:binarystar #nature:wormhole #nature:lander "
@@ -258,11 +260,11 @@ std::vector<TileTheme> buildThemes()
     // The Nile's creatures and crops, the pharaohs' signs and gods' animals;
     // two plaques of their own shapes, no more, and a pharaoh's coffin.
     add("Egyptian", Sand,
-        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🍇 🪙 🪷 🌴 ⛵ 🦛 🐒 🐂 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
+        QString::fromUtf8("🐫 🐈‍⬛ 🐍 🦂 🐊 🪲 🍇 🪙 🪷 🌴 ⛵ 🦛 🐒 🏺 🌾 #pyramid:1 ⚖️ 👑 🦅 ☀️ 👁️ 📜 🪶 "
                           "🧅 🐟 🐏 🐸 🐝 🌊 🏛️ 🌙 🦁 🐺 #plaque:cartouche:1f3a93:e8b923:=☥ "
                           "#plaque:obelisk:d8b46a:1f3a93:🐦 #thing:sarcophagus"));
     addEmoji("MediEval Fantasy", Parchment,
-             "🐉 📖 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🦇 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 🧜 🔥 🌋 🐍 "
+             "🐉 📖 🦄 🧙 🧝 🧚 🧌 🧛 🏰 🦇 🗡️ ⚔️ 🛡️ 🏹 🪓 👑 💍 💎 🔮 🪄 📜 🗝️ 🍺 🐎 🦅 🐺 🧪 🕯️ 🪶 ⚜️ 🔥 🌋 🐍 "
              "🧞 🦹 📯");
     // The old Americas' crops, creatures and crafts, a stepped temple, and
     // twelve carved stones of their own outlines.
@@ -272,9 +274,9 @@ std::vector<TileTheme> buildThemes()
             QString::fromUtf8(" 🌋 🦃 🫔 🪇 🪘 🐚 🦋 🐢 🦇 🫘 🍍 🦉"));
     addEmoji("Asia", Lacquer,
              "🏯 ⛩️ 🗻 🎎 🎏 🏮 🥘 🥟 🍛 🍢 🐘 🦚 🛕 🪷 🌏 🐼 🛵 🦧 "
-             "🐫 🍚 🥻 🐃 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
+             "🐫 🀄 🥻 🥭 🧘 🐅 🕌 🛺 🦜 🍍 🌶️ 🪔 🧿 🏏 🪁 🛶 🌾 🐍");
     addEmoji("Communication", Porcelain,
-             "📞 ☎️ 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 📖 📮 🪧 📬 📦 🛜 📰 📝 👋 🖊️ 🪶 🗼 💻 ⌨️ 🖱️ 🛰️ "
+             "📞 📹 📱 📟 📠 📡 📺 📻 🎙️ 📢 🎧 📯 🔔 💬 👂 🗣️ ✉️ 📖 📜 🪧 📬 📦 🛜 📰 📝 👋 🖊️ 🌍 🗼 💻 ⌨️ 🖱️ 🛰️ "
              "🕊️ 🚩 🔦");
     // The signs of the road in their many cuts (octagon, triangles, discs,
     // diamonds, a shield, a pennant, plates and boards) and the street things
@@ -315,16 +317,16 @@ std::vector<TileTheme> buildThemes()
     // all light or bright enough to show on black lacquer (the ox is a grey
     // water buffalo, as it is often shown, not the dark brown bull).
     add("Chinese Zodiac", Lacquer,
-        QString::fromUtf8("🐀 🐃 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 ✨ 🧨 🍊 🥟 🀄 🪭 🦁 🐟 🌕 🎊"));
+        QString::fromUtf8("🐀 🐃 🐅 🐇 🐉 🐍 🐎 🐐 🐒 🐓 🐕 🐖 #han:鼠:f2c14e #han:牛:fff1d6 #han:虎:f2c14e #han:兔:fff1d6 #han:龙:f2c14e #han:蛇:fff1d6 #han:马:f2c14e #han:羊:fff1d6 #han:猴:f2c14e #han:鸡:fff1d6 #han:狗:f2c14e #han:猪:fff1d6 🏮 🧧 ✨ 🧨 🍊 🥟 🀄 🪭 🦁 🐟 🍜 🎊"));
     add("Africa", Sand,
         QString::fromUtf8("🦁 🐘 🦒 🦓 🦏 🌴 #africa:baobab 🦩 🦜 🌍 🥭 🍌 🥥 ☕ 🪘 🛖 🌅 🐒 🦂 🦎 🪇 🧺 🥜 🍠 🫖 🏜️ 🐫 🦗 💎 🪙 🛶 🌽 #pattern:1 🐆 🍉 🏔️"));
     // Colours read broadly: the painter's things and things known by their
     // colours, each its own shape.
     addEmoji("Colors", Porcelain,
-             "🌈 🎨 🖌️ 🖍️ 🧶 🎈 🪁 🦜 🦚 🐠 🦩 🌻 🌷 🍡 🍬 🧁 🎁 🏳️‍🌈 🧩 🚦 💎 🦋 🥕 🍋 🐸 🐳 🍇 🦄 🪸 🌸 🪅 🎆 "
+             "🌈 🎨 🖌️ 🖼️ 🧶 🎈 🪁 🦜 🦚 🐠 🦩 🌻 🌷 🍡 🍬 🧁 🎁 🏳️‍🌈 🧩 🚦 💎 🦋 🥕 🍋 🐸 🐳 🍇 🦄 🪸 🌸 🪅 🎆 "
              "🫧 🐞 🍉 🚒");
     add("Food", Butter,
-        QString::fromUtf8("🍎 🍌 🍇 🍓 🍉 🍍 🥝 🍒 🍋 🥕 🌽 🍆 🥦 🍄 🥐 🥖 🧀 🥚 🍳 🥓 🍔 🍟 🍕 🌭 🌮 🍝 🍣 🍦 🍩 "
+        QString::fromUtf8("🍎 🍌 🍇 🍓 🍉 🍍 🥝 🍒 🍋 🥕 🌽 🍆 🥦 🍄 🥐 🥖 🧀 🍗 🍳 🥓 🍔 🍟 🍕 🌭 🌮 🍝 🍣 🍦 🍩 "
                           "🍪 🎂 🍫 🍭 🍯 ☕ 🥨"));
     add("Alphanumeric", Porcelain,
         QString::fromUtf8("#text:A:d62828 #text:B:f77f00 #text:C:2a9d8f #text:D:1d70b8 #text:E:6a4c93 #text:F:b5179e "
@@ -335,26 +337,26 @@ std::vector<TileTheme> buildThemes()
                           "#text:4:06d6a0 #text:5:118ab2 #text:6:ef476f #text:7:073b4c #text:8:bb3e03 #text:9:55a630"));
     addEmoji("Tools", Stone,
              "🔨 🪛 🔧 🪚 🪓 🔑 🔪 🧽 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 🪢 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🥽 ⚖️ 🗜️ ⚙️ 🖌️ "
-             "🖍️ 🪡 🧵");
+             "🧭 🪡 🧵");
     // The charges of arms and the figures of crests, each its own outline.
     add("Crests", Parchment, numbered("crest", 1, 36));
     // Signs of the road, the works and the factory, one of each cut and
     // mount, and the things that warn without a sign.
     add("Warning Signs", Stone,
-        numbered("hazard", 1, 28) + QString::fromUtf8(" ☠️ 🚨 ⚡ 📢 🦺 🚦 🔔 #landmark:lighthouse"));
+        numbered("hazard", 1, 28) + QString::fromUtf8(" ☠️ 🚨 ⚡ 📢 🦺 🚦 ⏰ #landmark:lighthouse"));
     add("Dogs", Peach,
         QString::fromUtf8("🐕 #nature:beware 🐩 🦮 🐺 🐾 🦴 🥎 🎾 🥏 🍖 🧸 🪢 🌭 🥣 🏆 #nature:playbow 🪮 #nature:dachshund #nature:scottie "
                           "#nature:greyhound #nature:dalmatian #nature:corgi #nature:bulldog #nature:shepherd "
-                          "#nature:dogbed #nature:bellyup #nature:bathdog #nature:lead #nature:conedog #nature:kennel "
+                          "#nature:dogbed 🐑 #nature:bathdog #nature:lead 🏅 #nature:kennel "
                           "#nature:collar #nature:hydrant #nature:whistle #nature:biscuits #nature:slipper"));
     addEmoji("Fashion", Rose,
-             "👗 👠 👕 👖 👔 🧥 📿 👘 🥻 👙 🩱 🩳 👒 🎩 🧢 👑 👜 👛 👝 "
+             "👗 👠 👕 👖 🌂 🧥 📿 👘 🥻 👙 🩱 👟 👒 🎩 🧢 👑 👜 👛 👝 "
              "🎒 👢 🕶️ 💄 💍 💎 🧣 🧤 🪭 💅 ⌚ 🪮 🎀 🛍️ 🪡 🧶 🧦");
     addEmoji("School", Chalk,
-             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🧑‍🏫 🔔 🚌 🧪 🎨 🎵 ⚽ "
+             "📚 📖 📓 🧑‍🎓 🚸 🔭 🧃 ✏️ 🥪 🗺️ 🔍 📐 ✂️ 📎 📌 🗂️ 🎒 🏫 🧮 🔬 🌍 🎓 🍎 🪑 🔔 🚌 🧪 🎨 🎵 ⚽ "
              "🧩 🖥️ 📝 🏆 🧲 ⏰");
     addEmoji("Sports", Porcelain,
-             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🧗 🏇 🥏 🎱 🏓 🏊 🏒 🤺 🥍 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🛷 ⛸️ 🥌 🎿 🏂 🪂 "
+             "⚽ 🏀 🏈 ⚾ 🏋️ 🎾 🧗 🏇 🥏 🎱 🏓 🏊 🏒 🤺 🏁 🏏 🪃 🥅 ⛳ 🏹 🎣 🤿 🥊 🥋 🎽 🛹 🛼 🤸 ⛸️ 🥌 🎿 🏂 🪂 "
              "🏆 🥇 🚴");
     add("Fish", Sky,
         QString::fromUtf8("🐟 🐠 🐡 🦈 🎣 🍣 🍤 #nature:landingnet 🎏 🪝 🪱 🛶 🧰 🪣 #nature:fishandchips #nature:float "
@@ -363,14 +365,14 @@ std::vector<TileTheme> buildThemes()
                           "#nature:moray #nature:flatfish #nature:swordfish #nature:seahorse #nature:catfish "
                           "#nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
-             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🧽 🪥 🧺 🧹 🪴 🕰️ 🔌 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
+             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🗑️ 📞 🧺 🧹 🪴 🕰️ 🔌 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
     addEmoji("Japan", Snow,
-             "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍘 🍡 🍥 🍵 🍶 🥢 🎴 🀄 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 🐡 "
+             "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍤 🍡 🍥 🍵 🍶 🥢 🎴 ♨️ 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 🐡 "
              "🥋 👺 🥷 🐉");
     add("Dinosaur", Olive,
-        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🐉 🪨 🌿 🌴 🦣 #nature:trilobite 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
-                          "#nature:stegosaur #nature:triceratops #nature:pterosaur #nature:ankylosaur "
+        QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🦤 🪨 🌿 🌴 🦣 #nature:trilobite 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
+                          "#nature:stegosaur #nature:triceratops #nature:pterosaur 🦷 "
                           "#nature:spinosaur #nature:parasaurolophus #nature:ichthyosaur #nature:fossilskull "
                           "#nature:amber #nature:footprint #nature:ammonite"));
     // Birds, each its own outline, and the signs and homes of birds.
@@ -380,10 +382,10 @@ std::vector<TileTheme> buildThemes()
                           "#nature:heron #nature:nestbox #nature:birdcage #birdlife:wire #birdlife:flock #birdlife:tracks "
                           "#nature:birdbath"));
     addEmoji("Circus", Butter,
-             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎠 🎡 🚲 🎈 🎉 🏋️ 🍿 "
+             "🎪 🤡 🤹 🎭 🦁 🐘 🐯 🐻 🐒 🦭 🐎 🦄 🎆 🎡 🚲 🎈 🎉 🏋️ 🍿 "
              "🍭 🎟️ 🐩 🥁 🎺 🤸 🦜 🎯 🃏 🎩 🪄 🔥 🐪 🥜 🍬 🍦 🎀");
     addEmoji("Wild Animals", Sand,
-             "🦁 🦫 🐅 🫎 🐻 🐼 🐨 🦊 🐀 🦚 🦓 🦒 🐘 🦏 🐧 🦍 🦈 🐗 🦌 🦬 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
+             "🦁 🦫 🐅 🫎 🐻 🐼 🐨 🦊 🐀 🦚 🦓 🦒 🐘 🦏 🐧 🦍 🦈 🐗 🦌 🐙 🦘 🦙 🐪 🦥 🦦 🦨 🦡 🦔 🐿️ 🦇 🐊 🐍 "
              "🦅 🦉 🦭 🦃");
     addEmoji("Christmas", Snow,
              "🎄 🎅 🕊️ 🦌 ⛄ 🎿 ❄️ 🌟 ☕ 🔔 🕯️ 🎁 🎀 🧦 🍪 🥛 🍬 🍭 🧸 🛷 🏠 🍾 🎶 🪵 🔥 🍷 🦃 🍗 🥧 🎉 🌰 🧣 🧤 "
@@ -405,12 +407,12 @@ std::vector<TileTheme> buildThemes()
         QString::fromUtf8("🦋 🐛 🌸 #nature:trumpet 🪻 🌿 🔍 ☀️ #nature:melon #nature:wings:4 #nature:wings:7 "
                           "#nature:wings:8 #nature:folded #nature:onflower #nature:pair #nature:migration #nature:case "
                           "#nature:lantern #nature:feeder #nature:glasshouse #nature:jumper #nature:hand #nature:moonmoth "
-                          "#nature:cake #nature:woollybear #nature:monarchlarva #nature:chrysalis #nature:eggs #nature:net "
+                          "#nature:cake #nature:woollybear #nature:monarchlarva #nature:chrysalis 🌳 #nature:net "
                           "#nature:thistle #nature:buddleia #nature:bluebells #nature:coneflower #nature:marigolds "
                           "#nature:dandelion #nature:birdbath"));
     addEmoji("Weather", Sky,
-             "☀️ ⛅ 🌧️ 🧣 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🌂 ⚡ 💧 "
-             "🌡️ 🌀 🧊 🥶 🥵 🕶️ 🌛 💨 🌊 🔥 🏖️ 🪁 🌠 🎐 #service:windsock #thing:weathervane 🌝 "
+             "☀️ ⛅ 🌧️ 🧣 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🧤 ⚡ 💧 "
+             "🌡️ 🌀 ⛸️ 🥶 🪭 🕶️ 🌛 🥾 🌊 🔥 🏖️ 🪁 🌠 🎐 #service:windsock #thing:weathervane 🛰️ "
              "🧥 🏂 🏔️ 🍂");
     // Patterns on things of their own outlines (a strip, a robe, a bowl, a
     // house front, a beaded panel, a fan), crafts of our own drawing,
@@ -432,15 +434,15 @@ std::vector<TileTheme> buildThemes()
              "🦴 🦕 💊 💉 🩺 🩻 🧠 🫀 🫁 🌱 🧊 🔥 💧 🛰️ 🚀 🤖 📐 ⚖️ "
              "🧯");
     addEmoji("Flowers", Mint,
-             "🌹 🌷 🌸 🌺 🌻 🌼 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ #nature:dandelion 🌱 🪴 🌵 "
+             "🌹 🌷 🌸 🌺 🌻 🐌 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ #nature:dandelion 🌱 🪴 🌵 "
              "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 #nature:coneflower #nature:daffodil 🪺 "
              "🦋");
     // China's creatures, food and crafts, its Great Wall and twelve of its
     // characters.
     add("China", Porcelain,
-        QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🪙 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
+        QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🀄 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
-             "✈️ 🛩️ 🛫 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 🛄 🧳 🎫 🗺️ 🧭 ☁️ 🌤️ 🌬️ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
+             "✈️ 🦺 🎈 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 🏝️ 🧳 🎫 🗺️ 🧭 ☁️ 🦅 ⚡ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
     // Shields of many times and places, each its own outline.
     add("Shields", Stone, numbered("shield", 1, 36));
@@ -455,14 +457,14 @@ std::vector<TileTheme> buildThemes()
                           "#landmark:onions #landmark:stonehenge #landmark:bridge #landmark:arch #landmark:aqueduct "
                           "#landmark:cathedral #landmark:stupa #landmark:towerbridge 🕌 #landmark:steppyramid "
                           "#landmark:pueblo #landmark:theatre #landmark:canalhouse #landmark:watermill ⛪ "
-                          "#landmark:dome #landmark:angkor #landmark:obelisk #landmark:ruins #landmark:greatwall 🕋 "
+                          "#landmark:dome #landmark:angkor #landmark:obelisk 🗽 #landmark:greatwall 🕋 "
                           "🛕 ⛩️ 🏚️ 🛖 #landmark:operahouse"));
     addEmoji("Country", Wood,
-             "🐄 🐖 🐑 🐐 🐓 🦉 🦆 🐎 🐕 🐈 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
+             "🐄 🐖 🐑 🐐 🐓 🦉 🦆 🐎 🐕 🦊 🚜 🌾 🌽 🥕 🍎 🍐 🥔 🎃 🥚 🥛 🧀 🍯 🏡 🛖 🪵 🪓 🌻 🌳 🏞️ 🐝 🦃 🐇 🤠 "
              "🪣 🧺 🍞");
     addEmoji("Fire and Police", Snow,
              "🚒 🧑‍🚒 🔥 🧯 🚑 🚓 ⚖️ 👮 🚨 🚤 🚁 🪜 🪓 🧑‍⚕️ 🩺 🩹 💊 🏥 🚧 ⛑️ 🦺 🔦 📟 📻 🔑 🔒 🔔 🐕‍🦺 🕵️ 💂 "
-             "🧤 🪖 🗺️ ☎️ 🏚️ 🛟");
+             "🧤 🪪 🗺️ ☎️ 🏚️ 🛟");
     // Cartoon stamps: postage stamps of eight shapes, each once, and the
     // prints of rubber stamps, each a cartoon of its own outline in one ink.
     add("Cartoon Stamps", Peach,
@@ -470,62 +472,64 @@ std::vector<TileTheme> buildThemes()
                           "#stamp:e9c46a:🐙:diamond #stamp:2b9348:🦄:hexagon #stamp:e76f51:🐧:pennant #stamp:c1121f:🧸:heart "
                           "#inkstamp:1d3557:🦖 #inkstamp:c1121f:🐘 #inkstamp:2b9348:🦒 #inkstamp:6a4c93:🐌 "
                           "#inkstamp:0077b6:🦋 #inkstamp:9d0208:🐇 #inkstamp:1d3557:🐟 #inkstamp:bc6c25:🦆 "
-                          "#inkstamp:3a5a40:🐈 #inkstamp:6a4c93:🐍 #inkstamp:c1121f:🍄 #inkstamp:2b9348:🌵 "
+                          "#inkstamp:3a5a40:🐈 #inkstamp:6a4c93:✂️ #inkstamp:c1121f:🍄 #inkstamp:2b9348:🌵 "
                           "#inkstamp:1d3557:⚓ #inkstamp:0077b6:✈️ #inkstamp:9d0208:🦀 #inkstamp:bc6c25:🎸 "
-                          "#inkstamp:6a4c93:👻 #inkstamp:c1121f:🎈 #inkstamp:3a5a40:🔑 #inkstamp:0077b6:☂️ "
+                          "#inkstamp:6a4c93:🎩 #inkstamp:c1121f:🎈 #inkstamp:3a5a40:🔑 #inkstamp:0077b6:☂️ "
                           "#inkstamp:1d3557:🌛 #inkstamp:bc6c25:⭐ #inkstamp:9d0208:🍦 #inkstamp:2b9348:🦕 "
                           "#inkstamp:c1121f:🐞 #inkstamp:3a5a40:🌲 #inkstamp:6a4c93:🏠 #inkstamp:0077b6:🦩"));
     add("Faith", Parchment,
              "#text:✝:8a5a00 #text:☪:1b7f3b #text:☸:d98e04 #text:✡:1d4ed8 #text:☯:222222 #thing:ichthys "
-             "#thing:prayerflags #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 😇 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧿 🪬 ⚱️ "
+             "#thing:prayerflags #text:☬:0e7490 🕎 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 📿 🙏 🕯️ 🪔 👼 #text:☥:b5179e 🕊️ 📖 🔔 ⛲ 🪷 🌟 🧘 🪬 ⚱️ "
              "🌅 🎐 🏛️ 🧎 🤲 📜");
     add("Easter Eggs", Mint,
         QString::fromUtf8("#nature:egg #nature:eggcup #nature:bowegg #nature:twoeggs #nature:dyebowl "
                           "#nature:jewelledegg #nature:bunnyegg #nature:spoonrace #nature:grassegg #nature:eggtree "
                           "#nature:hillroll #nature:eggbox #nature:paintingegg #nature:wreath #nature:sweetjar "
-                          "#nature:basket #nature:flowerpot #nature:egginhand #nature:bunnytracks 🐣 🐤 🐇 🐑 🌷 🌸 🪺 🍫 "
+                          "#nature:basket #nature:flowerpot #nature:egginhand #nature:bunnytracks 🐣 🦋 🐇 🐑 🌷 🌸 🪺 🍫 "
                           "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:pussywillow "
                           "#nature:bonnet"));
     add("Footwear", Wood,
-        QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 👣 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 #thing:cobblerssign #thing:hungtrainers #shoe:1 🧽 #thing:shoebox "
-                          "#thing:shoehorn #shoe:2 #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
+        QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 🧴 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 #thing:cobblerssign #thing:hungtrainers #shoe:1 🧽 #thing:shoebox "
+                          "🪑 🏷️ #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 🪢"));
     addEmoji("Business Equipment", Stone,
-             "💼 📁 📒 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 🗃️ 🗄️ 🗑️ 🔒 🔑 "
-             "🖋️ 📝 💻 🖨️ ☎️ 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
+             "💼 📁 📦 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 🧑‍💼 🗄️ 🗑️ 🔒 🔑 "
+             "🖋️ 📝 💻 🖨️ 🧮 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
              "🏢 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
-             "🎲 ♟️ 🃏 🀄 🎴 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
+             "🎲 ♟️ 🃏 🥏 🤹 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
              "⛺ 🏕️ 🚲 🪃");
     // Masks only, none an animal's face: of carnival and the stage, of old
     // cultures, of disguise, and masks that protect.
     add("Masks", Lavender,
-        QString::fromUtf8("🎭 👺 👹 🤡 😷 🥽 🤿 #mask:domino 💀 🎃 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 🥸 😈 #mask:venetian 🦸 "
+        QString::fromUtf8("🎭 👺 👹 🤡 😷 🥽 🤿 #mask:domino 💀 🎃 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 🥸 🧑‍🚀 #mask:venetian 🦸 "
                           "#mask:plague #mask:gas #mask:fencing #mask:welder #mask:long #mask:tiki #mask:noh #mask:half "
                           "#mask:funerary #mask:luchador #mask:mosaic #mask:oxygen #mask:dust #mask:surgical"));
     // Landscapes and the sights and pastimes of the open air; few of the
     // font's square scenes, whose frames are all one outline.
     addEmoji("Scenery", Wood,
-             "🏞️ 🏔️ 🌋 🏕️ 🏖️ 🗺️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
+             "🏞️ 🏔️ 🧺 🏕️ 🏖️ 🗺️ 🏝️ 🌅 🌌 🚲 🌵 🪸 ⛲ 🧗 ⛷️ 🏰 🛶 ⛵ 🚠 🌈 🪨 🌲 🌊 🏄 🥾 🗽 🏡 ⛩️ 🎡 📷 🔭 "
              "🗿 🐚 🌻 🗼 🪁");
     add("Sign Language", Peach,
-        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 🫸 👉 👆 👇 💅 ✋ 🧏 🖖 👋 🤏 🤌 ✊ 🙆 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
-                "✍️ 💪 🫰 🫵 🫱 🫳 👂"));
+        inTones("👍 👎 👌 ✌️ 🤞 🤟 🤘 🤙 🫸 👉 👆 🤷 💅 ✋ 🧏 🖖 👋 🤏 🤌 ✊ 🙆 🤛 👏 🙌 🫶 👐 🤲 🤝 🙏 "
+                "✍️ 💪 🫰 🫵 🫱 🤳 👂"));
     add("Sunsets", Peach, numbered("dusk", 1, 36));
     addEmoji("Trees", Olive,
-             "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍏 🍐 🦫 🍋 🐨 "
+             "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍌 🍐 🦫 🍋 🐨 "
              "🍒 🥥 🦜 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍄 🌿 🛖");
     addEmoji("Vehicles", Stone,
-             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 🚍 🛼 🚚 🛷 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🚊 🚝 🚄 🚠 🛩️ ⛵ 🚤 🛥️ 🚢 ✈️ "
+             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 🛰️ 🛼 🚚 🏇 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🛒 🚝 🚄 🚠 🪂 ⛵ 🚤 🎢 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
     // The room of flags shows flags of unlike layouts: none that only their
     // hues tell apart, and one striped flag with a canton (the United
     // States'), since Greece's, Liberia's or Malaysia's beside it is the same
-    // flag at play size in grey.
-    add("Flags", Porcelain, flagTokens("GB BR BA CA EU AE AR PA MX ZA AG JP ZM CH LB US IN KE PK TH MG TT JM AU CU LI "
-                                       "GBSCT DM KR BT BS SC KI NP UA DO"));
+    // flag at play size in grey; one saltire on a dark field (Jamaica's, not
+    // Scotland's too) and one dark field strewn with stars (Australia's, not
+    // the European Union's too).
+    add("Flags", Porcelain, flagTokens("GB BR BA CA AL AE AR PA MX ZA AG JP ZM CH LB US IN KE PK TH MG TT JM AU CU LI "
+                                       "GBWLS DM KR BT BS SC KI NP UA DO"));
     for (const auto& [room, game] : {std::pair{"Medieval Fantasy", "MediEval Fantasy"}}) {
         for (const TileTheme& theme : std::vector<TileTheme>(themes))
             if (theme.name == QLatin1String(game))
