@@ -885,29 +885,46 @@ void MessageCutter::settle(std::vector<Message>& out)
         ++handed.back().end;
     const std::uint64_t handedEnd = handed.empty() ? base_ : handed.back().end;
     const std::uint32_t wonCost = won.cost;
-    // Whether a reading agrees with what goes out: the same cuts, or the same
-    // but the last text one letter shorter, that letter beginning its open
-    // message.
-    const auto agrees = [&](const Reading& r) {
-        if (r.cuts == handed)
+    // Whether a reading agrees with what goes out, and what it has left when
+    // it does: the same cuts; the same but the last text one letter shorter,
+    // that letter beginning its open message; or, for a reading inside a
+    // message of its own, the same and more after them, its skipped run
+    // perhaps running on past the one that goes out (only bytes decide it).
+    const auto keepsRest = [&](Reading& r) {
+        const std::size_t n = handed.size();
+        if (r.cuts == handed) {
+            r.cuts.clear();
             return true;
-        // Inside a message of its own after what goes out: only bytes decide.
-        if (r.cuts.size() > handed.size() && incomplete(r) && std::equal(handed.begin(), handed.end(), r.cuts.begin()))
-            return true;
-        if (r.cuts.size() != handed.size() || handed.empty() || r.phase == Phase::Between)
+        }
+        if (n == 0)
+            return incomplete(r);
+        if (r.cuts.size() < n || !std::equal(handed.begin(), handed.end() - 1, r.cuts.begin()))
             return false;
-        const Cut& mine = r.cuts.back();
         const Cut& theirs = handed.back();
-        return theirs.text && mine.text && mine.begin == theirs.begin && mine.end + 1 == theirs.end &&
-               r.start == mine.end && std::equal(handed.begin(), handed.end() - 1, r.cuts.begin());
+        Cut& mine = r.cuts[n - 1];
+        if (incomplete(r) && r.cuts.size() > n && mine == theirs) {
+            r.cuts.erase(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(n));
+            return true;
+        }
+        if (incomplete(r) && theirs.outcome == Outcome::Skipped && mine.outcome == Outcome::Skipped &&
+            mine.begin == theirs.begin && mine.end > theirs.end) {
+            mine.begin = theirs.end;
+            r.cuts.erase(r.cuts.begin(), r.cuts.begin() + static_cast<std::ptrdiff_t>(n - 1));
+            return true;
+        }
+        const bool lent = r.cuts.size() == n && r.phase != Phase::Between && theirs.text && mine.text &&
+                          mine.begin == theirs.begin && mine.end + 1 == theirs.end && r.start == mine.end;
+        if (lent)
+            r.cuts.clear();
+        return lent;
     };
     next_.clear();
     bool between = false;
     for (Reading& r : readings_) {
-        if (!agrees(r) || (r.phase == Phase::Between && !incomplete(r) && r.cuts != handed))
+        if (r.phase == Phase::Between && !incomplete(r) && r.cuts != handed)
             continue;
-        r.cuts.erase(r.cuts.begin(),
-                     r.cuts.begin() + static_cast<std::ptrdiff_t>(std::min(r.cuts.size(), handed.size())));
+        if (!keepsRest(r))
+            continue;
         r.cost -= std::min(r.cost, wonCost);
         between = between || r.phase == Phase::Between;
         next_.push_back(std::move(r));
