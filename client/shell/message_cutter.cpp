@@ -304,14 +304,14 @@ void MessageCutter::between(Reading r, std::uint8_t b)
         keep(std::move(r));
         return;
     }
-    // The byte skipped is listed first: where both cost the same, the
-    // message that begins at it would take the head of the one after.
+    // The message begun at it is listed first: where both cost the same, the
+    // bytes are read as sent.
     Reading skipped = r;
     skipOne(skipped);
-    keep(std::move(skipped));
     closeSkip(r, pos_);
     beginAt(r, pos_);
     keep(std::move(r));
+    keep(std::move(skipped));
 }
 
 bool MessageCutter::fieldHolds(const Reading& r, std::uint8_t b) const

@@ -53,8 +53,8 @@
 // 2. When the stream has gone quiet: a reading with its last message whole
 //    before one still inside a message.
 // 3. The reading listed first: a text that ends at a control byte before one
-//    that ends one byte earlier, before one that keeps it raw; a byte skipped
-//    before a message begun at it.
+//    that ends one byte earlier, before one that keeps it raw; a message
+//    begun at a byte before the byte skipped.
 //
 // A text keeps raw control bytes only in its first MaxRawTextLength bytes,
 // at most MaxRawInText of them, and never one that with the letter before it
