@@ -263,18 +263,7 @@ TEST(ReceivedStream, ValidStreamsInAnyPiecesWithQuietPausesComeBackExactly)
     expectEveryStreamHolds(StreamSort::Valid);
 }
 
-// The properties below do not hold yet: after a fault of each sort the
-// cutter still loses a message after the first one that follows it, or
-// holds one past the quiet, in 0.04 % (a record a byte short) to 0.1 % of
-// streams; a changed client's raw bytes in 0.7 %, unasked answers in 0.3 %.
-// They run by hand with --gtest_also_run_disabled_tests, and
-// client_link_bench counts them, until they pass.
-TEST(ReceivedStream, DISABLED_StrayBytesCostAtMostTheNextMessage)
-{
-    expectEveryStreamHolds(StreamSort::StrayBytes);
-}
-
-TEST(ReceivedStream, DISABLED_AMessageCutOffAnywhereInItsFixedPartCostsAtMostTheNextMessage)
+TEST(ReceivedStream, AMessageCutOffAnywhereInItsFixedPartCostsAtMostTheNextMessage)
 {
     expectEveryStreamHolds(StreamSort::CutOff);
 
@@ -299,6 +288,18 @@ TEST(ReceivedStream, DISABLED_AMessageCutOffAnywhereInItsFixedPartCostsAtMostThe
         }
     }
     EXPECT_EQ(failed, 0u) << "the first: " << first;
+}
+
+// The properties below do not hold yet: after a fault of each sort the
+// cutter still loses a message after the first one that follows it, or
+// holds one past the quiet, in 1 to 9 of these 3,000 streams (client_link_bench
+// counts 25,000 of each: 0.01 % of records a byte off, 0.02 % of stray bytes
+// and unknown kinds, 0.2 % of a changed client's raw bytes, 0.3 % of unasked
+// answers). Most are byte strings that two sorts of stream both make. They
+// run by hand with --gtest_also_run_disabled_tests until they pass.
+TEST(ReceivedStream, DISABLED_StrayBytesCostAtMostTheNextMessage)
+{
+    expectEveryStreamHolds(StreamSort::StrayBytes);
 }
 
 TEST(ReceivedStream, DISABLED_APlayerRecordOneByteOffCostsAtMostTheNextMessage)
