@@ -28,13 +28,13 @@ using KindRule = MessageCutter::KindRule;
 constexpr std::uint64_t HeaderLength = 2; // the kind and the sub-code
 
 // The costs of the order of preference (message_cutter.h).
-constexpr std::uint32_t SkipRunCost = 4;   // a run of bytes skipped, once
-constexpr std::uint32_t SkipCost = 2;      // and each byte of it
-constexpr std::uint32_t WeakCost = 2;      // a byte read where any byte, or any letter, may stand
-constexpr std::uint32_t RawCost = 32;      // a raw control byte kept in a text
-constexpr std::uint32_t NameRawCost = 128; // one kept in the name field of a fixed part
-constexpr std::uint32_t UnaskedCost = 3;   // an account result no operation awaits, dropped
-constexpr std::uint32_t CutOffCost = 8;    // a message cut off where the stream went quiet, however long
+constexpr std::uint32_t SkipRunCost = 8;   // a run of bytes skipped, once
+constexpr std::uint32_t SkipCost = 4;      // and each byte of it
+constexpr std::uint32_t WeakCost = 3;      // a byte read where any byte, or any letter, may stand
+constexpr std::uint32_t RawCost = 64;      // a raw control byte kept in a text
+constexpr std::uint32_t NameRawCost = 256; // one kept in the name field of a fixed part
+constexpr std::uint32_t UnaskedCost = 6;   // an account result no operation awaits, dropped
+constexpr std::uint32_t CutOffCost = 16;   // a message cut off where the stream went quiet, however long
 
 constexpr std::uint64_t LeastTop10Digits = Top10DigitsLength;
 

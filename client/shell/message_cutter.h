@@ -32,16 +32,16 @@
 //
 // The one order of preference, used wherever readings are compared:
 // 1. The lower cost, the sum of what the reading takes on faith:
-//    - 4 for each run of skipped bytes (bytes that begin no whole message,
-//      or a message of a kind the client does not know), and 2 for each of
-//      its bytes; 8 for a message cut off where the stream went quiet,
-//      however long; 3 for an account result no operation awaits (dropped).
-//    - 2 for each byte read where any byte, or any letter, may stand: a
+//    - 8 for each run of skipped bytes (bytes that begin no whole message,
+//      or a message of a kind the client does not know), and 4 for each of
+//      its bytes; 16 for a message cut off where the stream went quiet,
+//      however long; 6 for an account result no operation awaits (dropped).
+//    - 3 for each byte read where any byte, or any letter, may stand: a
 //      name's bytes, a count, a country, a result code. Digits, places and
 //      flags, which seldom come by chance, cost nothing, nor does a text:
 //      of two readings the one whose bytes hold what their fields want wins
 //      over one that explains them as names.
-//    - 32 for a raw control byte kept in a text, and 128 for one in a name's
+//    - 64 for a raw control byte kept in a text, and 256 for one in a name's
 //      fixed field: a text keeps raw bytes only where the text after them is
 //      long, and a message whose name holds one is skipped unless it is long
 //      (a player list of two or more). Only a changed client writes them, and
