@@ -1132,8 +1132,8 @@ struct LevelDesign {
 // one family (letters, pictures, figures or organic shapes), so each family
 // keeps its share of the levels. The broad designs with the most faces in
 // view are also the ones that read alike, so many give way to a look-alike
-// kept before them: twelve plans leave enough to choose from.
-constexpr int PlansToChooseFrom = 12;
+// kept before them: sixteen plans leave enough to choose from.
+constexpr int PlansToChooseFrom = 16;
 constexpr int MostChoices = 200;
 
 LevelDesign designLevel(int level, std::uint32_t salt, const Admissible& admissible)

@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc != 2 && argc < 4) {
-        std::fprintf(stderr, "usage: quilmar-roomview CLIENT_DIR [OUT.png FIRST_LEVEL [COUNT [ROOM]]]\n");
+        std::fprintf(stderr, "usage: quilmar-roomview CLIENT_DIR [OUT.png FIRST_LEVEL|L1,L2,... [COUNT [ROOM]]]\n");
         return 2;
     }
     quilmar::RoomLayouts layouts;
