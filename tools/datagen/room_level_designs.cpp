@@ -979,11 +979,15 @@ void chooseCuts(Plan& plan, Xorshift& rng)
 }
 
 // The board is wider than high (13 x 9 tiles): a shape taller than wide
-// stands there two or three times side by side rather than squeezed.
+// stands there two or three times side by side rather than squeezed. Two
+// halves alike read as one design however the halves are drawn, so a shape
+// stands twice only when it is at most four fifths as wide as high: a
+// squarer shape stretched to the board's width is spoilt less than by
+// standing twice.
 void fillTheBoard(Plan& plan)
 {
     constexpr double BoardAspect = static_cast<double>(MaxWidthTiles) / MaxHeightTiles;
-    const int copies = std::clamp(static_cast<int>(std::lround(BoardAspect / plan.aspect)), 1, 3);
+    const int copies = std::clamp(static_cast<int>(std::floor(BoardAspect / plan.aspect + 0.2)), 1, 3);
     if (copies == 1)
         return;
     plan.mask = [shape = plan.mask, copies](double u, double v) {
