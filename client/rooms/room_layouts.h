@@ -63,6 +63,6 @@ LayoutFilesRead LoadLayouts(const ProgramFolder& folder, RoomLayouts& layouts);
 std::uint32_t LayoutByteSum(const RoomLayouts& layouts);
 
 // The byte sum of the layout file we ship; start-up refuses any other.
-inline constexpr std::uint32_t ExpectedLayoutSum = 20905433;
+inline constexpr std::uint32_t ExpectedLayoutSum = 20930785;
 
 } // namespace quilmar

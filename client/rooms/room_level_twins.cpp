@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 namespace quilmar
 {
@@ -247,6 +248,194 @@ std::vector<std::pair<int, int>> FindNearTwins(const std::vector<LevelFootprint>
             if (levels[a].sharedTiles(levels[b], most) > most)
                 twins.emplace_back(static_cast<int>(a), static_cast<int>(b));
     return twins;
+}
+
+LevelView::LevelView(const RoomLevel& tiles)
+{
+    int left = BoardGrid::MaxAnchorColumn, right = 0, top = BoardGrid::MaxAnchorRow, bottom = 0;
+    for (const RoomTile& t : tiles) {
+        if (!BoardGrid::isAnchorPlace(t.x, t.y, t.z))
+            continue;
+        left = std::min(left, t.x);
+        right = std::max(right, t.x);
+        top = std::min(top, t.y);
+        bottom = std::max(bottom, t.y);
+    }
+    if (right < left)
+        return;
+    columns_ = (right - left) / 2 + 1;
+    rows_ = (bottom - top) / 2 + 1;
+    // The height of each place, counted from the tiles on it: a stack is as
+    // high as its top tile.
+    std::vector<int> height(static_cast<std::size_t>(rows_ * columns_), 0);
+    for (const RoomTile& t : tiles) {
+        if (!BoardGrid::isAnchorPlace(t.x, t.y, t.z))
+            continue;
+        if (t.z == 0)
+            floorTiles_.push_back(t);
+        int& h = height[static_cast<std::size_t>((t.y - top) / 2 * columns_ + (t.x - left) / 2)];
+        h = std::max(h, std::min(t.z + 1, Heights));
+    }
+    std::array<int, Places> rowCounts{}, columnCounts{};
+    for (int j = 0; j < rows_; ++j)
+        for (int i = 0; i < columns_; ++i) {
+            const int h = height[static_cast<std::size_t>(j * columns_ + i)];
+            if (h == 0)
+                continue;
+            heights_ = std::max(heights_, h);
+            ++floor_;
+            ++rowCounts[static_cast<std::size_t>(j)];
+            ++columnCounts[static_cast<std::size_t>(i)];
+            for (const bool across : {false, true})
+                for (const bool down : {false, true}) {
+                    Image& image = images_[(across ? 1u : 0u) + (down ? 2u : 0u)];
+                    const int x = across ? columns_ - 1 - i : i, y = down ? rows_ - 1 - j : j;
+                    for (int k = 0; k < h; ++k)
+                        image.atLeast[static_cast<std::size_t>(k)][static_cast<std::size_t>(y)] |= std::uint64_t{1}
+                                                                                                   << (x + Margin);
+                    ++image.rowCounts[static_cast<std::size_t>(y)];
+                    ++image.columnCounts[static_cast<std::size_t>(x)];
+                    image.floorX += x;
+                    image.floorY += y;
+                }
+        }
+    for (Image& image : images_) {
+        image.floorX /= std::max(1, floor_);
+        image.floorY /= std::max(1, floor_);
+    }
+    for (int j = 0; j < rows_; ++j)
+        sortedRows_.push_back(static_cast<std::uint8_t>(rowCounts[static_cast<std::size_t>(j)]));
+    for (int i = 0; i < columns_; ++i)
+        sortedColumns_.push_back(static_cast<std::uint8_t>(columnCounts[static_cast<std::size_t>(i)]));
+    std::sort(sortedRows_.begin(), sortedRows_.end(), std::greater<>());
+    std::sort(sortedColumns_.begin(), sortedColumns_.end(), std::greater<>());
+}
+
+// The difference of `theirs` moved dx places right and dy down from `mine`,
+// counted row by row until it reaches `limit`.
+int LevelView::compare(const Image& mine, const Image& theirs, int dx, int dy, int limit) const
+{
+    const int heights = Heights;
+    int difference = 0;
+    for (int y = std::min(0, dy); y < std::max(Places, Places + dy); ++y) {
+        auto row = [](const Image& image, int k, int at) {
+            return at >= 0 && at < Places ? image.atLeast[static_cast<std::size_t>(k)][static_cast<std::size_t>(at)]
+                                          : std::uint64_t{0};
+        };
+        auto moved = [&](int k) {
+            const std::uint64_t bits = row(theirs, k, y - dy);
+            return dx >= 0 ? bits << dx : bits >> -dx;
+        };
+        const std::uint64_t a0 = row(mine, 0, y), b0 = moved(0);
+        if ((a0 | b0) == 0)
+            continue;
+        difference += 2 * std::popcount(a0 ^ b0);
+        // A stack at least two higher than the other: at least k + 2 high
+        // over one at most k high.
+        std::uint64_t steep = 0;
+        for (int k = 1; k + 1 < heights; ++k) {
+            const std::uint64_t aBelow = row(mine, k, y), bBelow = moved(k);
+            const std::uint64_t aAbove = row(mine, k + 1, y), bAbove = moved(k + 1);
+            if ((aAbove | bAbove) == 0)
+                break;
+            steep |= (aAbove & ~bBelow) | (bAbove & ~aBelow);
+        }
+        difference += std::popcount(steep & a0 & b0);
+        if (limit >= 0 && difference >= limit)
+            return difference;
+    }
+    return difference;
+}
+
+int LevelView::difference(const LevelView& other, int limit) const
+{
+    // Whatever the move or mirror, each row of one level meets at most one
+    // row of the other's, and a row held in a places and one held in b leave
+    // at least |a - b| places held by one only; the least over every pairing
+    // pairs the fullest with the fullest. The same holds for the columns.
+    auto pairedDown = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        int sum = 0;
+        for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k)
+            sum += std::abs((k < a.size() ? a[k] : 0) - (k < b.size() ? b[k] : 0));
+        return sum;
+    };
+    const int least =
+        2 * std::max(pairedDown(sortedRows_, other.sortedRows_), pairedDown(sortedColumns_, other.sortedColumns_));
+    if (limit >= 0 && least >= limit)
+        return least;
+
+    struct Move {
+        int bound;
+        const LevelView* fixed;
+        const Image* moving;
+        int dx, dy;
+    };
+    std::vector<Move> moves;
+    // Each level is mirrored within its own bounds, so both ways are tried
+    // (as it stands, once).
+    for (const auto& [fixed, moving] : {std::pair{this, &other}, std::pair{&other, this}})
+        for (std::size_t k = 0; k < moving->images_.size(); ++k) {
+            if (fixed == &other && k == 0)
+                continue;
+            const Image& image = moving->images_[k];
+            const Image& still = fixed->images_[0];
+            const std::array<std::pair<int, int>, 2> starts = {
+                std::pair{0, 0}, std::pair{static_cast<int>(std::lround(still.floorX - image.floorX)),
+                                           static_cast<int>(std::lround(still.floorY - image.floorY))}};
+            const std::size_t firstOfImage = moves.size();
+            for (const auto& [sx, sy] : starts)
+                for (int dy = sy - ViewShift; dy <= sy + ViewShift; ++dy)
+                    for (int dx = sx - ViewShift; dx <= sx + ViewShift; ++dx) {
+                        if (std::abs(dx) > Margin || std::abs(dy) > Places)
+                            continue;
+                        if (std::any_of(moves.begin() + static_cast<std::ptrdiff_t>(firstOfImage), moves.end(),
+                                        [dx, dy](const Move& m) { return m.dx == dx && m.dy == dy; }))
+                            continue;
+                        // Rows and columns paired by the move.
+                        int byRows = 0, byColumns = 0;
+                        for (int y = std::min(0, dy); y < std::max(Places, Places + dy); ++y) {
+                            const int a = y >= 0 && y < Places ? still.rowCounts[static_cast<std::size_t>(y)] : 0;
+                            const int b =
+                                y - dy >= 0 && y - dy < Places ? image.rowCounts[static_cast<std::size_t>(y - dy)] : 0;
+                            byRows += std::abs(a - b);
+                        }
+                        for (int x = std::min(0, dx); x < std::max(Places, Places + dx); ++x) {
+                            const int a = x >= 0 && x < Places ? still.columnCounts[static_cast<std::size_t>(x)] : 0;
+                            const int b = x - dx >= 0 && x - dx < Places
+                                              ? image.columnCounts[static_cast<std::size_t>(x - dx)]
+                                              : 0;
+                            byColumns += std::abs(a - b);
+                        }
+                        moves.push_back({std::max(least, 2 * std::max(byRows, byColumns)), fixed, &image, dx, dy});
+                    }
+        }
+    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.bound < b.bound; });
+    int best = std::numeric_limits<int>::max();
+    for (const Move& move : moves) {
+        const int cap = limit >= 0 ? std::min(best, limit) : best;
+        if (move.bound >= cap)
+            break;
+        best = std::min(best, compare(move.fixed->images_[0], *move.moving, move.dx, move.dy, cap));
+    }
+    if (best == std::numeric_limits<int>::max())
+        best = moves.empty() ? least : std::max(least, moves.front().bound);
+    return best;
+}
+
+bool LevelView::looksLike(const LevelView& other) const
+{
+    const int d = difference(other, LeastDifferenceOnOneFloor);
+    return d < LeastViewDifference || (d < LeastDifferenceOnOneFloor && OnOneFloor(floorTiles_, other.floorTiles_));
+}
+
+std::vector<std::pair<int, int>> FindLookAlikes(const std::vector<LevelView>& levels)
+{
+    std::vector<std::pair<int, int>> alike;
+    for (std::size_t a = 0; a < levels.size(); ++a)
+        for (std::size_t b = a + 1; b < levels.size(); ++b)
+            if (levels[a].looksLike(levels[b]))
+                alike.emplace_back(static_cast<int>(a), static_cast<int>(b));
+    return alike;
 }
 
 namespace

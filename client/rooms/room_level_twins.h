@@ -112,8 +112,71 @@ class FloorOutlineTally
     std::vector<int> family_; // levels on each kept level's floor outline, itself included
 };
 
+// How a level reads at a glance in the room view: the floor's outline and
+// how high each stack of it stands. Two levels can share few tiles place for
+// place and still read as one design: the same outline a tile or two off,
+// stacks a layer higher or lower, the same relief a column over. So the view
+// compares stack heights, not tiles: laid on each other as LevelFootprint
+// lines levels up (each mirror image, box corners together and floor centres
+// together, then moved by up to ViewShift places across and down), each
+// place of the floor's lattice held by one level only counts 2 (the outline
+// is what a player sees first), and each place held by both whose stacks
+// differ by 2 layers or more counts 1 (a step of one layer is six pixels, a
+// difference no player reads across two boards). No two levels we ship
+// differ by less than LeastViewDifference. Two levels on one floor outline
+// (as FloorOutlineTally counts them) are told apart by their stacks alone,
+// and a few stacks of two layers more or less do not make another design:
+// theirs differ by at least LeastDifferenceOnOneFloor.
+inline constexpr int ViewShift = 1;
+inline constexpr int LeastViewDifference = 28;
+inline constexpr int LeastDifferenceOnOneFloor = 48;
+
+class LevelView
+{
+  public:
+    explicit LevelView(const RoomLevel& tiles);
+
+    // The least difference of the two views over the ways of laying one on
+    // the other, as above; the same whichever of the two asks. The count
+    // stops as soon as it knows the answer is at least `limit` and then
+    // returns some number no less than `limit` (-1: no limit).
+    int difference(const LevelView& other, int limit = -1) const;
+
+    // Whether the two levels read as one design: views closer than
+    // LeastViewDifference, or on one floor outline and closer than
+    // LeastDifferenceOnOneFloor.
+    bool looksLike(const LevelView& other) const;
+
+    int floorPlaces() const { return floor_; }
+
+  private:
+    // Places of a row as bits, Margin bits in from bit 0, so that a move of
+    // up to Margin places either way loses none.
+    static constexpr int Margin = 16;
+    static constexpr int Places = BoardGrid::MaxAnchorRow / 2 + 2;
+    static constexpr int Heights = BoardGrid::MaxAnchorLayer + 1;
+    struct Image {
+        // Per height k (1 to Heights) and row: the places whose stack stands
+        // at least k high.
+        std::array<std::array<std::uint64_t, Places>, Heights> atLeast{};
+        std::array<std::uint8_t, Places> rowCounts{};
+        std::array<std::uint8_t, Places> columnCounts{};
+        double floorX = 0, floorY = 0;
+    };
+    int compare(const Image& mine, const Image& theirs, int dx, int dy, int limit) const;
+
+    std::array<Image, 4> images_; // as it stands, mirrored across, down, both
+    std::vector<RoomTile> floorTiles_;
+    std::vector<std::uint8_t> sortedRows_, sortedColumns_;
+    int rows_ = 0, columns_ = 0, heights_ = 0, floor_ = 0;
+};
+
 // The pairs of levels (first < second, by index into `levels`, in order)
 // that share more than `most` tiles.
 std::vector<std::pair<int, int>> FindNearTwins(const std::vector<LevelFootprint>& levels, int most = MostSharedTiles);
+
+// The pairs of levels (first < second, in order) that read as one design
+// (LevelView::looksLike).
+std::vector<std::pair<int, int>> FindLookAlikes(const std::vector<LevelView>& levels);
 
 } // namespace quilmar

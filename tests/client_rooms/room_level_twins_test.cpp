@@ -270,3 +270,115 @@ TEST(FloorOutlineTally, RefusesALevelOnAFloorThatOthersUsedUp)
     }
     EXPECT_EQ(tally.largestFamily(), MostLevelsOfOneFloor);
 }
+
+namespace
+{
+
+// A level drawn as stack heights, row by row ('0' to '9' a stack that many
+// tiles high, anything else no tile), from column 3, row 1 of the board.
+RoomLevel Stacks(const std::vector<std::string>& rows)
+{
+    RoomLevel tiles;
+    for (int z = 0; z < 9; ++z)
+        for (std::size_t j = 0; j < rows.size(); ++j)
+            for (std::size_t i = 0; i < rows[j].size(); ++i)
+                if (rows[j][i] > '0' + z && rows[j][i] <= '9')
+                    tiles.push_back({3 + 2 * static_cast<int>(i), 1 + 2 * static_cast<int>(j), z});
+    return tiles;
+}
+
+int viewDifference(const RoomLevel& a, const RoomLevel& b, int limit = -1)
+{
+    return LevelView(a).difference(LevelView(b), limit);
+}
+
+// A floor of 12 x 8 places, flat but for its first `raised` places (row by
+// row) three tiles high, and without the last `missing` places of its
+// bottom row.
+RoomLevel Plate(int raised, int missing = 0)
+{
+    std::vector<std::string> rows(8, std::string(12, '1'));
+    for (int n = 0; n < raised; ++n)
+        rows[static_cast<std::size_t>(n / 12)][static_cast<std::size_t>(n % 12)] = '3';
+    for (int n = 0; n < missing; ++n)
+        rows[7][static_cast<std::size_t>(11 - n)] = '.';
+    return Stacks(rows);
+}
+
+} // namespace
+
+// What reads of a level at a glance is its outline and how high its stacks
+// stand: a place held by one level only counts 2, a stack two layers higher
+// or lower counts 1, a stack one layer off nothing; where the level stands
+// and how it is mirrored count for nothing.
+TEST(LevelView, CountsThePlacesThatReadOtherwise)
+{
+    const RoomLevel level = Stacks({"11111..", "12321..", "12221..", "11111.1", "11..111"});
+    const struct {
+        const char* what;
+        RoomLevel other;
+        int difference;
+    } cases[] = {
+        {"the same level", level, 0},
+        {"moved three tiles across and one down", moved(level, 6, 2), 0},
+        {"mirrored left to right", mirrored(level, 30, 0), 0},
+        {"turned half round", mirrored(level, 30, 22), 0},
+        {"its peak a layer lower", Stacks({"11111..", "12221..", "12221..", "11111.1", "11..111"}), 0},
+        {"its peak two layers higher", Stacks({"11111..", "12521..", "12221..", "11111.1", "11..111"}), 1},
+        {"a step two layers higher", Stacks({"11111..", "14321..", "12221..", "11111.1", "11..111"}), 1},
+        {"its peak flattened", Stacks({"11111..", "12121..", "12221..", "11111.1", "11..111"}), 1},
+        {"a floor tile fewer", Stacks({"11111..", "12321..", "12221..", "11111..", "11..111"}), 2},
+        {"two floor tiles more", Stacks({"11111..", "12321..", "12221..", "11111.1", "1111111"}), 4},
+        {"a floor tile fewer, its peak flattened", Stacks({"11111..", "12121..", "12221..", "11111..", "11..111"}), 3},
+    };
+    for (const auto& [what, other, expected] : cases) {
+        EXPECT_EQ(viewDifference(level, other), expected) << what;
+        EXPECT_EQ(viewDifference(other, level), expected) << what << ", asked the other way";
+        // A count that stops at a limit stops at or above it, never below.
+        EXPECT_EQ(viewDifference(level, other, expected + 1), expected) << what << ", with a limit just over";
+        EXPECT_GE(viewDifference(level, other, expected), expected) << what << ", with a limit at the count";
+    }
+    EXPECT_EQ(LevelView(level).floorPlaces(), 26);
+
+    // On one floor, a ridge three high a column over: at each end of each
+    // row of it a stack meets one two layers off, mirrored or not.
+    const RoomLevel ridge = Stacks({"1111111", "1333111", "1333111", "1111111"});
+    const RoomLevel ridgeMoved = Stacks({"1111111", "1133311", "1133311", "1111111"});
+    EXPECT_EQ(viewDifference(ridge, ridgeMoved), 4);
+}
+
+// Two levels read as one design when their views differ by less than
+// LeastViewDifference; two on one floor outline, told apart by their stacks
+// alone, need LeastDifferenceOnOneFloor. The plates differ in their raised
+// places, each counting 1, and in the places missing from the second plate's
+// floor, each counting 2.
+TEST(LevelView, LevelsOnOneFloorMustDifferMoreInTheirStacks)
+{
+    static_assert(FloorSlack < 5 && LeastViewDifference + 10 < LeastDifferenceOnOneFloor &&
+                  LeastDifferenceOnOneFloor < 96);
+    const struct {
+        const char* what;
+        int raised, missing;
+        bool alike;
+    } cases[] = {
+        {"one floor, stacks apart in too few places for any two levels", LeastViewDifference - 1, 0, true},
+        {"one floor, stacks apart in too few places for one floor", LeastDifferenceOnOneFloor - 1, 0, true},
+        {"one floor, stacks apart in enough places", LeastDifferenceOnOneFloor, 0, false},
+        {"floors a few places apart, the stacks as far apart", LeastDifferenceOnOneFloor - 1 - 2 * 3, 3, true},
+        // Five places missing: another floor outline, whose own places
+        // count; stacks apart in as few places as two levels may be.
+        {"floors five places apart, stacks apart in the least", LeastViewDifference - 10, 5, false},
+        {"floors five places apart, stacks a place closer", LeastViewDifference - 11, 5, true},
+    };
+    const LevelView flat(Plate(0));
+    for (const auto& [what, raised, missing, alike] : cases) {
+        const LevelView other(Plate(raised, missing));
+        EXPECT_EQ(flat.difference(other), raised + 2 * missing) << what;
+        EXPECT_EQ(flat.looksLike(other), alike) << what;
+        EXPECT_EQ(other.looksLike(flat), alike) << what << ", asked the other way";
+    }
+    const std::vector<LevelView> levels = {flat, LevelView(Plate(LeastDifferenceOnOneFloor)),
+                                           LevelView(Plate(LeastDifferenceOnOneFloor + 5))};
+    // The third stands apart from the first, not from the second.
+    EXPECT_EQ(FindLookAlikes(levels), (std::vector<std::pair<int, int>>{{1, 2}}));
+}

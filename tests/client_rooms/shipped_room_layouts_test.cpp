@@ -230,6 +230,120 @@ TEST_F(ShippedRoomLayouts, TheTwinCountStopsEarlyOnlyWhenItMay)
     }
 }
 
+namespace
+{
+
+// How two levels' views differ, counted the plain way: each level's stack
+// heights by place, every mirror image of each within its own bounds laid on
+// the other with their boxes' top left corners together and with the centres
+// of their floors together, moved from each by up to ViewShift places, place
+// by place.
+int PlainViewDifference(const RoomLevel& a, const RoomLevel& b)
+{
+    using Heights = std::map<std::pair<int, int>, int>;
+    auto image = [](const RoomLevel& tiles, bool across, bool down) {
+        int left = 99, right = 0, top = 99, bottom = 0;
+        for (const RoomTile& t : tiles) {
+            left = std::min(left, t.x);
+            right = std::max(right, t.x);
+            top = std::min(top, t.y);
+            bottom = std::max(bottom, t.y);
+        }
+        Heights heights;
+        for (const RoomTile& t : tiles) {
+            const int i = (t.x - left) / 2, j = (t.y - top) / 2;
+            int& h = heights[{across ? (right - left) / 2 - i : i, down ? (bottom - top) / 2 - j : j}];
+            h = std::max(h, t.z + 1);
+        }
+        double x = 0, y = 0;
+        for (const auto& [place, h] : heights) {
+            x += place.first;
+            y += place.second;
+        }
+        return std::tuple{heights, x / static_cast<double>(heights.size()), y / static_cast<double>(heights.size())};
+    };
+    int best = 1 << 30;
+    for (const auto& [fixed, moving] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        const auto [still, stillX, stillY] = image(*fixed, false, false);
+        for (const bool across : {false, true})
+            for (const bool down : {false, true}) {
+                const auto [mirrored, x, y] = image(*moving, across, down);
+                for (const auto& [sx, sy] :
+                     {std::pair{0L, 0L}, std::pair{std::lround(stillX - x), std::lround(stillY - y)}})
+                    for (long dx = sx - ViewShift; dx <= sx + ViewShift; ++dx)
+                        for (long dy = sy - ViewShift; dy <= sy + ViewShift; ++dy) {
+                            Heights laid;
+                            for (const auto& [place, h] : mirrored)
+                                laid[{place.first + static_cast<int>(dx), place.second + static_cast<int>(dy)}] = h;
+                            int difference = 0;
+                            for (const auto& [place, h] : still) {
+                                const auto other = laid.find(place);
+                                difference += other == laid.end() ? 2 : std::abs(other->second - h) >= 2 ? 1 : 0;
+                            }
+                            for (const auto& [place, h] : laid)
+                                difference += still.count(place) ? 0 : 2;
+                            best = std::min(best, difference);
+                        }
+            }
+    }
+    return best;
+}
+
+} // namespace
+
+// Two levels that a player reads as one design: the same outline a place or
+// two off with stacks a layer or so otherwise, moved, mirrored or turned.
+TEST_F(ShippedRoomLayouts, NoTwoLevelsLookAlike)
+{
+    ASSERT_TRUE(read.layoutsWhole());
+    std::vector<LevelView> views;
+    for (int L = 1; L <= RoomLevelCount; ++L)
+        views.emplace_back(LevelTiles(layouts->level(L)));
+    for (const auto& [a, b] : FindLookAlikes(views))
+        ADD_FAILURE() << "levels " << a + 1 << " and " << b + 1 << " look alike: their views differ by "
+                      << views[static_cast<std::size_t>(a)].difference(views[static_cast<std::size_t>(b)]);
+}
+
+// The view's count, which stops at a limit and skips moves its bounds rule
+// out, against the plain count, on the closest pairs among the first levels
+// and on pairs taken at random: a bound that missed a move would let a
+// look-alike through.
+TEST_F(ShippedRoomLayouts, TheViewDifferenceStopsEarlyOnlyWhenItMay)
+{
+    ASSERT_TRUE(read.layoutsWhole());
+    std::vector<RoomLevel> levels;
+    std::vector<LevelView> views;
+    for (int L = 1; L <= RoomLevelCount; ++L) {
+        levels.push_back(LevelTiles(layouts->level(L)));
+        views.emplace_back(levels.back());
+    }
+    std::vector<std::pair<int, int>> pairs;
+    constexpr int Close = 2 * LeastDifferenceOnOneFloor;
+    for (int a = 0; a < 300 && pairs.size() < 30; ++a)
+        for (int b = a + 1; b < RoomLevelCount && pairs.size() < 30; ++b)
+            if (views[static_cast<std::size_t>(a)].difference(views[static_cast<std::size_t>(b)], Close) < Close)
+                pairs.emplace_back(a, b);
+    ASSERT_GE(pairs.size(), 10u) << "too few close pairs to test with";
+    SeededRandom random(0x71E3u);
+    for (int n = 0; n < 30; ++n) {
+        const int a = RandomRange(random, 0, RoomLevelCount - 1), b = RandomRange(random, 0, RoomLevelCount - 1);
+        if (a != b)
+            pairs.emplace_back(a, b);
+    }
+    for (const auto& [a, b] : pairs) {
+        const auto first = static_cast<std::size_t>(a), second = static_cast<std::size_t>(b);
+        const int plain = PlainViewDifference(levels[first], levels[second]);
+        EXPECT_EQ(views[first].difference(views[second]), plain) << a + 1 << "/" << b + 1;
+        for (const int limit : {LeastViewDifference, LeastDifferenceOnOneFloor, Close}) {
+            const int count = views[first].difference(views[second], limit);
+            if (plain < limit)
+                EXPECT_EQ(count, plain) << a + 1 << "/" << b + 1 << ", limit " << limit;
+            else
+                EXPECT_GE(count, limit) << a + 1 << "/" << b + 1 << ", limit " << limit;
+        }
+    }
+}
+
 // What lets a player who sees only the faces on screen clear a level: the
 // floor broad and spread over the board, short rows (a row offers only its two
 // ends), and every layer leaving a step of the one under it in view.

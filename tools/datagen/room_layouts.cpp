@@ -71,6 +71,9 @@ bool writeRoomLayouts(const Target& target)
                 "%.2f s comparing levels\n",
                 quilmar::MostSharedTiles, quilmar::TwinShift, floors.largestFamily(), quilmar::FloorSlack, redesigns,
                 designed.twinCheckSeconds);
+    std::printf("room layouts: no two levels read as one design (views apart by %d or more, %d on one floor outline); "
+                "no shape drawn for more than %d levels\n",
+                quilmar::LeastViewDifference, quilmar::LeastDifferenceOnOneFloor, rooms::MostLevelsOfOneShape);
     std::printf("room layouts: %d names say what the floor shows, %d are letters\n", outlineNamed,
                 static_cast<int>(std::count_if(levels.begin(), levels.end(), [](const rooms::DesignedLevel& level) {
                     return level.design.starts_with("stencilled");

@@ -948,17 +948,24 @@ void jitter(Plan& plan, Xorshift& rng)
 }
 
 // How the long rows part: one channel down the middle, two at the thirds,
-// gaps staggered from row to row, or a channel slanting across.
+// gaps staggered from row to row, or a channel slanting across. A channel
+// down the middle parts a broad shape into two halves alike, and a player
+// who meets two halves level after level sees one design whatever the
+// halves hold: it is the rarest.
 void chooseCuts(Plan& plan, Xorshift& rng)
 {
-    switch (rng.range(0, 3)) {
+    switch (rng.range(0, 9)) {
     case 0:
         plan.cuts = {{0.0}};
         break;
     case 1:
+    case 2:
+    case 3:
         plan.cuts = {{-0.34, 0.34}};
         break;
-    case 2:
+    case 4:
+    case 5:
+    case 6:
         plan.cuts = {{-0.34}, {0.34}};
         break;
     default: {
@@ -972,11 +979,15 @@ void chooseCuts(Plan& plan, Xorshift& rng)
 }
 
 // The board is wider than high (13 x 9 tiles): a shape taller than wide
-// stands there two or three times side by side rather than squeezed.
+// stands there two or three times side by side rather than squeezed. Two
+// halves alike read as one design however the halves are drawn, so a shape
+// stands twice only when it is at most four fifths as wide as high: a
+// squarer shape stretched to the board's width is spoilt less than by
+// standing twice.
 void fillTheBoard(Plan& plan)
 {
     constexpr double BoardAspect = static_cast<double>(MaxWidthTiles) / MaxHeightTiles;
-    const int copies = std::clamp(static_cast<int>(std::lround(BoardAspect / plan.aspect)), 1, 3);
+    const int copies = std::clamp(static_cast<int>(std::floor(BoardAspect / plan.aspect + 0.2)), 1, 3);
     if (copies == 1)
         return;
     plan.mask = [shape = plan.mask, copies](double u, double v) {
@@ -1057,9 +1068,24 @@ std::optional<LevelTrial> tryLevel(const RoomLevel& tiles, int level)
     return LevelTrial{check.shuffles, clearance.cleared, clearance.facesInView};
 }
 
-// Whether a finished shape may stand beside the levels kept so far: asked
-// before the level is played, the dearest of the checks.
-using Admissible = std::function<bool(const RoomLevel&)>;
+// Whether a finished shape, drawn from a plan, may stand beside the levels
+// kept so far: asked before the level is played, the dearest of the checks.
+using Admissible = std::function<bool(const RoomLevel&, const Plan&)>;
+
+// The shape a plan was drawn from, however many times it stands side by side
+// ("crown picture", "zigzag"); empty for the organic shapes and the letters,
+// whose every plan is a shape of its own.
+std::string ShapeOfPlan(const Plan& plan)
+{
+    if (!plan.mark.empty())
+        return {};
+    std::string shape = plan.design.substr(0, plan.design.find(','));
+    if (shape.size() > 4 && shape[1] == ' ' && shape[2] == 'x' && shape[3] == ' ')
+        shape = shape.substr(4);
+    if (shape == "blob" || shape == "scattered islands" || shape == "winding trail")
+        return {};
+    return shape;
+}
 
 // The shapes a plan gives on the board: every box spans most of the board
 // and the shape is stretched to it. The broadest bases first, then those
@@ -1108,8 +1134,10 @@ struct LevelDesign {
 // with 100 about 93), so of a few plans the level takes the one that leaves
 // the most faces in view, as far as it passes the checks. The plans are of
 // one family (letters, pictures, figures or organic shapes), so each family
-// keeps its share of the levels.
-constexpr int PlansToChooseFrom = 6;
+// keeps its share of the levels. The broad designs with the most faces in
+// view are also the ones that read alike, so many give way to a look-alike
+// kept before them: sixteen plans leave enough to choose from.
+constexpr int PlansToChooseFrom = 16;
 constexpr int MostChoices = 200;
 
 LevelDesign designLevel(int level, std::uint32_t salt, const Admissible& admissible)
@@ -1134,7 +1162,7 @@ LevelDesign designLevel(int level, std::uint32_t salt, const Admissible& admissi
         std::stable_sort(built.begin(), built.end(),
                          [](const Built& a, const Built& b) { return a.facesInView > b.facesInView; });
         for (Built& shape : built) {
-            if (!admissible(shape.tiles))
+            if (!admissible(shape.tiles, plans[shape.plan]))
                 continue;
             if (const auto trial = tryLevel(shape.tiles, level))
                 return {std::move(shape.tiles), plans[shape.plan], *trial};
@@ -1208,7 +1236,7 @@ void nameLevels(std::vector<LevelDesign>& designs, std::vector<DesignedLevel>& l
             }
         }
         std::vector<std::string> outline = quilmar::LevelOutlineNouns(quilmar::DescribeFloor(designs[n].tiles));
-        const bool sayOutline = !outline.empty() && rng.unit() < 0.6;
+        const bool sayOutline = !outline.empty() && rng.unit() < 0.75;
         std::vector<std::string> nouns = sayOutline ? outline : PlainNouns();
         std::rotate(nouns.begin(), nouns.begin() + rng.range(0, static_cast<int>(nouns.size()) - 1), nouns.end());
         const int start = rng.range(0, static_cast<int>(FirstWords.size()) - 1);
@@ -1245,12 +1273,16 @@ RoomLevelSet DesignRoomLevels()
     const auto count = static_cast<std::size_t>(quilmar::RoomLevelCount);
     std::vector<LevelDesign> designs(count);
     std::vector<std::optional<quilmar::LevelFootprint>> footprints(count);
+    std::vector<std::optional<quilmar::LevelView>> views(count);
+    auto lookAlike = [](const quilmar::LevelView& a, const quilmar::LevelView& b) { return a.looksLike(b); };
     std::vector<std::uint32_t> salts(count, 0);
     std::vector<char> accepted(count, 0);
     std::vector<int> kept;
     // No level repeats another, moved or mirrored, no two are near twins
-    // (LevelFootprint::sharedTiles above MostSharedTiles), and no floor
-    // outline stands under more than MostLevelsOfOneFloor levels. A design
+    // (LevelFootprint::sharedTiles above MostSharedTiles), no two read as
+    // one design (LevelView::looksLike), no floor outline stands under more
+    // than MostLevelsOfOneFloor levels and no shape under more than
+    // MostLevelsOfOneShape. A design
     // that fails this beside the levels kept so far gives way to the next
     // plan before it is played; one that fails it beside a design of a lower
     // level of its own batch (designed at the same time) is designed again
@@ -1263,7 +1295,15 @@ RoomLevelSet DesignRoomLevels()
     std::mutex comparingLock;
     // Read only while a batch is designed: `kept`, `seen`, `floors` and the
     // kept levels' footprints change between the rounds.
-    auto standsApart = [&](const RoomLevel& tiles) {
+    std::map<std::string, int> shapeUses;
+    auto shapeUsedUp = [&shapeUses](const Plan& plan) {
+        const std::string shape = ShapeOfPlan(plan);
+        const auto uses = shapeUses.find(shape);
+        return !shape.empty() && uses != shapeUses.end() && uses->second >= MostLevelsOfOneShape;
+    };
+    auto standsApart = [&](const RoomLevel& tiles, const Plan& plan) {
+        if (shapeUsedUp(plan))
+            return false;
         const auto start = std::chrono::steady_clock::now();
         bool apart = !seen.count(quilmar::LevelShapeKey(tiles)) && !floors.usedUp(tiles);
         if (apart) {
@@ -1272,6 +1312,11 @@ RoomLevelSet DesignRoomLevels()
                 return footprint.sharedTiles(*footprints[static_cast<std::size_t>(m)], quilmar::MostSharedTiles) >
                        quilmar::MostSharedTiles;
             });
+        }
+        if (apart) {
+            const quilmar::LevelView view(tiles);
+            apart = std::none_of(kept.begin(), kept.end(),
+                                 [&](int m) { return lookAlike(view, *views[static_cast<std::size_t>(m)]); });
         }
         const std::lock_guard lock(comparingLock);
         comparing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -1290,6 +1335,7 @@ RoomLevelSet DesignRoomLevels()
                 try {
                     designs[n] = designLevel(static_cast<int>(n) + 1, salts[n], standsApart);
                     footprints[n].emplace(designs[n].tiles);
+                    views[n].emplace(designs[n].tiles);
                     return true;
                 } catch (const std::exception& error) {
                     const std::lock_guard lock(failureLock);
@@ -1308,25 +1354,36 @@ RoomLevelSet DesignRoomLevels()
                 const auto n = static_cast<std::size_t>(toDesign[k]);
                 const RoomLevel& tiles = designs[n].tiles;
                 int twin = -1;
+                bool twinLooksAlike = false;
                 for (std::size_t j = 0; j < k && twin < 0; ++j) {
                     const auto m = static_cast<std::size_t>(toDesign[j]);
-                    if (accepted[m] &&
-                        footprints[n]->sharedTiles(*footprints[m], quilmar::MostSharedTiles) > quilmar::MostSharedTiles)
+                    if (!accepted[m])
+                        continue;
+                    if (footprints[n]->sharedTiles(*footprints[m], quilmar::MostSharedTiles) > quilmar::MostSharedTiles)
                         twin = static_cast<int>(m);
+                    else if (lookAlike(*views[n], *views[m])) {
+                        twin = static_cast<int>(m);
+                        twinLooksAlike = true;
+                    }
                 }
                 const bool repeat = twin < 0 && seen.count(quilmar::LevelShapeKey(tiles)) != 0;
                 const bool floorUsedUp = twin < 0 && !repeat && floors.usedUp(tiles);
-                if (twin < 0 && !repeat && !floorUsedUp) {
+                const bool shapeUsedUpHere = twin < 0 && !repeat && !floorUsedUp && shapeUsedUp(designs[n].plan);
+                if (twin < 0 && !repeat && !floorUsedUp && !shapeUsedUpHere) {
                     accepted[n] = 1;
                     seen.insert(quilmar::LevelShapeKey(tiles));
                     floors.add(tiles);
+                    ++shapeUses[ShapeOfPlan(designs[n].plan)];
                     continue;
                 }
                 if (++salts[n] > MaxRedesigns)
-                    throw std::runtime_error("room level " + std::to_string(n + 1) + " stays " +
-                                             (repeat        ? std::string("a repeat")
-                                              : floorUsedUp ? std::string("on a floor that other levels used up")
-                                                            : "a near twin of level " + std::to_string(twin + 1)));
+                    throw std::runtime_error(
+                        "room level " + std::to_string(n + 1) + " stays " +
+                        (repeat            ? std::string("a repeat")
+                         : floorUsedUp     ? std::string("on a floor that other levels used up")
+                         : shapeUsedUpHere ? "of the shape " + ShapeOfPlan(designs[n].plan) + " that others used up"
+                         : twinLooksAlike  ? "a look-alike of level " + std::to_string(twin + 1)
+                                           : "a near twin of level " + std::to_string(twin + 1)));
                 again.push_back(static_cast<int>(n));
             }
             for (const int n : toDesign)

@@ -36,10 +36,19 @@ struct RoomLevelSet {
 // only the faces in view clears most of its deals without a Shuffle. No two
 // levels look alike, moved or mirrored, no two share more than
 // MostSharedTiles tiles lined up by their outlines, no floor outline stands
-// under more than MostLevelsOfOneFloor levels (room_level_twins.h), no two
-// names are alike, and a name says what the floor shows or names no shape
-// (LevelOutlineNouns).
+// under more than MostLevelsOfOneFloor levels, no two read as one design
+// (LevelView::looksLike; all in room_level_twins.h), no shape is drawn for
+// more than MostLevelsOfOneShape levels, no two names are alike, and a name
+// says what the floor shows or names no shape (LevelOutlineNouns).
 // Throws std::runtime_error naming a level that could not be designed.
 RoomLevelSet DesignRoomLevels();
+
+// A shape that suits the board (broad, with many faces in view) would win
+// most plans it meets and come back level after level, each a little moved,
+// stretched or raised otherwise: a player who meets a zigzag or a crown
+// again and again sees one design. No shape (a picture or a figure, however
+// many times it stands side by side) is drawn for more than this many
+// levels; the organic shapes and the letters are each a shape of their own.
+inline constexpr int MostLevelsOfOneShape = 60;
 
 } // namespace datagen::rooms

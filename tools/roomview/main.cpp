@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -21,12 +22,13 @@ namespace
 // picture, its tiles cut from a room's tile sheet and dealt as the room
 // deals (with a fixed seed), drawn in slot order at the room view's places.
 // Two levels a row.
-QImage drawAtPlaySize(const quilmar::ProgramFolder& folder, const quilmar::RoomLayouts& layouts, int first, int count,
-                      int room)
+QImage drawAtPlaySize(const quilmar::ProgramFolder& folder, const quilmar::RoomLayouts& layouts,
+                      const std::vector<int>& levels, int room)
 {
     const QImage board(folder.path(QStringLiteral("\\DATA\\000\\PAN2000")));
     const QImage sheet(folder.path(QStringLiteral("\\DATA\\001\\TS%1").arg(room, 4, 10, QLatin1Char('0'))));
     constexpr int Caption = 20;
+    const int count = static_cast<int>(levels.size());
     const int columns = std::min(2, count);
     const int cellW = quilmar::RoomBoardWidth, cellH = quilmar::RoomBoardHeight + Caption;
     QImage out(cellW * columns, cellH * ((count + columns - 1) / columns), QImage::Format_RGB32);
@@ -34,7 +36,7 @@ QImage drawAtPlaySize(const quilmar::ProgramFolder& folder, const quilmar::RoomL
     QPainter p(&out);
     p.setFont(quilmar::drawnFont(13, false));
     for (int n = 0; n < count; ++n) {
-        const int L = first + n;
+        const int L = levels[static_cast<std::size_t>(n)];
         const QPoint origin((n % columns) * cellW, (n / columns) * cellH);
         const QRect area(origin, QSize(quilmar::RoomBoardWidth, quilmar::RoomBoardHeight));
         if (board.isNull())
@@ -73,12 +75,12 @@ QImage drawAtPlaySize(const quilmar::ProgramFolder& folder, const quilmar::RoomL
 // tile counts and layers, and a contact sheet of levels drawn as the room
 // view places them, each tile a rectangle shaded by its layer; or, given a
 // room (1-24), the levels at play size with that room's tiles.
-// Usage: quilmar-roomview CLIENT_DIR [OUT.png FIRST_LEVEL [COUNT [ROOM]]]
+// Usage: quilmar-roomview CLIENT_DIR [OUT.png FIRST_LEVEL|L1,L2,... [COUNT [ROOM]]]
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc != 2 && argc < 4) {
-        std::fprintf(stderr, "usage: quilmar-roomview CLIENT_DIR [OUT.png FIRST_LEVEL [COUNT [ROOM]]]\n");
+        std::fprintf(stderr, "usage: quilmar-roomview CLIENT_DIR [OUT.png FIRST_LEVEL|L1,L2,... [COUNT [ROOM]]]\n");
         return 2;
     }
     quilmar::RoomLayouts layouts;
@@ -102,11 +104,22 @@ int main(int argc, char* argv[])
     if (argc < 4)
         return 0;
 
-    const int first = std::clamp(std::atoi(argv[3]), 1, quilmar::RoomLevelCount);
-    const int count = std::clamp(argc > 4 ? std::atoi(argv[4]) : 12, 1, quilmar::RoomLevelCount - first + 1);
+    // A first level, or a list of levels ("1,5,7") drawn side by side.
+    std::vector<int> levels;
+    for (const QString& entry : QString::fromLocal8Bit(argv[3]).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        levels.push_back(std::clamp(entry.toInt(), 1, quilmar::RoomLevelCount));
+    if (levels.empty())
+        levels.push_back(1);
+    if (levels.size() == 1) {
+        const int first = levels.front();
+        const int count = std::clamp(argc > 4 ? std::atoi(argv[4]) : 12, 1, quilmar::RoomLevelCount - first + 1);
+        for (int n = 1; n < count; ++n)
+            levels.push_back(first + n);
+    }
+    const int count = static_cast<int>(levels.size());
     if (argc > 5) {
         const int room = std::clamp(std::atoi(argv[5]), 1, 24);
-        return drawAtPlaySize(folder, layouts, first, count, room).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+        return drawAtPlaySize(folder, layouts, levels, room).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     }
     constexpr int Columns = 4;
     constexpr double Scale = 0.4;
@@ -117,7 +130,7 @@ int main(int argc, char* argv[])
     QPainter p(&sheet);
     p.setFont(quilmar::drawnFont(11, false));
     for (int n = 0; n < count; ++n) {
-        const int L = first + n;
+        const int L = levels[static_cast<std::size_t>(n)];
         const QPointF origin((n % Columns) * cellW, (n / Columns) * cellH);
         p.fillRect(QRectF(origin, QSizeF(cellW - 2, cellH - 20)), QColor(28, 70, 60));
         const quilmar::RoomLevel tiles = quilmar::LevelTiles(layouts.level(L));
