@@ -444,6 +444,8 @@ TEST_F(ArtTest, NoSetHoldsBothFacesOfAPairPlayersStopAt)
         {"#nature:lead", "🩺"},
         {"☁️", "🌬️"},
         {"🏃", "💃"},
+        {"☀️", "🌞"},
+        {"⛅", "🌦️"},
     };
     for (const TileTheme& theme : tileThemes()) {
         QSet<QString> faces;
