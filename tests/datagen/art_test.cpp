@@ -446,6 +446,10 @@ TEST_F(ArtTest, NoSetHoldsBothFacesOfAPairPlayersStopAt)
         {"🏃", "💃"},
         {"☀️", "🌞"},
         {"⛅", "🌦️"},
+        {"📏", "📐"},
+        {"🚢", "🛳️"},
+        {"🚗", "🛻"},
+        {"🙆", "🙋"},
     };
     for (const TileTheme& theme : tileThemes()) {
         QSet<QString> faces;

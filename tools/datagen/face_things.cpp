@@ -6,7 +6,7 @@
 // a wire, a tin of polish) and a curl-toed slipper; the weather's
 // instruments and sights (a weather vane, an anemometer, a barometer, a rain
 // gauge, a weather balloon, icicles, hail, a puddle in the rain, a tree in a
-// gale); a hot-air balloon and a paper plane; a hockey goalkeeper's mask; and
+// gale); a watering can; a hot-air balloon and a paper plane; a hockey goalkeeper's mask; and
 // a dinosaur's fossil tooth.
 
 #include "art.h"
@@ -511,16 +511,17 @@ void hockeyMask(QPainter& p)
 void fossilTooth(QPainter& p)
 {
     const QColor bone(170, 120, 70);
-    const QPainterPath tooth =
-        tube(smoothPath({{9, 36}, {14, 24}, {22, 12}, {33, 3}}, false), [](double t) { return 7.5 * (1 - t) + 0.6; });
+    const QPainterPath tooth = tube(smoothPath({{21, 35}, {22.5, 25}, {20.5, 14}, {12, 3}}, false),
+                                    [](double t) { return 8.5 * (1 - t) + 0.6; });
     paintShape(p, tooth, bone, 1.0);
+    // The saw of its back edge, from the root up to the tip.
     p.setPen(QPen(shade(bone, 0.55), 1.0));
-    for (int k = 0; k < 7; ++k) {
-        const double t = 0.25 + k * 0.1;
-        const QPointF a(9 + 24 * t + 2, 36 - 33 * t - 1);
-        p.drawLine(a, a + QPointF(1.8, 1.8));
+    for (int k = 0; k < 6; ++k) {
+        const double y = 29 - k * 4.0;
+        const double x = 27.5 - k * 1.3 - (k > 3 ? (k - 3) * 1.8 : 0);
+        p.drawLine(QPointF(x, y), QPointF(x - 2.2, y - 0.6));
     }
-    paintShape(p, box(3, 33, 15, 6, 1), shade(bone, 0.6), 0.8);
+    paintShape(p, box(8, 33, 24, 6, 1), shade(bone, 0.6), 0.8);
 }
 
 // Icicles hanging from a snowy eave, long and short, in the cold blue of
@@ -626,6 +627,21 @@ void rainGauge(QPainter& p)
                    QColor(40, 110, 210), 0.5);
 }
 
+// A watering can: a green body, the long spout rising to its rose and the
+// arched handle over the top, water sprinkling from the rose.
+void wateringCan(QPainter& p)
+{
+    const QColor can(46, 150, 90);
+    paintShape(p, band(smoothPath({{20, 22}, {29, 14}, {33, 11}}, false), 3.0), can, 0.8);
+    paintShape(p, polygon({{30.5, 12.5}, {35, 6.5}, {39, 10}, {34.5, 15.5}}), shade(can, 0.8), 0.8);
+    paintShape(p, band(smoothPath({{5, 20}, {8, 9}, {15, 8}, {17, 16}}, false), 3.0), shade(can, 0.85), 0.8);
+    paintShape(p, box(2, 16, 20, 20, 3), can, 1.0);
+    paintShape(p, box(2, 21, 20, 3), shade(can, 1.3), 0);
+    p.setPen(QPen(QColor(60, 130, 220), 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF& at : {QPointF(35, 17), QPointF(38, 15.5), QPointF(33, 21), QPointF(37.5, 21)})
+        p.drawLine(at, at + QPointF(0.6, 2.6));
+}
+
 } // namespace
 
 bool drawThing(QPainter& p, const QString& name)
@@ -660,6 +676,7 @@ bool drawThing(QPainter& p, const QString& name)
         {QStringLiteral("hail"), hail},
         {QStringLiteral("puddle"), puddle},
         {QStringLiteral("raingauge"), rainGauge},
+        {QStringLiteral("wateringcan"), wateringCan},
     };
     return drawNamed(all, p, name);
 }

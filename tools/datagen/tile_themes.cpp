@@ -365,7 +365,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:moray #nature:flatfish #nature:swordfish #nature:seahorse #nature:catfish "
                           "#nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
-             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🗑️ 📞 🧺 🧹 🪴 🕰️ 🔌 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
+             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🗑️ 📞 🧺 🧹 🪴 🕰️ 🔌 🚰 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
     addEmoji("Japan", Snow,
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍤 🍡 🍥 🍵 🍶 🥢 🎴 ♨️ 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 🐡 "
@@ -438,7 +438,7 @@ std::vector<TileTheme> buildThemes()
              "🧯");
     addEmoji("Flowers", Mint,
              "🌹 🌷 🌸 🌺 🌻 🐌 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ #nature:dandelion 🌱 🪴 🌵 "
-             "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 #nature:coneflower #nature:daffodil 🪺 "
+             "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 #thing:wateringcan 🪣 🧤 👒 🧺 ✂️ 🎀 #nature:coneflower #nature:daffodil 🪺 "
              "🦋");
     // China's creatures, food and crafts, its Great Wall and twelve of its
     // characters.
@@ -501,7 +501,7 @@ std::vector<TileTheme> buildThemes()
                           "#nature:shoe:4 🪢"));
     addEmoji("Business Equipment", Stone,
              "💼 📁 📦 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 📈 🗄️ 🗑️ 🔒 🔑 "
-             "🖋️ 📝 💻 🖨️ 🧮 📠 💰 💳 🧾 💵 📌 🪪 📥 📐 ⌛ 🗳️ 🪙 "
+             "🖋️ 📝 💻 🖨️ 🧮 📠 💰 💳 🧾 💵 📌 🪪 📥 ✉️ ⌛ 🗳️ 🪙 "
              "🏢 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
              "🎲 ♟️ 🃏 🥏 🤹 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
@@ -526,7 +526,7 @@ std::vector<TileTheme> buildThemes()
              "🍒 🥥 🦜 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍄 🌿 🛖");
     // Things that carry people or loads on road, rail, water and in the air.
     addEmoji("Vehicles", Stone,
-             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 🛰️ 🚎 🚚 ⛴️ 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🛻 🚝 🚄 🚠 🛳️ ⛵ 🚤 🎢 🚢 ✈️ "
+             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 #thing:hotairballoon 🚎 🚚 ⛴️ 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 #service:tank 🚝 🚄 🚠 #service:submarine ⛵ 🚤 🎢 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
