@@ -3,11 +3,12 @@
 // metronome, a music stand, a tuning fork), a pharaoh's gilded coffin, the
 // sign of the fish, prayer flags; the shoemaker's things (a shoehorn, a
 // shoe's sole, a shoe box, a shoemaker's sign, a pair of trainers hung over
-// a wire, a tin of polish) and a curl-toed slipper; the weather's
-// instruments and sights (a weather vane, an anemometer, a barometer, a rain
-// gauge, a weather balloon, icicles, hail, a puddle in the rain, a tree in a
-// gale); a watering can; a hot-air balloon and a paper plane; a hockey goalkeeper's mask; and
-// a dinosaur's fossil tooth.
+// a wire, a tin of polish, a shoe rack, a foot measure), a baby's booties
+// and a curl-toed slipper; the weather's instruments and sights (a weather
+// vane, an anemometer, a barometer, a rain gauge, a weather balloon,
+// icicles, hail, a puddle in the rain, a tree in a gale); a watering can; a
+// hot-air balloon and a paper plane; a hockey goalkeeper's mask; and a
+// dinosaur's fossil tooth.
 
 #include "art.h"
 #include "emoji.h"
@@ -642,6 +643,85 @@ void wateringCan(QPainter& p)
         p.drawLine(at, at + QPointF(0.6, 2.6));
 }
 
+// A low side view of a shoe for the rack: its upper in `colour` on a
+// pale sole, the toe to the right.
+void smallShoe(QPainter& p, double x, double y, const QColor& colour)
+{
+    QPainterPath shoe;
+    shoe.moveTo(x, y);
+    shoe.lineTo(x, y - 10);
+    shoe.lineTo(x + 6, y - 10);
+    shoe.cubicTo(x + 7, y - 5, x + 12, y - 6, x + 15, y - 2.5);
+    shoe.lineTo(x + 15, y);
+    shoe.closeSubpath();
+    paintShape(p, shoe, colour, 0.8);
+    paintShape(p, box(x - 0.5, y - 2, 16, 2.4, 1), QColor(250, 248, 240), 0.5);
+}
+
+// A shoe rack: two wooden shelves on their legs and four pairs' shoes in
+// four colours standing on them.
+void shoeRack(QPainter& p)
+{
+    const QColor wood(150, 96, 48);
+    paintShape(p, box(1, 2, 3, 37, 1).united(box(36, 2, 3, 37, 1)), shade(wood, 0.8), 0.8);
+    paintShape(p, box(1, 18, 38, 3.4, 1).united(box(1, 34, 38, 3.4, 1)), wood, 0.9);
+    smallShoe(p, 4, 18, QColor(210, 40, 40));
+    smallShoe(p, 20, 18, QColor(40, 100, 210));
+    smallShoe(p, 4, 34, QColor(40, 40, 44));
+    smallShoe(p, 20, 34, QColor(246, 180, 30));
+}
+
+// A baby's booties, a knitted pair in blue and deep pink (darker than the
+// pale socks of the set), each tied with a ribbon round its ankle.
+void booties(QPainter& p)
+{
+    for (int k = 0; k < 2; ++k) {
+        const double x = k ? 19 : 2, y = k ? 8 : 15;
+        const QColor wool = k ? QColor(216, 70, 140) : QColor(56, 110, 210);
+        QPainterPath bootie;
+        bootie.moveTo(x + 2, y);
+        bootie.lineTo(x + 11, y);
+        bootie.lineTo(x + 11, y + 10);
+        bootie.cubicTo(x + 16, y + 10, x + 19, y + 13, x + 19, y + 17);
+        bootie.cubicTo(x + 19, y + 21, x + 14, y + 22, x + 9, y + 22);
+        bootie.cubicTo(x + 3, y + 22, x + 1, y + 19, x + 1, y + 15);
+        bootie.closeSubpath();
+        paintShape(p, bootie, wool, 1.0);
+        paintShape(p, box(x + 0.5, y - 1, 12, 4, 1.5), shade(wool, 1.2), 0.7);
+        paintShape(p, ellipse(x + 9, y + 7, 5, 3), QColor(250, 250, 250), 0.5);
+        paintShape(p, ellipse(x + 12.5, y + 6.5, 4, 4.4), QColor(250, 250, 250), 0.5);
+    }
+}
+
+// A shop's foot measure: a metal plate with its scale of sizes along the
+// side and a foot drawn on it, the sliding bar at the toe.
+void footMeasure(QPainter& p)
+{
+    paintShape(p, box(5, 1, 30, 38, 3), QColor(176, 184, 196), 1.0);
+    paintShape(p, box(8, 4, 24, 32, 2), QColor(250, 250, 246), 0.5);
+    p.setPen(QPen(QColor(30, 30, 36), 1.0));
+    for (int k = 0; k < 9; ++k)
+        p.drawLine(QPointF(8, 6 + k * 3.4), QPointF(k % 2 ? 10.5 : 12.5, 6 + k * 3.4));
+    const QColor skin(220, 130, 90);
+    paintShape(p,
+               smoothPath({{22, 10},
+                           {28, 12},
+                           {29, 19},
+                           {27, 26},
+                           {27.5, 31},
+                           {23, 35},
+                           {18.5, 32},
+                           {18.5, 24},
+                           {16.5, 16},
+                           {17, 11}}),
+               skin, 0.8);
+    for (const auto& [at, r] :
+         {std::pair{QPointF(17.5, 7.5), 2.2}, std::pair{QPointF(21.3, 6.2), 1.7}, std::pair{QPointF(24.6, 6.8), 1.5},
+          std::pair{QPointF(27.4, 8.2), 1.3}, std::pair{QPointF(29.6, 10.2), 1.1}})
+        paintShape(p, circle(at, r), skin, 0.5);
+    paintShape(p, box(14, 34.5, 18, 3.5, 1.2), QColor(40, 40, 46), 0.6);
+}
+
 } // namespace
 
 bool drawThing(QPainter& p, const QString& name)
@@ -677,6 +757,9 @@ bool drawThing(QPainter& p, const QString& name)
         {QStringLiteral("puddle"), puddle},
         {QStringLiteral("raingauge"), rainGauge},
         {QStringLiteral("wateringcan"), wateringCan},
+        {QStringLiteral("shoerack"), shoeRack},
+        {QStringLiteral("booties"), booties},
+        {QStringLiteral("footmeasure"), footMeasure},
     };
     return drawNamed(all, p, name);
 }

@@ -496,7 +496,7 @@ std::vector<TileTheme> buildThemes()
     // shoes read as these at play size (the flat shoe as the shoe, the foot
     // as the boot, the footprints as the ballet shoes), so the rest are drawn.
     add("Footwear", Wood,
-        QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 #shoe:2 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 #thing:cobblerssign #thing:hungtrainers #shoe:1 🧽 #thing:shoebox "
+        QString::fromUtf8("👞 👟 🥾 #thing:shoerack 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 #shoe:2 #nature:shoe:6 🧵 🪡 #thing:booties #thing:footmeasure 🩹 🏃 🔨 #thing:cobblerssign #thing:hungtrainers #shoe:1 🧽 #thing:shoebox "
                           "#thing:polish #thing:curlyslipper #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 🪢"));
     addEmoji("Business Equipment", Stone,
