@@ -336,7 +336,7 @@ std::vector<TileTheme> buildThemes()
                           "#text:Y:d00000 #text:Z:023e8a #zero:f77f00 #text:1:3a86ff #text:2:8338ec #text:3:fb5607 "
                           "#text:4:06d6a0 #text:5:118ab2 #text:6:ef476f #text:7:073b4c #text:8:bb3e03 #text:9:55a630"));
     addEmoji("Tools", Stone,
-             "🔨 🪛 🔧 🪚 🪓 🔑 🔪 🧽 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 🪢 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🥽 ⚖️ 🗜️ ⚙️ 🖌️ "
+             "🔨 🪛 🔧 🪚 🪓 🔑 🔪 🧽 🔩 🪜 🧰 🧲 📏 🔍 ✂️ 🪝 🔗 🪢 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🥽 ⚖️ 🗜️ ⚙️ 🖌️ "
              "🧭 🪡 🧵");
     // The charges of arms and the figures of crests, each its own outline.
     add("Crests", Parchment, numbered("crest", 1, 36));
