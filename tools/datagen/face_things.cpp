@@ -1,9 +1,14 @@
 // Things the emoji font has no picture of, each its own outline: the
 // instruments and machines of music (a harp, a xylophone, a gramophone, a
 // metronome, a music stand, a tuning fork), a pharaoh's gilded coffin, the
-// sign of the fish, prayer flags, a weather vane, and the shoemaker's
-// things: a shoehorn, a shoe's sole, a shoe box, a shoemaker's sign and a
-// pair of trainers hung over a wire.
+// sign of the fish, prayer flags; the shoemaker's things (a shoehorn, a
+// shoe's sole, a shoe box, a shoemaker's sign, a pair of trainers hung over
+// a wire, a tin of polish, a shoe rack, a foot measure), a baby's booties
+// and a curl-toed slipper; the weather's instruments and sights (a weather
+// vane, an anemometer, a barometer, a rain gauge, a weather balloon,
+// icicles, hail, a puddle in the rain, a tree in a gale); a watering can; a
+// hot-air balloon and a paper plane; a hockey goalkeeper's mask; and a
+// dinosaur's fossil tooth.
 
 #include "art.h"
 #include "emoji.h"
@@ -12,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace datagen::art
 {
@@ -377,6 +383,345 @@ void prayerFlags(QPainter& p)
     }
 }
 
+// A tin of shoe polish, open, its lid leaning behind it and a shine on the
+// black wax, and a brush lying before it.
+void polishTin(QPainter& p)
+{
+    const QColor tin(226, 178, 52), label(200, 40, 40);
+    paintShape(p, ellipse(6, 2, 28, 16), tin, 1.0);
+    paintShape(p, ellipse(10, 4.5, 20, 11), label, 0.6);
+    paintShape(p, box(3, 20, 34, 9).united(ellipse(3, 23, 34, 12)), tin, 1.0);
+    paintShape(p, ellipse(3, 15, 34, 11), shade(tin, 1.15), 1.0);
+    paintShape(p, ellipse(6, 17, 28, 7), QColor(30, 26, 24), 0.5);
+    paintShape(p, ellipse(13, 18, 9, 2.6), QColor(150, 150, 156), 0);
+    paintShape(p, box(9, 30, 4, 6).united(box(15, 30, 4, 6)).united(box(21, 30, 4, 6)), label, 0);
+}
+
+// A slipper of the bazaar: red and gold, its toe drawn out and curled up
+// into a spiral over the foot.
+void curlySlipper(QPainter& p)
+{
+    const QColor red(196, 30, 46), gold(236, 184, 40);
+    QPainterPath slipper;
+    slipper.moveTo(2, 37);
+    slipper.lineTo(3, 19);
+    slipper.cubicTo(8, 18, 11, 24, 18, 25);
+    slipper.cubicTo(25, 26, 29, 22, 31, 15);
+    slipper.lineTo(37.5, 17);
+    slipper.cubicTo(38, 31, 31, 37, 22, 37);
+    slipper.closeSubpath();
+    paintShape(p, slipper, red, 1.0);
+    QPainterPath curl;
+    curl.moveTo(34.5, 16);
+    curl.cubicTo(37, 6, 30, 1.5, 25, 5);
+    curl.cubicTo(21, 8, 24, 13, 28.5, 11);
+    paintShape(p, QPainterPathStroker(QPen(Qt::black, 3.6, Qt::SolidLine, Qt::RoundCap)).createStroke(curl), red, 0.9);
+    paintShape(p, box(2, 33.5, 30, 3.5, 1.5), gold, 0.6);
+    line(p, gold, 1.8, {QPointF(6, 28), QPointF(13, 30), QPointF(21, 30.5), QPointF(29, 27), QPointF(34, 20)});
+    paintShape(p, circle(QPointF(28.5, 11), 1.9), gold, 0.4);
+}
+
+// An anemometer: three cups on arms spun by the wind, on a mast.
+void anemometer(QPainter& p)
+{
+    const QColor mast(60, 64, 76), cup(224, 44, 44);
+    paintShape(p, box(18.6, 12, 2.8, 28), mast, 0.5);
+    paintShape(
+        p,
+        strokes(
+            {{QPointF(20, 12), QPointF(6, 15)}, {QPointF(20, 12), QPointF(34, 15)}, {QPointF(20, 12), QPointF(24, 5)}},
+            1.8),
+        mast, 0.4);
+    // Each cup round, its hollow turned from the wind on the one side.
+    for (const auto& [at, r, hollow] : {std::tuple{QPointF(6, 15), 5.6, -1.6}, std::tuple{QPointF(34, 15), 5.6, 1.6},
+                                        std::tuple{QPointF(24, 5), 4.4, 1.2}}) {
+        paintShape(p, circle(at, r), cup, 0.9);
+        paintShape(p, circle(at + QPointF(hollow, 0), r * 0.62), shade(cup, 0.5), 0.3);
+    }
+    paintShape(p, circle(QPointF(20, 12), 2.8), mast, 0.5);
+}
+
+// A barometer: a round case and its dial, rain in blue on the left, fair
+// weather in yellow on the right, the needle between them.
+void barometer(QPainter& p)
+{
+    paintShape(p, circle(QPointF(20, 20), 18.5), Walnut, 1.0);
+    paintShape(p, circle(QPointF(20, 20), 14.5), QColor(250, 246, 232), 0.8);
+    QPainterPath rain, fair;
+    rain.moveTo(20, 20);
+    rain.arcTo(QRectF(7, 7, 26, 26), 100, 100);
+    rain.closeSubpath();
+    fair.moveTo(20, 20);
+    fair.arcTo(QRectF(7, 7, 26, 26), -20, 100);
+    fair.closeSubpath();
+    paintShape(p, rain.subtracted(circle(QPointF(20, 20), 8)), QColor(60, 120, 220), 0);
+    paintShape(p, fair.subtracted(circle(QPointF(20, 20), 8)), QColor(250, 196, 30), 0);
+    paintShape(p, band(smoothPath({{20, 20}, {29, 10}}, false), 1.6), QColor(30, 30, 36), 0.3);
+    paintShape(p, circle(QPointF(20, 20), 2.4), Brass, 0.5);
+}
+
+// A hot-air balloon: a striped envelope narrowing to its mouth, the
+// ropes and the wicker basket under it.
+void hotAirBalloon(QPainter& p)
+{
+    const QPainterPath envelope =
+        smoothPath({{20, 1}, {32, 5}, {35, 15}, {29, 25}, {24, 29}, {16, 29}, {11, 25}, {5, 15}, {8, 5}});
+    paintShape(p, envelope, QColor(230, 46, 46), 1.0);
+    inside(p, envelope, [&] {
+        p.setBrush(QColor(250, 204, 40));
+        p.drawRect(QRectF(12, 0, 5, 30));
+        p.drawRect(QRectF(23, 0, 5, 30));
+    });
+    p.setPen(QPen(QColor(90, 60, 30), 1.0));
+    p.drawLine(QPointF(16, 29), QPointF(16.5, 33));
+    p.drawLine(QPointF(24, 29), QPointF(23.5, 33));
+    paintShape(p, box(14.5, 32.5, 11, 6.5, 1), QColor(170, 110, 50), 0.9);
+}
+
+// A paper plane on its climb, its folds showing, and the dashes of its
+// flight behind it.
+void paperPlane(QPainter& p)
+{
+    paintShape(p, polygon({{2, 30}, {38, 6}, {16, 36}}), QColor(250, 250, 246), 1.0);
+    paintShape(p, polygon({{16, 36}, {38, 6}, {19, 27}}), QColor(196, 206, 220), 0.8);
+    paintShape(p, polygon({{19, 27}, {38, 6}, {22, 38}}), QColor(150, 164, 184), 0.8);
+}
+
+// A goalkeeper's mask in ice hockey: a white shell over the face, two eye
+// holes, rows of breathing holes and the team's dark blue chevrons (not
+// red: the wrestler's mask is red and white).
+void hockeyMask(QPainter& p)
+{
+    const QPainterPath shell = smoothPath({{20, 1}, {31, 4}, {34, 16}, {30, 31}, {20, 39}, {10, 31}, {6, 16}, {9, 4}});
+    paintShape(p, shell, QColor(248, 248, 244), 1.1);
+    inside(p, shell, [&] {
+        p.setBrush(QColor(30, 50, 120));
+        p.drawPath(
+            polygon({{4, 8}, {14, 3}, {20, 12}, {26, 3}, {36, 8}, {36, 11}, {26, 7}, {20, 16}, {14, 7}, {4, 11}}));
+    });
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 30, 36));
+    p.drawPath(ellipse(10, 15, 8, 5).united(ellipse(22, 15, 8, 5)));
+    for (int row = 0; row < 3; ++row)
+        for (int k = -2 + (row == 2); k <= 2 - (row == 2); ++k)
+            p.drawEllipse(QPointF(20 + k * 3.2, 25 + row * 3.8), 0.9, 0.9);
+}
+
+// A tooth of a meat-eating dinosaur dug from the rock: a long curved blade,
+// brown with age, its back edge saw-toothed, on a label of its find.
+void fossilTooth(QPainter& p)
+{
+    const QColor bone(170, 120, 70);
+    const QPainterPath tooth = tube(smoothPath({{21, 35}, {22.5, 25}, {20.5, 14}, {12, 3}}, false),
+                                    [](double t) { return 8.5 * (1 - t) + 0.6; });
+    paintShape(p, tooth, bone, 1.0);
+    // The saw of its back edge, from the root up to the tip.
+    p.setPen(QPen(shade(bone, 0.55), 1.0));
+    for (int k = 0; k < 6; ++k) {
+        const double y = 29 - k * 4.0;
+        const double x = 27.5 - k * 1.3 - (k > 3 ? (k - 3) * 1.8 : 0);
+        p.drawLine(QPointF(x, y), QPointF(x - 2.2, y - 0.6));
+    }
+    paintShape(p, box(8, 33, 24, 6, 1), shade(bone, 0.6), 0.8);
+}
+
+// Icicles hanging from a snowy eave, long and short, in the cold blue of
+// ice.
+void icicles(QPainter& p)
+{
+    const QColor ice(150, 206, 240);
+    static const std::array<std::pair<double, double>, 6> hanging{
+        {{4.5, 30}, {10.5, 20}, {16.5, 38}, {23, 24}, {29, 34}, {35, 18}}};
+    for (const auto& [x, length] : hanging) {
+        paintShape(p, smoothPath({{x - 3, 8}, {x + 3, 8}, {x + 0.6, length - 2}, {x, length}, {x - 0.6, length - 2}}),
+                   ice, 0.8);
+        paintShape(p, box(x - 1.6, 9, 1.1, (length - 9) * 0.55, 0.5), QColor(236, 248, 255), 0);
+    }
+    paintShape(p, box(0, 2, 40, 6, 2), QColor(120, 84, 60), 0.8);
+    paintShape(p, smoothPath({{0, 1}, {10, -1}, {22, 0.5}, {34, -1}, {40, 1}, {40, 5}, {0, 5}}), QColor(252, 252, 252),
+               0.8);
+}
+
+// A tree in a gale: its trunk and crown bent over, leaves torn off and the
+// streaks of the wind.
+void windTree(QPainter& p)
+{
+    const QColor leafGreen(70, 150, 60), bark(120, 80, 44);
+    paintShape(
+        p, tube(smoothPath({{12, 39}, {13, 28}, {18, 18}, {26, 12}}, false), [](double t) { return 3.0 - 1.6 * t; }),
+        bark, 0.8);
+    paintShape(p, smoothPath({{14, 16}, {22, 6}, {34, 5}, {39, 12}, {34, 20}, {22, 22}}), leafGreen, 1.0);
+    paintShape(p, ellipse(21, 9, 9, 6), shade(leafGreen, 1.25), 0);
+    for (const QPointF& at : {QPointF(36, 26), QPointF(31, 31), QPointF(37, 34)})
+        paintShape(p, ellipse(at.x() - 2, at.y() - 1.2, 4, 2.4), leafGreen, 0.5);
+    p.setPen(QPen(QColor(90, 130, 190), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(1, 6), QPointF(11, 6));
+    p.drawLine(QPointF(2, 12), QPointF(10, 12));
+    p.drawLine(QPointF(18, 30), QPointF(28, 30));
+}
+
+// A weather balloon on its way up: a great white sphere, its cord and the
+// orange box of instruments and radio that it carries.
+void weatherBalloon(QPainter& p)
+{
+    paintShape(p, circle(QPointF(20, 13), 12), QColor(252, 252, 250), 1.0);
+    paintShape(p, ellipse(13, 5, 6, 5), QColor(220, 230, 240), 0);
+    paintShape(p, polygon({{18, 24}, {22, 24}, {21, 27}, {19, 27}}), QColor(220, 220, 220), 0.6);
+    p.setPen(QPen(QColor(70, 70, 76), 0.9));
+    p.drawLine(QPointF(20, 27), QPointF(20, 31));
+    paintShape(p, box(15, 31, 10, 8, 1), QColor(246, 130, 30), 0.9);
+    paintShape(p, box(17, 33, 6, 2.2, 0.5), QColor(250, 250, 246), 0);
+}
+
+// Hail: white stones of ice lying on the grass, more falling.
+void hail(QPainter& p)
+{
+    const QColor ice(240, 246, 252), dash(110, 150, 200);
+    paintShape(p, box(0, 34, 40, 6), QColor(96, 150, 80), 0.6);
+    p.setPen(QPen(dash, 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF& at : {QPointF(12, 3), QPointF(28, 1), QPointF(36, 12), QPointF(4, 14)})
+        p.drawLine(at, at + QPointF(-1.5, 4));
+    for (const auto& [at, r] :
+         {std::pair{QPointF(8, 29), 5.0}, std::pair{QPointF(20, 31), 4.2}, std::pair{QPointF(31, 28.5), 5.2},
+          std::pair{QPointF(14, 17), 4.4}, std::pair{QPointF(27, 13), 4.6}, std::pair{QPointF(7, 6), 3.6}})
+        paintShape(p, circle(at, r), ice, 1.0);
+}
+
+// A puddle in the rain: drops falling into it and the rings they spread.
+void puddle(QPainter& p)
+{
+    const QColor water(60, 130, 220), drop(40, 110, 210);
+    paintShape(p, smoothPath({{3, 30}, {10, 24}, {22, 23.5}, {35, 25}, {38, 31}, {30, 37}, {14, 37.5}, {4, 35}}), water,
+               1.0);
+    p.setPen(QPen(QColor(200, 228, 252), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(14, 30), 6, 2.6);
+    p.drawEllipse(QPointF(14, 30), 2.6, 1.1);
+    p.drawEllipse(QPointF(28, 31), 5, 2.2);
+    for (const QPointF& at : {QPointF(9, 6), QPointF(21, 3), QPointF(32, 9), QPointF(15, 15), QPointF(27, 17)})
+        paintShape(p,
+                   smoothPath({{at.x(), at.y() - 3.6},
+                               {at.x() + 2.2, at.y() + 0.6},
+                               {at.x(), at.y() + 2.4},
+                               {at.x() - 2.2, at.y() + 0.6}}),
+                   drop, 0.6);
+}
+
+// A rain gauge staked in the grass: a clear tube under its funnel, the
+// rain caught in it in blue against the marks of its scale.
+void rainGauge(QPainter& p)
+{
+    paintShape(p, box(0, 35, 40, 5), QColor(96, 150, 80), 0.5);
+    paintShape(p, box(15.5, 30, 9, 8, 1), QColor(70, 74, 86), 0.6);
+    paintShape(p, box(14, 8, 12, 26, 2), QColor(236, 244, 250), 1.0);
+    paintShape(p, box(15.2, 20, 9.6, 12.8, 1.4), QColor(60, 130, 220), 0);
+    p.setPen(QPen(QColor(200, 40, 40), 0.9));
+    for (int k = 0; k < 6; ++k)
+        p.drawLine(QPointF(14, 11 + k * 3.8), QPointF(17.5 - (k % 2) * 1.2, 11 + k * 3.8));
+    paintShape(p, polygon({{8, 2}, {32, 2}, {26, 9}, {14, 9}}), QColor(226, 60, 50), 0.9);
+    for (const QPointF& at : {QPointF(5, 9), QPointF(34, 14)})
+        paintShape(p,
+                   smoothPath({{at.x(), at.y() - 3},
+                               {at.x() + 1.8, at.y() + 0.5},
+                               {at.x(), at.y() + 2},
+                               {at.x() - 1.8, at.y() + 0.5}}),
+                   QColor(40, 110, 210), 0.5);
+}
+
+// A watering can: a green body, the long spout rising to its rose and the
+// arched handle over the top, water sprinkling from the rose.
+void wateringCan(QPainter& p)
+{
+    const QColor can(46, 150, 90);
+    paintShape(p, band(smoothPath({{20, 22}, {29, 14}, {33, 11}}, false), 3.0), can, 0.8);
+    paintShape(p, polygon({{30.5, 12.5}, {35, 6.5}, {39, 10}, {34.5, 15.5}}), shade(can, 0.8), 0.8);
+    paintShape(p, band(smoothPath({{5, 20}, {8, 9}, {15, 8}, {17, 16}}, false), 3.0), shade(can, 0.85), 0.8);
+    paintShape(p, box(2, 16, 20, 20, 3), can, 1.0);
+    paintShape(p, box(2, 21, 20, 3), shade(can, 1.3), 0);
+    p.setPen(QPen(QColor(60, 130, 220), 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF& at : {QPointF(35, 17), QPointF(38, 15.5), QPointF(33, 21), QPointF(37.5, 21)})
+        p.drawLine(at, at + QPointF(0.6, 2.6));
+}
+
+// A low side view of a shoe for the rack: its upper in `colour` on a
+// pale sole, the toe to the right.
+void smallShoe(QPainter& p, double x, double y, const QColor& colour)
+{
+    QPainterPath shoe;
+    shoe.moveTo(x, y);
+    shoe.lineTo(x, y - 10);
+    shoe.lineTo(x + 6, y - 10);
+    shoe.cubicTo(x + 7, y - 5, x + 12, y - 6, x + 15, y - 2.5);
+    shoe.lineTo(x + 15, y);
+    shoe.closeSubpath();
+    paintShape(p, shoe, colour, 0.8);
+    paintShape(p, box(x - 0.5, y - 2, 16, 2.4, 1), QColor(250, 248, 240), 0.5);
+}
+
+// A shoe rack: two wooden shelves on their legs and four pairs' shoes in
+// four colours standing on them.
+void shoeRack(QPainter& p)
+{
+    const QColor wood(150, 96, 48);
+    paintShape(p, box(1, 2, 3, 37, 1).united(box(36, 2, 3, 37, 1)), shade(wood, 0.8), 0.8);
+    paintShape(p, box(1, 18, 38, 3.4, 1).united(box(1, 34, 38, 3.4, 1)), wood, 0.9);
+    smallShoe(p, 4, 18, QColor(210, 40, 40));
+    smallShoe(p, 20, 18, QColor(40, 100, 210));
+    smallShoe(p, 4, 34, QColor(40, 40, 44));
+    smallShoe(p, 20, 34, QColor(246, 180, 30));
+}
+
+// A baby's booties, a knitted pair in blue and deep pink (darker than the
+// pale socks of the set), each tied with a ribbon round its ankle.
+void booties(QPainter& p)
+{
+    for (int k = 0; k < 2; ++k) {
+        const double x = k ? 19 : 2, y = k ? 8 : 15;
+        const QColor wool = k ? QColor(216, 70, 140) : QColor(56, 110, 210);
+        QPainterPath bootie;
+        bootie.moveTo(x + 2, y);
+        bootie.lineTo(x + 11, y);
+        bootie.lineTo(x + 11, y + 10);
+        bootie.cubicTo(x + 16, y + 10, x + 19, y + 13, x + 19, y + 17);
+        bootie.cubicTo(x + 19, y + 21, x + 14, y + 22, x + 9, y + 22);
+        bootie.cubicTo(x + 3, y + 22, x + 1, y + 19, x + 1, y + 15);
+        bootie.closeSubpath();
+        paintShape(p, bootie, wool, 1.0);
+        paintShape(p, box(x + 0.5, y - 1, 12, 4, 1.5), shade(wool, 1.2), 0.7);
+        paintShape(p, ellipse(x + 9, y + 7, 5, 3), QColor(250, 250, 250), 0.5);
+        paintShape(p, ellipse(x + 12.5, y + 6.5, 4, 4.4), QColor(250, 250, 250), 0.5);
+    }
+}
+
+// A shop's foot measure: a metal plate with its scale of sizes along the
+// side and a foot drawn on it, the sliding bar at the toe.
+void footMeasure(QPainter& p)
+{
+    paintShape(p, box(5, 1, 30, 38, 3), QColor(176, 184, 196), 1.0);
+    paintShape(p, box(8, 4, 24, 32, 2), QColor(250, 250, 246), 0.5);
+    p.setPen(QPen(QColor(30, 30, 36), 1.0));
+    for (int k = 0; k < 9; ++k)
+        p.drawLine(QPointF(8, 6 + k * 3.4), QPointF(k % 2 ? 10.5 : 12.5, 6 + k * 3.4));
+    const QColor skin(220, 130, 90);
+    paintShape(p,
+               smoothPath({{22, 10},
+                           {28, 12},
+                           {29, 19},
+                           {27, 26},
+                           {27.5, 31},
+                           {23, 35},
+                           {18.5, 32},
+                           {18.5, 24},
+                           {16.5, 16},
+                           {17, 11}}),
+               skin, 0.8);
+    for (const auto& [at, r] :
+         {std::pair{QPointF(17.5, 7.5), 2.2}, std::pair{QPointF(21.3, 6.2), 1.7}, std::pair{QPointF(24.6, 6.8), 1.5},
+          std::pair{QPointF(27.4, 8.2), 1.3}, std::pair{QPointF(29.6, 10.2), 1.1}})
+        paintShape(p, circle(at, r), skin, 0.5);
+    paintShape(p, box(14, 34.5, 18, 3.5, 1.2), QColor(40, 40, 46), 0.6);
+}
+
 } // namespace
 
 bool drawThing(QPainter& p, const QString& name)
@@ -397,6 +742,24 @@ bool drawThing(QPainter& p, const QString& name)
         {QStringLiteral("prayerflags"), prayerFlags},
         {QStringLiteral("musicstand"), musicStand},
         {QStringLiteral("tuningfork"), tuningFork},
+        {QStringLiteral("polish"), polishTin},
+        {QStringLiteral("curlyslipper"), curlySlipper},
+        {QStringLiteral("anemometer"), anemometer},
+        {QStringLiteral("barometer"), barometer},
+        {QStringLiteral("hotairballoon"), hotAirBalloon},
+        {QStringLiteral("paperplane"), paperPlane},
+        {QStringLiteral("hockeymask"), hockeyMask},
+        {QStringLiteral("fossiltooth"), fossilTooth},
+        {QStringLiteral("icicles"), icicles},
+        {QStringLiteral("windtree"), windTree},
+        {QStringLiteral("weatherballoon"), weatherBalloon},
+        {QStringLiteral("hail"), hail},
+        {QStringLiteral("puddle"), puddle},
+        {QStringLiteral("raingauge"), rainGauge},
+        {QStringLiteral("wateringcan"), wateringCan},
+        {QStringLiteral("shoerack"), shoeRack},
+        {QStringLiteral("booties"), booties},
+        {QStringLiteral("footmeasure"), footMeasure},
     };
     return drawNamed(all, p, name);
 }

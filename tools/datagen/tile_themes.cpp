@@ -336,7 +336,7 @@ std::vector<TileTheme> buildThemes()
                           "#text:Y:d00000 #text:Z:023e8a #zero:f77f00 #text:1:3a86ff #text:2:8338ec #text:3:fb5607 "
                           "#text:4:06d6a0 #text:5:118ab2 #text:6:ef476f #text:7:073b4c #text:8:bb3e03 #text:9:55a630"));
     addEmoji("Tools", Stone,
-             "🔨 🪛 🔧 🪚 🪓 🔑 🔪 🧽 🔩 🪜 🧰 🧲 📏 📐 ✂️ 🪝 🔗 🪢 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🥽 ⚖️ 🗜️ ⚙️ 🖌️ "
+             "🔨 🪛 🔧 🪚 🪓 🔑 🔪 🧽 🔩 🪜 🧰 🧲 📏 🔍 ✂️ 🪝 🔗 🪢 🧱 🪣 🧹 🪠 🔦 🔋 🔌 💡 🧯 🪤 🥽 ⚖️ 🗜️ ⚙️ 🖌️ "
              "🧭 🪡 🧵");
     // The charges of arms and the figures of crests, each its own outline.
     add("Crests", Parchment, numbered("crest", 1, 36));
@@ -365,14 +365,14 @@ std::vector<TileTheme> buildThemes()
                           "#nature:moray #nature:flatfish #nature:swordfish #nature:seahorse #nature:catfish "
                           "#nature:fishbone #nature:fishbowl #nature:anglerfish #nature:shoal"));
     addEmoji("Home", Wood,
-             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🗑️ 📞 🧺 🧹 🪴 🕰️ 🔌 🛒 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
+             "🏠 🛋️ 🪑 🛏️ 🚪 🪟 🪞 🛁 🚿 🚽 🧻 🧼 🗑️ 📞 🧺 🧹 🪴 🕰️ 🔌 🚰 🧸 🖼️ 🕯️ 💡 🔑 🧊 🍳 🫖 ☕ 🍽️ 🥄 🧂 "
              "📺 📚 🧶 🪜");
     addEmoji("Japan", Snow,
              "🗾 🗻 🏯 ⛩️ 🎌 🎎 🎏 🎐 🎋 🎍 🏮 👘 🍣 🍱 🍙 🍤 🍡 🍥 🍵 🍶 🥢 🎴 ♨️ 🪭 🌸 🦊 🐒 🍜 🎑 🗼 🚅 🐡 "
              "🥋 👺 🥷 🐉");
     add("Dinosaur", Olive,
         QString::fromUtf8("🦕 🦖 🦴 🥚 ☄️ 🌋 🐊 🦎 🐢 🦤 🪨 🌿 🌴 🦣 #nature:trilobite 🐚 🦟 ⛏️ 🖌️ 🏛️ 🔍 🪶 🌲 🏜️ 💀 "
-                          "#nature:stegosaur #nature:triceratops #nature:pterosaur 🦷 "
+                          "#nature:stegosaur #nature:triceratops #nature:pterosaur #thing:fossiltooth "
                           "#nature:spinosaur #nature:parasaurolophus #nature:ichthyosaur #nature:fossilskull "
                           "#nature:amber #nature:footprint #nature:ammonite"));
     // Birds, each its own outline, and the signs and homes of birds.
@@ -410,10 +410,13 @@ std::vector<TileTheme> buildThemes()
                           "#nature:cake #nature:woollybear #nature:monarchlarva #nature:chrysalis 🌳 #nature:net "
                           "#nature:thistle #nature:buddleia #nature:bluebells #nature:coneflower #nature:marigolds "
                           "#nature:dandelion #nature:birdbath"));
+    // The sky and what it brings, and the instruments that watch it; the
+    // font's clouds of rain, snow or sun with rain read as one cloud at play
+    // size, so the set keeps one and draws the rest (icicles, hail, a puddle).
     addEmoji("Weather", Sky,
-             "☀️ ⛅ 🌧️ 🧣 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ 🧤 ⚡ 💧 "
-             "🌡️ 🌀 ⛸️ 🥶 🪭 🕶️ 🌛 🥾 🌊 🔥 🏖️ 🪁 🌠 🎐 #service:windsock #thing:weathervane 🛰️ "
-             "🧥 🏂 🏔️ 🍂");
+             "☀️ ⛅ 🌧️ #thing:windtree 🌸 ❄️ ⛄ 🌬️ 🌪️ 🌫️ 🌈 ☔ #thing:icicles ⚡ 💧 "
+             "🌡️ 🌀 #thing:barometer 🥶 🌩️ #thing:raingauge 🌛 #thing:anemometer 🌊 🔥 🏖️ 🪁 #thing:puddle 🎐 #service:windsock #thing:weathervane 🌅 "
+             "#thing:weatherballoon #thing:hail 🏔️ 🍂");
     // Patterns on things of their own outlines (a strip, a robe, a bowl, a
     // house front, a beaded panel, a fan), crafts of our own drawing,
     // carvings of animals on plates of eleven shapes (no two alike), and the
@@ -435,14 +438,14 @@ std::vector<TileTheme> buildThemes()
              "🧯");
     addEmoji("Flowers", Mint,
              "🌹 🌷 🌸 🌺 🌻 🐌 💐 🪷 🪻 🥀 ⛲ 🏺 🌾 ☘️ #nature:dandelion 🌱 🪴 🌵 "
-             "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 🚿 🪣 🧤 👒 🧺 ✂️ 🎀 #nature:coneflower #nature:daffodil 🪺 "
+             "🍄 🐝 🐞 🐛 🪱 🧑‍🌾 🏡 #thing:wateringcan 🪣 🧤 👒 🧺 ✂️ 🎀 #nature:coneflower #nature:daffodil 🪺 "
              "🦋");
     // China's creatures, food and crafts, its Great Wall and twelve of its
     // characters.
     add("China", Porcelain,
         QString::fromUtf8("🐼 🥠 🥬 🍚 🥢 🍵 🐲 🎋 🪁 🥮 🦚 🧧 🍲 🫖 🧋 🥡 🍤 🦆 🦀 🍑 🀄 #landmark:greatwall 🏮 🧮 #han:福:b3001b #han:禄:1b7f3b #han:寿:8a5a00 #han:喜:c1121f #han:龙:1d4ed8 #han:春:2b9348 #han:和:6a4c93 #han:家:9d0208 #han:山:386641 #han:水:0077b6 #han:火:e85d04 #han:月:5e548e"));
     addEmoji("Aircraft", Sky,
-             "✈️ 🦺 🎈 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 🏝️ 🧳 🎫 🗺️ 🧭 ☁️ 🦅 ⚡ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
+             "✈️ #thing:hotairballoon 🎈 #service:airship 🚁 🛸 🚀 🪂 🛰️ #service:propeller 🪁 💺 🧑‍✈️ 🪽 🛂 #thing:paperplane 🧳 🎫 🗺️ 🧭 ☁️ 🛬 ⚡ 📡 🕹️ #service:biplane ⛽ #service:drone #service:windsock 🧑‍🚀 "
              "🌐 🎧 🕶️ 📻 🏁 🪖");
     // Shields of many times and places, each its own outline.
     add("Shields", Stone, numbered("shield", 1, 36));
@@ -488,13 +491,17 @@ std::vector<TileTheme> buildThemes()
                           "#nature:basket #nature:flowerpot #nature:egginhand #nature:bunnytracks 🐣 🦋 🐇 🐑 🌷 🌸 🪺 🍫 "
                           "🔔 🕯️ 🥕 ⛪ #nature:hotcrossbun #nature:palmcross #nature:daffodil #nature:pussywillow "
                           "#nature:bonnet"));
+    // Shoes of every kind and the things a player ties to shoes: the
+    // shoemaker's, the laces, the polish, the box. The font's other feet and
+    // shoes read as these at play size (the flat shoe as the shoe, the foot
+    // as the boot, the footprints as the ballet shoes), so the rest are drawn.
     add("Footwear", Wood,
-        QString::fromUtf8("👞 👟 🥾 🛹 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 🧴 #nature:shoe:6 🧵 🪡 🛍️ 📏 🩹 🏃 🔨 #thing:cobblerssign #thing:hungtrainers #shoe:1 🧽 #thing:shoebox "
-                          "🪑 🏷️ #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
+        QString::fromUtf8("👞 👟 🥾 #thing:shoerack 👠 👡 🩰 👢 🧦 🩴 ⛸️ 🛼 🎿 #shoe:2 #nature:shoe:6 🧵 🪡 #thing:booties #thing:footmeasure 🩹 🏃 🔨 #thing:cobblerssign #thing:hungtrainers #shoe:1 🧽 #thing:shoebox "
+                          "#thing:polish #thing:curlyslipper #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 🪢"));
     addEmoji("Business Equipment", Stone,
-             "💼 📁 📦 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 🧑‍💼 🗄️ 🗑️ 🔒 🔑 "
-             "🖋️ 📝 💻 🖨️ 🧮 📠 💰 💳 🧾 💵 📌 🪪 🤝 👔 ⌛ 🗳️ 🪙 "
+             "💼 📁 📦 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 📈 🗄️ 🗑️ 🔒 🔑 "
+             "🖋️ 📝 💻 🖨️ 🧮 📠 💰 💳 🧾 💵 📌 🪪 📥 ✉️ ⌛ 🗳️ 🪙 "
              "🏢 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
              "🎲 ♟️ 🃏 🥏 🤹 🎯 🎳 🎮 🕹️ 🧩 🪀 🪁 🎱 🏓 🏸 🎣 🧸 🪅 🎰 🎨 🧶 🪡 📷 🎬 🎤 🎧 🎸 🛝 🎠 🎡 🎢 🛶 "
@@ -502,7 +509,7 @@ std::vector<TileTheme> buildThemes()
     // Masks only, none an animal's face: of carnival and the stage, of old
     // cultures, of disguise, and masks that protect.
     add("Masks", Lavender,
-        QString::fromUtf8("🎭 👺 👹 🤡 😷 🥽 🤿 #mask:domino 💀 🎃 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 🥸 🧑‍🚀 #mask:venetian 🦸 "
+        QString::fromUtf8("🎭 👺 👹 🤡 😷 🥽 🤿 #mask:domino 💀 🎃 👻 👽 🤖 🦹 🥷 🗿 🧛 🧟 🥸 #thing:hockeymask #mask:venetian 🦸 "
                           "#mask:plague #mask:gas #mask:fencing #mask:welder #mask:long #mask:tiki #mask:noh #mask:half "
                           "#mask:funerary #mask:luchador #mask:mosaic #mask:oxygen #mask:dust #mask:surgical"));
     // Landscapes and the sights and pastimes of the open air; few of the
@@ -517,8 +524,9 @@ std::vector<TileTheme> buildThemes()
     addEmoji("Trees", Olive,
              "🌲 🌳 🌴 🌵 🌸 🎋 🎍 🪴 🌱 🍁 🍂 🍃 🌰 🪵 🍌 🍐 🦫 🍋 🐨 "
              "🍒 🥥 🦜 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍄 🌿 🛖");
+    // Things that carry people or loads on road, rail, water and in the air.
     addEmoji("Vehicles", Stone,
-             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 🛰️ 🛼 🚚 🏇 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 🛒 🚝 🚄 🚠 🪂 ⛵ 🚤 🎢 🚢 ✈️ "
+             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 #thing:hotairballoon 🚎 🚚 ⛴️ 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 #service:tank 🚝 🚄 🚠 #service:submarine ⛵ 🚤 🎢 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
