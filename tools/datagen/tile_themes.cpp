@@ -526,7 +526,7 @@ std::vector<TileTheme> buildThemes()
              "🍒 🥥 🦜 🫒 🥑 🪓 🪚 🏕️ 🐿️ 🦉 🪺 🪑 🛶 🪜 🍄 🌿 🛖");
     // Things that carry people or loads on road, rail, water and in the air.
     addEmoji("Vehicles", Stone,
-             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 #thing:hotairballoon 🚎 🚚 ⛴️ 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 #service:tank 🚝 🚄 🚠 #service:submarine ⛵ 🚤 🎢 🚢 ✈️ "
+             "🚗 🚖 🛸 🚌 🚟 🏎️ 🛶 🚑 🚒 #thing:hotairballoon #service:airship 🚚 🚣 🚜 🏍️ 🛵 🚲 🛴 🛹 🚂 🚆 🚇 #service:tank 🚝 🚄 🚠 #service:submarine ⛵ 🚤 🎢 🚢 ✈️ "
              "🚁 🚀 🛺 🦼");
 
     // Names only the online client's rooms use.
