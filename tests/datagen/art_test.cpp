@@ -468,6 +468,9 @@ TEST_F(ArtTest, NoSetHoldsBothFacesOfAPairPlayersStopAt)
         {"🚢", "🛳️"},
         {"🚗", "🛻"},
         {"🙆", "🙋"},
+        {"🚌", "🚎"},
+        {"🚢", "⛴️"},
+        {"📊", "📈"},
     };
     for (const TileTheme& theme : tileThemes()) {
         QSet<QString> faces;

@@ -500,7 +500,7 @@ std::vector<TileTheme> buildThemes()
                           "#thing:polish #thing:curlyslipper #thing:sole #nature:shoe:0 #nature:shoe:1 #nature:shoe:2 #nature:shoe:3 "
                           "#nature:shoe:4 🪢"));
     addEmoji("Business Equipment", Stone,
-             "💼 📁 📦 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 📈 🗄️ 🗑️ 🔒 🔑 "
+             "💼 📁 📦 📅 📇 📏 ✂️ 📊 📋 ☕ 🖇️ 🪑 🗄️ 🗑️ 🔒 🔑 "
              "🖋️ 📝 💻 🖨️ 🧮 📠 💰 💳 🧾 💵 📌 🪪 📥 ✉️ ⌛ 🗳️ 🪙 "
              "🏢 🏷️ 🛎️");
     addEmoji("Leisure Games", Porcelain,
