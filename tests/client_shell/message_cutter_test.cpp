@@ -293,9 +293,9 @@ TEST(ReceivedStream, AMessageCutOffAnywhereInItsFixedPartCostsAtMostTheNextMessa
 // The properties below do not hold yet: after a fault of each sort the
 // cutter still loses a message after the first one that follows it, or
 // holds one past the quiet, in 1 to 9 of these 3,000 streams (client_link_bench
-// counts 25,000 of each: 0.01 % of records a byte off, 0.02 % of stray bytes
-// and unknown kinds, 0.2 % of a changed client's raw bytes, 0.3 % of unasked
-// answers). Most are byte strings that two sorts of stream both make. They
+// counts 25,000 of each: under 0.01 % of records a byte off, 0.01 % of
+// unknown kinds, 0.04 % of stray bytes, 0.15 % of a changed client's raw
+// bytes, 0.3 % of unasked answers). Most are byte strings that two sorts of stream both make. They
 // run by hand with --gtest_also_run_disabled_tests until they pass.
 TEST(ReceivedStream, DISABLED_StrayBytesCostAtMostTheNextMessage)
 {
