@@ -89,6 +89,41 @@ int pairedCounts(const std::array<std::uint8_t, N>& a, const std::array<std::uin
     return sum;
 }
 
+// Sum over the places of the difference of a[i] and b[i - d] (0 where a
+// list has no entry).
+template <std::size_t N>
+int unpairedCounts(const std::array<std::uint8_t, N>& a, const std::array<std::uint8_t, N>& b, int d)
+{
+    const int n = static_cast<int>(N);
+    int sum = 0;
+    for (int i = std::min(0, d); i < std::max(n, n + d); ++i) {
+        const int mine = i >= 0 && i < n ? a[static_cast<std::size_t>(i)] : 0;
+        const int theirs = i - d >= 0 && i - d < n ? b[static_cast<std::size_t>(i - d)] : 0;
+        sum += std::abs(mine - theirs);
+    }
+    return sum;
+}
+
+// The moves that lay one level's image on another's: their boxes' corners
+// together and their floors' centres together (from the floors' centres
+// given), and from each by up to `shift` across and down; each once, none
+// further than `reachX` across or `reachY` down.
+std::vector<std::pair<int, int>> layingMoves(double fixedX, double fixedY, double movingX, double movingY, int shift,
+                                             int reachX, int reachY)
+{
+    const std::array<std::pair<int, int>, 2> starts = {
+        std::pair{0, 0},
+        std::pair{static_cast<int>(std::lround(fixedX - movingX)), static_cast<int>(std::lround(fixedY - movingY))}};
+    std::vector<std::pair<int, int>> moves;
+    for (const auto& [sx, sy] : starts)
+        for (int dy = sy - shift; dy <= sy + shift; ++dy)
+            for (int dx = sx - shift; dx <= sx + shift; ++dx)
+                if (std::abs(dx) <= reachX && std::abs(dy) <= reachY &&
+                    std::find(moves.begin(), moves.end(), std::pair{dx, dy}) == moves.end())
+                    moves.emplace_back(dx, dy);
+    return moves;
+}
+
 } // namespace
 
 // What any move of `moving`'s image (mirrored down or not) by dy rows can
@@ -201,32 +236,19 @@ int LevelFootprint::sharedTiles(const LevelFootprint& other, int limit) const
                     continue;
                 const Image& image = way.moving->images_[imageIndex(across, down)];
                 const Image& fixed = way.fixed->images_[0];
-                // The boxes' corners together, and the floors' centres.
-                const std::array<std::pair<int, int>, 2> starts = {
-                    std::pair{0, 0}, std::pair{static_cast<int>(std::lround(fixed.floorX - image.floorX)),
-                                               static_cast<int>(std::lround(fixed.floorY - image.floorY))}};
-                const std::size_t firstOfImage = moves.size();
-                for (const auto& [sx, sy] : starts)
-                    for (int dy = sy - TwinShift; dy <= sy + TwinShift; ++dy)
-                        for (int dx = sx - TwinShift; dx <= sx + TwinShift; ++dx) {
-                            if (std::abs(dx) > Reach || std::abs(dy) > Reach)
-                                continue;
-                            const bool tried =
-                                std::any_of(moves.begin() + static_cast<std::ptrdiff_t>(firstOfImage), moves.end(),
-                                            [dx, dy](const Move& m) { return m.dx == dx && m.dy == dy; });
-                            if (tried)
-                                continue;
-                            int& rowBound = byRow[down ? 1 : 0][static_cast<std::size_t>(dy + Reach)];
-                            if (rowBound < 0)
-                                rowBound = way.fixed->rowBound(*way.moving, down, dy);
-                            int& columnBound = byColumn[across ? 1 : 0][static_cast<std::size_t>(dx + Reach)];
-                            if (columnBound < 0)
-                                columnBound = way.fixed->columnBound(*way.moving, across, dx);
-                            // Entered even when the bound is at the limit, so
-                            // that a move is tried once per image.
-                            moves.push_back(
-                                {std::min({paired, rowBound, columnBound}), &way, imageIndex(across, down), dx, dy});
-                        }
+                for (const auto& [dx, dy] :
+                     layingMoves(fixed.floorX, fixed.floorY, image.floorX, image.floorY, TwinShift, Reach, Reach)) {
+                    int& rowBound = byRow[down ? 1 : 0][static_cast<std::size_t>(dy + Reach)];
+                    if (rowBound < 0)
+                        rowBound = way.fixed->rowBound(*way.moving, down, dy);
+                    int& columnBound = byColumn[across ? 1 : 0][static_cast<std::size_t>(dx + Reach)];
+                    if (columnBound < 0)
+                        columnBound = way.fixed->columnBound(*way.moving, across, dx);
+                    // Entered even when the bound is at the limit, so that a
+                    // move is tried once per image.
+                    moves.push_back(
+                        {std::min({paired, rowBound, columnBound}), &way, imageIndex(across, down), dx, dy});
+                }
             }
     }
     // The likeliest moves first: once a move shares as many tiles as the
@@ -379,35 +401,13 @@ int LevelView::difference(const LevelView& other, int limit) const
                 continue;
             const Image& image = moving->images_[k];
             const Image& still = fixed->images_[0];
-            const std::array<std::pair<int, int>, 2> starts = {
-                std::pair{0, 0}, std::pair{static_cast<int>(std::lround(still.floorX - image.floorX)),
-                                           static_cast<int>(std::lround(still.floorY - image.floorY))}};
-            const std::size_t firstOfImage = moves.size();
-            for (const auto& [sx, sy] : starts)
-                for (int dy = sy - ViewShift; dy <= sy + ViewShift; ++dy)
-                    for (int dx = sx - ViewShift; dx <= sx + ViewShift; ++dx) {
-                        if (std::abs(dx) > Margin || std::abs(dy) > Places)
-                            continue;
-                        if (std::any_of(moves.begin() + static_cast<std::ptrdiff_t>(firstOfImage), moves.end(),
-                                        [dx, dy](const Move& m) { return m.dx == dx && m.dy == dy; }))
-                            continue;
-                        // Rows and columns paired by the move.
-                        int byRows = 0, byColumns = 0;
-                        for (int y = std::min(0, dy); y < std::max(Places, Places + dy); ++y) {
-                            const int a = y >= 0 && y < Places ? still.rowCounts[static_cast<std::size_t>(y)] : 0;
-                            const int b =
-                                y - dy >= 0 && y - dy < Places ? image.rowCounts[static_cast<std::size_t>(y - dy)] : 0;
-                            byRows += std::abs(a - b);
-                        }
-                        for (int x = std::min(0, dx); x < std::max(Places, Places + dx); ++x) {
-                            const int a = x >= 0 && x < Places ? still.columnCounts[static_cast<std::size_t>(x)] : 0;
-                            const int b = x - dx >= 0 && x - dx < Places
-                                              ? image.columnCounts[static_cast<std::size_t>(x - dx)]
-                                              : 0;
-                            byColumns += std::abs(a - b);
-                        }
-                        moves.push_back({std::max(least, 2 * std::max(byRows, byColumns)), fixed, &image, dx, dy});
-                    }
+            for (const auto& [dx, dy] :
+                 layingMoves(still.floorX, still.floorY, image.floorX, image.floorY, ViewShift, Margin, Places)) {
+                // Rows and columns paired by the move.
+                const int byRows = unpairedCounts(still.rowCounts, image.rowCounts, dy);
+                const int byColumns = unpairedCounts(still.columnCounts, image.columnCounts, dx);
+                moves.push_back({std::max(least, 2 * std::max(byRows, byColumns)), fixed, &image, dx, dy});
+            }
         }
     std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.bound < b.bound; });
     int best = std::numeric_limits<int>::max();
