@@ -122,6 +122,18 @@ TEST_F(ShippedRoomLayouts, LevelsVaryInHeightAndShapeWithFewLayers)
 namespace
 {
 
+// Calls lay(dx, dy) for each move that lays a level's image whose floor's
+// centre stands at (x, y) on one whose floor's centre stands at (fixedX,
+// fixedY): their boxes' top left corners together and their floors' centres
+// together, and from each by up to `shift` across and down.
+template <typename Lay> void ForEachLaying(double fixedX, double fixedY, double x, double y, int shift, Lay lay)
+{
+    for (const auto& [sx, sy] : {std::pair{0L, 0L}, std::pair{std::lround(fixedX - x), std::lround(fixedY - y)}})
+        for (long dx = sx - shift; dx <= sx + shift; ++dx)
+            for (long dy = sy - shift; dy <= sy + shift; ++dy)
+                lay(static_cast<int>(dx), static_cast<int>(dy));
+}
+
 // The tiles two levels share, counted the plain way: every mirror image of
 // each within its own bounds, laid on the other with their boxes' top left
 // corners together and with the centres of their floors together, and moved
@@ -160,16 +172,12 @@ int PlainSharedTiles(const RoomLevel& a, const RoomLevel& b)
         for (const bool across : {false, true})
             for (const bool down : {false, true}) {
                 const auto [mirrored, x, y] = image(*moving, across, down);
-                for (const auto& [sx, sy] :
-                     {std::pair{0L, 0L}, std::pair{std::lround(fixedX - x), std::lround(fixedY - y)}})
-                    for (long dx = sx - TwinShift; dx <= sx + TwinShift; ++dx)
-                        for (long dy = sy - TwinShift; dy <= sy + TwinShift; ++dy) {
-                            int count = 0;
-                            for (const RoomTile& t : mirrored)
-                                count += static_cast<int>(
-                                    places.count({t.x + static_cast<int>(dx), t.y + static_cast<int>(dy), t.z}));
-                            best = std::max(best, count);
-                        }
+                ForEachLaying(fixedX, fixedY, x, y, TwinShift, [&](int dx, int dy) {
+                    int count = 0;
+                    for (const RoomTile& t : mirrored)
+                        count += static_cast<int>(places.count({t.x + dx, t.y + dy, t.z}));
+                    best = std::max(best, count);
+                });
             }
     }
     return best;
@@ -268,22 +276,19 @@ int PlainViewDifference(const RoomLevel& a, const RoomLevel& b)
         for (const bool across : {false, true})
             for (const bool down : {false, true}) {
                 const auto [mirrored, x, y] = image(*moving, across, down);
-                for (const auto& [sx, sy] :
-                     {std::pair{0L, 0L}, std::pair{std::lround(stillX - x), std::lround(stillY - y)}})
-                    for (long dx = sx - ViewShift; dx <= sx + ViewShift; ++dx)
-                        for (long dy = sy - ViewShift; dy <= sy + ViewShift; ++dy) {
-                            Heights laid;
-                            for (const auto& [place, h] : mirrored)
-                                laid[{place.first + static_cast<int>(dx), place.second + static_cast<int>(dy)}] = h;
-                            int difference = 0;
-                            for (const auto& [place, h] : still) {
-                                const auto other = laid.find(place);
-                                difference += other == laid.end() ? 2 : std::abs(other->second - h) >= 2 ? 1 : 0;
-                            }
-                            for (const auto& [place, h] : laid)
-                                difference += still.count(place) ? 0 : 2;
-                            best = std::min(best, difference);
-                        }
+                ForEachLaying(stillX, stillY, x, y, ViewShift, [&](int dx, int dy) {
+                    Heights laid;
+                    for (const auto& [place, h] : mirrored)
+                        laid[{place.first + dx, place.second + dy}] = h;
+                    int difference = 0;
+                    for (const auto& [place, h] : still) {
+                        const auto other = laid.find(place);
+                        difference += other == laid.end() ? 2 : std::abs(other->second - h) >= 2 ? 1 : 0;
+                    }
+                    for (const auto& [place, h] : laid)
+                        difference += still.count(place) ? 0 : 2;
+                    best = std::min(best, difference);
+                });
             }
     }
     return best;
